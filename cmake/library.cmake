@@ -1,0 +1,23 @@
+# The model library Quorvel250_1: one shared library built from the model
+# folders. Each folder's sources are picked up as they are added.
+set(QV_LIBRARY_FOLDERS frame types ports procedures properties flash
+    equilibrium sensors streams control reactions)
+set(QV_LIBRARY_SOURCES "")
+foreach(folder ${QV_LIBRARY_FOLDERS})
+  file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND QV_LIBRARY_SOURCES ${folder_sources})
+endforeach()
+
+add_library(Quorvel250_1 SHARED ${QV_LIBRARY_SOURCES})
+target_link_libraries(Quorvel250_1 PUBLIC Basekit250_1 zrkexp)
+# Generated code reaches defaults through function-local statics that the
+# runtime serialises; allocation failure yields null from new-expressions.
+target_compile_options(Quorvel250_1 PRIVATE -fno-threadsafe-statics -fcheck-new)
+set_target_properties(Quorvel250_1 PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+target_compile_definitions(Quorvel250_1 PRIVATE QV_BUILDING)
+# Library classes are exported one by one; everything else stays local.
+set_target_properties(Quorvel250_1 PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN OFF)
+if(NOT WIN32)
+  target_link_options(Quorvel250_1 PRIVATE
+    -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/library_exports.map)
+endif()

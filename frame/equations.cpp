@@ -1,0 +1,101 @@
+#include "frame/equations.h"
+
+namespace qv {
+
+EquationWalk::EquationWalk(EQ_ModelType& model, int groupBase, int count)
+    : mode_(Mode::Counting), model_(model), groupBase_(groupBase), count_(count), rows_(scratch_),
+      columns_(scratch_) {}
+
+EquationWalk::EquationWalk(EQ_ModelType& model, int groupBase, int count, int*& rows, int*& columns)
+    : mode_(Mode::Expressions), model_(model), groupBase_(groupBase), count_(count), rows_(rows),
+      columns_(columns) {}
+
+void EquationWalk::equation(int group, const char* name, Ex residual) {
+  Arena& arena = Arena::Current();
+  if (counting()) {
+    model_.SetGroupLimits(groupBase_ + group);
+    ++count_;
+    CountOperands(residual.node());
+  } else {
+    model_.AddEquation(name, count_, groupBase_ + group);
+    const int eq = count_ - 1;
+    // A residual that is a single operand stands behind a unary plus.
+    if (arena.node(residual.node()).kind == Node::Kind::Var) model_.AddOp(EOp::Plus, eq);
+    Emit(residual.node(), eq);
+  }
+  arena.Clear();
+}
+
+void EquationWalk::CountOperands(int k) {
+  Arena& arena = Arena::Current();
+  const Node& n = arena.node(k);
+  switch (n.kind) {
+    case Node::Kind::Op:
+      for (int c = 0; c < n.childCount; ++c) CountOperands(arena.child(n, c));
+      break;
+    case Node::Kind::Var:
+      model_.AddNonZero(*n.var);
+      break;
+    case Node::Kind::Iter:
+      model_.AddNonZero(arena.iterator(n.iter));
+      break;
+    case Node::Kind::Int:
+    case Node::Kind::Real:
+    case Node::Kind::Text:
+      break;
+  }
+}
+
+void EquationWalk::Emit(int k, int eq) {
+  Arena& arena = Arena::Current();
+  const Node& n = arena.node(k);
+  switch (n.kind) {
+    case Node::Kind::Op: {
+      model_.AddOp(n.code, eq);
+      for (int c = 0; c < n.childCount; ++c) Emit(arena.child(n, c), eq);
+      const zrk::EOpInfo* info = zrk::FindEOp(static_cast<int>(n.code));
+      if (info != nullptr && info->arity < 0) model_.AddOp(EOp::End, eq);
+      break;
+    }
+    case Node::Kind::Var:
+      model_.AddTerm(*n.var, rows_, columns_, eq);
+      break;
+    case Node::Kind::Iter:
+      model_.AddTerm(arena.iterator(n.iter), rows_, columns_, eq);
+      break;
+    case Node::Kind::Int:
+      model_.AddTerm(n.integer, eq);
+      break;
+    case Node::Kind::Real:
+      model_.AddTerm(n.real, eq);
+      break;
+    case Node::Kind::Text:
+      model_.AddTerm(n.text, eq);
+      break;
+  }
+}
+
+int EquationWalk::BeginCondition() {
+  ++depth_;
+  return count_;
+}
+
+void EquationWalk::EmitCondition(int first, const char* name, Ex condition) {
+  model_.AddConditional();
+  model_.AddCondExpress(first, name, depth_);
+  Emit(condition.node(), count_ - 1);
+  model_.EndCondExpress(count_ - 1);
+  Arena::Current().Clear();
+}
+
+void EquationWalk::MiddleCondition(int first) {
+  if (counting()) model_.AddConditional();
+  count_ = first;  // the ELSE branch takes the same indices
+}
+
+void EquationWalk::EndCondition() {
+  model_.AddConditional();
+  --depth_;
+}
+
+}  // namespace qv

@@ -1,0 +1,88 @@
+// A model's equation list is written once, as a function of an EquationWalk;
+// the counting pass and the expression pass each run it with a walk of their
+// own kind, so both passes see the same equations, groups and choices.
+//
+//   void EQ_X::Equations(qv::EquationWalk& eq) {
+//     eq.equation(1, "EQ_Eqn1", W - IN_WS.W);
+//     eq.forEach(NSIG, [&](EQ_IntegerSetIter& i) {
+//       eq.runtimeIf("EQ_If1",
+//                    [&] { eq.equation(1, "EQ_Eqn1", SIG(*i) - INPUT_(*i)); },
+//                    [&] { return ABS(i - SELSIG) < 0.4; },
+//                    [&] { eq.equation(1, "EQ_Eqn2", SIG(*i)); });
+//     });
+//   }
+#pragma once
+
+#include "frame/expr.h"
+#include "runtime/container.h"
+
+namespace qv {
+
+class QV_API EquationWalk {
+ public:
+  enum class Mode { Counting, Expressions };
+
+  // A counting walk: count starts at the base's equation count.
+  EquationWalk(EQ_ModelType& model, int groupBase, int count);
+  // An expression walk over the pass's incidence arrays.
+  EquationWalk(EQ_ModelType& model, int groupBase, int count, int*& rows, int*& columns);
+
+  Mode mode() const { return mode_; }
+  bool counting() const { return mode_ == Mode::Counting; }
+  int count() const { return count_; }
+
+  // One equation instance of the statement numbered `group` within the type.
+  void equation(int group, const char* name, Ex residual);
+
+  // An IF whose condition the runtime decides while solving. Both branches
+  // must hold the same number of equations; the ELSE branch may be empty.
+  template <class Then, class Condition, class Else>
+  void runtimeIf(const char* name, Then thenBranch, Condition condition, Else elseBranch) {
+    int first = BeginCondition();
+    thenBranch();
+    if (!counting()) EmitCondition(first, name, condition());
+    MiddleCondition(first);
+    elseBranch();
+    EndCondition();
+  }
+  template <class Then, class Condition>
+  void runtimeIf(const char* name, Then thenBranch, Condition condition) {
+    runtimeIf(name, thenBranch, condition, [] {});
+  }
+
+  // A FOR statement over an integer or string set.
+  template <class Body>
+  void forEach(const SUValue& set, Body body) {
+    if (set.IsTextSet()) {
+      for (EQ_StringSetIter s(set); s.More(); s.Next()) body(*s);
+    } else {
+      for (EQ_IntegerSetIter i(set); i.More(); i.Next()) body(i);
+    }
+  }
+
+  // Parameters are read with v in the counting pass and fv in the expression
+  // pass.
+  template <class P>
+  auto read(const P& p) const {
+    return counting() ? p.v() : p.fv();
+  }
+
+ private:
+  int BeginCondition();
+  void EmitCondition(int first, const char* name, Ex condition);
+  void MiddleCondition(int first);
+  void EndCondition();
+  void Emit(int node, int eq);
+  void CountOperands(int node);
+
+  Mode mode_;
+  EQ_ModelType& model_;
+  int groupBase_;
+  int count_;
+  int depth_ = 0;
+  int* scratch_ = nullptr;
+  int*& rows_;
+  int*& columns_;
+};
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+#include "frame/expr.h"
+
+namespace qv {
+
+Arena& Arena::Current() {
+  static thread_local Arena arena;
+  return arena;
+}
+
+int Arena::Add(Node node) {
+  nodes_.push_back(node);
+  return static_cast<int>(nodes_.size()) - 1;
+}
+
+int Arena::AddOp(EOp code, std::initializer_list<int> children) {
+  Node n{};
+  n.kind = Node::Kind::Op;
+  n.code = code;
+  n.firstChild = static_cast<int>(kids_.size());
+  n.childCount = static_cast<int>(children.size());
+  kids_.insert(kids_.end(), children.begin(), children.end());
+  return Add(n);
+}
+
+int Arena::AddList(EOp code, const std::vector<int>& children) {
+  Node n{};
+  n.kind = Node::Kind::Op;
+  n.code = code;
+  n.firstChild = static_cast<int>(kids_.size());
+  n.childCount = static_cast<int>(children.size());
+  kids_.insert(kids_.end(), children.begin(), children.end());
+  return Add(n);
+}
+
+int Arena::AddIter(const EQ_IntegerSetIter& it) {
+  iterators_.push_back(it);
+  Node n{};
+  n.kind = Node::Kind::Iter;
+  n.iter = static_cast<int>(iterators_.size()) - 1;
+  return Add(n);
+}
+
+void Arena::Clear() {
+  nodes_.clear();
+  kids_.clear();
+  iterators_.clear();
+}
+
+namespace {
+int Leaf(Node::Kind kind, auto set) {
+  Node n{};
+  n.kind = kind;
+  set(n);
+  return Arena::Current().Add(n);
+}
+}  // namespace
+
+Ex::Ex(EQ_VarParam& operand) : node_(Leaf(Node::Kind::Var, [&](Node& n) { n.var = &operand; })) {}
+Ex::Ex(EQ_IntegerSetIter& element) : node_(Arena::Current().AddIter(element)) {}
+Ex::Ex(int constant) : node_(Leaf(Node::Kind::Int, [&](Node& n) { n.integer = constant; })) {}
+Ex::Ex(double constant) : node_(Leaf(Node::Kind::Real, [&](Node& n) { n.real = constant; })) {}
+Ex::Ex(const char* text) : node_(Leaf(Node::Kind::Text, [&](Node& n) { n.text = text; })) {}
+
+Ex Unary(EOp code, Ex a) { return Ex::FromNode(Arena::Current().AddOp(code, {a.node()})); }
+Ex Binary(EOp code, Ex a, Ex b) { return Ex::FromNode(Arena::Current().AddOp(code, {a.node(), b.node()})); }
+Ex TIME() { return Ex::FromNode(Arena::Current().AddOp(EOp::Time, {})); }
+
+}  // namespace qv

@@ -1,0 +1,125 @@
+// The expression builder: residuals written in C++ close to their infix form
+//   W - IN_WS.W,  ABS(i - SELSIG) < 0.4,  SIGMA(set, [&](auto& i) { return SIG(*i); })
+// build a small tree that the equation walk emits token for token. Nothing
+// is folded or reordered: constants keep the kind they are written with
+// (3600 is an integer, 3600.0 a real).
+#pragma once
+
+#include <vector>
+
+#include "frame/qv_api.h"
+#include "runtime/eop.h"
+#include "runtime/parameter.h"
+#include "runtime/variable.h"
+
+namespace qv {
+
+// One node of a residual tree.
+struct Node {
+  enum class Kind : unsigned char { Op, Var, Iter, Int, Real, Text };
+  Kind kind;
+  EOp code = EOp::End;
+  int firstChild = 0;  // Op: children are kids[firstChild, firstChild + childCount)
+  int childCount = 0;
+  union {
+    EQ_VarParam* var;
+    int iter;  // index into the arena's iterators
+    int integer;
+    double real;
+    const char* text;
+  };
+};
+
+// Storage of the tree being built; emptied after each equation or condition.
+// Capacity is kept, so building does not allocate in steady state.
+class QV_API Arena {
+ public:
+  static Arena& Current();
+  int Add(Node node);
+  int AddOp(EOp code, std::initializer_list<int> children);
+  int AddList(EOp code, const std::vector<int>& children);
+  int AddIter(const EQ_IntegerSetIter& it);
+  const Node& node(int k) const { return nodes_[static_cast<size_t>(k)]; }
+  int child(const Node& n, int k) const { return kids_[static_cast<size_t>(n.firstChild + k)]; }
+  EQ_IntegerSetIter& iterator(int k) { return iterators_[static_cast<size_t>(k)]; }
+  void Clear();
+
+ private:
+  std::vector<Node> nodes_;
+  std::vector<int> kids_;
+  std::vector<EQ_IntegerSetIter> iterators_;
+};
+
+// A handle on a node of the current arena.
+class QV_API Ex {
+ public:
+  Ex(EQ_VarParam& operand);
+  Ex(EQ_IntegerSetIter& element);
+  Ex(int constant);
+  Ex(double constant);
+  Ex(const char* text);
+  static Ex FromNode(int node) { return Ex(node, 0); }
+  int node() const { return node_; }
+
+ private:
+  Ex(int node, int) : node_(node) {}
+  int node_;
+};
+
+QV_API Ex Unary(EOp code, Ex a);
+QV_API Ex Binary(EOp code, Ex a, Ex b);
+
+// Functions as the residuals write them.
+inline Ex SQRT(Ex a) { return Unary(EOp::Sqrt, a); }
+inline Ex EXP(Ex a) { return Unary(EOp::Exp, a); }
+inline Ex LN(Ex a) { return Unary(EOp::Ln, a); }
+inline Ex ABS(Ex a) { return Unary(EOp::Abs, a); }
+inline Ex SQR(Ex a) { return Unary(EOp::Sqr, a); }
+inline Ex INT(Ex a) { return Unary(EOp::Int, a); }
+inline Ex F17(Ex a) { return Unary(EOp::F17, a); }
+inline Ex POW(Ex a, Ex b) { return Binary(EOp::Pow, a, b); }  // a ^ b
+inline Ex MAX(Ex a, Ex b) { return Binary(EOp::Max, a, b); }
+inline Ex MIN(Ex a, Ex b) { return Binary(EOp::Min, a, b); }
+inline Ex DELAY(Ex a, Ex t) { return Binary(EOp::Delay, a, t); }
+inline Ex AND(Ex a, Ex b) { return Binary(EOp::And, a, b); }
+inline Ex OR(Ex a, Ex b) { return Binary(EOp::Or, a, b); }
+QV_API Ex TIME();
+// $X: the time derivative of a variable.
+inline Ex DER(EQ_Variable& x) { return Ex(x.DERIVATIVE()); }
+
+// A list over the elements of a set: term(i) for each element, in the set's
+// order. The term receives an EQ_IntegerSetIter& for an integer set and the
+// element text for a string set.
+template <class Term>
+Ex ListOver(EOp code, const SUValue& set, Term term) {
+  std::vector<int> children;
+  if (set.IsTextSet()) {
+    for (EQ_StringSetIter s(set); s.More(); s.Next()) children.push_back(Ex(term(*s)).node());
+  } else {
+    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) children.push_back(Ex(term(i)).node());
+  }
+  return Ex::FromNode(Arena::Current().AddList(code, children));
+}
+template <class Term>
+Ex SIGMA(const SUValue& set, Term term) { return ListOver(EOp::Sigma, set, term); }
+template <class Term>
+Ex PRODUCT(const SUValue& set, Term term) { return ListOver(EOp::Product, set, term); }
+template <class Term>
+Ex MAX_OVER(const SUValue& set, Term term) { return ListOver(EOp::MaxList, set, term); }
+template <class Term>
+Ex MIN_OVER(const SUValue& set, Term term) { return ListOver(EOp::MinList, set, term); }
+
+}  // namespace qv
+
+// Arithmetic and comparisons on residual terms.
+inline qv::Ex operator+(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Add, a, b); }
+inline qv::Ex operator-(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Sub, a, b); }
+inline qv::Ex operator*(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Mul, a, b); }
+inline qv::Ex operator/(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Div, a, b); }
+inline qv::Ex operator-(qv::Ex a) { return qv::Unary(EOp::Neg, a); }
+inline qv::Ex operator==(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Eq, a, b); }
+inline qv::Ex operator!=(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Ne, a, b); }  // a <> b
+inline qv::Ex operator>(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Gt, a, b); }
+inline qv::Ex operator<(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Lt, a, b); }
+inline qv::Ex operator>=(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Ge, a, b); }
+inline qv::Ex operator<=(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Le, a, b); }

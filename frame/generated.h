@@ -1,0 +1,140 @@
+// What every generated container shares: identity, derivation test, the
+// three passes and the bookkeeping integers. A container class is
+//
+//   class QV_API EQ_X : public qv::Generated<EQ_X, BASE> {
+//    public:
+//     static const char* EQ_ContainerId() { return "Model X\tV7.3"; }
+//     QV_X_MEMBERS(QV_DECLARE)
+//     explicit EQ_X(bool build = true);
+//     EQ_X& operator=(const EQ_X& other);
+//     void Construct();
+//     // optional: void Dims(); long ExecuteAssignments0(unsigned, unsigned, long);
+//     //           void Equations(qv::EquationWalk&);
+//   };
+//
+// with the member list written once, as an X-macro (frame/members.h).
+#pragma once
+
+#include "frame/equations.h"
+#include "frame/members.h"
+#include "frame/qv_api.h"
+#include "runtime/container.h"
+
+namespace qv {
+
+template <class Self, class Base>
+class Generated : public Base {
+ public:
+  explicit Generated(bool) : Base(false) {}
+  Generated(const Generated&) = default;
+  Generated& operator=(const Generated& other) {
+    Base::operator=(other);
+    m_groupBase = other.m_groupBase;
+    m_localEqnCount = other.m_localEqnCount;
+    m_patternLength = other.m_patternLength;
+    return *this;
+  }
+
+  const char* EQ_DefaultDESCRIPTION() const override { return Self::EQ_ContainerId(); }
+  bool ContainerDerivesFrom(const char* identity) const override {
+    return SUValue::CompareCI(identity, Self::EQ_ContainerId()) == 0 || Base::ContainerDerivesFrom(identity);
+  }
+
+  void Construct() { Base::Construct(); }
+
+  // Own arrays first, then the base's.
+  void SetDims() override {
+    self().Dims();
+    Base::SetDims();
+  }
+  void Dims() {}
+
+  long ExecuteAssignments(unsigned level, unsigned word) override {
+    return self().ExecuteAssignments0(level, word, 0);
+  }
+  // A type without statements of its own still runs its base one level down.
+  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
+    status = Base::ExecuteAssignments(level - 1, word);
+    return status;
+  }
+
+  int SetUpEquations() override {
+    const int base = Base::SetUpEquations();
+    if (base < 0) return base;
+    m_groupBase = EQ_ModelType::m_stLastGroup;
+    m_localEqnCount = 0;
+    EquationWalk walk(*this, m_groupBase, base);
+    self().Equations(walk);
+    m_localEqnCount = walk.count() - base;
+    return this->SetLocalEqnCount(walk.count());
+  }
+
+  int JacPattern(int*& rows, int*& columns, void** types) override {
+    this->ResetExpressions();
+    const int base = Base::JacPattern(rows, columns, types);
+    if (base < 0) return base;
+    int* const start = rows;
+    EquationWalk walk(*this, m_groupBase, base, rows, columns);
+    self().Equations(walk);
+    m_patternLength = static_cast<int>(rows - start);
+    return walk.count();
+  }
+  void Equations(EquationWalk&) {}
+
+  int Residuals(double*, int, int) override { return 0; }
+  int Jacobian(double*, int, int) override { return 0; }
+
+  bool Bookkeeping(int counts[3]) const override {
+    counts[0] = m_groupBase;
+    counts[1] = m_localEqnCount;
+    counts[2] = m_patternLength;
+    return true;
+  }
+
+  int m_groupBase = 0;
+  int m_localEqnCount = 0;
+  int m_patternLength = 0;
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+};
+
+// Runs a type's own assignment statements: each builds one value with the
+// statement's number and hands it to its target.
+class Assignments {
+ public:
+  Assignments(EQ_Container& container, unsigned level, unsigned word)
+      : container_(container), level_(level), word_(word) {}
+
+  // target.Assign(EQ_Value(value, word, level, number)).
+  template <class Target, class V>
+  void operator()(int number, Target&& target, const V& value) const {
+    EQ_Value assigned(value, word_, level_, number);
+    target.Assign(&assigned);
+  }
+
+  // An internal index set, filled in both passes of the loop.
+  template <class V>
+  void indexSet(int number, EQ_SetParam& set, const V& value, int pass) const {
+    EQ_Value assigned(value, word_, level_, number);
+    container_.InitialiseInternalIndexSet(set, &assigned, pass);
+  }
+
+  // The two-iteration loop: index sets at the top of each iteration, the
+  // other statements once, in the first.
+  template <class IndexSets, class Statements>
+  void run(IndexSets indexSets, Statements statements) const {
+    for (int pass = 0;; ++pass) {
+      indexSets(pass);
+      if (pass != 0) break;
+      statements();
+    }
+  }
+
+ private:
+  EQ_Container& container_;
+  unsigned level_;
+  unsigned word_;
+};
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+// Member lists of generated containers. A container writes its members once,
+// in declaration order, as an X-macro of rows KIND(args):
+//
+//   #define QV_WORKSTREAM_MEMBERS(M)
+//     M(PORT, EQ_WORKPORT, IN_WS, "Input, (Optional)", 4, 2)
+//     M(MEMBER, EQ_POWER, W, "Power")
+// (each row but the last ending in a backslash)
+//
+// and expands it with QV_DECLARE (class body), QV_REGISTER (Construct) and
+// QV_COPY (copy assignment). Kinds:
+//   MEMBER(T, NAME, DESCRIPTION)                   variable, parameter, set, sub-model
+//   PORT(T, NAME, DESCRIPTION, DIRECTION, HOSTKIND) a stream's port, host-port kind set
+//   GLOBAL(T, NAME, DESCRIPTION)                   link to a global parameter
+//   EXTERNAL(T, NAME, DESCRIPTION)                 reference to the holder's property
+// A null description is written nullptr.
+#pragma once
+
+#include "frame/templates.h"
+
+#define QV_DECLARE(KIND, ...) QV_DECLARE_##KIND(__VA_ARGS__)
+#define QV_REGISTER(KIND, ...) QV_REGISTER_##KIND(__VA_ARGS__)
+#define QV_COPY(KIND, ...) QV_COPY_##KIND(__VA_ARGS__)
+
+#define QV_DECLARE_MEMBER(T, NAME, DESCRIPTION) T NAME;
+#define QV_REGISTER_MEMBER(T, NAME, DESCRIPTION) NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
+#define QV_COPY_MEMBER(T, NAME, DESCRIPTION) NAME = other.NAME;
+
+#define QV_DECLARE_PORT(T, NAME, DESCRIPTION, DIRECTION, HOSTKIND) T NAME;
+#define QV_REGISTER_PORT(T, NAME, DESCRIPTION, DIRECTION, HOSTKIND) \
+  static_cast<EQ_PortType*>(NAME.AddProperty(this, #NAME, DESCRIPTION, DIRECTION, false))->HostPortType(HOSTKIND);
+#define QV_COPY_PORT(T, NAME, DESCRIPTION, DIRECTION, HOSTKIND) NAME = other.NAME;
+
+#define QV_DECLARE_GLOBAL(T, NAME, DESCRIPTION) EQ_Global<T> NAME;
+#define QV_REGISTER_GLOBAL(T, NAME, DESCRIPTION) NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
+#define QV_COPY_GLOBAL(T, NAME, DESCRIPTION) NAME = other.NAME;
+
+#define QV_DECLARE_EXTERNAL(T, NAME, DESCRIPTION) EQ_External<T> NAME;
+#define QV_REGISTER_EXTERNAL(T, NAME, DESCRIPTION) NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
+#define QV_COPY_EXTERNAL(T, NAME, DESCRIPTION) NAME = other.NAME;

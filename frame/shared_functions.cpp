@@ -1,0 +1,50 @@
+#include "frame/shared_functions.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace qv {
+
+namespace {
+char g_integerText[40];
+const char kEmptyText[] = "";
+
+bool NonEmptySet(const SUValue& v) { return v.IsSet() && v.SetSize() > 0; }
+bool TextElements(const SUValue& v) { return (v.ValueType() & 5) != 0 && v.IsTextSet(); }
+}  // namespace
+
+int LogicalNot(bool value) { return value ? 0 : 1; }
+
+int ValueAsInteger(const SUValue& v) {
+  if (NonEmptySet(v)) return TextElements(v) ? std::atoi(v.Element(0)) : v.Integer(0);
+  if (v.ValueType() == SUValue::kText) return std::atoi(v.AsText());
+  if (v.ValueType() == SUValue::kInteger) return v.AsInteger();
+  return 0;
+}
+
+double ValueAsReal(const SUValue& v) {
+  if (NonEmptySet(v)) return TextElements(v) ? std::atof(v.Element(0)) : static_cast<double>(v.Integer(0));
+  if (v.ValueType() == SUValue::kText) return std::atof(v.AsText());
+  if (v.ValueType() == SUValue::kInteger) return static_cast<double>(v.AsInteger());
+  return 0.0;
+}
+
+const char* ValueAsText(const SUValue& v) {
+  if (NonEmptySet(v)) return TextElements(v) ? v.Element(0) : IntegerAsText(v.Integer(0));
+  if (v.ValueType() == SUValue::kText) return v.AsText();
+  if (v.ValueType() == SUValue::kInteger) return IntegerAsText(v.AsInteger());
+  return kEmptyText;
+}
+
+const char* IntegerAsText(int n) {
+  std::snprintf(g_integerText, sizeof g_integerText, "%d", n);
+  return g_integerText;
+}
+
+int RealAsInteger(double value) { return static_cast<int>(value); }
+
+double MaxOfTwo(double a, double b) { return b <= a ? a : b; }
+
+double Square(double x) { return x * x; }
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+#include "frame/workport.h"
+
+EQ_WORKPORT::EQ_WORKPORT(bool build) : Generated(false) {
+  if (build) Construct();
+}
+
+EQ_WORKPORT::~EQ_WORKPORT() = default;
+
+EQ_WORKPORT& EQ_WORKPORT::operator=(const EQ_WORKPORT& other) {
+  Generated::operator=(other);
+  QV_WORKPORT_MEMBERS(QV_COPY)
+  return *this;
+}
+
+void EQ_WORKPORT::Construct() {
+  Generated::Construct();
+  QV_WORKPORT_MEMBERS(QV_REGISTER)
+}

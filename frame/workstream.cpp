@@ -1,0 +1,47 @@
+#include "frame/workstream.h"
+
+#include "frame/shared_functions.h"
+
+EQ_WORKSTREAM::EQ_WORKSTREAM(bool build) : Generated(false) {
+  if (build) Construct();
+}
+
+EQ_WORKSTREAM::~EQ_WORKSTREAM() = default;
+
+EQ_WORKSTREAM& EQ_WORKSTREAM::operator=(const EQ_WORKSTREAM& other) {
+  Generated::operator=(other);
+  QV_WORKSTREAM_MEMBERS(QV_COPY)
+  return *this;
+}
+
+void EQ_WORKSTREAM::Construct() {
+  Generated::Construct();
+  QV_WORKSTREAM_MEMBERS(QV_REGISTER)
+}
+
+long EQ_WORKSTREAM::ExecuteAssignments0(unsigned level, unsigned word, long status) {
+  status = EQ_GENERICSTREAM::ExecuteAssignments(level - 1, word);
+  const qv::Assignments set(*this, level, word);
+  set.run([](int) {},
+          [&] {
+            set(1, *SPEED, 3600);
+            // Given while nothing feeds the input port, computed once it is connected.
+            if (qv::LogicalNot((*(*IN_WS).CONNECTED).v())) {
+              set(2, (*W).SPEC(), EQ_SpecType::Fixed);
+              set(3, (*SPEED).SPEC(), EQ_SpecType::Fixed);
+            } else {
+              set(4, (*W).SPEC(), EQ_SpecType::Calculated);
+              set(5, (*SPEED).SPEC(), EQ_SpecType::Calculated);
+            }
+          });
+  return status;
+}
+
+void EQ_WORKSTREAM::Equations(qv::EquationWalk& eq) {
+  EQ_WORKPORT& in = *IN_WS;
+  EQ_WORKPORT& out = *OUT_WS;
+  eq.equation(1, "EQ_Eqn1", W - in.W);
+  eq.equation(2, "EQ_Eqn2", out.W - W);
+  eq.equation(3, "EQ_Eqn3", SPEED - in.SPEED);
+  eq.equation(4, "EQ_Eqn4", out.SPEED - SPEED);
+}

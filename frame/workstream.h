@@ -1,0 +1,27 @@
+// The work stream: shaft work passed unchanged from its input port through
+// its own power and speed to its output port.
+#pragma once
+
+#include "frame/generated.h"
+#include "frame/workport.h"
+
+#define QV_WORKSTREAM_MEMBERS(M)                                 \
+  M(PORT, EQ_WORKPORT, IN_WS, "Input, (Optional)", 4, 2)         \
+  M(PORT, EQ_WORKPORT, OUT_WS, "Output, (Optional)", 8, 2)       \
+  M(MEMBER, EQ_POWER, W, "Power")                                \
+  M(MEMBER, EQ_VEL_ANGULAR, SPEED, "Driver speed")
+
+class QV_API EQ_WORKSTREAM : public qv::Generated<EQ_WORKSTREAM, EQ_GENERICSTREAM> {
+ public:
+  static const char* EQ_ContainerId() { return "Model WORKSTREAM\tV7.3"; }
+  QV_WORKSTREAM_MEMBERS(QV_DECLARE)
+
+  explicit EQ_WORKSTREAM(bool build = true);
+  EQ_WORKSTREAM(const EQ_WORKSTREAM&) = default;
+  EQ_WORKSTREAM& operator=(const EQ_WORKSTREAM& other);
+  ~EQ_WORKSTREAM() override;
+  EQ_WORKSTREAM& operator*() { return *this; }
+  void Construct();
+  long ExecuteAssignments0(unsigned level, unsigned word, long status);
+  void Equations(qv::EquationWalk& eq);
+};

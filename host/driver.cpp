@@ -1,0 +1,587 @@
+#include "host/driver.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cerrno>
+
+#include "host/render.h"
+#include "host/token.h"
+#include "runtime/links.h"
+#include "runtime/matrix.h"
+#include "runtime/variable.h"
+
+#ifndef QV_MODEL_LIBRARY
+#define QV_MODEL_LIBRARY "libQuorvel250_1.so"
+#endif
+
+namespace host {
+
+namespace {
+
+// Containers are driven with levels that fall with depth, so that what an
+// enclosing container assigns beats its sub-models' own defaults; a type's
+// base runs one level below the type.
+constexpr unsigned kTopLevel = 1u << 24;
+constexpr unsigned kLevelStep = 1024;
+constexpr int kMaxRounds = 20;
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+size_t Distance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> NearMatches(const std::string& wanted, const std::vector<std::string>& candidates) {
+  std::vector<std::string> near;
+  const std::string w = Lower(wanted);
+  for (const std::string& c : candidates) {
+    const std::string l = Lower(c);
+    if (w.empty()) continue;
+    if (l.find(w) != std::string::npos || w.find(l) != std::string::npos ||
+        Distance(w, l) <= std::max<size_t>(1, w.size() / 4))
+      near.push_back(c);
+  }
+  return near;
+}
+
+// ---- ModelLibrary ----------------------------------------------------------
+
+ModelLibrary::ModelLibrary(const std::string& path) {
+  std::string file = path;
+  if (file.empty()) {
+    // Next to the program, then wherever the loader looks.
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+      std::string dir(self, static_cast<size_t>(n));
+      dir = dir.substr(0, dir.rfind('/') + 1);
+      handle_ = dlopen((dir + QV_MODEL_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (handle_ == nullptr) handle_ = dlopen((dir + "../" QV_MODEL_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    file = QV_MODEL_LIBRARY;
+  }
+  if (handle_ == nullptr) handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle_ == nullptr) {
+    const char* why = dlerror();
+    error_ = "cannot load the model library " + file + ": " + (why ? why : "unknown reason");
+  }
+}
+
+ModelLibrary::~ModelLibrary() {
+  if (handle_ != nullptr) dlclose(handle_);
+}
+
+void* ModelLibrary::Symbol(const std::string& name) const {
+  return handle_ != nullptr ? dlsym(handle_, name.c_str()) : nullptr;
+}
+
+ModelLibrary::Factory ModelLibrary::FindFactory(const std::string& type) const {
+  return reinterpret_cast<Factory>(Symbol(type + "Factory"));
+}
+
+const std::vector<ModelLibrary::TypeName>& ModelLibrary::TypeNames() {
+  static const std::vector<TypeName> names = {
+#define QV_EXPORTED(NAME, KIND, JACBYTES) {#NAME, #KIND, true},
+#define QV_PLANNED(NAME, KIND) {#NAME, #KIND, false},
+#include "frame/exports.def"
+  };
+  return names;
+}
+
+// ---- Session ---------------------------------------------------------------
+
+Session::Session() : recorder_(std::make_unique<zrk::Recorder>()), scope_(*recorder_) {}
+
+Session::~Session() {
+  if (root_ != nullptr) root_->Release();
+}
+
+bool Session::Create(const ModelLibrary& library, const std::string& type) {
+  zrk::Recorder& r = *recorder_;
+  if (!library.ok()) {
+    r.Error(library.error());
+    return false;
+  }
+  std::string name = type;
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  ModelLibrary::Factory factory = library.FindFactory(name);
+  if (factory == nullptr) {
+    std::vector<std::string> known;
+    for (const auto& t : ModelLibrary::TypeNames())
+      if (t.exported) known.push_back(t.name);
+    std::vector<std::string> near = NearMatches(type, known);
+    r.Error("unknown type '" + type + "'" + (near.empty() ? "" : "; near: " + Listed(near)));
+    return false;
+  }
+  IUnknown* object = factory();
+  if (object == nullptr) {
+    r.Error("the factory of " + name + " returned nothing (out of memory)");
+    return false;
+  }
+  return Adopt(object, name);
+}
+
+bool Session::Adopt(IUnknown* object, const std::string& typeName) {
+  auto* container = dynamic_cast<EQ_Container*>(object);
+  if (container == nullptr) {
+    recorder_->Error(typeName + " is not a container");
+    if (object != nullptr) object->Release();
+    return false;
+  }
+  if (root_ != nullptr) root_->Release();
+  root_ = container;
+  typeName_ = typeName;
+  return true;
+}
+
+namespace {
+
+// "NAME" or "NAME(i, j)" split into the name and the index texts.
+bool SplitSegment(const std::string& segment, std::string& name, std::vector<std::string>& indices) {
+  size_t open = segment.find('(');
+  name = segment.substr(0, open);
+  indices.clear();
+  if (open == std::string::npos) return !name.empty();
+  if (segment.back() != ')') return false;
+  std::string inside = segment.substr(open + 1, segment.size() - open - 2);
+  std::string part;
+  bool quoted = false;
+  for (char c : inside) {
+    if (c == '"') {
+      quoted = !quoted;
+      part += c;
+    } else if (c == ',' && !quoted) {
+      indices.push_back(part);
+      part.clear();
+    } else if (c != ' ' || quoted) {
+      part += c;
+    }
+  }
+  indices.push_back(part);
+  return !name.empty();
+}
+
+// Segments of a path, split at dots outside quotes and parentheses.
+std::vector<std::string> Segments(const std::string& path) {
+  std::vector<std::string> out;
+  std::string current;
+  int depth = 0;
+  bool quoted = false;
+  for (char c : path) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c == '(') ++depth;
+    if (!quoted && c == ')') --depth;
+    if (c == '.' && depth == 0 && !quoted) {
+      out.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  out.push_back(current);
+  return out;
+}
+
+bool KeyMatches(const zrk::ArrayKey& key, const std::vector<std::string>& indices) {
+  if (key.size() != indices.size()) return false;
+  for (size_t k = 0; k < key.size(); ++k) {
+    std::string index = indices[k];
+    if (index.size() >= 2 && index.front() == '"' && index.back() == '"') index = index.substr(1, index.size() - 2);
+    if (key[k].isText ? SUValue::CompareCI(key[k].text.c_str(), index.c_str()) != 0
+                      : std::to_string(key[k].integer) != index)
+      return false;
+  }
+  return true;
+}
+
+// What a member stands for when it is a link.
+EQ_Type* Through(EQ_Type* member) {
+  if (auto* e = dynamic_cast<EQ_ExternalBase*>(member)) return &e->ExternalLink();
+  if (auto* v = dynamic_cast<EQ_VirtualBase*>(member)) return v->Content() ? v->Content() : member;
+  if (auto* g = dynamic_cast<EQ_GlobalBase*>(member)) return &g->GlobalLink();
+  return member;
+}
+
+}  // namespace
+
+EQ_VarParamProp* Session::Find(const std::string& path) {
+  zrk::Recorder& r = *recorder_;
+  if (root_ == nullptr) {
+    r.Error("no model to find " + path + " in");
+    return nullptr;
+  }
+  EQ_Type* current = root_;
+  std::string walked;
+  for (const std::string& segment : Segments(path)) {
+    std::string name;
+    std::vector<std::string> indices;
+    if (!SplitSegment(segment, name, indices)) {
+      r.Error("unknown member '" + path + "': '" + segment + "' is not a member name");
+      return nullptr;
+    }
+    EQ_Type* next = nullptr;
+    if (auto* container = dynamic_cast<EQ_Container*>(current)) next = container->FindMember(name.c_str());
+    if (next == nullptr)
+      if (auto* port = dynamic_cast<EQ_PortType*>(current))
+        if (SUValue::CompareCI(name.c_str(), "CONNECTED") == 0) next = &port->CONNECTED;
+    if (next == nullptr) {
+      std::vector<std::string> names;
+      for (EQ_Type* m : zrk::MembersOf(current)) names.push_back(m->Name());
+      std::vector<std::string> near = NearMatches(name, names);
+      r.Error("unknown member '" + path + "': " + (walked.empty() ? "the model" : walked) + " has no member '" +
+              name + "'" + (near.empty() ? "" : "; near: " + Listed(near)));
+      return nullptr;
+    }
+    walked += (walked.empty() ? "" : ".") + name;
+    current = Through(next);
+    if (!indices.empty()) {
+      auto* array = dynamic_cast<EQ_Matrix*>(current);
+      EQ_Type* element = nullptr;
+      if (array != nullptr)
+        for (int k = 0; k < array->ElementCount() && element == nullptr; ++k)
+          if (KeyMatches(array->Element(k)->ElementKey(), indices)) element = array->Element(k);
+      if (element == nullptr) {
+        r.Error("unknown member '" + path + "': " + walked + " has no element " + segment.substr(name.size()));
+        return nullptr;
+      }
+      walked += segment.substr(name.size());
+      current = element;
+    }
+  }
+  return current;
+}
+
+bool Session::Connect(const std::string& portPath) {
+  EQ_VarParamProp* found = Find(portPath);
+  if (found == nullptr) return false;
+  auto* port = dynamic_cast<EQ_PortType*>(found);
+  if (port == nullptr) {
+    recorder_->Error("cannot connect " + portPath + ": it is not a port");
+    return false;
+  }
+  EQ_Value connected(true, 0, zrk::kUserLevel, 0);
+  return port->CONNECTED.AssignAttribute(zrk::Attribute::Value, &connected) == EQ_AssignStatus::Ok;
+}
+
+namespace {
+
+bool ParseReal(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(text.c_str(), &end);
+  return end != nullptr && *end == '\0' && errno == 0;
+}
+
+bool ParseInteger(const std::string& text, int& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (end == nullptr || *end != '\0' || errno != 0 || v < -2147483647L - 1 || v > 2147483647L) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+bool Session::Set(const std::string& path, const std::string& text) {
+  zrk::Recorder& r = *recorder_;
+  EQ_VarParamProp* found = Find(path);
+  if (found == nullptr) return false;
+  auto* target = dynamic_cast<EQ_VarParam*>(found);
+  if (target == nullptr) {
+    r.Error("cannot set " + path + ": it takes no value");
+    return false;
+  }
+  auto assign = [&](EQ_Value value) {
+    return target->AssignAttribute(zrk::Attribute::Value, &value) == EQ_AssignStatus::Ok;
+  };
+  const unsigned level = zrk::kUserLevel;
+  if (dynamic_cast<EQ_Variable*>(target) != nullptr || dynamic_cast<EQ_REALPARAMETER*>(target) != nullptr) {
+    double v = 0;
+    if (!ParseReal(text, v)) {
+      r.Error("cannot set " + path + " to '" + text + "': it takes a number");
+      return false;
+    }
+    return assign(EQ_Value(v, 0, level, 0));
+  }
+  if (dynamic_cast<EQ_INTEGERPARAMETER*>(target) != nullptr) {
+    int v = 0;
+    if (!ParseInteger(text, v)) {
+      r.Error("cannot set " + path + " to '" + text + "': it takes an integer");
+      return false;
+    }
+    return assign(EQ_Value(v, 0, level, 0));
+  }
+  if (dynamic_cast<EQ_LOGICALPARAMETER*>(target) != nullptr) {
+    const std::string l = Lower(text);
+    if (l != "true" && l != "false") {
+      r.Error("cannot set " + path + " to '" + text + "': it takes true or false");
+      return false;
+    }
+    return assign(EQ_Value(l == "true", 0, level, 0));
+  }
+  if (auto* set = dynamic_cast<EQ_SetParam*>(target)) {
+    SUValue elements = set->HoldsTexts() ? SUValue::TextSet() : SUValue::IntegerSet();
+    size_t start = 0;
+    while (!text.empty() && start <= text.size()) {
+      size_t comma = text.find(',', start);
+      std::string element = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      int v = 0;
+      if (set->HoldsTexts()) {
+        elements += element.c_str();
+      } else if (ParseInteger(element, v)) {
+        elements += v;
+      } else {
+        r.Error("cannot set " + path + " to '" + text + "': '" + element + "' is not an integer");
+        return false;
+      }
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    return assign(EQ_Value(EQ_SetValue(elements), 0, level, 0));
+  }
+  return assign(EQ_Value(text.c_str(), 0, level, 0));
+}
+
+// ---- driving ---------------------------------------------------------------
+
+std::vector<DrivenContainer> Session::Tree() const {
+  std::vector<DrivenContainer> tree;
+  if (root_ == nullptr) return tree;
+  struct Walker {
+    std::vector<DrivenContainer>& out;
+    void Visit(EQ_Type* object, int depth) {
+      if (auto* c = dynamic_cast<EQ_Container*>(object)) {
+        out.push_back({c, depth, 0, 0});
+        for (EQ_Type* member : c->Members()) Member(member, depth + 1);
+      }
+    }
+    void Member(EQ_Type* member, int depth) {
+      if (auto* v = dynamic_cast<EQ_VirtualBase*>(member)) {
+        if (v->Content() != nullptr) Visit(v->Content(), depth);
+      } else if (auto* array = dynamic_cast<EQ_Matrix*>(member)) {
+        for (int k = 0; k < array->ElementCount(); ++k) Visit(array->Element(k), depth);
+      } else if (member->RegisteredAs() == zrk::MemberKind::Plain) {
+        Visit(member, depth);
+      }
+    }
+  } walker{tree};
+  walker.Visit(root_, 0);
+  return tree;
+}
+
+const DrivenContainer* Session::Driven(const EQ_Type* container) const {
+  for (const DrivenContainer& d : containers_)
+    if (d.object == container) return &d;
+  return nullptr;
+}
+
+bool Session::Drive() {
+  zrk::Recorder& r = *recorder_;
+  if (root_ == nullptr) {
+    r.Error("no model to drive");
+    return false;
+  }
+  Assignments();
+  Counting();
+  Expressions();
+  Checks();
+  r.pass = zrk::Recorder::Pass::None;
+  r.driving = nullptr;
+  return r.errors.empty();
+}
+
+void Session::Assignments() {
+  zrk::Recorder& r = *recorder_;
+  r.pass = zrk::Recorder::Pass::Assignments;
+  for (int round = 1;; ++round) {
+    r.round = round;
+    r.assignments.clear();
+    r.indexSets.clear();
+    const long long before = r.changes;
+    containers_ = Tree();
+    for (const DrivenContainer& c : containers_) c.object->SetDims();
+    for (const DrivenContainer& c : containers_) {
+      r.driving = c.object;
+      c.object->ExecuteAssignments(kTopLevel - kLevelStep * static_cast<unsigned>(c.depth), 0);
+    }
+    if (r.changes == before) break;
+    if (round == kMaxRounds) {
+      r.Error("assignments did not settle in " + std::to_string(kMaxRounds) + " rounds: " + r.lastChange +
+              " kept changing");
+      break;
+    }
+  }
+  containers_ = Tree();
+}
+
+void Session::Counting() {
+  zrk::Recorder& r = *recorder_;
+  r.pass = zrk::Recorder::Pass::Counting;
+  EQ_ModelType::m_stLastGroup = 0;
+  nonZeros_ = 0;
+  for (DrivenContainer& c : containers_) {
+    r.driving = c.object;
+    c.groupStart = EQ_ModelType::m_stLastGroup;
+    c.equations = c.object->SetUpEquations();
+    if (c.equations < 0) {
+      std::string path = zrk::PathOf(c.object, root_);
+      r.Error((path.empty() ? typeName_ : path) + ": counting pass failed with status " +
+              std::to_string(c.equations));
+      continue;
+    }
+    if (auto* model = dynamic_cast<EQ_ModelType*>(c.object)) nonZeros_ += model->m_nonZeroCount;
+  }
+}
+
+void Session::Expressions() {
+  zrk::Recorder& r = *recorder_;
+  r.pass = zrk::Recorder::Pass::Expressions;
+  rows_.assign(static_cast<size_t>(nonZeros_), 0);
+  columns_.assign(static_cast<size_t>(nonZeros_), 0);
+  int* rows = rows_.data();
+  int* columns = columns_.data();
+  r.rowsEnd = rows + nonZeros_;
+  r.incidenceWritten = 0;
+  equationCount_ = 0;
+  for (const DrivenContainer& c : containers_) {
+    if (c.equations < 0) continue;
+    r.driving = c.object;
+    const int count = c.object->JacPattern(rows, columns, nullptr);
+    r.SettleConditionals();
+    std::string path = zrk::PathOf(c.object, root_);
+    if (path.empty()) path = typeName_;
+    if (!r.openConditions.empty()) {
+      r.Error(path + ": a run-time condition was left open");
+      r.openConditions.clear();
+    }
+    r.inCondition = false;
+    if (count != c.equations)
+      r.Error(path + ": the expression pass gave " + std::to_string(count) + " equations, the counting pass " +
+              std::to_string(c.equations));
+    if (count > 0) equationCount_ += count;
+  }
+  r.rowsEnd = nullptr;
+}
+
+Tokens TokensOf(const zrk::Recorder& r, size_t first, size_t end, const EQ_VarParamProp* root) {
+  Tokens tokens;
+  for (size_t k = first; k < end && k < r.tokens.size(); ++k) {
+    const zrk::TokenRecord& t = r.tokens[k];
+    Token out;
+    out.eq = t.eq;
+    switch (t.kind) {
+      case zrk::TokenKind::Op:
+        out.kind = Token::Kind::Op;
+        out.code = t.code;
+        break;
+      case zrk::TokenKind::Var:
+        if (t.var->IsDerivative()) {
+          out.kind = Token::Kind::Der;
+          out.text = zrk::PathOf(t.var->Owner(), root);
+        } else {
+          out.kind = Token::Kind::Var;
+          out.text = zrk::PathOf(t.var, root);
+        }
+        break;
+      case zrk::TokenKind::Iter:
+        out.kind = Token::Kind::Iter;
+        out.integer = t.integer;
+        break;
+      case zrk::TokenKind::Int:
+        out.kind = Token::Kind::Int;
+        out.integer = t.integer;
+        break;
+      case zrk::TokenKind::Real:
+        out.kind = Token::Kind::Real;
+        out.real = t.real;
+        break;
+      case zrk::TokenKind::Text:
+        out.kind = Token::Kind::Text;
+        out.text = t.text ? t.text : "";
+        break;
+    }
+    tokens.push_back(std::move(out));
+  }
+  return tokens;
+}
+
+void Session::Checks() {
+  zrk::Recorder& r = *recorder_;
+  r.pass = zrk::Recorder::Pass::None;
+  auto where = [&](const EQ_Type* c) {
+    std::string path = zrk::PathOf(c, root_);
+    return path.empty() ? typeName_ : path;
+  };
+  // References and elements outside their sets.
+  for (const DrivenContainer& c : containers_) {
+    for (EQ_Type* member : c.object->Members()) {
+      if (auto* e = dynamic_cast<EQ_ExternalBase*>(member)) e->ExternalLink();
+      if (auto* array = dynamic_cast<EQ_Matrix*>(member))
+        for (int k = 0; k < array->ElementCount(); ++k)
+          if (array->ElementOutside(k))
+            r.Warning(where(c.object) + ": array " + array->Name() + " has element " +
+                      zrk::PathOf(array->Element(k), array) + " outside its index sets");
+    }
+  }
+  // Every equation and condition parses to one tree.
+  for (const zrk::EquationRecord& e : r.equations) {
+    ParseResult p = CheckStream(TokensOf(r, e.firstToken, e.endToken, root_), e.index);
+    if (!p.ok) r.Error(where(e.container) + ": equation " + e.name + " (" + std::to_string(e.index) + "): " + p.error);
+  }
+  for (const zrk::ConditionRecord& c : r.conditions) {
+    ParseResult p = CheckStream(TokensOf(r, c.firstToken, c.endToken, root_), c.last);
+    if (!p.ok) r.Error(where(c.container) + ": condition " + (c.name ? c.name : "") + ": " + p.error);
+  }
+  // The counting pass's operands are the expression pass's, in order.
+  for (const DrivenContainer& c : containers_) {
+    std::vector<std::pair<const void*, int>> counted, emitted;
+    for (const zrk::CountRecord& k : r.counts)
+      if (k.container == c.object && (k.op == zrk::CountOp::NonZero || k.op == zrk::CountOp::NonZeroIter))
+        counted.emplace_back(k.operand, k.op == zrk::CountOp::NonZeroIter ? k.value : 0);
+    for (const zrk::EquationRecord& e : r.equations)
+      if (e.container == c.object)
+        for (size_t t = e.firstToken; t < e.endToken; ++t) {
+          const zrk::TokenRecord& tok = r.tokens[t];
+          if (tok.kind == zrk::TokenKind::Var) emitted.emplace_back(tok.var, 0);
+          if (tok.kind == zrk::TokenKind::Iter) emitted.emplace_back(nullptr, tok.integer);
+        }
+    if (counted != emitted) {
+      size_t k = 0;
+      while (k < counted.size() && k < emitted.size() && counted[k] == emitted[k]) ++k;
+      r.Error(where(c.object) + ": the counting pass registered " + std::to_string(counted.size()) +
+              " non-zeros, the expression pass emitted " + std::to_string(emitted.size()) +
+              " operands; they first differ at operand " + std::to_string(k + 1));
+    }
+  }
+}
+
+}  // namespace host

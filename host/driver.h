@@ -1,0 +1,120 @@
+// The host driver: loads the model library, creates a type through its
+// exported factory, connects ports and sets values as the user, drives the
+// object tree through assignments, counting pass and expression pass, and
+// hands back what the runtime recorded.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/container.h"
+#include "runtime/recorder.h"
+
+namespace host {
+
+// The model library, opened once.
+class ModelLibrary {
+ public:
+  // The library next to the running program, or the path given.
+  explicit ModelLibrary(const std::string& path = "");
+  ~ModelLibrary();
+  ModelLibrary(const ModelLibrary&) = delete;
+  ModelLibrary& operator=(const ModelLibrary&) = delete;
+
+  bool ok() const { return handle_ != nullptr; }
+  const std::string& error() const { return error_; }
+  // An exported symbol, or null.
+  void* Symbol(const std::string& name) const;
+
+  using Factory = IUnknown* (*)();
+  Factory FindFactory(const std::string& type) const;
+
+  // Every type name the library knows, and whether its class is exported.
+  struct TypeName {
+    std::string name;
+    std::string kind;  // "Model" or "Structure"
+    bool exported;
+  };
+  static const std::vector<TypeName>& TypeNames();
+
+ private:
+  void* handle_ = nullptr;
+  std::string error_;
+};
+
+// A container in the driven tree, with what the driver learned about it.
+struct DrivenContainer {
+  EQ_Container* object;
+  int depth;          // containers above it
+  int groupStart;     // last group number before its counting pass
+  int equations = 0;  // equation count of its counting pass
+};
+
+// One run: the recorder installed for its lifetime, the object and its tree.
+class Session {
+ public:
+  Session();
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  zrk::Recorder& recorder() { return *recorder_; }
+  const zrk::Recorder& recorder() const { return *recorder_; }
+  EQ_Container* root() const { return root_; }
+  const std::string& typeName() const { return typeName_; }
+
+  // Creates the type through the library's factory. False (with the error
+  // recorded) for an unknown type or a failed factory.
+  bool Create(const ModelLibrary& library, const std::string& type);
+  // Takes over one reference of an object made elsewhere (tests).
+  bool Adopt(IUnknown* object, const std::string& typeName);
+
+  // The member at a dotted path below the root ("IN_WS.W", "SIG(1)",
+  // "X(\"WATER\")"), or null with the error recorded.
+  EQ_VarParamProp* Find(const std::string& path);
+  // Marks a port as connected.
+  bool Connect(const std::string& portPath);
+  // Sets a value as the user: it beats every assignment of the library.
+  bool Set(const std::string& path, const std::string& value);
+
+  // Assignment rounds to a fixed point, counting pass, expression pass and
+  // the checks of the result. False when any error was recorded.
+  bool Drive();
+
+  const std::vector<DrivenContainer>& containers() const { return containers_; }
+  const DrivenContainer* Driven(const EQ_Type* container) const;
+  long long nonZeros() const { return nonZeros_; }
+  long long incidenceEntries() const { return static_cast<long long>(recorder_->incidenceWritten); }
+  int equationCount() const { return equationCount_; }
+
+  // Containers of the tree, the root first, each before what it holds.
+  std::vector<DrivenContainer> Tree() const;
+
+ private:
+  void Assignments();
+  void Counting();
+  void Expressions();
+  void Checks();
+
+  std::unique_ptr<zrk::Recorder> recorder_;
+  zrk::Recorder::Scope scope_;
+  EQ_Container* root_ = nullptr;
+  std::string typeName_;
+  std::vector<DrivenContainer> containers_;
+  std::vector<int> rows_, columns_;
+  long long nonZeros_ = 0;
+  int equationCount_ = 0;
+};
+
+// Names from `candidates` that look like `wanted` (for "did you mean").
+std::vector<std::string> NearMatches(const std::string& wanted, const std::vector<std::string>& candidates);
+
+}  // namespace host
+
+namespace host {
+// Recorded tokens [first, end) as the host shows them, member paths taken
+// below `root`.
+struct Token;
+std::vector<Token> TokensOf(const zrk::Recorder& r, size_t first, size_t end, const EQ_VarParamProp* root);
+}  // namespace host

@@ -1,0 +1,147 @@
+// quorvel: shows the model library's types and what a model registers,
+// assigns and emits.
+//
+//   quorvel list
+//   quorvel show TYPE [--components A,B,...] [--set PATH=VALUE]... [--connect PORT]... [--json]
+//
+// Exit status: 0 on success, 1 when the model reported errors, 2 for bad usage.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/driver.h"
+#include "host/report.h"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kModelErrors = 1;
+constexpr int kUsage = 2;
+
+int Usage(const std::string& problem) {
+  if (!problem.empty()) std::cerr << "quorvel: " << problem << "\n";
+  std::cerr << "usage: quorvel list\n"
+               "       quorvel show TYPE [--components A,B,...] [--set PATH=VALUE]... [--connect PORT]... [--json]\n";
+  return kUsage;
+}
+
+int List(const host::ModelLibrary& library) {
+  for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames()) {
+    if (!t.exported || library.FindFactory(t.name) == nullptr) continue;
+    host::Session session;
+    std::string identity;
+    if (session.Create(library, t.name)) identity = session.root()->EQ_DefaultDESCRIPTION();
+    std::string shown;
+    for (char c : identity) shown += c == '\t' ? std::string("  ") : std::string(1, c);
+    std::cout << t.name << "\t" << t.kind << "\t" << shown << "\n";
+  }
+  return kOk;
+}
+
+struct ShowOptions {
+  std::string type;
+  std::vector<std::string> components, connects;
+  std::vector<std::pair<std::string, std::string>> sets;
+  bool json = false;
+};
+
+int Show(const host::ModelLibrary& library, const ShowOptions& options) {
+  host::Session session;
+  bool ok = session.Create(library, options.type);
+  if (ok && !options.components.empty())
+    session.recorder().Warning("this model holds no component list; --components is ignored");
+  for (const std::string& port : options.connects) ok = ok && session.Connect(port);
+  for (const auto& [path, value] : options.sets) ok = ok && session.Set(path, value);
+  if (ok) session.Drive();
+  if (session.root() == nullptr || !ok) {
+    for (const std::string& e : session.recorder().errors) std::cerr << "quorvel: " << e << "\n";
+    return session.root() == nullptr && session.recorder().errors.size() == 1 &&
+                   session.recorder().errors[0].rfind("unknown type", 0) == 0
+               ? kUsage
+               : kModelErrors;
+  }
+  host::Report report = host::MakeReport(session);
+  if (options.json)
+    host::PrintReportJson(std::cout, report);
+  else
+    host::PrintReport(std::cout, report);
+  return report.errors.empty() ? kOk : kModelErrors;
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    items.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return items;
+}
+
+int Run(const std::vector<std::string>& args) {
+  if (args.empty()) return Usage("");
+  const std::string& command = args[0];
+  if (command == "list" && args.size() == 1) {
+    host::ModelLibrary library;
+    if (!library.ok()) {
+      std::cerr << "quorvel: " << library.error() << "\n";
+      return kModelErrors;
+    }
+    return List(library);
+  }
+  if (command != "show") return Usage("unknown command '" + command + "'");
+  ShowOptions options;
+  for (size_t k = 1; k < args.size(); ++k) {
+    const std::string& a = args[k];
+    auto value = [&](const char* option) -> const std::string* {
+      if (k + 1 >= args.size()) return nullptr;
+      (void)option;
+      return &args[++k];
+    };
+    if (a == "--json") {
+      options.json = true;
+    } else if (a == "--components" || a == "--set" || a == "--connect") {
+      const std::string* v = value(a.c_str());
+      if (v == nullptr) return Usage(a + " needs a value");
+      if (a == "--components") {
+        options.components = SplitList(*v);
+      } else if (a == "--connect") {
+        options.connects.push_back(*v);
+      } else {
+        size_t eq = v->find('=');
+        if (eq == std::string::npos || eq == 0) return Usage("--set takes PATH=VALUE, not '" + *v + "'");
+        options.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+      }
+    } else if (a.rfind("--", 0) == 0) {
+      return Usage("unknown option '" + a + "'");
+    } else if (options.type.empty()) {
+      options.type = a;
+    } else {
+      return Usage("unexpected argument '" + a + "'");
+    }
+  }
+  if (options.type.empty()) return Usage("show needs a type name");
+  host::ModelLibrary library;
+  if (!library.ok()) {
+    std::cerr << "quorvel: " << library.error() << "\n";
+    return kModelErrors;
+  }
+  return Show(library, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& e) {
+    std::cerr << "quorvel: " << e.what() << "\n";
+    return kModelErrors;
+  } catch (...) {
+    std::cerr << "quorvel: unexpected failure\n";
+    return kModelErrors;
+  }
+}

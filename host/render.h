@@ -1,0 +1,58 @@
+// Reading and printing expression token streams: the prefix streams of
+// operator codes and operands that models emit for their residuals and
+// run-time conditions.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/token.h"
+
+namespace host {
+
+// The text Python's repr gives for a float: the shortest digits that read
+// back to the same double, fixed notation ("3600.0", "0.0001") for decimal
+// exponents -4 to 15, else exponential ("1e-05", "1e+16"); "inf", "-inf",
+// "nan".
+std::string FormatReal(double value);
+
+// The stable one-token form used in JSON dumps: "op:20", "var:IN_WS.W",
+// "der:X", "int:3600", "real:3600.0", "text:Yes", "iter:3".
+std::string TokenText(const Token& token);
+
+// A node of an expression tree: the token that starts it and its operand
+// trees (for a list operator, the elements without the closing code 0).
+// The token pointers refer into the stream that was parsed.
+struct ExprNode {
+  const Token* token = nullptr;
+  size_t pos = 0;  // the token's position in the stream
+  std::vector<ExprNode> operands;
+};
+
+struct ParseResult {
+  bool ok = false;
+  std::string error;  // where and what, when not ok
+  size_t trees = 0;   // complete top-level trees found in the stream
+};
+
+// Parses a prefix stream under the operator table's arities into `root`.
+// A stream must hold exactly one tree and nothing after it. On failure the
+// result names the token position and the fault, and `root` is unspecified.
+ParseResult ParseStream(const Tokens& tokens, ExprNode& root);
+
+// ParseStream without the tree, for equations and run-time conditions alike.
+// With `eq` given, every token must also carry that equation index.
+ParseResult CheckStream(const Tokens& tokens, std::optional<int> eq = std::nullopt);
+
+// The residual in infix form with the fewest parentheses ("a - (b - c)",
+// "SIGMA(a, b)", "-(x)", "$X"). Throws std::invalid_argument with the
+// checker's message for a stream that does not parse.
+std::string RenderInfix(const Tokens& tokens);
+
+// The stream token by token, operators as their codes: "[20] W IN_WS.W".
+// Never fails; meant for failure messages.
+std::string RenderPrefix(const Tokens& tokens);
+
+}  // namespace host

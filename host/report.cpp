@@ -1,0 +1,316 @@
+#include "host/report.h"
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "host/render.h"
+#include "runtime/links.h"
+#include "runtime/matrix.h"
+
+namespace host {
+
+std::string ClassName(const EQ_Type& object) {
+  const char* mangled = typeid(object).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && plain ? plain.get() : mangled;
+  // Template arguments without blanks, as the library writes them.
+  std::string compact;
+  for (size_t k = 0; k < name.size(); ++k)
+    if (!(name[k] == ' ' && k > 0 && name[k - 1] == ',')) compact += name[k];
+  return compact;
+}
+
+namespace {
+
+std::string SetText(const SUValue& set) {
+  std::string text = "{";
+  for (int k = 0; k < set.SetSize(); ++k) {
+    if (k > 0) text += ", ";
+    text += set.IsTextSet() ? "\"" + std::string(set.Element(k)) + "\"" : std::to_string(set.Integer(k));
+  }
+  return text + "}";
+}
+
+std::string RuntimeText(const SUValue& v) {
+  switch (v.ValueType()) {
+    case SUValue::kInteger: return std::to_string(v.AsInteger());
+    case SUValue::kReal: return FormatReal(v.AsReal());
+    case SUValue::kText: return "\"" + std::string(v.AsText()) + "\"";
+    case SUValue::kLogical: return v.AsLogical() ? "true" : "false";
+    case SUValue::kEmpty: return "";
+    default: return SetText(v);
+  }
+}
+
+const char* MemberKindName(zrk::MemberKind kind) {
+  switch (kind) {
+    case zrk::MemberKind::Plain: return "member";
+    case zrk::MemberKind::Global: return "global";
+    case zrk::MemberKind::External: return "external";
+    case zrk::MemberKind::StructureRef: return "structure";
+    case zrk::MemberKind::Virtual: return "virtual";
+    case zrk::MemberKind::None: return "none";
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::string ValueText(const EQ_Value& value) {
+  switch (value.kind()) {
+    case EQ_Value::Kind::Double: return FormatReal(value.AsDouble());
+    case EQ_Value::Kind::Int: return std::to_string(value.AsInt());
+    case EQ_Value::Kind::Text: return "\"" + std::string(value.AsText()) + "\"";
+    case EQ_Value::Kind::Spec: return std::to_string(static_cast<int>(value.AsSpec()));
+    case EQ_Value::Kind::Bool: return value.AsBool() ? "true" : "false";
+    case EQ_Value::Kind::Set:
+    case EQ_Value::Kind::Runtime: return RuntimeText(value.AsRuntime());
+  }
+  return "";
+}
+
+Report MakeReport(const Session& session) {
+  Report report;
+  const zrk::Recorder& r = session.recorder();
+  const EQ_Container* root = session.root();
+  report.type = session.typeName();
+  auto where = [&](const EQ_Type* c) { return zrk::PathOf(c, root); };
+  if (root != nullptr) {
+    report.identity = root->EQ_DefaultDESCRIPTION();
+    // Members in registration order, each container's below it.
+    struct Walker {
+      Report& report;
+      const zrk::Recorder& r;
+      const EQ_Container* root;
+      void Container(const EQ_Type* c) {
+        for (const EQ_Type* m : zrk::MembersOf(c)) Member(m);
+      }
+      void Member(const EQ_Type* m) {
+        Report::Member out;
+        out.path = zrk::PathOf(m, root);
+        out.kind = MemberKindName(m->RegisteredAs());
+        out.cls = ClassName(*m);
+        if (m->Description() != nullptr) out.description = m->Description();
+        out.direction = m->Direction();
+        for (const zrk::HostPortRecord& h : r.hostPorts)
+          if (h.port == m) out.hostPortType = h.kind;
+        report.members.push_back(std::move(out));
+        if (m->RegisteredAs() != zrk::MemberKind::Plain) return;
+        if (auto* array = dynamic_cast<const EQ_Matrix*>(m)) {
+          for (int k = 0; k < array->ElementCount(); ++k) Container(array->Element(k));
+        } else {
+          Container(m);
+        }
+      }
+    } walker{report, r, root};
+    walker.Container(root);
+  }
+  for (const zrk::AssignmentRecord& a : r.assignments) {
+    Report::Assignment out;
+    out.container = where(a.container);
+    out.number = a.value.number();
+    out.level = a.value.level();
+    out.word = a.value.word();
+    out.target = zrk::PathOf(a.target, root);
+    out.attribute = zrk::AttributeName(a.attribute);
+    out.kind = zrk::KindName(a.value.kind());
+    out.value = ValueText(a.value);
+    out.applied = a.applied;
+    report.assignments.push_back(std::move(out));
+  }
+  for (const zrk::IndexSetRecord& s : r.indexSets) {
+    Report::Assignment out;
+    out.container = where(s.container);
+    out.number = s.value.number();
+    out.level = s.value.level();
+    out.word = s.value.word();
+    out.target = zrk::PathOf(s.set, root);
+    out.attribute = "INDEXSET" + std::to_string(s.pass);
+    out.kind = zrk::KindName(s.value.kind());
+    out.value = ValueText(s.value);
+    out.applied = true;
+    report.assignments.push_back(std::move(out));
+  }
+  for (const zrk::EquationRecord& e : r.equations) {
+    Report::Equation out;
+    out.index = e.index;
+    out.name = e.name ? e.name : "";
+    out.container = where(e.container);
+    out.group = e.group;
+    const DrivenContainer* driven = session.Driven(e.container);
+    out.localGroup = e.group - (driven ? driven->groupStart : 0);
+    Tokens tokens = TokensOf(r, e.firstToken, e.endToken, root);
+    try {
+      out.residual = RenderInfix(tokens);
+    } catch (const std::exception& ex) {
+      out.residual = "(malformed: " + RenderPrefix(tokens) + ")";
+    }
+    for (const Token& t : tokens) out.tokens.push_back(TokenText(t));
+    report.equations.push_back(std::move(out));
+  }
+  for (const zrk::ConditionRecord& c : r.conditions) {
+    Report::Condition out;
+    out.name = c.name ? c.name : "";
+    out.depth = c.depth;
+    out.first = c.first;
+    out.last = c.last;
+    Tokens tokens = TokensOf(r, c.firstToken, c.endToken, root);
+    try {
+      out.condition = RenderInfix(tokens);
+    } catch (const std::exception&) {
+      out.condition = "(malformed: " + RenderPrefix(tokens) + ")";
+    }
+    for (const Token& t : tokens) out.tokens.push_back(TokenText(t));
+    report.conditions.push_back(std::move(out));
+  }
+  for (const DrivenContainer& c : session.containers()) {
+    Report::Container out;
+    out.path = where(c.object);
+    int counts[3] = {0, 0, 0};
+    c.object->Bookkeeping(counts);
+    out.groupBase = counts[0];
+    out.localEqnCount = counts[1];
+    out.patternLength = counts[2];
+    report.containers.push_back(std::move(out));
+  }
+  report.equationCount = session.equationCount();
+  report.nonZeros = session.nonZeros();
+  report.warnings = r.warnings;
+  report.errors = r.errors;
+  return report;
+}
+
+// ---- human form ------------------------------------------------------------
+
+namespace {
+
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\t' ? std::string("\\t") : std::string(1, c);
+  return out;
+}
+
+}  // namespace
+
+void PrintReport(std::ostream& out, const Report& report) {
+  out << report.type << "  (" << Printable(report.identity) << ")\n";
+  out << "\nMembers\n";
+  for (const Report::Member& m : report.members) {
+    out << "  " << m.path << "  " << m.cls;
+    if (m.kind != "member") out << "  [" << m.kind << "]";
+    if (m.description) out << "  \"" << *m.description << "\"";
+    if (m.direction != 0) out << "  direction " << m.direction;
+    if (m.hostPortType) out << "  host port " << *m.hostPortType;
+    out << "\n";
+  }
+  out << "\nAssignments (last round)\n";
+  for (const Report::Assignment& a : report.assignments) {
+    out << "  " << a.number << "  " << a.target << (a.attribute.empty() ? "" : "." + a.attribute) << " := " << a.value
+        << "  (" << a.kind << ", level " << a.level << (a.container.empty() ? "" : ", in " + a.container) << ")"
+        << (a.applied ? "" : "  not applied") << "\n";
+  }
+  out << "\nEquations\n";
+  for (const Report::Equation& e : report.equations) {
+    out << "  " << e.index << "  " << e.name << "  group " << e.localGroup
+        << (e.container.empty() ? "" : "  in " + e.container) << "\n      " << e.residual << "\n";
+  }
+  if (!report.conditions.empty()) {
+    out << "\nRun-time conditions\n";
+    for (const Report::Condition& c : report.conditions)
+      out << "  " << c.name << "  depth " << c.depth << "  equations " << c.first << ".." << c.last << "\n      "
+          << c.condition << "\n";
+  }
+  out << "\nContainers\n";
+  for (const Report::Container& c : report.containers)
+    out << "  " << (c.path.empty() ? report.type : c.path) << "  group base " << c.groupBase << ", equations "
+        << c.localEqnCount << ", pattern " << c.patternLength << "\n";
+  out << "\nCounts: " << report.equationCount << " equations, " << report.nonZeros << " non-zeros\n";
+  for (const std::string& w : report.warnings) out << "warning: " << w << "\n";
+  for (const std::string& e : report.errors) out << "error: " << e << "\n";
+}
+
+// ---- JSON ------------------------------------------------------------------
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (c < 0x20) {
+          char buffer[8];
+          std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+          out += buffer;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+namespace {
+
+std::string JsonList(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (size_t k = 0; k < items.size(); ++k) out += (k ? ", " : "") + JsonString(items[k]);
+  return out + "]";
+}
+
+// Writes an array of objects, one per line.
+template <class T, class F>
+void JsonArray(std::ostream& out, const char* name, const std::vector<T>& items, F fields, bool last = false) {
+  out << "  " << JsonString(name) << ": [";
+  for (size_t k = 0; k < items.size(); ++k) out << (k ? ",\n    " : "\n    ") << "{" << fields(items[k]) << "}";
+  out << (items.empty() ? "]" : "\n  ]") << (last ? "\n" : ",\n");
+}
+
+}  // namespace
+
+void PrintReportJson(std::ostream& out, const Report& report) {
+  out << "{\n  \"type\": " << JsonString(report.type) << ",\n  \"identity\": " << JsonString(report.identity)
+      << ",\n";
+  JsonArray(out, "members", report.members, [](const Report::Member& m) {
+    return "\"path\": " + JsonString(m.path) + ", \"kind\": " + JsonString(m.kind) + ", \"class\": " +
+           JsonString(m.cls) + ", \"description\": " + (m.description ? JsonString(*m.description) : "null") +
+           ", \"direction\": " + std::to_string(m.direction) +
+           ", \"hostPortType\": " + (m.hostPortType ? std::to_string(*m.hostPortType) : "null");
+  });
+  JsonArray(out, "assignments", report.assignments, [](const Report::Assignment& a) {
+    return "\"container\": " + JsonString(a.container) + ", \"number\": " + std::to_string(a.number) +
+           ", \"level\": " + std::to_string(a.level) + ", \"word\": " + std::to_string(a.word) +
+           ", \"target\": " + JsonString(a.target) + ", \"attribute\": " + JsonString(a.attribute) +
+           ", \"kind\": " + JsonString(a.kind) + ", \"value\": " + JsonString(a.value) +
+           ", \"applied\": " + (a.applied ? "true" : "false");
+  });
+  JsonArray(out, "equations", report.equations, [](const Report::Equation& e) {
+    return "\"index\": " + std::to_string(e.index) + ", \"name\": " + JsonString(e.name) + ", \"container\": " +
+           JsonString(e.container) + ", \"group\": " + std::to_string(e.group) +
+           ", \"localGroup\": " + std::to_string(e.localGroup) + ", \"residual\": " + JsonString(e.residual) +
+           ", \"tokens\": " + JsonList(e.tokens);
+  });
+  JsonArray(out, "conditions", report.conditions, [](const Report::Condition& c) {
+    return "\"name\": " + JsonString(c.name) + ", \"depth\": " + std::to_string(c.depth) +
+           ", \"first\": " + std::to_string(c.first) + ", \"last\": " + std::to_string(c.last) +
+           ", \"condition\": " + JsonString(c.condition) + ", \"tokens\": " + JsonList(c.tokens);
+  });
+  JsonArray(out, "containers", report.containers, [](const Report::Container& c) {
+    return "\"path\": " + JsonString(c.path) + ", \"groupBase\": " + std::to_string(c.groupBase) +
+           ", \"localEqnCount\": " + std::to_string(c.localEqnCount) +
+           ", \"patternLength\": " + std::to_string(c.patternLength);
+  });
+  out << "  \"counts\": {\"equations\": " << report.equationCount << ", \"nonZeros\": " << report.nonZeros << "},\n";
+  out << "  \"warnings\": " << JsonList(report.warnings) << ",\n";
+  out << "  \"errors\": " << JsonList(report.errors) << "\n}\n";
+}
+
+}  // namespace host

@@ -1,0 +1,68 @@
+// What `quorvel show` prints about one driven model: members, the last
+// round's assignments, equations, run-time conditions, containers, counts,
+// warnings and errors, as texts ready to print or to write as JSON.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/driver.h"
+
+namespace host {
+
+struct Report {
+  struct Member {
+    std::string path, kind, cls;
+    std::optional<std::string> description;
+    int direction = 0;
+    std::optional<int> hostPortType;
+  };
+  struct Assignment {
+    std::string container;
+    int number = 0;
+    unsigned level = 0, word = 0;
+    std::string target, attribute, kind, value;
+    bool applied = false;
+  };
+  struct Equation {
+    int index = 0;
+    std::string name, container;
+    int group = 0, localGroup = 0;
+    std::string residual;
+    std::vector<std::string> tokens;
+  };
+  struct Condition {
+    std::string name;
+    int depth = 0, first = 0, last = 0;
+    std::string condition;
+    std::vector<std::string> tokens;
+  };
+  struct Container {
+    std::string path;
+    int groupBase = 0, localEqnCount = 0, patternLength = 0;
+  };
+
+  std::string type, identity;
+  std::vector<Member> members;
+  std::vector<Assignment> assignments;
+  std::vector<Equation> equations;
+  std::vector<Condition> conditions;
+  std::vector<Container> containers;
+  long long equationCount = 0, nonZeros = 0;
+  std::vector<std::string> warnings, errors;
+};
+
+// Builds the report of a driven session.
+Report MakeReport(const Session& session);
+
+void PrintReport(std::ostream& out, const Report& report);
+void PrintReportJson(std::ostream& out, const Report& report);
+
+// Texts shared by the command's outputs.
+std::string ValueText(const EQ_Value& value);
+std::string ClassName(const EQ_Type& object);
+std::string JsonString(const std::string& text);
+
+}  // namespace host

@@ -1,0 +1,99 @@
+// Members that are not the container's own plain objects: references to an
+// enclosing container's property, replaceable members, links to flowsheet-wide
+// global parameters and named references to global structures.
+#pragma once
+
+#include "runtime/container.h"
+#include "runtime/parameter.h"
+
+// Reference to the property of the same name (or of the name the holder maps
+// it to) in the enclosing container. Bound on first use.
+class ZRK_API EQ_ExternalBase : public EQ_Type {
+ public:
+  explicit EQ_ExternalBase(EQ_Type* owner);
+  EQ_ExternalBase(const EQ_ExternalBase&);
+  EQ_ExternalBase& operator=(const EQ_ExternalBase&);
+  ~EQ_ExternalBase() override;
+
+  EQ_Type* AddProperty(EQ_Type* owner, const char* name, const char* description, int direction,
+                       bool);
+  // The linked property. An unresolved reference is reported once and yields
+  // a stand-in object of the expected kind, never null.
+  EQ_Type& ExternalLink();
+  // Identity text of the kind of property the reference accepts.
+  virtual const char* ExternalTypeName() const = 0;
+
+  bool Resolved() const { return target_ != nullptr; }
+  EQ_Type* Target() const { return target_; }
+
+ protected:
+  // A free object of the expected kind, used when the reference cannot be
+  // resolved.
+  virtual EQ_Type* NewUnresolvedStandIn() const = 0;
+
+ private:
+  EQ_Type* target_ = nullptr;
+  EQ_Type* standIn_ = nullptr;
+  bool reported_ = false;
+};
+
+// A slot holding an object of a type or of one derived from it; a default
+// object is created on first use.
+class ZRK_API EQ_VirtualBase : public EQ_STRINGPARAMETER {
+ public:
+  explicit EQ_VirtualBase(EQ_Type* owner);
+  EQ_VirtualBase(const EQ_VirtualBase&);
+  EQ_VirtualBase& operator=(const EQ_VirtualBase&);
+  ~EQ_VirtualBase() override;
+
+  EQ_Type* AddProperty(EQ_Type* owner, const char* name, const char* description, int direction,
+                       bool);
+  EQ_Type& VirtualLink();
+  EQ_Type* Content() const { return content_; }
+
+  virtual EQ_Type* NewDefaultVirtual() = 0;
+  virtual const char* VirtualBaseType() const = 0;
+
+ private:
+  EQ_Type* content_ = nullptr;
+};
+
+// Link to the flowsheet-wide global parameter of the link's name; the global
+// is created on first use and shared by every link of that name.
+class ZRK_API EQ_GlobalBase : public EQ_Type {
+ public:
+  explicit EQ_GlobalBase(EQ_Type* owner);
+  EQ_GlobalBase(const EQ_GlobalBase&);
+  EQ_GlobalBase& operator=(const EQ_GlobalBase&);
+  ~EQ_GlobalBase() override;
+
+  EQ_Type* AddProperty(EQ_Type* owner, const char* name, const char* description, int direction,
+                       bool);
+  EQ_Type& GlobalLink();
+  virtual EQ_Type* NewDefaultGlobal() = 0;
+
+ private:
+  EQ_Type* standIn_ = nullptr;
+};
+
+// A text naming a global structure. Before it is named it yields a
+// placeholder structure; assigning a name to that placeholder names the
+// reference.
+class ZRK_API EQ_GlobalStructureRefBase : public EQ_STRINGPARAMETER {
+ public:
+  explicit EQ_GlobalStructureRefBase(EQ_Type* owner);
+  EQ_GlobalStructureRefBase(const EQ_GlobalStructureRefBase&);
+  EQ_GlobalStructureRefBase& operator=(const EQ_GlobalStructureRefBase&);
+  ~EQ_GlobalStructureRefBase() override;
+
+  EQ_Type* AddProperty(EQ_Type* owner, const char* name, const char* description, int direction,
+                       bool);
+  EQ_ModelType& Dereference();
+  bool Named() const;
+
+  virtual EQ_ModelType* CreateDummyInstance() = 0;
+  virtual bool CheckCompatibleStructureType(EQ_ModelType* candidate) = 0;
+
+ private:
+  EQ_ModelType* placeholder_ = nullptr;
+};

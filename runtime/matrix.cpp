@@ -1,0 +1,250 @@
+#include "runtime/matrix.h"
+
+#include <algorithm>
+
+using zrk::ArrayKey;
+using zrk::IndexPart;
+using zrk::Recorder;
+
+namespace {
+
+bool SamePart(const IndexPart& a, const IndexPart& b) {
+  if (a.isText != b.isText) return false;
+  return a.isText ? SUValue::CompareCI(a.text.c_str(), b.text.c_str()) == 0 : a.integer == b.integer;
+}
+
+bool SameKey(const ArrayKey& key, const IndexPart* parts, int count) {
+  if (static_cast<int>(key.size()) != count) return false;
+  for (int k = 0; k < count; ++k)
+    if (!SamePart(key[static_cast<size_t>(k)], parts[k])) return false;
+  return true;
+}
+
+std::string KeyText(const ArrayKey& key) {
+  std::string text;
+  for (size_t k = 0; k < key.size(); ++k) {
+    if (k > 0) text += ", ";
+    text += key[k].isText ? "\"" + key[k].text + "\"" : std::to_string(key[k].integer);
+  }
+  return text;
+}
+
+// Every combination of the sets' elements, the last index running fastest.
+std::vector<ArrayKey> Product(const std::vector<EQ_SetParam*>& sets) {
+  std::vector<ArrayKey> keys;
+  if (sets.empty()) return keys;
+  keys.emplace_back();
+  for (EQ_SetParam* set : sets) {
+    const SUValue& elements = set->v();
+    std::vector<ArrayKey> next;
+    for (const ArrayKey& prefix : keys)
+      for (int k = 0; k < elements.SetSize(); ++k) {
+        ArrayKey key = prefix;
+        IndexPart part;
+        part.isText = set->HoldsTexts();
+        if (part.isText)
+          part.text = elements.Element(k);
+        else
+          part.integer = elements.Integer(k);
+        key.push_back(std::move(part));
+        next.push_back(std::move(key));
+      }
+    keys = std::move(next);
+  }
+  return keys;
+}
+
+}  // namespace
+
+EQ_Matrix::EQ_Matrix(std::initializer_list<IndexKind> kinds) : kinds_(kinds) {}
+EQ_Matrix::EQ_Matrix(const EQ_Matrix& other) : EQ_Type(other), kinds_(other.kinds_) {}
+EQ_Matrix& EQ_Matrix::operator=(const EQ_Matrix& other) {
+  EQ_Type::operator=(other);
+  return *this;
+}
+EQ_Matrix::~EQ_Matrix() {
+  for (EQ_SetParam* set : sets_)
+    if (set != nullptr) set->RemoveObserver(this);
+  Clear();
+}
+
+const char* EQ_Matrix::EQ_ContainerId() { return "Array MATRIX\tV7.3"; }
+bool EQ_Matrix::ContainerDerivesFrom(const char* identity) const {
+  return SUValue::CompareCI(identity, EQ_ContainerId()) == 0;
+}
+
+EQ_Type* EQ_Matrix::NewElement() { return nullptr; }
+
+EQ_Type* EQ_Matrix::CreateMissingArrayElement(const ArrayKey& key) { return Adopt(key, true); }
+
+EQ_Type* EQ_Matrix::Adopt(ArrayKey key, bool outside) {
+  EQ_Type* element = NewElement();
+  if (element == nullptr) {
+    Recorder::Current().Error(zrk::PathOf(this, nullptr) + "(" + KeyText(key) +
+                              "): no memory for the element");
+    return nullptr;
+  }
+  element->SetElementKey(this, key);
+  elements_.push_back({std::move(key), element, outside});
+  return element;
+}
+
+void EQ_Matrix::Clear() {
+  for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) delete it->object;
+  elements_.clear();
+}
+
+void EQ_Matrix::SetDim(EQ_SetParam& first) { Dimension({&first}); }
+void EQ_Matrix::SetDim(EQ_SetParam& first, EQ_SetParam& second) { Dimension({&first, &second}); }
+void EQ_Matrix::SetDim(EQ_SetParam& first, EQ_SetParam& second, EQ_SetParam& third) {
+  Dimension({&first, &second, &third});
+}
+
+void EQ_Matrix::Dimension(std::vector<EQ_SetParam*> sets) {
+  if (sets.size() != kinds_.size()) {
+    Recorder::Current().Error(zrk::PathOf(this, nullptr) + ": dimensioned over " +
+                              std::to_string(sets.size()) + " sets, but it has " +
+                              std::to_string(kinds_.size()) + " indices");
+    return;
+  }
+  for (size_t k = 0; k < sets.size(); ++k) {
+    if (sets[k]->HoldsTexts() != (kinds_[k] == IndexKind::Text)) {
+      Recorder::Current().Error(zrk::PathOf(this, nullptr) + ": index " + std::to_string(k + 1) +
+                                " is dimensioned over a set of the wrong kind");
+      return;
+    }
+  }
+  for (EQ_SetParam* set : sets_)
+    if (set != nullptr && std::find(sets.begin(), sets.end(), set) == sets.end()) set->RemoveObserver(this);
+  sets_ = std::move(sets);
+  for (EQ_SetParam* set : sets_) set->AddObserver(this);
+  Redimension();
+}
+
+void EQ_Matrix::ForgetSet(EQ_SetParam* set) {
+  for (EQ_SetParam*& s : sets_)
+    if (s == set) s = nullptr;
+}
+
+void EQ_Matrix::Redimension() {
+  if (std::find(sets_.begin(), sets_.end(), nullptr) != sets_.end()) return;
+  std::vector<ArrayKey> keys = Product(sets_);
+  std::vector<Entry> previous = std::move(elements_);
+  elements_.clear();
+  bool changed = false;
+  for (ArrayKey& key : keys) {
+    auto found = std::find_if(previous.begin(), previous.end(), [&](const Entry& e) {
+      return e.object != nullptr && SameKey(e.key, key.data(), static_cast<int>(key.size()));
+    });
+    if (found != previous.end()) {
+      changed = changed || found->outside || (found - previous.begin()) != static_cast<long>(elements_.size());
+      elements_.push_back({std::move(found->key), found->object, false});
+      found->object = nullptr;
+    } else {
+      changed = true;
+      Adopt(std::move(key), false);
+    }
+  }
+  // What lies outside the sets stays while it is still outside them; what
+  // the sets dropped goes.
+  for (Entry& e : previous) {
+    if (e.object == nullptr) continue;
+    if (e.outside) {
+      elements_.push_back(std::move(e));
+    } else {
+      changed = true;
+      delete e.object;
+    }
+  }
+  if (changed) {
+    Recorder& r = Recorder::Current();
+    ++r.changes;
+    r.lastChange = "array " + zrk::PathOf(this, nullptr);
+  }
+}
+
+EQ_Type* EQ_Matrix::FindIndex(const IndexPart* parts, int count) {
+  for (const Entry& e : elements_)
+    if (SameKey(e.key, parts, count)) return e.object;
+  return CreateMissingArrayElement(ArrayKey(parts, parts + count));
+}
+
+void EQ_Matrix::ExternalsMap(const char* pairs) {
+  nameMap_.clear();
+  if (pairs != nullptr)
+    for (const char* p = pairs; *p != '\0'; p += std::char_traits<char>::length(p) + 1) nameMap_.emplace_back(p);
+  if (nameMap_.size() % 2 != 0) {
+    Recorder::Current().Error(zrk::PathOf(this, nullptr) + ": name map " + nameMap_.back() +
+                              " has no holder's property");
+    nameMap_.pop_back();
+  }
+  Recorder::Current().nameMaps.push_back({this, nameMap_});
+}
+
+const char* EQ_Matrix::MappedName(const char* name) const {
+  for (size_t k = 0; k + 1 < nameMap_.size(); k += 2)
+    if (SUValue::CompareCI(nameMap_[k].c_str(), name) == 0) return nameMap_[k + 1].c_str();
+  return name;
+}
+
+int EQ_Matrix::PortCount(bool) {
+  int count = 0;
+  for (const Entry& e : elements_)
+    if (auto* port = dynamic_cast<EQ_PortType*>(e.object)) count += port->PortCount(false);
+  return count;
+}
+
+EQ_PortType* EQ_Matrix::GetPort(int& index, bool) {
+  for (const Entry& e : elements_)
+    if (auto* port = dynamic_cast<EQ_PortType*>(e.object))
+      if (EQ_PortType* found = port->GetPort(index, false)) return found;
+  return nullptr;
+}
+
+// ---- one-index bases -------------------------------------------------------
+
+EQ_BASE_S::EQ_BASE_S() : EQ_Matrix({IndexKind::Text}) {}
+EQ_BASE_S::EQ_BASE_S(const EQ_BASE_S&) = default;
+EQ_BASE_S& EQ_BASE_S::operator=(const EQ_BASE_S& other) {
+  EQ_Matrix::operator=(other);
+  return *this;
+}
+EQ_BASE_S::~EQ_BASE_S() = default;
+EQ_Type* EQ_BASE_S::Find(const char* index) {
+  IndexPart part;
+  part.isText = true;
+  part.text = index ? index : "";
+  return FindIndex(&part, 1);
+}
+
+EQ_BASE_I::EQ_BASE_I() : EQ_Matrix({IndexKind::Integer}) {}
+EQ_BASE_I::EQ_BASE_I(const EQ_BASE_I&) = default;
+EQ_BASE_I& EQ_BASE_I::operator=(const EQ_BASE_I& other) {
+  EQ_Matrix::operator=(other);
+  return *this;
+}
+EQ_BASE_I::~EQ_BASE_I() = default;
+EQ_Type* EQ_BASE_I::Find(int index) {
+  IndexPart part;
+  part.integer = index;
+  return FindIndex(&part, 1);
+}
+
+// ---- multiport -------------------------------------------------------------
+
+EQ_MULTIPORT_BaseType::EQ_MULTIPORT_BaseType() { connectionNames_.SetPlace(this, "CONNECTIONNAMES"); }
+EQ_MULTIPORT_BaseType::EQ_MULTIPORT_BaseType(const EQ_MULTIPORT_BaseType& other)
+    : EQ_PortTypeEx(other), connectionNames_(other.connectionNames_) {
+  connectionNames_.SetPlace(this, "CONNECTIONNAMES");
+}
+EQ_MULTIPORT_BaseType& EQ_MULTIPORT_BaseType::operator=(const EQ_MULTIPORT_BaseType& other) {
+  EQ_PortTypeEx::operator=(other);
+  connectionNames_ = other.connectionNames_;
+  return *this;
+}
+EQ_MULTIPORT_BaseType::~EQ_MULTIPORT_BaseType() = default;
+
+const char* EQ_MULTIPORT_BaseType::EQ_ContainerId() { return "Port MULTIPORT\tV7.3"; }
+bool EQ_MULTIPORT_BaseType::ContainerDerivesFrom(const char* identity) const {
+  return SUValue::CompareCI(identity, EQ_ContainerId()) == 0;
+}

@@ -1,0 +1,100 @@
+#include "runtime/recorder.h"
+
+#include "runtime/container.h"
+#include "runtime/property.h"
+
+namespace zrk {
+
+namespace {
+thread_local Recorder* t_current = nullptr;
+}  // namespace
+
+const char* AttributeName(Attribute a) {
+  switch (a) {
+    case Attribute::Value: return "";
+    case Attribute::Spec: return "SPEC";
+    case Attribute::Lower: return "LOWER";
+    case Attribute::Upper: return "UPPER";
+    case Attribute::Record: return "RECORD";
+    case Attribute::Valid: return "VALID";
+    case Attribute::ValueAttr: return "VALUE";
+    case Attribute::Structure: return "STRUCTURE";
+  }
+  return "?";
+}
+
+Recorder::Recorder() = default;
+
+Recorder::~Recorder() {
+  // Flowsheet-wide objects go in reverse order of creation.
+  for (auto it = structures_.rbegin(); it != structures_.rend(); ++it) it->second->Release();
+  for (auto it = globals_.rbegin(); it != globals_.rend(); ++it) it->second->Release();
+}
+
+Recorder& Recorder::Current() {
+  static Recorder* fallback = new Recorder();  // lives as long as the process
+  return t_current != nullptr ? *t_current : *fallback;
+}
+
+Recorder::Scope::Scope(Recorder& r) : previous_(t_current) { t_current = &r; }
+Recorder::Scope::~Scope() { t_current = previous_; }
+
+void Recorder::Error(std::string text) { errors.push_back(std::move(text)); }
+void Recorder::Warning(std::string text) { warnings.push_back(std::move(text)); }
+
+EQ_Type* Recorder::FindGlobal(const char* name) const {
+  for (const auto& [n, object] : globals_)
+    if (SUValue::CompareCI(n.c_str(), name) == 0) return object;
+  return nullptr;
+}
+
+void Recorder::AddGlobal(const char* name, EQ_Type* object) {
+  object->AddRef();
+  globals_.emplace_back(name, object);
+}
+
+EQ_ModelType* Recorder::FindStructure(const char* name) const {
+  for (const auto& [n, object] : structures_)
+    if (SUValue::CompareCI(n.c_str(), name) == 0) return object;
+  return nullptr;
+}
+
+void Recorder::AddStructure(const char* name, EQ_ModelType* structure) {
+  structure->AddRef();
+  structures_.emplace_back(name, structure);
+}
+
+}  // namespace zrk
+
+namespace zrk {
+
+void Recorder::SettleConditionals() {
+  for (; pendingConditionals > 0; --pendingConditionals) {
+    if (openConditions.empty() || !openConditions.back().inElse) {
+      Error("AddConditional without a matching run-time condition");
+      continue;
+    }
+    OpenCondition open = openConditions.back();
+    openConditions.pop_back();
+    ConditionRecord& c = conditions[open.record];
+    c.thenCount = c.last - c.first + 1;
+    c.elseCount = open.maxIndex < c.first ? 0 : open.maxIndex - c.first + 1;
+    if (c.thenCount != c.elseCount)
+      Error(std::string("run-time condition ") + (c.name ? c.name : "(unnamed)") + " of " +
+            (PathOf(c.container, nullptr).empty() ? std::string("the model") : PathOf(c.container, nullptr)) + " has " +
+            std::to_string(c.thenCount) + " equations in its THEN branch and " +
+            std::to_string(c.elseCount) + " in its ELSE branch");
+  }
+}
+
+int Recorder::OperandId(const void* operand) {
+  // Operands are few per model and looked up in emission order; the most
+  // recent ones are checked first.
+  for (auto it = operandIds_.rbegin(); it != operandIds_.rend(); ++it)
+    if (it->first == operand) return it->second;
+  int id = static_cast<int>(operandIds_.size());
+  operandIds_.emplace_back(operand, id);
+  return id;
+}
+
+}  // namespace zrk

@@ -1,0 +1,194 @@
+// The stand-in runtime's record of what the model library did: registrations,
+// assignments, index-set initialisations, the counting pass and the
+// expression pass, plus the flowsheet-wide objects (globals, structures) and
+// the problems found. A host installs one recorder for a run; operands are
+// kept as pointers and texts are built only when the host renders them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/value.h"
+#include "runtime/zrk_api.h"
+
+class EQ_Type;
+class EQ_VarParamProp;
+class EQ_VarParam;
+class EQ_ModelType;
+
+namespace zrk {
+
+// How a member was registered on its owner.
+enum class MemberKind : unsigned char { None, Plain, Global, External, StructureRef, Virtual };
+
+// Attribute of a property that an assignment targets.
+enum class Attribute : unsigned char { Value, Spec, Lower, Upper, Record, Valid, ValueAttr, Structure };
+ZRK_API const char* AttributeName(Attribute a);  // "", "SPEC", "LOWER", ...
+
+struct RegistrationRecord {
+  const EQ_Type* owner;
+  const EQ_Type* member;
+  MemberKind kind;
+};
+
+struct HostPortRecord {
+  const EQ_Type* port;
+  int kind;
+};
+
+struct NameMapRecord {
+  const EQ_Type* array;
+  std::vector<std::string> names;  // pairs: reference name, holder's property
+};
+
+struct AssignmentRecord {
+  const EQ_Type* container;  // the container being driven
+  const EQ_VarParamProp* target;
+  Attribute attribute;
+  EQ_Value value;
+  bool applied;  // false: refused by the level rule or by a check
+};
+
+struct IndexSetRecord {
+  const EQ_Type* container;
+  const EQ_Type* set;
+  EQ_Value value;
+  int pass;
+};
+
+enum class CountOp : unsigned char { GroupLimits, NonZero, NonZeroIter, Conditional, LocalEqnCount };
+
+struct CountRecord {
+  const EQ_Type* container;
+  CountOp op;
+  int value;                   // group, count, or iterator element
+  const EQ_VarParam* operand;  // NonZero
+};
+
+enum class TokenKind : unsigned char { Op, Var, Iter, Int, Real, Text };
+
+struct TokenRecord {
+  int eq;
+  TokenKind kind;
+  union {
+    int code;
+    const EQ_VarParam* var;
+    int integer;
+    double real;
+    const char* text;
+  };
+};
+
+struct EquationRecord {
+  const EQ_Type* container;
+  int index;
+  const char* name;
+  int group;
+  size_t firstToken, endToken;
+};
+
+struct ConditionRecord {
+  const EQ_Type* container;
+  const char* name;
+  int depth;
+  int first;  // index of the first equation of the THEN branch
+  int last;   // equation index its tokens carry
+  size_t firstToken, endToken;
+  int thenCount = -1, elseCount = -1;
+};
+
+struct ResetRecord {
+  const EQ_Type* container;
+  size_t firstEquation;
+};
+
+class ZRK_API Recorder {
+ public:
+  Recorder();
+  ~Recorder();
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
+
+  // The recorder the runtime writes to: the innermost installed one, or a
+  // process-wide fallback when no host installed any.
+  static Recorder& Current();
+
+  // Installs a recorder for the lifetime of the scope.
+  class ZRK_API Scope {
+   public:
+    explicit Scope(Recorder& r);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    Recorder* previous_;
+  };
+
+  // Problems, as texts naming the object and the offending value.
+  void Error(std::string text);
+  void Warning(std::string text);
+
+  // The pass the host is running.
+  enum class Pass : unsigned char { None, Assignments, Counting, Expressions };
+  Pass pass = Pass::None;
+  // The container the host is driving: assignment records carry it.
+  const EQ_Type* driving = nullptr;
+  // Assignment rounds: attributes set by the library in an earlier round
+  // count as unset.
+  int round = 1;
+  // Advanced whenever a set or an array changes.
+  long long changes = 0;
+  std::string lastChange;
+
+  // Incidence buffer of the expression pass: AddTerm writes one entry per
+  // variable operand into [*, rowsEnd).
+  const int* rowsEnd = nullptr;
+  long long incidenceWritten = 0;
+  bool incidenceOverflow = false;
+
+  std::vector<RegistrationRecord> registrations;
+  std::vector<HostPortRecord> hostPorts;
+  std::vector<NameMapRecord> nameMaps;
+  std::vector<AssignmentRecord> assignments;
+  std::vector<IndexSetRecord> indexSets;
+  std::vector<CountRecord> counts;
+  std::vector<EquationRecord> equations;
+  std::vector<TokenRecord> tokens;
+  std::vector<ConditionRecord> conditions;
+  std::vector<ResetRecord> resets;
+  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+
+  // Flowsheet-wide objects, created on first use and released with the
+  // recorder.
+  EQ_Type* FindGlobal(const char* name) const;
+  void AddGlobal(const char* name, EQ_Type* object);
+  EQ_ModelType* FindStructure(const char* name) const;
+  void AddStructure(const char* name, EQ_ModelType* structure);
+  const std::vector<std::pair<std::string, EQ_Type*>>& globals() const { return globals_; }
+  const std::vector<std::pair<std::string, EQ_ModelType*>>& structures() const { return structures_; }
+
+  // Expression-pass bookkeeping of open run-time conditions.
+  struct OpenCondition {
+    size_t record;
+    bool inElse;
+    int maxIndex;  // highest equation index registered in the ELSE branch
+  };
+  std::vector<OpenCondition> openConditions;
+  bool inCondition = false;
+  int pendingConditionals = 0;  // AddConditional calls not yet known as opening or closing
+  size_t currentEquation = static_cast<size_t>(-1);
+
+  // Closes the conditions whose closing AddConditional is still pending.
+  void SettleConditionals();
+  // A small stable number for an operand, for incidence entries.
+  int OperandId(const void* operand);
+
+ private:
+  std::vector<std::pair<std::string, EQ_Type*>> globals_;
+  std::vector<std::pair<std::string, EQ_ModelType*>> structures_;
+  std::vector<std::pair<const void*, int>> operandIds_;
+};
+
+}  // namespace zrk

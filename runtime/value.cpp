@@ -1,0 +1,269 @@
+#include "runtime/value.h"
+
+#include <cstdlib>
+
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+// ---- SUValue ---------------------------------------------------------------
+
+SUValue::SUValue() = default;
+SUValue::SUValue(int value) : code_(kInteger), integer_(value) {}
+SUValue::SUValue(double value) : code_(kReal), real_(value) {}
+SUValue::SUValue(const char* text) : code_(kText), text_(text ? text : "") {}
+SUValue::SUValue(bool value) : code_(kLogical), integer_(value ? 1 : 0) {}
+SUValue::SUValue(const SUValue&) = default;
+SUValue& SUValue::operator=(const SUValue&) = default;
+SUValue::~SUValue() = default;
+
+SUValue SUValue::TextSet() {
+  SUValue v;
+  v.code_ = kTextSet;
+  return v;
+}
+
+SUValue SUValue::IntegerSet() {
+  SUValue v;
+  v.code_ = kIntegerSet;
+  return v;
+}
+
+SUValue SUValue::IntegerRange(int first, int last) {
+  SUValue v = IntegerSet();
+  for (int i = first; i <= last; ++i) v.integers_.push_back(i);
+  return v;
+}
+
+int SUValue::SetSize() const {
+  if (code_ == kTextSet) return static_cast<int>(texts_.size());
+  if (code_ == kIntegerSet) return static_cast<int>(integers_.size());
+  return 0;
+}
+
+int SUValue::Integer(int k) const {
+  if (code_ == kIntegerSet && k >= 0 && k < static_cast<int>(integers_.size())) return integers_[k];
+  return 0;
+}
+
+const char* SUValue::Element(int k) const {
+  if (code_ == kTextSet && k >= 0 && k < static_cast<int>(texts_.size())) return texts_[k].c_str();
+  return "";
+}
+
+int SUValue::Find(const char* text) const {
+  if (code_ != kTextSet || text == nullptr) return -1;
+  for (size_t k = 0; k < texts_.size(); ++k)
+    if (CompareCI(texts_[k].c_str(), text) == 0) return static_cast<int>(k);
+  return -1;
+}
+
+bool SUValue::Contains(const char* text) const { return Find(text) >= 0; }
+
+bool SUValue::Contains(int value) const {
+  if (code_ != kIntegerSet) return false;
+  for (int v : integers_)
+    if (v == value) return true;
+  return false;
+}
+
+SUValue& SUValue::operator+=(const char* text) {
+  if (code_ == kEmpty) code_ = kTextSet;
+  if (code_ == kTextSet && !Contains(text)) texts_.emplace_back(text ? text : "");
+  return *this;
+}
+
+SUValue& SUValue::operator+=(int value) {
+  if (code_ == kEmpty) code_ = kIntegerSet;
+  if (code_ == kIntegerSet && !Contains(value)) integers_.push_back(value);
+  return *this;
+}
+
+SUValue& SUValue::operator-=(const char* text) {
+  int k = Find(text);
+  if (k >= 0) texts_.erase(texts_.begin() + k);
+  return *this;
+}
+
+SUValue& SUValue::operator-=(int value) {
+  for (size_t k = 0; k < integers_.size(); ++k)
+    if (integers_[k] == value) {
+      integers_.erase(integers_.begin() + static_cast<long>(k));
+      break;
+    }
+  return *this;
+}
+
+SUValue& SUValue::operator+=(const SUValue& other) {
+  if (other.code_ == kTextSet)
+    for (const std::string& t : other.texts_) *this += t.c_str();
+  else if (other.code_ == kIntegerSet)
+    for (int v : other.integers_) *this += v;
+  return *this;
+}
+
+SUValue& SUValue::operator-=(const SUValue& other) {
+  if (other.code_ == kTextSet)
+    for (const std::string& t : other.texts_) *this -= t.c_str();
+  else if (other.code_ == kIntegerSet)
+    for (int v : other.integers_) *this -= v;
+  return *this;
+}
+
+SUValue SUValue::operator*(const SUValue& other) const {
+  SUValue result;
+  result.code_ = code_;
+  if (code_ == kTextSet) {
+    for (const std::string& t : texts_)
+      if (other.Contains(t.c_str())) result.texts_.push_back(t);
+  } else if (code_ == kIntegerSet) {
+    for (int v : integers_)
+      if (other.Contains(v)) result.integers_.push_back(v);
+  }
+  return result;
+}
+
+bool SUValue::SameSet(const SUValue& other) const {
+  if (SetSize() != other.SetSize()) return false;
+  if (code_ == kTextSet) {
+    for (const std::string& t : texts_)
+      if (!other.Contains(t.c_str())) return false;
+    return true;
+  }
+  for (int v : integers_)
+    if (!other.Contains(v)) return false;
+  return true;
+}
+
+int SUValue::AsInteger() const {
+  switch (code_) {
+    case kInteger:
+    case kLogical:
+      return integer_;
+    case kReal:
+      return static_cast<int>(real_);
+    case kText:
+      return std::atoi(text_.c_str());
+    default:
+      return 0;
+  }
+}
+
+double SUValue::AsReal() const {
+  switch (code_) {
+    case kInteger:
+    case kLogical:
+      return integer_;
+    case kReal:
+      return real_;
+    case kText:
+      return std::atof(text_.c_str());
+    default:
+      return 0.0;
+  }
+}
+
+const char* SUValue::AsText() const { return code_ == kText ? text_.c_str() : ""; }
+
+bool SUValue::AsLogical() const { return AsInteger() != 0; }
+
+bool SUValue::operator==(const SUValue& other) const {
+  if (code_ != other.code_) return false;
+  switch (code_) {
+    case kEmpty:
+      return true;
+    case kInteger:
+    case kLogical:
+      return integer_ == other.integer_;
+    case kReal:
+      return real_ == other.real_;
+    case kText:
+      return CompareCI(text_.c_str(), other.text_.c_str()) == 0;
+    default:
+      return SameSet(other);
+  }
+}
+
+int SUValue::CompareCI(const char* a, const char* b) {
+  if (a == nullptr) a = "";
+  if (b == nullptr) b = "";
+  for (;; ++a, ++b) {
+    char x = Lower(*a), y = Lower(*b);
+    if (x != y) return x < y ? -1 : 1;
+    if (x == '\0') return 0;
+  }
+}
+
+SUValue SUValue::ParseSetText(const char* text) {
+  SUValue set = TextSet();
+  if (text == nullptr) return set;
+  std::string element;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p == '"') {
+      set += element.c_str();
+      element.clear();
+    } else {
+      element += *p;
+    }
+  }
+  if (!element.empty()) set += element.c_str();  // last element without its quote
+  return set;
+}
+
+// ---- set values ------------------------------------------------------------
+
+EQ_SetValue::EQ_SetValue() : set_(SUValue::TextSet()) {}
+EQ_SetValue::EQ_SetValue(const SUValue& set) : set_(set) {}
+EQ_SetValue::EQ_SetValue(const EQ_SetValue&) = default;
+EQ_SetValue& EQ_SetValue::operator=(const EQ_SetValue&) = default;
+EQ_SetValue::~EQ_SetValue() = default;
+
+EQ_StrSetValue::EQ_StrSetValue(const char* setText) : EQ_SetValue(SUValue::ParseSetText(setText)) {}
+EQ_StrSetValue::EQ_StrSetValue(const EQ_StrSetValue&) = default;
+EQ_StrSetValue::~EQ_StrSetValue() = default;
+
+EQ_IntSetValue::EQ_IntSetValue(int first, int last) : EQ_SetValue(SUValue::IntegerRange(first, last)) {}
+EQ_IntSetValue::EQ_IntSetValue(const EQ_IntSetValue&) = default;
+EQ_IntSetValue::~EQ_IntSetValue() = default;
+
+// ---- EQ_Value --------------------------------------------------------------
+
+EQ_Value::EQ_Value(double value, unsigned word, unsigned level, int number)
+    : kind_(Kind::Double), value_(value), word_(word), level_(level), number_(number) {}
+EQ_Value::EQ_Value(const char* value, unsigned word, unsigned level, int number)
+    : kind_(Kind::Text), value_(value), word_(word), level_(level), number_(number) {}
+EQ_Value::EQ_Value(EQ_SpecType value, unsigned word, unsigned level, int number)
+    : kind_(Kind::Spec), spec_(value), value_(static_cast<int>(value)), word_(word), level_(level),
+      number_(number) {}
+EQ_Value::EQ_Value(const EQ_SetValue& value, unsigned word, unsigned level, int number)
+    : kind_(Kind::Set), value_(value.Set()), word_(word), level_(level), number_(number) {}
+EQ_Value::EQ_Value(int value, unsigned word, unsigned level, int number)
+    : kind_(Kind::Int), value_(value), word_(word), level_(level), number_(number) {}
+EQ_Value::EQ_Value(const SUValue& value, unsigned word, unsigned level, int number)
+    : kind_(Kind::Runtime), value_(value), word_(word), level_(level), number_(number) {}
+EQ_Value::EQ_Value(bool value, unsigned word, unsigned level, int number)
+    : kind_(Kind::Bool), value_(value), word_(word), level_(level), number_(number) {}
+EQ_Value::EQ_Value(const EQ_Value&) = default;
+EQ_Value& EQ_Value::operator=(const EQ_Value&) = default;
+EQ_Value::~EQ_Value() = default;
+
+double EQ_Value::AsDouble() const { return value_.AsReal(); }
+int EQ_Value::AsInt() const { return value_.AsInteger(); }
+bool EQ_Value::AsBool() const { return value_.AsLogical(); }
+
+namespace zrk {
+const char* KindName(EQ_Value::Kind kind) {
+  switch (kind) {
+    case EQ_Value::Kind::Double: return "double";
+    case EQ_Value::Kind::Text: return "text";
+    case EQ_Value::Kind::Spec: return "spec";
+    case EQ_Value::Kind::Set: return "set";
+    case EQ_Value::Kind::Int: return "int";
+    case EQ_Value::Kind::Runtime: return "value";
+    case EQ_Value::Kind::Bool: return "bool";
+  }
+  return "?";
+}
+}  // namespace zrk

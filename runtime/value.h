@@ -1,0 +1,171 @@
+// Runtime values: the value kinds of assignments, set values and the set-text
+// reader.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/zrk_api.h"
+
+// Specification of a variable.
+enum class EQ_SpecType : int {
+  Calculated = 1,  // computed by the equations
+  Initial = 2,     // differential state with a given start
+  Fixed = 4,       // value given
+  Lagged = 8,      // first-order lag state
+};
+
+// A runtime value: nothing, a scalar (int, real, text, logical) or a set of
+// texts or integers. Sets keep insertion order; text comparison ignores ASCII
+// case.
+class ZRK_API SUValue {
+ public:
+  // Codes reported by ValueType(): bit 8 marks a set; a set of texts has a
+  // non-zero code & 5.
+  enum Code : unsigned short {
+    kEmpty = 0,
+    kInteger = 2,
+    kReal = 3,
+    kText = 5,
+    kLogical = 6,
+    kIntegerSet = 8 | 2,
+    kTextSet = 8 | 5,
+  };
+
+  SUValue();
+  explicit SUValue(int value);
+  explicit SUValue(double value);
+  explicit SUValue(const char* text);  // null gives the empty text
+  explicit SUValue(bool value);
+  SUValue(const SUValue&);
+  SUValue& operator=(const SUValue&);
+  ~SUValue();
+
+  static SUValue TextSet();
+  static SUValue IntegerSet();
+  // The integers first..last (empty when last < first).
+  static SUValue IntegerRange(int first, int last);
+
+  unsigned short ValueType() const { return code_; }
+  bool IsSet() const { return (code_ & 8) != 0; }
+  bool IsTextSet() const { return code_ == kTextSet; }
+
+  // Sets.
+  int SetSize() const;
+  int Integer(int k) const;          // k-th element of an integer set
+  const char* Element(int k) const;  // k-th element of a text set
+  bool Contains(const char* text) const;
+  bool Contains(int value) const;
+  int Find(const char* text) const;  // position ignoring case, or -1
+  SUValue& operator+=(const char* text);  // adds an element not yet present
+  SUValue& operator+=(int value);
+  SUValue& operator-=(const char* text);
+  SUValue& operator-=(int value);
+  SUValue& operator+=(const SUValue& other);  // union: new elements appended in order
+  SUValue& operator-=(const SUValue& other);  // difference: left order kept
+  SUValue operator*(const SUValue& other) const;  // intersection: left order kept
+  bool SameSet(const SUValue& other) const;       // equal elements, ignoring case
+
+  // Scalars.
+  int AsInteger() const;
+  double AsReal() const;
+  const char* AsText() const;
+  bool AsLogical() const;
+
+  bool operator==(const SUValue& other) const;
+
+  // 0 when the two texts are equal ignoring ASCII case; else the sign of the
+  // first difference of their lower-case forms.
+  static int CompareCI(const char* a, const char* b);
+
+  // Reads a set text: each element followed by a double quote; a last element
+  // without its closing quote still counts; null is the empty set.
+  static SUValue ParseSetText(const char* text);
+
+ private:
+  unsigned short code_ = kEmpty;
+  int integer_ = 0;
+  double real_ = 0.0;
+  std::string text_;
+  std::vector<std::string> texts_;
+  std::vector<int> integers_;
+};
+
+// A set value as handed to assignments.
+class ZRK_API EQ_SetValue {
+ public:
+  EQ_SetValue();
+  explicit EQ_SetValue(const SUValue& set);
+  EQ_SetValue(const EQ_SetValue&);
+  EQ_SetValue& operator=(const EQ_SetValue&);
+  virtual ~EQ_SetValue();
+  const SUValue& Set() const { return set_; }
+  SUValue& Set() { return set_; }
+
+ private:
+  SUValue set_;
+};
+
+// A string-set value read from a set text.
+class ZRK_API EQ_StrSetValue : public EQ_SetValue {
+ public:
+  explicit EQ_StrSetValue(const char* setText);
+  EQ_StrSetValue(const EQ_StrSetValue&);
+  ~EQ_StrSetValue() override;
+};
+
+// An integer-set value holding first..last.
+class ZRK_API EQ_IntSetValue : public EQ_SetValue {
+ public:
+  EQ_IntSetValue(int first, int last);
+  EQ_IntSetValue(const EQ_IntSetValue&);
+  ~EQ_IntSetValue() override;
+};
+
+// An assigned value: one value of seven kinds, the caller's second word, the
+// level and the statement number.
+class ZRK_API EQ_Value {
+ public:
+  enum class Kind : unsigned char { Double, Text, Spec, Set, Int, Runtime, Bool };
+
+  EQ_Value(double value, unsigned word = 0, unsigned level = 0, int number = 0);
+  EQ_Value(const char* value, unsigned word = 0, unsigned level = 0, int number = 0);
+  EQ_Value(EQ_SpecType value, unsigned word = 0, unsigned level = 0, int number = 0);
+  EQ_Value(const EQ_SetValue& value, unsigned word = 0, unsigned level = 0, int number = 0);
+  EQ_Value(int value, unsigned word = 0, unsigned level = 0, int number = 0);
+  EQ_Value(const SUValue& value, unsigned word = 0, unsigned level = 0, int number = 0);
+  EQ_Value(bool value, unsigned word = 0, unsigned level = 0, int number = 0);
+  EQ_Value(const EQ_Value&);
+  EQ_Value& operator=(const EQ_Value&);
+  ~EQ_Value();
+
+  Kind kind() const { return kind_; }
+  unsigned word() const { return word_; }
+  unsigned level() const { return level_; }
+  int number() const { return number_; }
+  void SetLevel(unsigned level) { level_ = level; }
+
+  // The value; Double and Int read as numbers, Text, Set and Runtime through
+  // the runtime value.
+  double AsDouble() const;
+  int AsInt() const;
+  bool AsBool() const;
+  EQ_SpecType AsSpec() const { return spec_; }
+  const char* AsText() const { return value_.AsText(); }
+  const SUValue& AsRuntime() const { return value_; }
+  bool IsNumber() const { return kind_ == Kind::Double || kind_ == Kind::Int; }
+
+ private:
+  Kind kind_;
+  EQ_SpecType spec_ = EQ_SpecType::Calculated;
+  SUValue value_;
+  unsigned word_;
+  unsigned level_;
+  int number_;
+};
+
+namespace zrk {
+// Name of a value kind as the host shows it: "double", "text", "spec", "set",
+// "int", "value", "bool".
+ZRK_API const char* KindName(EQ_Value::Kind kind);
+}  // namespace zrk

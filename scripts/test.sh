@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the native build, then the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh g++ cmake ninja-build libgtest-dev libgmock-dev ccache
+jobs=$(nproc)
+
+run_suite() {  # name, extra cmake arguments...
+  local dir="build/$1"; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+}
+
+run_suite native -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
