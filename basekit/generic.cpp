@@ -1,6 +1,7 @@
 #include "basekit/generic.h"
 
-#define QV_GENERIC_CONTAINER(NAME, BASE, KIND)                                                 \
+#define QV_GENERIC_CONTAINER(TYPE, BASE, KIND) QV_GENERIC_CONTAINER_I(EQ_##TYPE, TYPE, BASE, KIND)
+#define QV_GENERIC_CONTAINER_I(NAME, TYPE, BASE, KIND)                                                 \
   NAME::NAME(bool build) {                                                                     \
     if (build) Construct();                                                                    \
   }                                                                                            \
@@ -10,7 +11,7 @@
     return *this;                                                                              \
   }                                                                                            \
   NAME::~NAME() = default;                                                                     \
-  const char* NAME::EQ_ContainerId() { return KIND " " #NAME "\tV7.3"; }                      \
+  const char* NAME::EQ_ContainerId() { return KIND " " #TYPE "\tV7.3"; }                      \
   void NAME::Construct() {}                                                                    \
   void NAME::SetDims() {}                                                                      \
   const char* NAME::EQ_DefaultDESCRIPTION() const { return EQ_ContainerId(); }                \
@@ -24,11 +25,12 @@
   }                                                                                            \
   int NAME::JacPattern(int*&, int*&, void**) { return 0; }
 
-QV_GENERIC_CONTAINER(EQ_GENERICMODEL, EQ_ModelTypeEx2, "Model")
-QV_GENERIC_CONTAINER(EQ_GENERICSTREAM, EQ_ModelTypeEx2, "Model")
-QV_GENERIC_CONTAINER(EQ_GENERICPORT, EQ_PortTypeEx, "Port")
-QV_GENERIC_CONTAINER(EQ_GENERICSTRUCTURE, EQ_StructureTypeEx, "Structure")
+QV_GENERIC_CONTAINER(GENERICMODEL, EQ_ModelTypeEx2, "Model")
+QV_GENERIC_CONTAINER(GENERICSTREAM, EQ_ModelTypeEx2, "Model")
+QV_GENERIC_CONTAINER(GENERICPORT, EQ_PortTypeEx, "Port")
+QV_GENERIC_CONTAINER(GENERICSTRUCTURE, EQ_StructureTypeEx, "Structure")
 #undef QV_GENERIC_CONTAINER
+#undef QV_GENERIC_CONTAINER_I
 
 namespace {
 zrk::IndexPart Text(const char* t) {

@@ -13,6 +13,8 @@
 //   }
 #pragma once
 
+#include <type_traits>
+
 #include "frame/expr.h"
 #include "runtime/container.h"
 
@@ -51,9 +53,11 @@ class QV_API EquationWalk {
   }
 
   // A FOR statement over an integer or string set.
+  // The body takes the element text of a string set or an EQ_IntegerSetIter&
+  // of an integer set.
   template <class Body>
   void forEach(const SUValue& set, Body body) {
-    if (set.IsTextSet()) {
+    if constexpr (std::is_invocable_v<Body, const char*>) {
       for (EQ_StringSetIter s(set); s.More(); s.Next()) body(*s);
     } else {
       for (EQ_IntegerSetIter i(set); i.More(); i.Next()) body(i);

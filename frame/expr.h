@@ -5,6 +5,7 @@
 // (3600 is an integer, 3600.0 a real).
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "frame/qv_api.h"
@@ -89,11 +90,12 @@ inline Ex DER(EQ_Variable& x) { return Ex(x.DERIVATIVE()); }
 
 // A list over the elements of a set: term(i) for each element, in the set's
 // order. The term receives an EQ_IntegerSetIter& for an integer set and the
-// element text for a string set.
+// element text for a string set, and returns a qv::Ex:
+//   SIGMA(set, [&](EQ_IntegerSetIter& i) -> qv::Ex { return SIG(*i); })
 template <class Term>
 Ex ListOver(EOp code, const SUValue& set, Term term) {
   std::vector<int> children;
-  if (set.IsTextSet()) {
+  if constexpr (std::is_invocable_v<Term, const char*>) {
     for (EQ_StringSetIter s(set); s.More(); s.Next()) children.push_back(Ex(term(*s)).node());
   } else {
     for (EQ_IntegerSetIter i(set); i.More(); i.Next()) children.push_back(Ex(term(i)).node());
@@ -110,6 +112,27 @@ template <class Term>
 Ex MIN_OVER(const SUValue& set, Term term) { return ListOver(EOp::MinList, set, term); }
 
 }  // namespace qv
+
+// The residual vocabulary, as model code writes it.
+using qv::ABS;
+using qv::AND;
+using qv::DELAY;
+using qv::DER;
+using qv::EXP;
+using qv::F17;
+using qv::INT;
+using qv::LN;
+using qv::MAX;
+using qv::MAX_OVER;
+using qv::MIN;
+using qv::MIN_OVER;
+using qv::OR;
+using qv::POW;
+using qv::PRODUCT;
+using qv::SIGMA;
+using qv::SQR;
+using qv::SQRT;
+using qv::TIME;
 
 // Arithmetic and comparisons on residual terms.
 inline qv::Ex operator+(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Add, a, b); }

@@ -12,7 +12,11 @@
 //   PORT(T, NAME, DESCRIPTION, DIRECTION, HOSTKIND) a stream's port, host-port kind set
 //   GLOBAL(T, NAME, DESCRIPTION)                   link to a global parameter
 //   EXTERNAL(T, NAME, DESCRIPTION)                 reference to the holder's property
-// A null description is written nullptr.
+//   INDEXED(ARRAY, T, NAME, DESCRIPTION, SET)      ARRAY<T,T> NAME over an internal index set
+//                                                  SET EQ_<NAME>_SET1, built right after the
+//                                                  array and registered right before it
+// A null description is written nullptr. QV_DIMS (in Dims) dimensions the
+// arrays over their internal index sets.
 #pragma once
 
 #include "frame/templates.h"
@@ -20,6 +24,11 @@
 #define QV_DECLARE(KIND, ...) QV_DECLARE_##KIND(__VA_ARGS__)
 #define QV_REGISTER(KIND, ...) QV_REGISTER_##KIND(__VA_ARGS__)
 #define QV_COPY(KIND, ...) QV_COPY_##KIND(__VA_ARGS__)
+#define QV_DIMS(KIND, ...) QV_DIMS_##KIND(__VA_ARGS__)
+#define QV_DIMS_MEMBER(...)
+#define QV_DIMS_PORT(...)
+#define QV_DIMS_GLOBAL(...)
+#define QV_DIMS_EXTERNAL(...)
 
 #define QV_DECLARE_MEMBER(T, NAME, DESCRIPTION) T NAME;
 #define QV_REGISTER_MEMBER(T, NAME, DESCRIPTION) NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
@@ -37,3 +46,14 @@
 #define QV_DECLARE_EXTERNAL(T, NAME, DESCRIPTION) EQ_External<T> NAME;
 #define QV_REGISTER_EXTERNAL(T, NAME, DESCRIPTION) NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
 #define QV_COPY_EXTERNAL(T, NAME, DESCRIPTION) NAME = other.NAME;
+
+#define QV_DECLARE_INDEXED(ARRAY, T, NAME, DESCRIPTION, SET) \
+  ARRAY<T, T> NAME;                                         \
+  SET EQ_##NAME##_SET1;
+#define QV_REGISTER_INDEXED(ARRAY, T, NAME, DESCRIPTION, SET)         \
+  EQ_##NAME##_SET1.AddProperty(this, "EQ_" #NAME "_SET1", nullptr, 0, false); \
+  NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
+#define QV_COPY_INDEXED(ARRAY, T, NAME, DESCRIPTION, SET) \
+  NAME = other.NAME;                                      \
+  EQ_##NAME##_SET1 = other.EQ_##NAME##_SET1;
+#define QV_DIMS_INDEXED(ARRAY, T, NAME, DESCRIPTION, SET) NAME.SetDim(EQ_##NAME##_SET1);

@@ -2,6 +2,7 @@
 // assigns and emits.
 //
 //   quorvel list
+//   quorvel types [--json]
 //   quorvel show TYPE [--components A,B,...] [--set PATH=VALUE]... [--connect PORT]... [--json]
 //
 // Exit status: 0 on success, 1 when the model reported errors, 2 for bad usage.
@@ -12,6 +13,7 @@
 
 #include "host/driver.h"
 #include "host/report.h"
+#include "host/types_report.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ constexpr int kUsage = 2;
 int Usage(const std::string& problem) {
   if (!problem.empty()) std::cerr << "quorvel: " << problem << "\n";
   std::cerr << "usage: quorvel list\n"
+               "       quorvel types [--json]\n"
                "       quorvel show TYPE [--components A,B,...] [--set PATH=VALUE]... [--connect PORT]... [--json]\n";
   return kUsage;
 }
@@ -91,6 +94,10 @@ int Run(const std::vector<std::string>& args) {
       return kModelErrors;
     }
     return List(library);
+  }
+  if (command == "types" && (args.size() == 1 || (args.size() == 2 && args[1] == "--json"))) {
+    host::PrintTypes(std::cout, args.size() == 2);
+    return kOk;
   }
   if (command != "show") return Usage("unknown command '" + command + "'");
   ShowOptions options;

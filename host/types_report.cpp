@@ -154,17 +154,22 @@ TypeFacts DescribeType(const qv::TypeEntry& entry) {
 void PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> types) {
   if (json) {
     out << "[";
-    for (size_t k = 0; k < types.size(); ++k) {
-      out << (k ? ",\n " : "\n ");
-      PrintJson(out, DescribeType(types[k]));
-    }
-    out << "\n]\n";
-    return;
+  } else {
+    out << "class\tbase\tkind";
+    for (const Column& column : kDefaultColumns) out << '\t' << column.name;
+    out << "\town\n";
   }
-  out << "class\tbase\tkind";
-  for (const Column& column : kDefaultColumns) out << '\t' << column.name;
-  out << "\town\n";
-  for (const qv::TypeEntry& entry : types) PrintLine(out, DescribeType(entry));
+  for (size_t k = 0; k < types.size(); ++k) {
+    const TypeFacts facts = DescribeType(types[k]);
+    if (!facts.error.empty()) std::cerr << "quorvel: " << facts.error << "\n";
+    if (json) {
+      out << (k ? ",\n " : "\n ");
+      PrintJson(out, facts);
+    } else {
+      PrintLine(out, facts);
+    }
+  }
+  if (json) out << "\n]\n";
 }
 
 void PrintTypes(std::ostream& out, bool json) {

@@ -1,0 +1,293 @@
+// The work stream's whole road: construction and registration, assignments,
+// counting pass and expression pass, as the model's tables give them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/workstream.h"
+#include "host/driver.h"
+#include "host/render.h"
+#include "runtime/variable.h"
+
+namespace {
+
+using zrk::Attribute;
+
+constexpr const char* kIdentity = "Model WORKSTREAM\tV7.3";
+
+struct WorkStream : ::testing::Test {
+  host::ModelLibrary library;
+  host::Session session;
+  void SetUp() override {
+    ASSERT_TRUE(library.ok()) << library.error();
+    ASSERT_TRUE(session.Create(library, "WORKSTREAM"));
+  }
+  EQ_Variable& Var(const std::string& path) {
+    auto* v = dynamic_cast<EQ_Variable*>(session.Find(path));
+    EXPECT_NE(v, nullptr) << path;
+    return *v;
+  }
+  std::string Path(const EQ_VarParamProp* p) { return zrk::PathOf(p, session.root()); }
+};
+
+TEST_F(WorkStream, RegistersPortMembersThenItsOwnInDeclarationOrder) {
+  struct Expected {
+    const char* owner;
+    const char* member;
+    const char* description;
+    int direction;
+  };
+  // Each port registers its own members while it is built; then the stream
+  // registers its four.
+  const Expected expected[] = {
+      {"IN_WS", "IN_WS.W", "Power", 0},       {"IN_WS", "IN_WS.SPEED", "Driver speed", 0},
+      {"OUT_WS", "OUT_WS.W", "Power", 0},     {"OUT_WS", "OUT_WS.SPEED", "Driver speed", 0},
+      {"", "IN_WS", "Input, (Optional)", 4},  {"", "OUT_WS", "Output, (Optional)", 8},
+      {"", "W", "Power", 0},                  {"", "SPEED", "Driver speed", 0},
+  };
+  const auto& regs = session.recorder().registrations;
+  ASSERT_EQ(regs.size(), std::size(expected));
+  for (size_t k = 0; k < regs.size(); ++k) {
+    SCOPED_TRACE(expected[k].member);
+    EXPECT_EQ(Path(regs[k].owner), expected[k].owner);
+    EXPECT_EQ(Path(regs[k].member), expected[k].member);
+    ASSERT_NE(regs[k].member->Description(), nullptr);
+    EXPECT_STREQ(regs[k].member->Description(), expected[k].description);
+    EXPECT_EQ(regs[k].member->Direction(), expected[k].direction);
+    EXPECT_EQ(regs[k].kind, zrk::MemberKind::Plain);
+  }
+  const auto& ports = session.recorder().hostPorts;
+  ASSERT_EQ(ports.size(), 2u);
+  EXPECT_EQ(Path(ports[0].port), "IN_WS");
+  EXPECT_EQ(ports[0].kind, 2);
+  EXPECT_EQ(Path(ports[1].port), "OUT_WS");
+  EXPECT_EQ(ports[1].kind, 2);
+}
+
+TEST_F(WorkStream, StartsFromTheTypeDefaults) {
+  for (const char* port : {"IN_WS", "OUT_WS", ""}) {
+    std::string prefix = *port ? std::string(port) + "." : "";
+    SCOPED_TRACE(prefix);
+    EXPECT_EQ(Var(prefix + "W").v(), 10.0);
+    EXPECT_EQ(Var(prefix + "SPEED").v(), 5000.0);
+    EXPECT_EQ(Var(prefix + "W").CurrentLower().AsReal(), -1e8);
+    EXPECT_EQ(Var(prefix + "W").CurrentUpper().AsReal(), 1e8);
+    EXPECT_EQ(Var(prefix + "SPEED").CurrentLower().AsReal(), 0.0);
+    EXPECT_EQ(Var(prefix + "SPEED").CurrentUpper().AsReal(), 100000.0);
+    EXPECT_EQ(Var(prefix + "W").CurrentQuantity(), "Power");
+    EXPECT_EQ(Var(prefix + "SPEED").CurrentUnit(), "rpm");
+  }
+}
+
+struct Statement {
+  int number;
+  const char* target;
+  Attribute attribute;
+  EQ_Value::Kind kind;
+  int value;  // the integer, or the specification code
+};
+
+void ExpectStatements(const host::Session& session, const std::vector<Statement>& expected) {
+  const auto& records = session.recorder().assignments;
+  ASSERT_EQ(records.size(), expected.size());
+  for (size_t k = 0; k < records.size(); ++k) {
+    const zrk::AssignmentRecord& a = records[k];
+    SCOPED_TRACE(expected[k].number);
+    EXPECT_EQ(a.value.number(), expected[k].number);
+    EXPECT_EQ(zrk::PathOf(a.target, session.root()), expected[k].target);
+    EXPECT_EQ(a.attribute, expected[k].attribute);
+    EXPECT_EQ(a.value.kind(), expected[k].kind);
+    if (a.value.kind() == EQ_Value::Kind::Spec)
+      EXPECT_EQ(static_cast<int>(a.value.AsSpec()), expected[k].value);
+    else
+      EXPECT_EQ(a.value.AsInt(), expected[k].value);
+    EXPECT_EQ(a.value.word(), 0u);
+    EXPECT_EQ(a.container, session.root());
+    EXPECT_TRUE(a.applied);
+  }
+}
+
+TEST_F(WorkStream, UnconnectedInputGivesPowerAndSpeed) {
+  ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
+  ExpectStatements(session, {{1, "SPEED", Attribute::Value, EQ_Value::Kind::Int, 3600},
+                             {2, "W", Attribute::Spec, EQ_Value::Kind::Spec, 4},
+                             {3, "SPEED", Attribute::Spec, EQ_Value::Kind::Spec, 4}});
+  EXPECT_EQ(Var("SPEED").v(), 3600.0);
+  EXPECT_EQ(Var("W").v(), 10.0);
+  EXPECT_EQ(Var("W").CurrentSpec(), EQ_SpecType::Fixed);
+  EXPECT_EQ(Var("SPEED").CurrentSpec(), EQ_SpecType::Fixed);
+  // The ports keep their own defaults.
+  EXPECT_EQ(Var("IN_WS.SPEED").v(), 5000.0);
+}
+
+TEST_F(WorkStream, ConnectedInputLeavesPowerAndSpeedToTheEquations) {
+  ASSERT_TRUE(session.Connect("IN_WS"));
+  ASSERT_TRUE(session.Drive());
+  ExpectStatements(session, {{1, "SPEED", Attribute::Value, EQ_Value::Kind::Int, 3600},
+                             {4, "W", Attribute::Spec, EQ_Value::Kind::Spec, 1},
+                             {5, "SPEED", Attribute::Spec, EQ_Value::Kind::Spec, 1}});
+  EXPECT_EQ(Var("W").CurrentSpec(), EQ_SpecType::Calculated);
+}
+
+TEST_F(WorkStream, CountingPassRegistersFourGroupsAndEightNonZeros) {
+  ASSERT_TRUE(session.Drive());
+  std::vector<std::string> seen;
+  for (const zrk::CountRecord& c : session.recorder().counts) {
+    if (c.container != session.root()) continue;
+    switch (c.op) {
+      case zrk::CountOp::GroupLimits: seen.push_back("group " + std::to_string(c.value)); break;
+      case zrk::CountOp::NonZero: seen.push_back(Path(c.operand)); break;
+      case zrk::CountOp::LocalEqnCount: seen.push_back("count " + std::to_string(c.value)); break;
+      default: seen.push_back("?"); break;
+    }
+  }
+  // The stream is counted first, so its group base is 0.
+  const std::vector<std::string> expected = {
+      "group 1", "W",     "IN_WS.W",     "group 2", "OUT_WS.W",     "W",
+      "group 3", "SPEED", "IN_WS.SPEED", "group 4", "OUT_WS.SPEED", "SPEED", "count 4"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(session.nonZeros(), 8);
+  int counts[3];
+  ASSERT_TRUE(session.root()->Bookkeeping(counts));
+  EXPECT_EQ(counts[0], 0);
+  EXPECT_EQ(counts[1], 4);
+  EXPECT_EQ(counts[2], 8);
+  // The ports have no equations and nothing in their pattern.
+  for (const char* port : {"IN_WS", "OUT_WS"}) {
+    auto* p = dynamic_cast<EQ_Container*>(session.Find(port));
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->Bookkeeping(counts));
+    EXPECT_EQ(counts[0], 4) << port;
+    EXPECT_EQ(counts[1], 0) << port;
+    EXPECT_EQ(counts[2], 0) << port;
+  }
+}
+
+TEST_F(WorkStream, ExpressionPassEmitsFourEquationsOfThreeTokens) {
+  ASSERT_TRUE(session.Drive());
+  struct Expected {
+    const char* name;
+    int group;
+    std::vector<std::string> tokens;
+  };
+  const Expected expected[] = {
+      {"EQ_Eqn1", 1, {"op:20", "var:W", "var:IN_WS.W"}},
+      {"EQ_Eqn2", 2, {"op:20", "var:OUT_WS.W", "var:W"}},
+      {"EQ_Eqn3", 3, {"op:20", "var:SPEED", "var:IN_WS.SPEED"}},
+      {"EQ_Eqn4", 4, {"op:20", "var:OUT_WS.SPEED", "var:SPEED"}},
+  };
+  const zrk::Recorder& r = session.recorder();
+  ASSERT_EQ(r.equations.size(), 4u);
+  EXPECT_EQ(r.tokens.size(), 12u);
+  for (size_t k = 0; k < 4; ++k) {
+    const zrk::EquationRecord& e = r.equations[k];
+    SCOPED_TRACE(expected[k].name);
+    EXPECT_EQ(e.index, static_cast<int>(k));
+    EXPECT_STREQ(e.name, expected[k].name);
+    EXPECT_EQ(e.group, expected[k].group);
+    host::Tokens tokens = host::TokensOf(r, e.firstToken, e.endToken, session.root());
+    std::vector<std::string> texts;
+    for (const host::Token& t : tokens) {
+      texts.push_back(host::TokenText(t));
+      EXPECT_EQ(t.eq, static_cast<int>(k));
+    }
+    EXPECT_EQ(texts, expected[k].tokens);
+  }
+  EXPECT_EQ(session.incidenceEntries(), 8);
+  EXPECT_TRUE(r.conditions.empty());
+}
+
+// A stream derived from the work stream with one equation of its own: its
+// equation follows the base's four, in the group after the base's last.
+class DerivedStream : public qv::Generated<DerivedStream, EQ_WORKSTREAM> {
+ public:
+  static const char* EQ_ContainerId() { return "Model DERIVEDSTREAM\tV7.3"; }
+  EQ_POWER LOSS;
+  explicit DerivedStream(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    LOSS.AddProperty(this, "LOSS", nullptr, 0, false);
+  }
+  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
+    status = EQ_WORKSTREAM::ExecuteAssignments(level - 1, word);
+    const qv::Assignments set(*this, level, word);
+    set.run([](int) {}, [&] { set(1, LOSS, 1.5); });
+    return status;
+  }
+  void Equations(qv::EquationWalk& eq) { eq.equation(1, "EQ_Eqn1", LOSS - 0.5 * W); }
+};
+
+TEST(WorkStreamDerived, OwnEquationsCountOnFromTheBase) {
+  host::Session session;
+  ASSERT_TRUE(session.Adopt(new DerivedStream(true), "DERIVEDSTREAM"));
+  ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
+  const zrk::Recorder& r = session.recorder();
+  ASSERT_EQ(r.equations.size(), 5u);
+  const zrk::EquationRecord& own = r.equations[4];
+  EXPECT_EQ(own.index, 4);
+  EXPECT_EQ(own.group, 5);
+  host::Tokens tokens = host::TokensOf(r, own.firstToken, own.endToken, session.root());
+  EXPECT_EQ(host::RenderInfix(tokens), "LOSS - 0.5 * W");
+  for (const host::Token& t : tokens) EXPECT_EQ(t.eq, 4);
+  int counts[3];
+  session.root()->Bookkeeping(counts);
+  EXPECT_EQ(counts[0], 4);  // the base's last group
+  EXPECT_EQ(counts[1], 1);
+  EXPECT_EQ(counts[2], 2);
+  // The base's statements run first, one level below the derived type's own.
+  ASSERT_EQ(r.assignments.size(), 4u);
+  EXPECT_EQ(zrk::PathOf(r.assignments[3].target, session.root()), "LOSS");
+  EXPECT_EQ(r.assignments[3].value.number(), 1);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(r.assignments[k].value.level() + 1, r.assignments[3].value.level());
+}
+
+TEST(WorkStreamIdentity, DerivesFromItselfInAnyCaseAndOtherwiseAsksItsBase) {
+  EQ_WORKSTREAM stream(false);
+  EXPECT_STREQ(EQ_WORKSTREAM::EQ_ContainerId(), kIdentity);
+  EXPECT_STREQ(stream.EQ_DefaultDESCRIPTION(), kIdentity);
+  EXPECT_TRUE(stream.ContainerDerivesFrom("model workstream\tv7.3"));
+  EXPECT_TRUE(stream.ContainerDerivesFrom("MODEL WORKSTREAM\tV7.3"));
+  EXPECT_TRUE(stream.ContainerDerivesFrom(EQ_GENERICSTREAM::EQ_ContainerId()));
+  EXPECT_FALSE(stream.ContainerDerivesFrom("Model WORKSTREAM V7.3"));  // a blank is not a tab
+  EXPECT_FALSE(stream.ContainerDerivesFrom(EQ_WORKPORT::EQ_ContainerId()));
+  EXPECT_STREQ(EQ_WORKPORT::EQ_ContainerId(), "Port WORKPORT\tV7.3");
+}
+
+TEST(WorkStreamLifecycle, WithoutTheFlagNothingIsRegisteredUntilConstruct) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  EQ_WORKSTREAM stream(false);
+  // The ports are built with their own flag and register their members.
+  EXPECT_EQ(recorder.registrations.size(), 4u);
+  EXPECT_TRUE(stream.Members().empty());
+  stream.Construct();
+  ASSERT_EQ(stream.Members().size(), 4u);
+  EXPECT_EQ(stream.Members()[0]->Name(), "IN_WS");
+  EXPECT_EQ(stream.Members()[3]->Name(), "SPEED");
+}
+
+TEST(WorkStreamLifecycle, CopyAssignmentCopiesValuesAndTheThreeIntegers) {
+  host::Session session;
+  auto* source = new EQ_WORKSTREAM(true);
+  ASSERT_TRUE(session.Adopt(source, "WORKSTREAM"));
+  ASSERT_TRUE(session.Set("W", "42.5"));
+  ASSERT_TRUE(session.Drive());
+  EQ_WORKSTREAM copy(true);
+  int before[3];
+  copy.Bookkeeping(before);
+  EXPECT_EQ(before[0], 0);
+  EXPECT_EQ(before[1], 0);
+  EXPECT_EQ(before[2], 0);
+  copy = *source;
+  int counts[3];
+  copy.Bookkeeping(counts);
+  EXPECT_EQ(counts[1], 4);
+  EXPECT_EQ(counts[2], 8);
+  EXPECT_EQ(copy.W.v(), 42.5);
+  EXPECT_EQ(copy.SPEED.v(), 3600.0);
+}
+
+}  // namespace
