@@ -1,0 +1,158 @@
+// What the host sees of the library from outside: one factory, one
+// property-information function, one compatibility integer and one data block
+// per model and structure type, and nothing for anything else.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "host/driver.h"
+#include "runtime/allocator.h"
+#include "runtime/container.h"
+
+namespace {
+
+struct Exports : ::testing::Test {
+  host::ModelLibrary library;
+  void SetUp() override { ASSERT_TRUE(library.ok()) << library.error(); }
+};
+
+TEST_F(Exports, TheTypeListNamesSixtyModelsAndFifteenStructuresOnce) {
+  const auto& names = host::ModelLibrary::TypeNames();
+  EXPECT_EQ(names.size(), 75u);
+  std::set<std::string> unique;
+  int models = 0, structures = 0;
+  for (const auto& t : names) {
+    EXPECT_TRUE(unique.insert(t.name).second) << t.name << " listed twice";
+    models += t.kind == "Model";
+    structures += t.kind == "Structure";
+  }
+  EXPECT_EQ(models, 60);
+  EXPECT_EQ(structures, 15);
+  EXPECT_TRUE(unique.count("WORKSTREAM"));
+  EXPECT_TRUE(unique.count("VEXRXNATTRDEF"));
+}
+
+TEST_F(Exports, EachBuiltTypeHasAllFourExportsAndOthersNone) {
+  for (const auto& t : host::ModelLibrary::TypeNames()) {
+    SCOPED_TRACE(t.name);
+    void* factory = library.Symbol(t.name + "Factory");
+    void* info = library.Symbol(t.name + "PropertyInfo");
+    auto* compatibility = static_cast<int*>(library.Symbol("_Compatibility" + t.name));
+    auto* data = static_cast<int*>(library.Symbol("_JacData" + t.name));
+    if (!t.exported) {
+      EXPECT_EQ(factory, nullptr);
+      EXPECT_EQ(info, nullptr);
+      EXPECT_EQ(compatibility, nullptr);
+      EXPECT_EQ(data, nullptr);
+      continue;
+    }
+    ASSERT_NE(factory, nullptr);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(compatibility, nullptr);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(*compatibility, 6);
+    // The block begins right after its integer.
+    EXPECT_EQ(reinterpret_cast<char*>(data), reinterpret_cast<char*>(compatibility) + 4);
+  }
+  // Ports are created only as members: nothing is exported for them.
+  for (const char* port : {"WORKPORT", "HEATPORT", "MATERIALPORT"}) {
+    EXPECT_EQ(library.Symbol(std::string(port) + "Factory"), nullptr) << port;
+    EXPECT_EQ(library.Symbol(std::string("_Compatibility") + port), nullptr) << port;
+  }
+  EXPECT_EQ(*static_cast<int*>(library.Symbol("_JacDataWORKSTREAM")), 2124);
+}
+
+TEST_F(Exports, PropertyInformationWordsAreStableDistinctAndZero) {
+  using Info = int* (*)();
+  std::set<int*> words;
+  for (const auto& t : host::ModelLibrary::TypeNames()) {
+    if (!t.exported) continue;
+    auto info = reinterpret_cast<Info>(library.Symbol(t.name + "PropertyInfo"));
+    ASSERT_NE(info, nullptr) << t.name;
+    int* word = info();
+    EXPECT_EQ(info(), word) << t.name;
+    EXPECT_EQ(*word, 0) << t.name;
+    EXPECT_TRUE(words.insert(word).second) << t.name << " shares its word";
+  }
+  EXPECT_GE(words.size(), 2u);
+}
+
+TEST_F(Exports, TwoFactoryCallsGiveTwoObjectsWithOneReferenceEach) {
+  for (const auto& t : host::ModelLibrary::TypeNames()) {
+    if (!t.exported) continue;
+    SCOPED_TRACE(t.name);
+    zrk::Recorder recorder;
+    zrk::Recorder::Scope scope(recorder);
+    host::ModelLibrary::Factory factory = library.FindFactory(t.name);
+    ASSERT_NE(factory, nullptr);
+    IUnknown* a = factory();
+    IUnknown* b = factory();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    auto* ca = dynamic_cast<EQ_Container*>(a);
+    ASSERT_NE(ca, nullptr);
+    EXPECT_EQ(ca->RefCount(), 1u);
+    EXPECT_EQ(dynamic_cast<EQ_Container*>(b)->RefCount(), 1u);
+    std::string identity = ca->EQ_DefaultDESCRIPTION();
+    EXPECT_NE(identity.find(" " + t.name + "\tV7.3"), std::string::npos) << identity;
+    EXPECT_EQ(identity.rfind(t.kind + " ", 0), 0u) << identity;
+    EXPECT_EQ(a->Release(), 0u);
+    EXPECT_EQ(b->Release(), 0u);
+  }
+}
+
+TEST_F(Exports, AFactoryWhoseAllocationFailsReturnsNullAndBuildsNothing) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  host::ModelLibrary::Factory factory = library.FindFactory("WORKSTREAM");
+  ASSERT_NE(factory, nullptr);
+  const zrk::AllocatorCounters before = zrk::CurrentAllocatorCounters();
+  zrk::FailNthAllocation(1);
+  IUnknown* object = factory();
+  zrk::FailNthAllocation(0);
+  EXPECT_EQ(object, nullptr);
+  const zrk::AllocatorCounters after = zrk::CurrentAllocatorCounters();
+  EXPECT_EQ(after.refusals, before.refusals + 1);
+  EXPECT_EQ(after.live(), before.live());
+  EXPECT_TRUE(recorder.registrations.empty());  // no constructor ran
+
+  // A successful one takes its blocks from the runtime's heap and gives them
+  // all back when the last reference goes.
+  IUnknown* stream = factory();
+  ASSERT_NE(stream, nullptr);
+  EXPECT_GT(zrk::CurrentAllocatorCounters().live(), before.live());
+  stream->Release();
+  EXPECT_EQ(zrk::CurrentAllocatorCounters().live(), before.live());
+}
+
+// Every exported container declares its global links first and its
+// references to the holder next, each in lower-case alphabetical order.
+TEST_F(Exports, GlobalsAndReferencesComeFirstInLowerCaseOrder) {
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  for (const auto& t : host::ModelLibrary::TypeNames()) {
+    if (!t.exported) continue;
+    host::Session session;
+    ASSERT_TRUE(session.Create(library, t.name));
+    for (const host::DrivenContainer& c : session.Tree()) {
+      int stage = 0;  // 0 globals, 1 references, 2 the rest
+      std::string previous;
+      for (const EQ_Type* m : c.object->Members()) {
+        int s = m->RegisteredAs() == zrk::MemberKind::Global     ? 0
+                : m->RegisteredAs() == zrk::MemberKind::External ? 1
+                                                                 : 2;
+        EXPECT_GE(s, stage) << t.name << ": " << m->Name() << " out of place";
+        if (s != stage) previous.clear();
+        if (s < 2 && !previous.empty()) EXPECT_LT(lower(previous), lower(m->Name())) << t.name;
+        stage = s;
+        previous = m->Name();
+      }
+    }
+  }
+}
+
+}  // namespace

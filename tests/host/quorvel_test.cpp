@@ -1,0 +1,181 @@
+// The quorvel command as users run it: its JSON report of the work stream,
+// its listing, and its answers to bad usage.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "tests/support/json.h"
+
+namespace {
+
+struct Output {
+  std::string text;
+  int status;
+};
+
+Output Quorvel(const std::string& arguments) {
+  std::string command = std::string(QV_QUORVEL) + " " + arguments + " 2>&1";
+  Output out{"", -1};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.text.append(buffer.data(), n);
+  int status = pclose(pipe);
+  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+std::vector<std::string> Strings(const testjson::Value& list) {
+  std::vector<std::string> out;
+  for (const testjson::Value& v : list.items) out.push_back(v.text);
+  return out;
+}
+
+TEST(QuorvelShow, WorkStreamAsJson) {
+  Output out = Quorvel("show WORKSTREAM --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  testjson::Value report = testjson::Parse(out.text);
+  EXPECT_EQ(report["type"].text, "WORKSTREAM");
+  EXPECT_EQ(report["identity"].text, "Model WORKSTREAM\tV7.3");
+
+  const testjson::Value& members = report["members"];
+  ASSERT_EQ(members.size(), 8u);
+  struct Member {
+    const char* path;
+    const char* cls;
+    const char* description;
+    int direction;
+    int hostPortType;  // -1: none
+  };
+  const Member expected[] = {
+      {"IN_WS", "EQ_WORKPORT", "Input, (Optional)", 4, 2},
+      {"IN_WS.W", "EQ_POWER", "Power", 0, -1},
+      {"IN_WS.SPEED", "EQ_VEL_ANGULAR", "Driver speed", 0, -1},
+      {"OUT_WS", "EQ_WORKPORT", "Output, (Optional)", 8, 2},
+      {"OUT_WS.W", "EQ_POWER", "Power", 0, -1},
+      {"OUT_WS.SPEED", "EQ_VEL_ANGULAR", "Driver speed", 0, -1},
+      {"W", "EQ_POWER", "Power", 0, -1},
+      {"SPEED", "EQ_VEL_ANGULAR", "Driver speed", 0, -1},
+  };
+  for (size_t k = 0; k < 8; ++k) {
+    const testjson::Value& m = members[k];
+    SCOPED_TRACE(expected[k].path);
+    EXPECT_EQ(m["path"].text, expected[k].path);
+    EXPECT_EQ(m["kind"].text, "member");
+    EXPECT_EQ(m["class"].text, expected[k].cls);
+    EXPECT_EQ(m["description"].text, expected[k].description);
+    EXPECT_EQ(m["direction"].number, expected[k].direction);
+    if (expected[k].hostPortType < 0)
+      EXPECT_EQ(m["hostPortType"].kind, testjson::Value::Kind::Null);
+    else
+      EXPECT_EQ(m["hostPortType"].number, expected[k].hostPortType);
+  }
+
+  const testjson::Value& assignments = report["assignments"];
+  ASSERT_EQ(assignments.size(), 3u);
+  const char* targets[] = {"SPEED", "W", "SPEED"};
+  const char* attributes[] = {"", "SPEC", "SPEC"};
+  const char* kinds[] = {"int", "spec", "spec"};
+  const char* values[] = {"3600", "4", "4"};
+  for (size_t k = 0; k < 3; ++k) {
+    const testjson::Value& a = assignments[k];
+    EXPECT_EQ(a["number"].number, static_cast<double>(k + 1));
+    EXPECT_EQ(a["container"].text, "");
+    EXPECT_EQ(a["target"].text, targets[k]);
+    EXPECT_EQ(a["attribute"].text, attributes[k]);
+    EXPECT_EQ(a["kind"].text, kinds[k]);
+    EXPECT_EQ(a["value"].text, values[k]);
+    EXPECT_EQ(a["word"].number, 0);
+    EXPECT_TRUE(a["applied"].boolean);
+  }
+
+  const testjson::Value& equations = report["equations"];
+  ASSERT_EQ(equations.size(), 4u);
+  const char* residuals[] = {"W - IN_WS.W", "OUT_WS.W - W", "SPEED - IN_WS.SPEED", "OUT_WS.SPEED - SPEED"};
+  const std::vector<std::vector<std::string>> tokens = {
+      {"op:20", "var:W", "var:IN_WS.W"},
+      {"op:20", "var:OUT_WS.W", "var:W"},
+      {"op:20", "var:SPEED", "var:IN_WS.SPEED"},
+      {"op:20", "var:OUT_WS.SPEED", "var:SPEED"}};
+  for (size_t k = 0; k < 4; ++k) {
+    const testjson::Value& e = equations[k];
+    EXPECT_EQ(e["index"].number, static_cast<double>(k));
+    EXPECT_EQ(e["name"].text, "EQ_Eqn" + std::to_string(k + 1));
+    EXPECT_EQ(e["container"].text, "");
+    EXPECT_EQ(e["group"].number, static_cast<double>(k + 1));
+    EXPECT_EQ(e["localGroup"].number, static_cast<double>(k + 1));
+    EXPECT_EQ(e["residual"].text, residuals[k]);
+    EXPECT_EQ(Strings(e["tokens"]), tokens[k]);
+  }
+  EXPECT_EQ(report["conditions"].size(), 0u);
+
+  const testjson::Value& containers = report["containers"];
+  ASSERT_EQ(containers.size(), 3u);
+  EXPECT_EQ(containers[0]["path"].text, "");
+  EXPECT_EQ(containers[0]["groupBase"].number, 0);
+  EXPECT_EQ(containers[0]["localEqnCount"].number, 4);
+  EXPECT_EQ(containers[0]["patternLength"].number, 8);
+  EXPECT_EQ(containers[1]["path"].text, "IN_WS");
+  EXPECT_EQ(containers[1]["localEqnCount"].number, 0);
+  EXPECT_EQ(containers[2]["patternLength"].number, 0);
+  EXPECT_EQ(report["counts"]["equations"].number, 4);
+  EXPECT_EQ(report["counts"]["nonZeros"].number, 8);
+  EXPECT_EQ(report["warnings"].size(), 0u);
+  EXPECT_EQ(report["errors"].size(), 0u);
+}
+
+TEST(QuorvelShow, ConnectedInputAndUserValues) {
+  Output out = Quorvel("show WORKSTREAM --connect IN_WS --set W=12.5 --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  testjson::Value report = testjson::Parse(out.text);
+  const testjson::Value& a = report["assignments"];
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[1]["number"].number, 4);
+  EXPECT_EQ(a[1]["value"].text, "1");
+  EXPECT_EQ(a[2]["number"].number, 5);
+}
+
+TEST(QuorvelShow, HumanReportNamesTheEquations) {
+  Output out = Quorvel("show workstream");
+  ASSERT_EQ(out.status, 0) << out.text;
+  EXPECT_NE(out.text.find("W - IN_WS.W"), std::string::npos) << out.text;
+  EXPECT_NE(out.text.find("4 equations, 8 non-zeros"), std::string::npos) << out.text;
+}
+
+TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
+  Output out = Quorvel("list");
+  ASSERT_EQ(out.status, 0) << out.text;
+  EXPECT_NE(out.text.find("WORKSTREAM\tModel\tModel WORKSTREAM  V7.3"), std::string::npos) << out.text;
+  EXPECT_NE(out.text.find("VEXRXNATTRDEF\tStructure\tStructure VEXRXNATTRDEF  V7.3"), std::string::npos);
+}
+
+struct BadUsage {
+  const char* arguments;
+  int status;
+  const char* says;
+};
+
+class QuorvelBadInput : public ::testing::TestWithParam<BadUsage> {};
+
+TEST_P(QuorvelBadInput, AnswersWithStatusAndMessage) {
+  Output out = Quorvel(GetParam().arguments);
+  EXPECT_EQ(out.status, GetParam().status) << out.text;
+  EXPECT_NE(out.text.find(GetParam().says), std::string::npos) << out.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuorvelBadInput,
+    ::testing::Values(BadUsage{"", 2, "usage"}, BadUsage{"frobnicate", 2, "unknown command 'frobnicate'"},
+                      BadUsage{"show", 2, "show needs a type name"},
+                      BadUsage{"show WORKSTREAM --bogus", 2, "unknown option '--bogus'"},
+                      BadUsage{"show WORKSTREAM --set W", 2, "--set takes PATH=VALUE"},
+                      BadUsage{"show WORKSTRAEM", 2, "unknown type 'WORKSTRAEM'; near: WORKSTREAM"},
+                      BadUsage{"show WORKSTREAM --set SPED=1", 1, "has no member 'SPED'; near: SPEED"},
+                      BadUsage{"show WORKSTREAM --set W=fast", 1, "cannot set W to 'fast': it takes a number"},
+                      BadUsage{"show WORKSTREAM --connect W", 1, "cannot connect W: it is not a port"},
+                      BadUsage{"show WORKSTREAM --set IN_WS.X=1", 1, "IN_WS has no member 'X'"}));
+
+}  // namespace
