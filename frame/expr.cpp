@@ -13,22 +13,20 @@ int Arena::Add(Node node) {
 }
 
 int Arena::AddOp(EOp code, std::initializer_list<int> children) {
-  Node n{};
-  n.kind = Node::Kind::Op;
-  n.code = code;
-  n.firstChild = static_cast<int>(kids_.size());
-  n.childCount = static_cast<int>(children.size());
-  kids_.insert(kids_.end(), children.begin(), children.end());
-  return Add(n);
+  return AddWithChildren(code, children.begin(), children.end());
 }
 
 int Arena::AddList(EOp code, const std::vector<int>& children) {
+  return AddWithChildren(code, children.data(), children.data() + children.size());
+}
+
+int Arena::AddWithChildren(EOp code, const int* first, const int* last) {
   Node n{};
   n.kind = Node::Kind::Op;
   n.code = code;
   n.firstChild = static_cast<int>(kids_.size());
-  n.childCount = static_cast<int>(children.size());
-  kids_.insert(kids_.end(), children.begin(), children.end());
+  n.childCount = static_cast<int>(last - first);
+  kids_.insert(kids_.end(), first, last);
   return Add(n);
 }
 

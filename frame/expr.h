@@ -46,6 +46,7 @@ class QV_API Arena {
   void Clear();
 
  private:
+  int AddWithChildren(EOp code, const int* first, const int* last);
   std::vector<Node> nodes_;
   std::vector<int> kids_;
   std::vector<EQ_IntegerSetIter> iterators_;

@@ -154,6 +154,13 @@ bool Session::Adopt(IUnknown* object, const std::string& typeName) {
     if (object != nullptr) object->Release();
     return false;
   }
+  if (container == root_) {
+    typeName_ = typeName;
+    return true;
+  }
+  // A container made with new and handed over directly has no reference yet;
+  // the session takes it, so releasing the root destroys it.
+  if (container->RefCount() == 0) container->AddRef();
   if (root_ != nullptr) root_->Release();
   root_ = container;
   typeName_ = typeName;
@@ -313,8 +320,11 @@ bool ParseInteger(const std::string& text, int& out) {
 
 bool Session::Set(const std::string& path, const std::string& text) {
   zrk::Recorder& r = *recorder_;
+  const size_t errorsBefore = r.errors.size();
   EQ_VarParamProp* found = Find(path);
-  if (found == nullptr) return false;
+  // A reference that reaches nothing yields a stand-in; the user's value
+  // would be lost there.
+  if (found == nullptr || r.errors.size() != errorsBefore) return false;
   auto* target = dynamic_cast<EQ_VarParam*>(found);
   if (target == nullptr) {
     r.Error("cannot set " + path + ": it takes no value");
@@ -422,8 +432,10 @@ bool Session::Drive() {
 void Session::Assignments() {
   zrk::Recorder& r = *recorder_;
   r.pass = zrk::Recorder::Pass::Assignments;
+  // Rounds are numbered on across drives, so that nothing set by the library
+  // in an earlier drive still counts as set.
   for (int round = 1;; ++round) {
-    r.round = round;
+    ++r.round;
     r.assignments.clear();
     r.indexSets.clear();
     const long long before = r.changes;
@@ -446,6 +458,7 @@ void Session::Assignments() {
 void Session::Counting() {
   zrk::Recorder& r = *recorder_;
   r.pass = zrk::Recorder::Pass::Counting;
+  r.counts.clear();
   EQ_ModelType::m_stLastGroup = 0;
   nonZeros_ = 0;
   for (DrivenContainer& c : containers_) {
@@ -465,6 +478,10 @@ void Session::Counting() {
 void Session::Expressions() {
   zrk::Recorder& r = *recorder_;
   r.pass = zrk::Recorder::Pass::Expressions;
+  r.equations.clear();
+  r.tokens.clear();
+  r.conditions.clear();
+  r.resets.clear();
   rows_.assign(static_cast<size_t>(nonZeros_), 0);
   columns_.assign(static_cast<size_t>(nonZeros_), 0);
   int* rows = rows_.data();

@@ -178,7 +178,14 @@ void EQ_ModelType::AddTerm(const char* text, int eq) {
 
 void EQ_ModelType::AddCondExpress(int first, const char* name, int depth) {
   Recorder& r = Recorder::Current();
-  if (r.pendingConditionals > 0) --r.pendingConditionals;  // that call opened this condition
+  if (r.pendingConditionals > 0) {
+    --r.pendingConditionals;  // that call opened this condition
+  } else {
+    const std::string where = zrk::PathOf(this, nullptr);
+    r.Error(std::string("run-time condition ") + (name ? name : "(unnamed)") + " of " +
+            (where.empty() ? std::string("the model") : where) +
+            " was not opened by AddConditional before AddCondExpress");
+  }
   r.SettleConditionals();
   r.conditions.push_back({this, name, depth, first, -1, r.tokens.size(), r.tokens.size()});
   r.openConditions.push_back({r.conditions.size() - 1, false, -1});

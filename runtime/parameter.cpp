@@ -1,5 +1,7 @@
 #include "runtime/parameter.h"
 
+#include <algorithm>
+
 #include "runtime/matrix.h"
 
 using zrk::Attribute;
@@ -327,8 +329,11 @@ void EQ_SetParam::Initialise(const EQ_Value& value) {
 
 void EQ_SetParam::ValueChanged() {
   // Arrays follow at once, so the next statement finds the new elements.
+  // Re-dimensioning one array may destroy elements whose own arrays observe
+  // this set too; those have left observers_ by then and are skipped.
   std::vector<EQ_Matrix*> observers = observers_;
-  for (EQ_Matrix* array : observers) array->Redimension();
+  for (EQ_Matrix* array : observers)
+    if (std::find(observers_.begin(), observers_.end(), array) != observers_.end()) array->Redimension();
 }
 
 EQ_STRINGSET::EQ_STRINGSET(bool) : EQ_SetParam(true) {}

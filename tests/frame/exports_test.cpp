@@ -147,7 +147,9 @@ TEST_F(Exports, GlobalsAndReferencesComeFirstInLowerCaseOrder) {
                                                                  : 2;
         EXPECT_GE(s, stage) << t.name << ": " << m->Name() << " out of place";
         if (s != stage) previous.clear();
-        if (s < 2 && !previous.empty()) EXPECT_LT(lower(previous), lower(m->Name())) << t.name;
+        if (s < 2 && !previous.empty()) {
+          EXPECT_LT(lower(previous), lower(m->Name())) << t.name;
+        }
         stage = s;
         previous = m->Name();
       }

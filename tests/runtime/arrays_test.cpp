@@ -1,0 +1,393 @@
+// Arrays over index sets: a set assignment re-dimensions its arrays at once,
+// a removed index destroys its element, an index outside the sets creates an
+// element the driver warns about, and a refused allocation constructs
+// nothing and leaks nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "basekit/generic.h"
+#include "frame/generated.h"
+#include "frame/templates.h"
+#include "host/driver.h"
+#include "runtime/allocator.h"
+#include "runtime/variable.h"
+
+namespace {
+
+template <class T>
+T* AdoptNew(host::Session& session, const char* name) {
+  T* model = new T(true);
+  model->AddRef();
+  EXPECT_TRUE(session.Adopt(model, name));
+  return model;
+}
+
+// A real variable that counts its live instances.
+class CountedVar : public EQ_REALVARIABLE {
+ public:
+  static inline int alive = 0;
+  static inline int built = 0;
+  explicit CountedVar(bool build = true) : EQ_REALVARIABLE(build) {
+    ++alive;
+    ++built;
+  }
+  ~CountedVar() override { --alive; }
+};
+
+using CountedArrayS = EQ_ARRAY_S<CountedVar, CountedVar>;
+using RealArrayI = EQ_ARRAY_I<EQ_REALVARIABLE, EQ_REALVARIABLE>;
+
+// The position of an element in its array, or -1.
+int PositionOf(const EQ_Matrix& array, const EQ_Type* element) {
+  for (int k = 0; k < array.ElementCount(); ++k)
+    if (array.Element(k) == element) return k;
+  return -1;
+}
+
+bool AnyOutside(const EQ_Matrix& array) {
+  for (int k = 0; k < array.ElementCount(); ++k)
+    if (array.ElementOutside(k)) return true;
+  return false;
+}
+
+std::vector<std::string> TextKeys(const EQ_Matrix& array) {
+  std::vector<std::string> keys;
+  for (int k = 0; k < array.ElementCount(); ++k) keys.push_back(array.Element(k)->ElementKey()[0].text);
+  return keys;
+}
+
+// What a statement found right after the set statement before it, in the
+// first round.
+struct Seen {
+  bool recorded = false;
+  int elements = -1;
+  bool outside = true;
+};
+
+// A string set with an array over it, and an internal index set with the
+// array that owns it. Each statement right after a set assignment looks the
+// new element up.
+class Indexed : public qv::Generated<Indexed, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model INDEXED\tV7.3"; }
+  EQ_STRINGSET NAMES;
+  CountedArrayS X;
+  EQ_INTEGERSET EQ_Y_SET1;
+  RealArrayI Y;
+  bool lookOutside = true;  // also assign an element outside the sets
+  Seen seenX, seenY;
+
+  explicit Indexed(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    NAMES.AddProperty(this, "NAMES", nullptr, 0, false);
+    X.AddProperty(this, "X", nullptr, 0, false);
+    EQ_Y_SET1.AddProperty(this, "EQ_Y_SET1", nullptr, 0, false);
+    Y.AddProperty(this, "Y", nullptr, 0, false);
+  }
+  void Dims() {
+    X.SetDim(NAMES);
+    Y.SetDim(EQ_Y_SET1);
+  }
+  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
+    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
+    const qv::Assignments set(*this, level, word);
+    set.run(
+        [&](int pass) {
+          set.indexSet(1, EQ_Y_SET1, EQ_IntSetValue(1, 3), pass);
+          if (pass == 0 && !seenY.recorded) seenY = {true, Y.ElementCount(), AnyOutside(Y)};
+        },
+        [&] {
+          set(2, *NAMES, EQ_StrSetValue("A\"B\""));
+          EQ_REALVARIABLE& b = X("B");
+          if (!seenX.recorded) seenX = {true, X.ElementCount(), X.ElementOutside(PositionOf(X, &b))};
+          set(3, b, 5.0);
+          set(4, Y(3), 7.0);
+          if (lookOutside) set(5, X("Z"), 1.0);
+        });
+    return status;
+  }
+};
+
+// Holds an Indexed as a sub-model.
+class IndexedHolder : public qv::Generated<IndexedHolder, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model INDEXEDHOLDER\tV7.3"; }
+  Indexed SUB;
+  explicit IndexedHolder(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    SUB.AddProperty(this, "SUB", nullptr, 0, false);
+  }
+};
+
+TEST(IndexSets, NewElementIsThereForTheVeryNextStatement) {
+  host::Session session;
+  Indexed* m = AdoptNew<Indexed>(session, "INDEXED");
+  m->lookOutside = false;
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+
+  ASSERT_TRUE(m->seenX.recorded);
+  EXPECT_EQ(m->seenX.elements, 2);
+  EXPECT_FALSE(m->seenX.outside) << "X(\"B\") was not made by the set assignment";
+  ASSERT_TRUE(m->seenY.recorded);
+  EXPECT_EQ(m->seenY.elements, 3);
+  EXPECT_FALSE(m->seenY.outside);
+
+  EXPECT_EQ(TextKeys(m->X), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(static_cast<EQ_REALVARIABLE*>(m->X.Element(1))->v(), 5.0);
+  EXPECT_EQ(m->Y(3).v(), 7.0);
+  EXPECT_TRUE(session.recorder().warnings.empty()) << testing::PrintToString(session.recorder().warnings);
+
+  // Both passes of the internal index set were handed to the runtime.
+  std::vector<int> passes;
+  for (const zrk::IndexSetRecord& rec : session.recorder().indexSets)
+    if (rec.set == &m->EQ_Y_SET1) passes.push_back(rec.pass);
+  EXPECT_EQ(passes, (std::vector<int>{0, 1}));
+}
+
+TEST(IndexSets, ElementLookupIgnoresCase) {
+  host::Session session;
+  Indexed* m = AdoptNew<Indexed>(session, "INDEXED");
+  m->lookOutside = false;
+  ASSERT_TRUE(session.Drive());
+  EXPECT_EQ(&m->X("b"), m->X.Element(1));
+  EXPECT_EQ(m->X.ElementCount(), 2);
+  EXPECT_EQ(session.Find("X(\"b\")"), m->X.Element(1));
+}
+
+TEST(IndexSets, RemovingAnIndexDestroysItsElementAtOnce) {
+  host::Session session;
+  Indexed* m = AdoptNew<Indexed>(session, "INDEXED");
+  m->lookOutside = false;
+  ASSERT_TRUE(session.Drive());
+  ASSERT_EQ(m->X.ElementCount(), 2);
+  const int aliveBefore = CountedVar::alive;
+  EQ_Type* a = m->X.Element(0);
+  const long long liveBefore = zrk::CurrentAllocatorCounters().live();
+
+  ASSERT_TRUE(session.Set("NAMES", "A"));
+
+  EXPECT_EQ(CountedVar::alive, aliveBefore - 1);
+  EXPECT_EQ(zrk::CurrentAllocatorCounters().live(), liveBefore - 1);
+  EXPECT_EQ(TextKeys(m->X), std::vector<std::string>{"A"});
+  EXPECT_EQ(m->X.Element(0), a) << "the element that stays must be the same object";
+}
+
+TEST(IndexSets, ElementOutsideTheSetsIsMadeAndWarnedAbout) {
+  host::Session session;
+  IndexedHolder* m = AdoptNew<IndexedHolder>(session, "INDEXEDHOLDER");
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+
+  Indexed& sub = m->SUB;
+  EXPECT_EQ(TextKeys(sub.X), (std::vector<std::string>{"A", "B", "Z"}));
+  EXPECT_FALSE(sub.X.ElementOutside(0));
+  EXPECT_FALSE(sub.X.ElementOutside(1));
+  EXPECT_TRUE(sub.X.ElementOutside(2));
+  EXPECT_EQ(static_cast<EQ_REALVARIABLE*>(sub.X.Element(2))->v(), 1.0);
+
+  const std::vector<std::string>& warnings = session.recorder().warnings;
+  ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+  EXPECT_NE(warnings[0].find("SUB"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("array X"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("\"Z\""), std::string::npos) << warnings[0];
+  EXPECT_TRUE(session.recorder().errors.empty());
+}
+
+TEST(IndexSets, OutsideElementJoinsTheArrayOnceItsIndexIsAdded) {
+  host::Session session;
+  Indexed* m = AdoptNew<Indexed>(session, "INDEXED");
+  ASSERT_TRUE(session.Drive());
+  EQ_Type* z = m->X.Element(2);
+  ASSERT_TRUE(m->X.ElementOutside(2));
+
+  ASSERT_TRUE(session.Set("NAMES", "A,B,Z"));
+  EXPECT_EQ(TextKeys(m->X), (std::vector<std::string>{"A", "B", "Z"}));
+  EXPECT_EQ(m->X.Element(2), z);
+  EXPECT_FALSE(m->X.ElementOutside(2));
+}
+
+// ----------------------------------------------- arrays inside elements
+
+// An element container whose own array runs over its holder's set, reached
+// through a reference.
+class Component : public qv::Generated<Component, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model COMPONENT\tV7.3"; }
+  EQ_External<EQ_STRINGSET> COMPS;
+  CountedArrayS V;
+  explicit Component(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    COMPS.AddProperty(this, "COMPS", nullptr, 0, false);
+    V.AddProperty(this, "V", nullptr, 0, false);
+  }
+  void Dims() { V.SetDim(*COMPS); }
+};
+
+class Mixture : public qv::Generated<Mixture, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model MIXTURE\tV7.3"; }
+  EQ_STRINGSET COMPS;
+  EQ_ARRAY_S<Component, Component> PARTS;
+  explicit Mixture(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    COMPS.AddProperty(this, "COMPS", nullptr, 0, false);
+    PARTS.AddProperty(this, "PARTS", nullptr, 0, false);
+  }
+  void Dims() { PARTS.SetDim(COMPS); }
+  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
+    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
+    const qv::Assignments set(*this, level, word);
+    set.run([](int) {}, [&] { set(1, COMPS, EQ_StrSetValue("A\"B\"C\"")); });
+    return status;
+  }
+};
+
+TEST(IndexSets, ShrinkingASetThatElementsOwnArraysFollowToo) {
+  // The set is observed both by the array of components and by each
+  // component's own array; dropping components destroys arrays that observe
+  // the very set being changed.
+  host::Session session;
+  Mixture* m = AdoptNew<Mixture>(session, "MIXTURE");
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  ASSERT_EQ(m->PARTS.ElementCount(), 3);
+  const int aliveBefore = CountedVar::alive;
+  ASSERT_EQ(TextKeys(m->PARTS("C").V), (std::vector<std::string>{"A", "B", "C"}));
+
+  ASSERT_TRUE(session.Set("COMPS", "A"));
+
+  ASSERT_EQ(TextKeys(m->PARTS), std::vector<std::string>{"A"});
+  Component& a = static_cast<Component&>(*m->PARTS.Element(0));
+  EXPECT_EQ(TextKeys(a.V), std::vector<std::string>{"A"});
+  // Two components with three elements each, and two elements of the one
+  // left, are gone.
+  EXPECT_EQ(CountedVar::alive, aliveBefore - 8);
+  EXPECT_TRUE(session.recorder().errors.empty()) << testing::PrintToString(session.recorder().errors);
+}
+
+// ------------------------------------------------------ refused allocation
+
+// A container counting its constructions, and its factory as the library
+// writes one: one reference for the caller, null when memory is exhausted.
+class Small : public qv::Generated<Small, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model SMALL\tV7.3"; }
+  static inline int constructed = 0;
+  EQ_REALVARIABLE W;
+  EQ_STRINGSET NAMES;
+  EQ_ARRAY_S<Small, Small> PARTS;  // elements are containers themselves
+  CountedArrayS X;
+
+  explicit Small(bool build = true) : Generated(false) {
+    ++constructed;
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    W.AddProperty(this, "W", nullptr, 0, false);
+    NAMES.AddProperty(this, "NAMES", nullptr, 0, false);
+    PARTS.AddProperty(this, "PARTS", nullptr, 0, false);
+    X.AddProperty(this, "X", nullptr, 0, false);
+  }
+  void Dims() {
+    PARTS.SetDim(NAMES);
+    X.SetDim(NAMES);
+  }
+};
+
+IUnknown* SmallFactory() {
+  Small* object = new Small(true);
+  if (object == nullptr) return nullptr;
+  object->AddRef();
+  return object;
+}
+
+class RefusedAllocation : public testing::Test {
+ protected:
+  void TearDown() override { zrk::FailNthAllocation(0); }
+};
+
+TEST_F(RefusedAllocation, FactoryReturnsNullAndConstructsNothing) {
+  const zrk::AllocatorCounters before = zrk::CurrentAllocatorCounters();
+  const int constructedBefore = Small::constructed;
+
+  zrk::FailNthAllocation(1);
+  EXPECT_EQ(SmallFactory(), nullptr);
+  EXPECT_EQ(Small::constructed, constructedBefore);
+  const zrk::AllocatorCounters after = zrk::CurrentAllocatorCounters();
+  EXPECT_EQ(after.refusals, before.refusals + 1);
+  EXPECT_EQ(after.live(), before.live());
+
+  // The next request is served again.
+  IUnknown* object = SmallFactory();
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(Small::constructed, constructedBefore + 1);
+  object->Release();
+  EXPECT_EQ(zrk::CurrentAllocatorCounters().live(), before.live());
+}
+
+TEST_F(RefusedAllocation, NewElementRefusedIsReportedAndNothingLeaks) {
+  const long long liveBefore = zrk::CurrentAllocatorCounters().live();
+  const int aliveBefore = CountedVar::alive;
+  {
+    host::Session session;
+    IUnknown* object = SmallFactory();
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(session.Adopt(object, "SMALL"));
+    Small* m = static_cast<Small*>(object);
+    ASSERT_TRUE(session.Drive());
+    const int constructedBefore = Small::constructed;
+    const int builtBefore = CountedVar::built;
+
+    // The first element the assignment needs is refused: PARTS("A").
+    zrk::FailNthAllocation(1);
+    session.Set("NAMES", "A,B");
+    zrk::FailNthAllocation(0);
+
+    EXPECT_EQ(Small::constructed, constructedBefore + 1) << "only PARTS(\"B\") may be built";
+    EXPECT_EQ(CountedVar::built, builtBefore + 2);
+    EXPECT_EQ(TextKeys(m->PARTS), std::vector<std::string>{"B"});
+    EXPECT_EQ(TextKeys(m->X), (std::vector<std::string>{"A", "B"}));
+    const std::vector<std::string>& errors = session.recorder().errors;
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find("PARTS(\"A\")"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("no memory"), std::string::npos) << errors[0];
+  }
+  EXPECT_EQ(CountedVar::alive, aliveBefore);
+  EXPECT_EQ(zrk::CurrentAllocatorCounters().live(), liveBefore);
+}
+
+TEST_F(RefusedAllocation, RefusedElementIsMadeByALaterRound) {
+  const long long liveBefore = zrk::CurrentAllocatorCounters().live();
+  {
+    host::Session session;
+    IUnknown* object = SmallFactory();
+    ASSERT_TRUE(session.Adopt(object, "SMALL"));
+    Small* m = static_cast<Small*>(object);
+    zrk::FailNthAllocation(1);
+    session.Set("NAMES", "A");  // X is not dimensioned yet: nothing is made
+    EXPECT_TRUE(session.recorder().errors.empty());
+    // The first element made at the first dimensioning is refused; the
+    // rounds that follow make it.
+    session.Drive();
+    EXPECT_EQ(session.recorder().errors.size(), 1u) << testing::PrintToString(session.recorder().errors);
+    EXPECT_EQ(TextKeys(m->PARTS), std::vector<std::string>{"A"});
+    EXPECT_EQ(TextKeys(m->X), std::vector<std::string>{"A"});
+    EXPECT_FALSE(m->PARTS.ElementOutside(0));
+  }
+  EXPECT_EQ(zrk::CurrentAllocatorCounters().live(), liveBefore);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// What the user hands the driver: paths and values. A path that names
+// nothing, a text outside a parameter's valid set or a value of the wrong
+// kind is one error naming what was wrong, and changes nothing.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "basekit/generic.h"
+#include "frame/generated.h"
+#include "frame/templates.h"
+#include "host/driver.h"
+#include "runtime/variable.h"
+
+namespace {
+
+// A switch with two options, "Off" by default.
+class OnOff : public EQ_STRINGPARAMETER {
+ public:
+  explicit OnOff(bool build = true) : EQ_STRINGPARAMETER(false) {
+    if (build) InitializeSystemAttributes();
+  }
+  EQ_Value* EQ_DefaultVALUE() const override {
+    static EQ_Value Default("Off", 0);
+    return &Default;
+  }
+  EQ_Value* EQ_DefaultVALID() const override {
+    static EQ_StrSetValue Value("Off\"On\"");
+    static EQ_Value Default(Value, 0);
+    return &Default;
+  }
+};
+
+class Part : public qv::Generated<Part, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model PART\tV7.3"; }
+  EQ_REALVARIABLE X;
+  explicit Part(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    X.AddProperty(this, "X", nullptr, 0, false);
+  }
+};
+
+class Plant : public qv::Generated<Plant, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model PLANT\tV7.3"; }
+  EQ_REALVARIABLE W;
+  EQ_REALPARAMETER GAIN;
+  EQ_INTEGERPARAMETER N;
+  EQ_LOGICALPARAMETER ACTIVE;
+  OnOff MODE;
+  EQ_INTEGERSET STAGES;
+  EQ_STRINGSET NAMES;
+  EQ_ARRAY_S<EQ_REALVARIABLE, EQ_REALVARIABLE> F;
+  Part SUB;
+
+  explicit Plant(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    W.AddProperty(this, "W", nullptr, 0, false);
+    GAIN.AddProperty(this, "GAIN", nullptr, 0, false);
+    N.AddProperty(this, "N", nullptr, 0, false);
+    ACTIVE.AddProperty(this, "ACTIVE", nullptr, 0, false);
+    MODE.AddProperty(this, "MODE", nullptr, 0, false);
+    STAGES.AddProperty(this, "STAGES", nullptr, 0, false);
+    NAMES.AddProperty(this, "NAMES", nullptr, 0, false);
+    F.AddProperty(this, "F", nullptr, 0, false);
+    SUB.AddProperty(this, "SUB", nullptr, 0, false);
+  }
+  void Dims() { F.SetDim(NAMES); }
+  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
+    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
+    const qv::Assignments set(*this, level, word);
+    set.run([](int) {}, [&] { set(1, NAMES, EQ_StrSetValue("A\"")); });
+    return status;
+  }
+};
+
+// Every value the user could touch, as text.
+std::vector<std::string> Snapshot(const Plant& p) {
+  std::vector<std::string> s;
+  auto text = [&](const EQ_VarParam& v) {
+    const SUValue& value = v.CurrentValue();
+    std::string out = std::to_string(value.ValueType()) + ":" + std::to_string(value.AsReal()) + ":" +
+                      value.AsText() + ":" + std::to_string(value.SetSize());
+    s.push_back(out + (v.UserSet(zrk::Attribute::Value) ? ":user" : ""));
+  };
+  for (const EQ_VarParam* v : std::initializer_list<const EQ_VarParam*>{
+           &p.W, &p.GAIN, &p.N, &p.ACTIVE, &p.MODE, &p.STAGES, &p.NAMES, &p.SUB.X})
+    text(*v);
+  for (int k = 0; k < p.F.ElementCount(); ++k) text(static_cast<const EQ_VarParam&>(*p.F.Element(k)));
+  s.push_back("F elements " + std::to_string(p.F.ElementCount()));
+  return s;
+}
+
+struct BadInput {
+  const char* label;
+  const char* path;
+  const char* value;
+  std::vector<const char*> mentions;  // each must appear in the error
+};
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.path << " = '" << c.value << "'"; }
+
+class BadUserInput : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadUserInput, IsOneErrorNamingItAndChangesNothing) {
+  const BadInput& c = GetParam();
+  host::Session session;
+  auto* plant = new Plant(true);
+  plant->AddRef();
+  ASSERT_TRUE(session.Adopt(plant, "PLANT"));
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  const zrk::Recorder& r = session.recorder();
+  const std::vector<std::string> before = Snapshot(*plant);
+  const size_t assignmentsBefore = r.assignments.size();
+
+  EXPECT_FALSE(session.Set(c.path, c.value));
+
+  ASSERT_EQ(r.errors.size(), 1u) << testing::PrintToString(r.errors);
+  for (const char* part : c.mentions) EXPECT_NE(r.errors[0].find(part), std::string::npos) << r.errors[0];
+  EXPECT_TRUE(r.warnings.empty()) << testing::PrintToString(r.warnings);
+  EXPECT_EQ(Snapshot(*plant), before);
+  for (size_t k = assignmentsBefore; k < r.assignments.size(); ++k) EXPECT_FALSE(r.assignments[k].applied);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadUserInput,
+    testing::Values(
+        BadInput{"UnknownMember", "NOPE", "1", {"NOPE"}},
+        BadInput{"UnknownMemberOfASubModel", "SUB.NOPE", "1", {"SUB", "NOPE"}},
+        BadInput{"MemberOfAVariable", "W.X", "1", {"W", "X"}},
+        BadInput{"ElementNotInTheArray", "F(\"B\")", "1", {"F", "B"}},
+        BadInput{"IndexOnAPlainMember", "W(1)", "1", {"W", "1"}},
+        BadInput{"EmptyPath", "", "1", {"''"}},
+        BadInput{"TextOutsideTheValidSet", "MODE", "Maybe", {"MODE", "Maybe"}},
+        BadInput{"TextForARealVariable", "W", "abc", {"W", "abc"}},
+        BadInput{"EmptyTextForARealVariable", "SUB.X", "", {"SUB.X"}},
+        BadInput{"NumberWithTrailingText", "GAIN", "2.5kg", {"GAIN", "2.5kg"}},
+        BadInput{"TextForAnIntegerParameter", "N", "abc", {"N", "abc"}},
+        BadInput{"RealForAnIntegerParameter", "N", "2.5", {"N", "2.5"}},
+        BadInput{"IntegerBeyondItsRange", "N", "99999999999", {"N", "99999999999"}},
+        BadInput{"TextForALogicalParameter", "ACTIVE", "maybe", {"ACTIVE", "maybe"}},
+        BadInput{"TextInAnIntegerSet", "STAGES", "1,two", {"STAGES", "two"}},
+        BadInput{"ValueForAContainer", "SUB", "1", {"SUB"}}),
+    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.label); });
+
+TEST(UserInput, AcceptedValuesLandWhereThePathPoints) {
+  host::Session session;
+  auto* plant = new Plant(true);
+  plant->AddRef();
+  ASSERT_TRUE(session.Adopt(plant, "PLANT"));
+  EXPECT_TRUE(session.Set("MODE", "on"));  // options ignore case
+  EXPECT_TRUE(session.Set("sub.x", "2.5"));
+  EXPECT_TRUE(session.Set("N", "-3"));
+  EXPECT_TRUE(session.Set("ACTIVE", "TRUE"));
+  EXPECT_TRUE(session.Set("STAGES", "3,1"));
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EXPECT_TRUE(session.Set("F(\"a\")", "7"));
+
+  EXPECT_EQ(SUValue::CompareCI(plant->MODE.v(), "On"), 0);
+  EXPECT_EQ(plant->SUB.X.v(), 2.5);
+  EXPECT_EQ(plant->N.v(), -3);
+  EXPECT_TRUE(plant->ACTIVE.v());
+  ASSERT_EQ(plant->STAGES.v().SetSize(), 2);
+  EXPECT_EQ(plant->STAGES.v().Integer(0), 3);
+  EXPECT_EQ(plant->STAGES.v().Integer(1), 1);
+  EXPECT_EQ(static_cast<EQ_REALVARIABLE*>(plant->F.Element(0))->v(), 7.0);
+  EXPECT_TRUE(session.recorder().errors.empty()) << testing::PrintToString(session.recorder().errors);
+}
+
+TEST(UserInput, DrivingAfterRefusedInputStillWorks) {
+  host::Session session;
+  auto* plant = new Plant(true);
+  plant->AddRef();
+  ASSERT_TRUE(session.Adopt(plant, "PLANT"));
+  EXPECT_FALSE(session.Set("MODE", "Maybe"));
+  EXPECT_FALSE(session.Set("W", "abc"));
+  EXPECT_FALSE(session.Set("NOPE.X", "1"));
+  EXPECT_FALSE(session.Drive());  // the three input errors stand
+  EXPECT_EQ(session.recorder().errors.size(), 3u) << testing::PrintToString(session.recorder().errors);
+  EXPECT_STREQ(plant->MODE.v(), "Off");
+  EXPECT_EQ(plant->F.ElementCount(), 1);
+}
+
+}  // namespace

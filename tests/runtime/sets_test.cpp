@@ -1,0 +1,183 @@
+// Set texts and set arithmetic of the runtime's values: the reader of set
+// texts, the order that intersection, union and difference keep, and the
+// case-blind comparisons.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "runtime/value.h"
+
+namespace {
+
+std::vector<std::string> Texts(const SUValue& set) {
+  std::vector<std::string> out;
+  for (int k = 0; k < set.SetSize(); ++k) out.emplace_back(set.Element(k));
+  return out;
+}
+
+std::vector<int> Integers(const SUValue& set) {
+  std::vector<int> out;
+  for (int k = 0; k < set.SetSize(); ++k) out.push_back(set.Integer(k));
+  return out;
+}
+
+SUValue TextSet(std::initializer_list<const char*> elements) {
+  SUValue set = SUValue::TextSet();
+  for (const char* e : elements) set += e;
+  return set;
+}
+
+// ------------------------------------------------------------- set texts
+
+struct SetTextCase {
+  const char* label;
+  const char* text;  // null: no text at all
+  std::vector<std::string> elements;
+};
+
+void PrintTo(const SetTextCase& c, std::ostream* os) { *os << c.label; }
+
+class SetTextTest : public testing::TestWithParam<SetTextCase> {};
+
+TEST_P(SetTextTest, ReadsElementsInOrder) {
+  const SetTextCase& c = GetParam();
+  SUValue set = SUValue::ParseSetText(c.text);
+  EXPECT_TRUE(set.IsTextSet());
+  EXPECT_EQ(Texts(set), c.elements);
+  // The set value handed to assignments reads the same text the same way.
+  EXPECT_EQ(Texts(EQ_StrSetValue(c.text).Set()), c.elements);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SetTextTest,
+    testing::Values(
+        SetTextCase{"TwoElements", "Off\"On\"", {"Off", "On"}},
+        SetTextCase{"FourElements", "L\"L1\"L2\"V\"", {"L", "L1", "L2", "V"}},
+        SetTextCase{"EmptyFirstElement", "\"Free-Radical\"Step-Growth\"", {"", "Free-Radical", "Step-Growth"}},
+        SetTextCase{"BareZero", "0", {"0"}},
+        SetTextCase{"ZeroWithQuote", "0\"", {"0"}},
+        SetTextCase{"LastWithoutQuote", "kPa\"mmHg", {"kPa", "mmHg"}},
+        SetTextCase{"BlanksAndPunctuation", "1st liquid\"Pressure & enthalpy\"kmol/cum-hr\"",
+                    {"1st liquid", "Pressure & enthalpy", "kmol/cum-hr"}},
+        SetTextCase{"EmptyText", "", {}},
+        SetTextCase{"NullText", nullptr, {}}),
+    [](const testing::TestParamInfo<SetTextCase>& info) { return std::string(info.param.label); });
+
+// -------------------------------------------------------- set arithmetic
+
+enum class SetOp { Intersect, Unite, Remove };
+
+struct ArithmeticCase {
+  const char* label;
+  std::vector<const char*> left;
+  SetOp op;
+  std::vector<const char*> right;
+  std::vector<std::string> result;
+};
+
+void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << c.label; }
+
+class SetArithmeticTest : public testing::TestWithParam<ArithmeticCase> {};
+
+TEST_P(SetArithmeticTest, KeepsTheDocumentedOrder) {
+  const ArithmeticCase& c = GetParam();
+  SUValue left = SUValue::TextSet();
+  for (const char* e : c.left) left += e;
+  SUValue right = SUValue::TextSet();
+  for (const char* e : c.right) right += e;
+  const SUValue leftBefore = left;
+
+  SUValue result;
+  switch (c.op) {
+    case SetOp::Intersect:
+      result = left * right;
+      EXPECT_EQ(Texts(left), Texts(leftBefore)) << "intersection changed its left operand";
+      break;
+    case SetOp::Unite:
+      result = left;
+      result += right;
+      break;
+    case SetOp::Remove:
+      result = left;
+      result -= right;
+      break;
+  }
+  EXPECT_TRUE(result.IsTextSet());
+  EXPECT_EQ(Texts(result), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, SetArithmeticTest,
+    testing::Values(
+        // The left operand's order and spelling survive; case is ignored.
+        ArithmeticCase{"IntersectionKeepsLeftOrder", {"C", "A", "B"}, SetOp::Intersect, {"b", "c"}, {"C", "B"}},
+        ArithmeticCase{"IntersectionWithEmpty", {"A", "B"}, SetOp::Intersect, {}, {}},
+        ArithmeticCase{"IntersectionDisjoint", {"A"}, SetOp::Intersect, {"B"}, {}},
+        // The right operand's new elements follow, in the right's order.
+        ArithmeticCase{"UnionAppendsNewInRightOrder", {"B", "A"}, SetOp::Unite, {"D", "a", "C"}, {"B", "A", "D", "C"}},
+        ArithmeticCase{"UnionOfBareZeroWithASet", {"0"}, SetOp::Unite, {"1", "0"}, {"0", "1"}},
+        ArithmeticCase{"UnionIntoEmpty", {}, SetOp::Unite, {"Y", "X"}, {"Y", "X"}},
+        ArithmeticCase{"DifferenceKeepsLeftOrder", {"C", "A", "B", "D"}, SetOp::Remove, {"d", "a"}, {"C", "B"}},
+        ArithmeticCase{"DifferenceOfAbsentElement", {"A", "B"}, SetOp::Remove, {"Z"}, {"A", "B"}}),
+    [](const testing::TestParamInfo<ArithmeticCase>& info) { return std::string(info.param.label); });
+
+TEST(SetElements, AddAndRemoveSingleElementsIgnoringCase) {
+  SUValue set = TextSet({"Off", "On"});
+  set += "ON";  // already there
+  EXPECT_EQ(Texts(set), (std::vector<std::string>{"Off", "On"}));
+  set += "Auto";
+  EXPECT_EQ(Texts(set), (std::vector<std::string>{"Off", "On", "Auto"}));
+  set -= "off";
+  EXPECT_EQ(Texts(set), (std::vector<std::string>{"On", "Auto"}));
+  set -= "Manual";  // not there: nothing happens
+  EXPECT_EQ(Texts(set), (std::vector<std::string>{"On", "Auto"}));
+}
+
+TEST(SetElements, IntegerSetsKeepTheSameOrderRules) {
+  SUValue left = SUValue::IntegerSet();
+  for (int v : {5, 1, 3, 2}) left += v;
+  EXPECT_EQ(Integers(left * SUValue::IntegerRange(2, 5)), (std::vector<int>{5, 3, 2}));
+  SUValue united = left;
+  united += SUValue::IntegerRange(0, 2);
+  EXPECT_EQ(Integers(united), (std::vector<int>{5, 1, 3, 2, 0}));
+  SUValue rest = left;
+  rest -= SUValue::IntegerRange(2, 3);
+  EXPECT_EQ(Integers(rest), (std::vector<int>{5, 1}));
+  EXPECT_EQ(Integers(SUValue::IntegerRange(3, 2)), std::vector<int>{});
+}
+
+// ------------------------------------------------------ case-blind texts
+
+TEST(CaseBlindTexts, MembershipLookupAndEqualityIgnoreAsciiCase) {
+  const SUValue set = SUValue::ParseSetText("Off\"On\"");
+  EXPECT_TRUE(set.Contains("off"));
+  EXPECT_TRUE(set.Contains("ON"));
+  EXPECT_FALSE(set.Contains("O"));
+  EXPECT_FALSE(set.Contains("Onn"));
+  EXPECT_EQ(set.Find("oN"), 1);
+  EXPECT_EQ(set.Find("OFF"), 0);
+  EXPECT_EQ(set.Find("Auto"), -1);
+
+  EXPECT_TRUE(set == TextSet({"OFF", "on"}));
+  EXPECT_FALSE(set == TextSet({"Off"}));
+  EXPECT_FALSE(set == TextSet({"Off", "On", "Auto"}));
+  EXPECT_TRUE(SUValue("Direct") == SUValue("DIRECT"));
+  EXPECT_FALSE(SUValue("Direct") == SUValue("Reverse"));
+}
+
+TEST(CaseBlindTexts, CompareCIIsZeroOnlyForEqualTexts) {
+  EXPECT_EQ(SUValue::CompareCI("Yes", "yES"), 0);
+  EXPECT_EQ(SUValue::CompareCI("", ""), 0);
+  EXPECT_EQ(SUValue::CompareCI(nullptr, ""), 0);
+  EXPECT_LT(SUValue::CompareCI("Off", "on"), 0);
+  EXPECT_GT(SUValue::CompareCI("on", "Off"), 0);
+  EXPECT_NE(SUValue::CompareCI("Yes", "Ye"), 0);
+  EXPECT_NE(SUValue::CompareCI("Ye", "Yes"), 0);
+  // An underscore sorts before every letter once both are lower case.
+  EXPECT_LT(SUValue::CompareCI("CIS_FLOW_SCALE", "CISFLOW_SCALE"), 0);
+  EXPECT_LT(SUValue::CompareCI("P_MAX", "PARTITION"), 0);
+}
+
+}  // namespace
