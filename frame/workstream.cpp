@@ -45,3 +45,5 @@ void EQ_WORKSTREAM::Equations(qv::EquationWalk& eq) {
   eq.equation(3, "EQ_Eqn3", SPEED - in.SPEED);
   eq.equation(4, "EQ_Eqn4", out.SPEED - SPEED);
 }
+
+QV_REFERENCE_INSTANCES(EQ_WORKSTREAM)

@@ -127,6 +127,16 @@ TEST_F(Exports, AFactoryWhoseAllocationFailsReturnsNullAndBuildsNothing) {
   EXPECT_EQ(zrk::CurrentAllocatorCounters().live(), before.live());
 }
 
+// The library's allocation functions serve the library alone: what the rest
+// of the process allocates does not pass through the runtime's heap.
+TEST_F(Exports, TheProcessKeepsItsOwnAllocator) {
+  const zrk::AllocatorCounters before = zrk::CurrentAllocatorCounters();
+  auto* plain = new std::string(100, 'x');
+  EXPECT_EQ(zrk::CurrentAllocatorCounters().allocations, before.allocations);
+  delete plain;
+  EXPECT_EQ(zrk::CurrentAllocatorCounters().releases, before.releases);
+}
+
 // Every exported container declares its global links first and its
 // references to the holder next, each in lower-case alphabetical order.
 TEST_F(Exports, GlobalsAndReferencesComeFirstInLowerCaseOrder) {

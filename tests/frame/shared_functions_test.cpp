@@ -1,0 +1,83 @@
+// The small functions the generated assignment code shares.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "frame/shared_functions.h"
+
+namespace {
+
+SUValue TextSet(std::initializer_list<const char*> elements) {
+  SUValue set = SUValue::TextSet();
+  for (const char* e : elements) set += e;
+  return set;
+}
+
+SUValue IntegerSet(std::initializer_list<int> elements) {
+  SUValue set = SUValue::IntegerSet();
+  for (int e : elements) set += e;
+  return set;
+}
+
+struct Conversion {
+  const char* name;
+  SUValue value;
+  int integer;
+  double real;
+  const char* text;
+};
+
+class ValueConversions : public ::testing::TestWithParam<Conversion> {};
+
+TEST_P(ValueConversions, IntegerRealAndText) {
+  const Conversion& c = GetParam();
+  EXPECT_EQ(qv::ValueAsInteger(c.value), c.integer);
+  EXPECT_EQ(qv::ValueAsReal(c.value), c.real);
+  EXPECT_STREQ(qv::ValueAsText(c.value), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ValueConversions,
+    ::testing::Values(Conversion{"TextSetFirstElement", TextSet({"12", "7"}), 12, 12.0, "12"},
+                      Conversion{"TextSetOfReal", TextSet({"2.5"}), 2, 2.5, "2.5"},
+                      Conversion{"IntegerSet", IntegerSet({3, 1}), 3, 3.0, "3"},
+                      // An empty set falls through to the scalar cases and matches none.
+                      Conversion{"EmptyTextSet", SUValue::TextSet(), 0, 0.0, ""},
+                      Conversion{"EmptyIntegerSet", SUValue::IntegerSet(), 0, 0.0, ""},
+                      Conversion{"Text", SUValue("42"), 42, 42.0, "42"},
+                      Conversion{"TextNotANumber", SUValue("Liquid"), 0, 0.0, "Liquid"},
+                      Conversion{"Integer", SUValue(-5), -5, -5.0, "-5"},
+                      // A real is none of the three: it converts to nothing.
+                      Conversion{"Real", SUValue(2.75), 0, 0.0, ""},
+                      Conversion{"Logical", SUValue(true), 0, 0.0, ""},
+                      Conversion{"Nothing", SUValue(), 0, 0.0, ""}),
+    [](const ::testing::TestParamInfo<Conversion>& info) { return std::string(info.param.name); });
+
+TEST(SharedFunctions, LogicalNotTruncationMaximumAndSquare) {
+  EXPECT_EQ(qv::LogicalNot(false), 1);
+  EXPECT_EQ(qv::LogicalNot(true), 0);
+  EXPECT_EQ(qv::RealAsInteger(-2.7), -2);
+  EXPECT_EQ(qv::RealAsInteger(2.7), 2);
+  EXPECT_EQ(qv::MaxOfTwo(1.0, 3.0), 3.0);
+  EXPECT_EQ(qv::MaxOfTwo(3.0, 1.0), 3.0);
+  // Equal values give the first argument: +0.0 and -0.0 tell them apart.
+  EXPECT_FALSE(std::signbit(qv::MaxOfTwo(0.0, -0.0)));
+  EXPECT_TRUE(std::signbit(qv::MaxOfTwo(-0.0, 0.0)));
+  // A comparison with a NaN fails, so the second argument is returned.
+  EXPECT_EQ(qv::MaxOfTwo(NAN, 2.0), 2.0);
+  EXPECT_TRUE(std::isnan(qv::MaxOfTwo(2.0, NAN)));
+  EXPECT_EQ(qv::Square(-3.0), 9.0);
+}
+
+TEST(SharedFunctions, IntegerTextsShareOneBuffer) {
+  const char* first = qv::IntegerAsText(123);
+  EXPECT_STREQ(first, "123");
+  const char* second = qv::IntegerAsText(-2147483647 - 1);
+  EXPECT_EQ(first, second);
+  EXPECT_STREQ(first, "-2147483648");
+  // An integer set's text is the same shared buffer.
+  EXPECT_EQ(qv::ValueAsText(IntegerSet({9})), first);
+}
+
+}  // namespace
