@@ -48,11 +48,25 @@ std::string Refusal(const char* what, const EQ_Value& value) {
   return std::string(what) + ", not a value of kind " + zrk::KindName(value.kind());
 }
 
-bool BoundsAccepted(Attribute attribute, const EQ_Value& value, std::string& why) {
-  if (IsNumber(value)) return true;
-  why = Refusal(attribute == Attribute::Lower ? "a lower bound is a number" : "an upper bound is a number",
-                value);
-  return false;
+// The value and bounds of a numeric parameter; `integer` asks for integers.
+bool NumericAccepted(Attribute attribute, const EQ_Value& value, std::string& why, const char* kind,
+                     bool integer) {
+  const bool fits = integer ? value.kind() == EQ_Value::Kind::Int ||
+                                  (value.kind() == EQ_Value::Kind::Runtime &&
+                                   value.AsRuntime().ValueType() == SUValue::kInteger)
+                            : IsNumber(value);
+  switch (attribute) {
+    case Attribute::Value:
+    case Attribute::ValueAttr:
+    case Attribute::Lower:
+    case Attribute::Upper:
+      if (fits) return true;
+      why = Refusal((std::string(kind) + (integer ? " takes an integer" : " takes a number")).c_str(), value);
+      return false;
+    default:
+      why = std::string(kind) + " has no " + zrk::AttributeName(attribute) + " attribute";
+      return false;
+  }
 }
 
 }  // namespace
@@ -155,29 +169,11 @@ void EQ_REALPARAMETER::InitializeSystemAttributes() {
 }
 
 bool EQ_REALPARAMETER::Accepts(Attribute attribute, const EQ_Value& value, std::string& why) const {
-  switch (attribute) {
-    case Attribute::Value:
-    case Attribute::ValueAttr:
-      if (IsNumber(value)) return true;
-      why = Refusal("a real parameter takes a number", value);
-      return false;
-    case Attribute::Lower:
-    case Attribute::Upper:
-      return BoundsAccepted(attribute, value, why);
-    default:
-      why = std::string("a real parameter has no ") + zrk::AttributeName(attribute) + " attribute";
-      return false;
-  }
+  return NumericAccepted(attribute, value, why, "a real parameter", false);
 }
 
 void EQ_REALPARAMETER::Store(Attribute attribute, const EQ_Value& value) {
-  SUValue number(value.AsDouble());
-  if (attribute == Attribute::Lower)
-    lower_ = number;
-  else if (attribute == Attribute::Upper)
-    upper_ = number;
-  else
-    value_ = number;
+  StoreNumber(attribute, SUValue(value.AsDouble()));
 }
 
 // ---- integer parameter -----------------------------------------------------
@@ -199,31 +195,11 @@ void EQ_INTEGERPARAMETER::InitializeSystemAttributes() {
 }
 
 bool EQ_INTEGERPARAMETER::Accepts(Attribute attribute, const EQ_Value& value, std::string& why) const {
-  const bool integer = value.kind() == EQ_Value::Kind::Int ||
-                       (value.kind() == EQ_Value::Kind::Runtime &&
-                        value.AsRuntime().ValueType() == SUValue::kInteger);
-  switch (attribute) {
-    case Attribute::Value:
-    case Attribute::ValueAttr:
-    case Attribute::Lower:
-    case Attribute::Upper:
-      if (integer) return true;
-      why = Refusal("an integer parameter takes an integer", value);
-      return false;
-    default:
-      why = std::string("an integer parameter has no ") + zrk::AttributeName(attribute) + " attribute";
-      return false;
-  }
+  return NumericAccepted(attribute, value, why, "an integer parameter", true);
 }
 
 void EQ_INTEGERPARAMETER::Store(Attribute attribute, const EQ_Value& value) {
-  SUValue number(value.AsInt());
-  if (attribute == Attribute::Lower)
-    lower_ = number;
-  else if (attribute == Attribute::Upper)
-    upper_ = number;
-  else
-    value_ = number;
+  StoreNumber(attribute, SUValue(value.AsInt()));
 }
 
 // ---- logical parameters ----------------------------------------------------

@@ -5,23 +5,35 @@
 
 class EQ_Matrix;
 
-class ZRK_API EQ_STRINGPARAMETER : public EQ_VarParam {
+// What every parameter kind of the runtime declares.
+#define QV_RUNTIME_PARAMETER_KIND(NAME)                                                     \
+ public:                                                                                    \
+  explicit NAME(bool initialise = true);                                                    \
+  NAME(const NAME&);                                                                        \
+  NAME& operator=(const NAME&);                                                             \
+  ~NAME() override;                                                                         \
+  NAME& operator*() { return *this; }                                                       \
+  void InitializeSystemAttributes();                                                        \
+  static const char* EQ_ContainerId();                                                      \
+  bool ContainerDerivesFrom(const char* identity) const override;                           \
+                                                                                            \
+ protected:                                                                                 \
+  bool Accepts(zrk::Attribute attribute, const EQ_Value& value, std::string& why) const override; \
+  void Store(zrk::Attribute attribute, const EQ_Value& value) override;                     \
+                                                                                            \
  public:
-  explicit EQ_STRINGPARAMETER(bool initialise = true);
-  EQ_STRINGPARAMETER(const EQ_STRINGPARAMETER&);
-  EQ_STRINGPARAMETER& operator=(const EQ_STRINGPARAMETER&);
-  ~EQ_STRINGPARAMETER() override;
-  EQ_STRINGPARAMETER& operator*() { return *this; }
 
-  void InitializeSystemAttributes();
-  static const char* EQ_ContainerId();
-  bool ContainerDerivesFrom(const char* identity) const override;
-
-  int EQ_PQCol() const override;
-  int EQ_PQRow() const override;
-  bool IsDerivative() const override;
-  bool IsRealVariable() const override;
+// The first slots of the string, real and integer kinds.
+#define QV_RUNTIME_PARAMETER_SLOTS          \
+  int EQ_PQCol() const override;            \
+  int EQ_PQRow() const override;            \
+  bool IsDerivative() const override;       \
+  bool IsRealVariable() const override;     \
   EQ_VarParam* VarPtr() override;
+
+class ZRK_API EQ_STRINGPARAMETER : public EQ_VarParam {
+  QV_RUNTIME_PARAMETER_KIND(EQ_STRINGPARAMETER)
+  QV_RUNTIME_PARAMETER_SLOTS
   virtual EQ_Value* EQ_DefaultVALUE() const;
   virtual EQ_Value* EQ_DefaultTAG() const;
   virtual EQ_Value* EQ_DefaultVALID() const;
@@ -29,29 +41,11 @@ class ZRK_API EQ_STRINGPARAMETER : public EQ_VarParam {
 
   const char* v() const { return value_.AsText(); }
   const char* fv() const { return value_.AsText(); }
-
- protected:
-  bool Accepts(zrk::Attribute attribute, const EQ_Value& value, std::string& why) const override;
-  void Store(zrk::Attribute attribute, const EQ_Value& value) override;
 };
 
 class ZRK_API EQ_REALPARAMETER : public EQ_VarParam {
- public:
-  explicit EQ_REALPARAMETER(bool initialise = true);
-  EQ_REALPARAMETER(const EQ_REALPARAMETER&);
-  EQ_REALPARAMETER& operator=(const EQ_REALPARAMETER&);
-  ~EQ_REALPARAMETER() override;
-  EQ_REALPARAMETER& operator*() { return *this; }
-
-  void InitializeSystemAttributes();
-  static const char* EQ_ContainerId();
-  bool ContainerDerivesFrom(const char* identity) const override;
-
-  int EQ_PQCol() const override;
-  int EQ_PQRow() const override;
-  bool IsDerivative() const override;
-  bool IsRealVariable() const override;
-  EQ_VarParam* VarPtr() override;
+  QV_RUNTIME_PARAMETER_KIND(EQ_REALPARAMETER)
+  QV_RUNTIME_PARAMETER_SLOTS
   virtual EQ_Value* EQ_DefaultVALUE() const;
   virtual EQ_Value* EQ_DefaultLOWER() const;
   virtual EQ_Value* EQ_DefaultPHYSICALQUANTITY() const;
@@ -63,29 +57,11 @@ class ZRK_API EQ_REALPARAMETER : public EQ_VarParam {
 
   double v() const { return value_.AsReal(); }
   double fv() const { return value_.AsReal(); }
-
- protected:
-  bool Accepts(zrk::Attribute attribute, const EQ_Value& value, std::string& why) const override;
-  void Store(zrk::Attribute attribute, const EQ_Value& value) override;
 };
 
 class ZRK_API EQ_INTEGERPARAMETER : public EQ_VarParam {
- public:
-  explicit EQ_INTEGERPARAMETER(bool initialise = true);
-  EQ_INTEGERPARAMETER(const EQ_INTEGERPARAMETER&);
-  EQ_INTEGERPARAMETER& operator=(const EQ_INTEGERPARAMETER&);
-  ~EQ_INTEGERPARAMETER() override;
-  EQ_INTEGERPARAMETER& operator*() { return *this; }
-
-  void InitializeSystemAttributes();
-  static const char* EQ_ContainerId();
-  bool ContainerDerivesFrom(const char* identity) const override;
-
-  int EQ_PQCol() const override;
-  int EQ_PQRow() const override;
-  bool IsDerivative() const override;
-  bool IsRealVariable() const override;
-  EQ_VarParam* VarPtr() override;
+  QV_RUNTIME_PARAMETER_KIND(EQ_INTEGERPARAMETER)
+  QV_RUNTIME_PARAMETER_SLOTS
   virtual EQ_Value* EQ_DefaultVALUE() const;
   virtual EQ_Value* EQ_DefaultLOWER() const;
   virtual EQ_Value* EQ_DefaultTAG() const;
@@ -93,31 +69,14 @@ class ZRK_API EQ_INTEGERPARAMETER : public EQ_VarParam {
 
   int v() const { return value_.AsInteger(); }
   int fv() const { return value_.AsInteger(); }
-
- protected:
-  bool Accepts(zrk::Attribute attribute, const EQ_Value& value, std::string& why) const override;
-  void Store(zrk::Attribute attribute, const EQ_Value& value) override;
 };
 
 class ZRK_API EQ_LOGICALPARAMETER : public EQ_VarParam {
- public:
-  explicit EQ_LOGICALPARAMETER(bool initialise = true);
-  EQ_LOGICALPARAMETER(const EQ_LOGICALPARAMETER&);
-  EQ_LOGICALPARAMETER& operator=(const EQ_LOGICALPARAMETER&);
-  ~EQ_LOGICALPARAMETER() override;
-  EQ_LOGICALPARAMETER& operator*() { return *this; }
-
-  void InitializeSystemAttributes();
-  static const char* EQ_ContainerId();
-  bool ContainerDerivesFrom(const char* identity) const override;
+  QV_RUNTIME_PARAMETER_KIND(EQ_LOGICALPARAMETER)
   virtual EQ_Value* EQ_DefaultVALUE() const;
 
   bool v() const { return value_.AsLogical(); }
   bool fv() const { return value_.AsLogical(); }
-
- protected:
-  bool Accepts(zrk::Attribute attribute, const EQ_Value& value, std::string& why) const override;
-  void Store(zrk::Attribute attribute, const EQ_Value& value) override;
 };
 
 // A logical parameter that starts false: a port's connection flag.

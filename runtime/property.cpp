@@ -147,6 +147,15 @@ bool EQ_VarParam::Accepts(Attribute, const EQ_Value& value, std::string& why) co
 void EQ_VarParam::Store(Attribute, const EQ_Value&) {}
 void EQ_VarParam::ValueChanged() {}
 
+void EQ_VarParam::StoreNumber(Attribute attribute, const SUValue& number) {
+  if (attribute == Attribute::Lower)
+    lower_ = number;
+  else if (attribute == Attribute::Upper)
+    upper_ = number;
+  else
+    value_ = number;
+}
+
 int EQ_VarParam::EQ_PQCol() const { return 0; }
 int EQ_VarParam::EQ_PQRow() const { return 0; }
 bool EQ_VarParam::IsDerivative() const { return false; }

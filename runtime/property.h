@@ -150,6 +150,8 @@ class ZRK_API EQ_VarParam : public EQ_Type {
   virtual void Store(zrk::Attribute attribute, const EQ_Value& value);
   // Called after the value changed (sets re-dimension their arrays).
   virtual void ValueChanged();
+  // Stores a number into the value or a bound.
+  void StoreNumber(zrk::Attribute attribute, const SUValue& number);
 
   SUValue value_;
   SUValue lower_;

@@ -118,9 +118,9 @@ bool EQ_Variable::Accepts(Attribute attribute, const EQ_Value& value, std::strin
 void EQ_Variable::Store(Attribute attribute, const EQ_Value& value) {
   switch (attribute) {
     case Attribute::Value:
-    case Attribute::ValueAttr: value_ = SUValue(value.AsDouble()); break;
-    case Attribute::Lower: lower_ = SUValue(value.AsDouble()); break;
-    case Attribute::Upper: upper_ = SUValue(value.AsDouble()); break;
+    case Attribute::ValueAttr:
+    case Attribute::Lower:
+    case Attribute::Upper: StoreNumber(attribute, SUValue(value.AsDouble())); break;
     case Attribute::Spec: spec_ = value.AsSpec(); break;
     case Attribute::Record: record_ = value.AsBool(); break;
     default: break;
