@@ -1,0 +1,65 @@
+// Assignment rounds run until no set and no array changes; a model that keeps
+// changing is stopped and the driver names what kept changing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/generated.h"
+#include "host/driver.h"
+
+namespace {
+
+#define QV_RESTLESS_MEMBERS(M) M(MEMBER, EQ_STRINGSET, NAMES, nullptr)
+
+// Adds one more name each time its statements run.
+class Restless : public qv::Generated<Restless, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model RESTLESS\tV7.3"; }
+  QV_RESTLESS_MEMBERS(QV_DECLARE)
+  int runs = 0;
+  int settleAfter = 1000;
+
+  explicit Restless(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    QV_RESTLESS_MEMBERS(QV_REGISTER)
+  }
+  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
+    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
+    const qv::Assignments set(*this, level, word);
+    set.run([](int) {}, [&] {
+      ++runs;
+      SUValue names = NAMES.v();
+      if (runs <= settleAfter) names += ("N" + std::to_string(runs)).c_str();
+      set(1, NAMES, EQ_SetValue(names));
+    });
+    return status;
+  }
+};
+
+TEST(AssignmentRounds, RunUntilNothingChanges) {
+  host::Session session;
+  auto* model = new Restless(true);
+  model->settleAfter = 3;
+  ASSERT_TRUE(session.Adopt(model, "RESTLESS"));
+  ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
+  // Three rounds that change the set, then one that finds it unchanged.
+  EXPECT_EQ(model->runs, 4);
+  EXPECT_EQ(model->NAMES.v().SetSize(), 3);
+}
+
+TEST(AssignmentRounds, AModelThatNeverSettlesIsStoppedAndNamed) {
+  host::Session session;
+  auto* model = new Restless(true);
+  ASSERT_TRUE(session.Adopt(model, "RESTLESS"));
+  EXPECT_FALSE(session.Drive());
+  EXPECT_EQ(model->runs, 20);
+  ASSERT_EQ(session.recorder().errors.size(), 1u);
+  const std::string& error = session.recorder().errors[0];
+  EXPECT_NE(error.find("did not settle in 20 rounds"), std::string::npos) << error;
+  EXPECT_NE(error.find("set NAMES kept changing"), std::string::npos) << error;
+}
+
+}  // namespace
