@@ -1,5 +1,7 @@
 #include "basekit/generic.h"
 
+#include "runtime/default_value.h"
+
 #define QV_GENERIC_CONTAINER(TYPE, BASE, KIND) QV_GENERIC_CONTAINER_I(EQ_##TYPE, TYPE, BASE, KIND)
 #define QV_GENERIC_CONTAINER_I(NAME, TYPE, BASE, KIND)                                                 \
   NAME::NAME(bool build) {                                                                     \
@@ -85,14 +87,8 @@ EQ_LENGTHPARAMETER::~EQ_LENGTHPARAMETER() = default;
 int EQ_LENGTHPARAMETER::EQ_PQCol() const { return 1; }
 int EQ_LENGTHPARAMETER::EQ_PQRow() const { return 17; }
 
-#define QV_LENGTH_DEFAULT(MEMBER, VALUE)              \
-  EQ_Value* EQ_LENGTHPARAMETER::MEMBER() const {       \
-    static EQ_Value Default(VALUE, 0);                 \
-    return &Default;                                   \
-  }
-QV_LENGTH_DEFAULT(EQ_DefaultVALUE, 1.0)
-QV_LENGTH_DEFAULT(EQ_DefaultLOWER, 0.0)
-QV_LENGTH_DEFAULT(EQ_DefaultPHYSICALQUANTITY, "Length")
-QV_LENGTH_DEFAULT(EQ_DefaultBASEUOMNAME, "m")
-QV_LENGTH_DEFAULT(EQ_DefaultUPPER, 1e10)
-#undef QV_LENGTH_DEFAULT
+QV_DEFAULT_VALUE(EQ_LENGTHPARAMETER, EQ_DefaultVALUE, 1.0, 0)
+QV_DEFAULT_VALUE(EQ_LENGTHPARAMETER, EQ_DefaultLOWER, 0.0, 0)
+QV_DEFAULT_VALUE(EQ_LENGTHPARAMETER, EQ_DefaultPHYSICALQUANTITY, "Length", 0)
+QV_DEFAULT_VALUE(EQ_LENGTHPARAMETER, EQ_DefaultBASEUOMNAME, "m", 0)
+QV_DEFAULT_VALUE(EQ_LENGTHPARAMETER, EQ_DefaultUPPER, 1e10, 0)

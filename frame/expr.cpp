@@ -16,7 +16,7 @@ int Arena::AddOp(EOp code, std::initializer_list<int> children) {
   return AddWithChildren(code, children.begin(), children.end());
 }
 
-int Arena::AddList(EOp code, const std::vector<int>& children) {
+int Arena::AddList(EOp code, const HeapVector<int>& children) {
   return AddWithChildren(code, children.data(), children.data() + children.size());
 }
 

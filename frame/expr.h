@@ -5,15 +5,38 @@
 // (3600 is an integer, 3600.0 a real).
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <type_traits>
 #include <vector>
 
 #include "frame/qv_api.h"
+#include "runtime/allocator.h"
 #include "runtime/eop.h"
 #include "runtime/parameter.h"
 #include "runtime/variable.h"
 
 namespace qv {
+
+// Storage of the builder, on the runtime's heap. A refused allocation throws
+// std::bad_alloc, which the passes turn into a failure status.
+template <class T>
+struct HeapAllocator {
+  using value_type = T;
+  HeapAllocator() = default;
+  template <class U>
+  HeapAllocator(const HeapAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    void* block = MyAllocate(n * sizeof(T));
+    if (block == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(block);
+  }
+  void deallocate(T* block, std::size_t) { MyFree(block); }
+  template <class U>
+  bool operator==(const HeapAllocator<U>&) const { return true; }
+};
+template <class T>
+using HeapVector = std::vector<T, HeapAllocator<T>>;
 
 // One node of a residual tree.
 struct Node {
@@ -38,7 +61,7 @@ class QV_API Arena {
   static Arena& Current();
   int Add(Node node);
   int AddOp(EOp code, std::initializer_list<int> children);
-  int AddList(EOp code, const std::vector<int>& children);
+  int AddList(EOp code, const HeapVector<int>& children);
   int AddIter(const EQ_IntegerSetIter& it);
   const Node& node(int k) const { return nodes_[static_cast<size_t>(k)]; }
   int child(const Node& n, int k) const { return kids_[static_cast<size_t>(n.firstChild + k)]; }
@@ -47,9 +70,9 @@ class QV_API Arena {
 
  private:
   int AddWithChildren(EOp code, const int* first, const int* last);
-  std::vector<Node> nodes_;
-  std::vector<int> kids_;
-  std::vector<EQ_IntegerSetIter> iterators_;
+  HeapVector<Node> nodes_;
+  HeapVector<int> kids_;
+  HeapVector<EQ_IntegerSetIter> iterators_;
 };
 
 // A handle on a node of the current arena.
@@ -95,7 +118,7 @@ inline Ex DER(EQ_Variable& x) { return Ex(x.DERIVATIVE()); }
 //   SIGMA(set, [&](EQ_IntegerSetIter& i) -> qv::Ex { return SIG(*i); })
 template <class Term>
 Ex ListOver(EOp code, const SUValue& set, Term term) {
-  std::vector<int> children;
+  HeapVector<int> children;
   if constexpr (std::is_invocable_v<Term, const char*>) {
     for (EQ_StringSetIter s(set); s.More(); s.Next()) children.push_back(Ex(term(*s)).node());
   } else {

@@ -8,12 +8,14 @@
 //     explicit EQ_X(bool build = true);
 //     EQ_X& operator=(const EQ_X& other);
 //     void Construct();
-//     // optional: void Dims(); long ExecuteAssignments0(unsigned, unsigned, long);
+//     // optional: void Dims(); void Statements(const qv::Assignments&);
 //     //           void Equations(qv::EquationWalk&);
 //   };
 //
 // with the member list written once, as an X-macro (frame/members.h).
 #pragma once
+
+#include <new>
 
 #include "frame/equations.h"
 #include "frame/members.h"
@@ -21,83 +23,6 @@
 #include "runtime/container.h"
 
 namespace qv {
-
-template <class Self, class Base>
-class Generated : public Base {
- public:
-  explicit Generated(bool) : Base(false) {}
-  Generated(const Generated&) = default;
-  Generated& operator=(const Generated& other) {
-    Base::operator=(other);
-    m_groupBase = other.m_groupBase;
-    m_localEqnCount = other.m_localEqnCount;
-    m_patternLength = other.m_patternLength;
-    return *this;
-  }
-
-  const char* EQ_DefaultDESCRIPTION() const override { return Self::EQ_ContainerId(); }
-  bool ContainerDerivesFrom(const char* identity) const override {
-    return SUValue::CompareCI(identity, Self::EQ_ContainerId()) == 0 || Base::ContainerDerivesFrom(identity);
-  }
-
-  void Construct() { Base::Construct(); }
-
-  // Own arrays first, then the base's.
-  void SetDims() override {
-    self().Dims();
-    Base::SetDims();
-  }
-  void Dims() {}
-
-  long ExecuteAssignments(unsigned level, unsigned word) override {
-    return self().ExecuteAssignments0(level, word, 0);
-  }
-  // A type without statements of its own still runs its base one level down.
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = Base::ExecuteAssignments(level - 1, word);
-    return status;
-  }
-
-  int SetUpEquations() override {
-    const int base = Base::SetUpEquations();
-    if (base < 0) return base;
-    m_groupBase = EQ_ModelType::m_stLastGroup;
-    m_localEqnCount = 0;
-    EquationWalk walk(*this, m_groupBase, base);
-    self().Equations(walk);
-    m_localEqnCount = walk.count() - base;
-    return this->SetLocalEqnCount(walk.count());
-  }
-
-  int JacPattern(int*& rows, int*& columns, void** types) override {
-    this->ResetExpressions();
-    const int base = Base::JacPattern(rows, columns, types);
-    if (base < 0) return base;
-    int* const start = rows;
-    EquationWalk walk(*this, m_groupBase, base, rows, columns);
-    self().Equations(walk);
-    m_patternLength = static_cast<int>(rows - start);
-    return walk.count();
-  }
-  void Equations(EquationWalk&) {}
-
-  int Residuals(double*, int, int) override { return 0; }
-  int Jacobian(double*, int, int) override { return 0; }
-
-  bool Bookkeeping(int counts[3]) const override {
-    counts[0] = m_groupBase;
-    counts[1] = m_localEqnCount;
-    counts[2] = m_patternLength;
-    return true;
-  }
-
-  int m_groupBase = 0;
-  int m_localEqnCount = 0;
-  int m_patternLength = 0;
-
- private:
-  Self& self() { return static_cast<Self&>(*this); }
-};
 
 // Runs a type's own assignment statements: each builds one value with the
 // statement's number and hands it to its target.
@@ -135,6 +60,110 @@ class Assignments {
   EQ_Container& container_;
   unsigned level_;
   unsigned word_;
+};
+
+// A pass that ran out of memory reports this status.
+inline constexpr int kOutOfMemory = -1;
+
+template <class Self, class Base>
+class Generated : public Base {
+ public:
+  explicit Generated(bool) : Base(false) {}
+  // A container is copied by assignment only: its members register on
+  // construction.
+  Generated(const Generated&) = delete;
+  Generated& operator=(const Generated& other) {
+    Base::operator=(other);
+    m_groupBase = other.m_groupBase;
+    m_localEqnCount = other.m_localEqnCount;
+    m_patternLength = other.m_patternLength;
+    return *this;
+  }
+
+  const char* EQ_DefaultDESCRIPTION() const override { return Self::EQ_ContainerId(); }
+  bool ContainerDerivesFrom(const char* identity) const override {
+    return SUValue::CompareCI(identity, Self::EQ_ContainerId()) == 0 || Base::ContainerDerivesFrom(identity);
+  }
+
+  void Construct() { Base::Construct(); }
+
+  // Own arrays first, then the base's.
+  void SetDims() override {
+    self().Dims();
+    Base::SetDims();
+  }
+  void Dims() {}
+
+  long ExecuteAssignments(unsigned level, unsigned word) override {
+    return ExecuteAssignments0(level, word, 0);
+  }
+  // The base's statements one level down, then the type's own; the base's
+  // status is the result.
+  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
+    status = Base::ExecuteAssignments(level - 1, word);
+    const Assignments set(*this, level, word);
+    self().Statements(set);
+    return status;
+  }
+  // A type's own statements; one without any still runs the two-pass loop.
+  void Statements(const Assignments& set) {
+    set.run([](int) {}, [] {});
+  }
+
+  int SetUpEquations() override {
+    const int base = Base::SetUpEquations();
+    if (base < 0) return base;
+    m_groupBase = EQ_ModelType::m_stLastGroup;
+    m_localEqnCount = 0;
+    int count = base;
+    if (!Walk(EquationWalk(*this, m_groupBase, base), count)) return kOutOfMemory;
+    m_localEqnCount = count - base;
+    return this->SetLocalEqnCount(count);
+  }
+
+  int JacPattern(int*& rows, int*& columns, void** types) override {
+    this->ResetExpressions();
+    const int base = Base::JacPattern(rows, columns, types);
+    if (base < 0) return base;
+    int* const start = rows;
+    int count = base;
+    const bool walked = Walk(EquationWalk(*this, m_groupBase, base, rows, columns), count);
+    m_patternLength = static_cast<int>(rows - start);
+    return walked ? count : kOutOfMemory;
+  }
+  void Equations(EquationWalk&) {}
+
+  void CopyContent(const EQ_Type& other) override {
+    if (auto* same = dynamic_cast<const Self*>(&other)) self() = *same;
+  }
+
+  int Residuals(double*, int, int) override { return 0; }
+  int Jacobian(double*, int, int) override { return 0; }
+
+  bool Bookkeeping(int counts[3]) const override {
+    counts[0] = m_groupBase;
+    counts[1] = m_localEqnCount;
+    counts[2] = m_patternLength;
+    return true;
+  }
+
+  int m_groupBase = 0;
+  int m_localEqnCount = 0;
+  int m_patternLength = 0;
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+  // Runs the equation list; false when memory ran out on the way.
+  bool Walk(EquationWalk&& walk, int& count) {
+    try {
+      self().Equations(walk);
+    } catch (const std::bad_alloc&) {
+      Arena::Current().Clear();
+      return false;
+    }
+    count = walk.count();
+    return true;
+  }
 };
 
 }  // namespace qv

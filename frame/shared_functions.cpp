@@ -10,7 +10,8 @@ char g_integerText[40];
 const char kEmptyText[] = "";
 
 bool NonEmptySet(const SUValue& v) { return v.IsSet() && v.SetSize() > 0; }
-bool TextElements(const SUValue& v) { return (v.ValueType() & 5) != 0 && v.IsTextSet(); }
+// In a set, a code with a bit of 5 set marks text elements.
+bool TextElements(const SUValue& v) { return (v.ValueType() & 5) != 0; }
 }  // namespace
 
 int LogicalNot(bool value) { return value ? 0 : 1; }

@@ -89,6 +89,9 @@ class EQ_Global : public EQ_GlobalBase {
   ~EQ_Global() override = default;
   T& LinkedParameter() { return static_cast<T&>(GlobalLink()); }
   EQ_Type* NewDefaultGlobal() override { return new T(true); }
+
+ protected:
+  const char* GlobalTypeName() const override { return qv::KindIdentity<T>(); }
 };
 
 // Named reference to a global structure of type S.

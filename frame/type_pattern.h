@@ -17,6 +17,7 @@
 
 #include "frame/qv_api.h"
 #include "frame/table_macros.h"
+#include "runtime/default_value.h"
 #include "runtime/parameter.h"
 #include "runtime/variable.h"
 
@@ -91,23 +92,11 @@
   }
 
 // A default value: built on the first call, destroyed at unload.
-#define QV_DEFINE_REAL_1(NAME, MEMBER, X)    \
-  EQ_Value* NAME::MEMBER() const {           \
-    static EQ_Value Default(double(X), 0);   \
-    return &Default;                         \
-  }
+#define QV_DEFINE_REAL_1(NAME, MEMBER, X) QV_DEFAULT_VALUE(NAME, MEMBER, double(X), 0)
 #define QV_DEFINE_REAL_0(NAME, MEMBER, X)
-#define QV_DEFINE_INTVALUE_1(NAME, MEMBER, X) \
-  EQ_Value* NAME::MEMBER() const {            \
-    static EQ_Value Default(int(X), 0);       \
-    return &Default;                          \
-  }
+#define QV_DEFINE_INTVALUE_1(NAME, MEMBER, X) QV_DEFAULT_VALUE(NAME, MEMBER, int(X), 0)
 #define QV_DEFINE_INTVALUE_0(NAME, MEMBER, X)
-#define QV_DEFINE_TEXTVALUE_1(NAME, MEMBER, X)          \
-  EQ_Value* NAME::MEMBER() const {                      \
-    static EQ_Value Default(static_cast<const char*>(X), 0); \
-    return &Default;                                    \
-  }
+#define QV_DEFINE_TEXTVALUE_1(NAME, MEMBER, X) QV_DEFAULT_VALUE(NAME, MEMBER, static_cast<const char*>(X), 0)
 #define QV_DEFINE_TEXTVALUE_0(NAME, MEMBER, X)
 // The valid set: first the set read from its text, then the value built from
 // it, so that at unload the value goes first.

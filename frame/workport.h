@@ -14,7 +14,6 @@ class QV_API EQ_WORKPORT : public qv::Generated<EQ_WORKPORT, EQ_GENERICPORT> {
   QV_WORKPORT_MEMBERS(QV_DECLARE)
 
   explicit EQ_WORKPORT(bool build = true);
-  EQ_WORKPORT(const EQ_WORKPORT&) = default;
   EQ_WORKPORT& operator=(const EQ_WORKPORT& other);
   ~EQ_WORKPORT() override;
   EQ_WORKPORT& operator*() { return *this; }

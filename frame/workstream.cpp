@@ -19,9 +19,7 @@ void EQ_WORKSTREAM::Construct() {
   QV_WORKSTREAM_MEMBERS(QV_REGISTER)
 }
 
-long EQ_WORKSTREAM::ExecuteAssignments0(unsigned level, unsigned word, long status) {
-  status = EQ_GENERICSTREAM::ExecuteAssignments(level - 1, word);
-  const qv::Assignments set(*this, level, word);
+void EQ_WORKSTREAM::Statements(const qv::Assignments& set) {
   set.run([](int) {},
           [&] {
             set(1, *SPEED, 3600);
@@ -34,7 +32,6 @@ long EQ_WORKSTREAM::ExecuteAssignments0(unsigned level, unsigned word, long stat
               set(5, (*SPEED).SPEC(), EQ_SpecType::Calculated);
             }
           });
-  return status;
 }
 
 void EQ_WORKSTREAM::Equations(qv::EquationWalk& eq) {

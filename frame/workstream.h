@@ -17,11 +17,10 @@ class QV_API EQ_WORKSTREAM : public qv::Generated<EQ_WORKSTREAM, EQ_GENERICSTREA
   QV_WORKSTREAM_MEMBERS(QV_DECLARE)
 
   explicit EQ_WORKSTREAM(bool build = true);
-  EQ_WORKSTREAM(const EQ_WORKSTREAM&) = default;
   EQ_WORKSTREAM& operator=(const EQ_WORKSTREAM& other);
   ~EQ_WORKSTREAM() override;
   EQ_WORKSTREAM& operator*() { return *this; }
   void Construct();
-  long ExecuteAssignments0(unsigned level, unsigned word, long status);
+  void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cerrno>
+#include <cmath>
+#include <new>
 
 #include "host/render.h"
 #include "host/token.h"
@@ -55,6 +57,18 @@ std::string Listed(const std::vector<std::string>& names) {
 }
 
 }  // namespace
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    items.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return items;
+}
 
 std::vector<std::string> NearMatches(const std::string& wanted, const std::vector<std::string>& candidates) {
   std::vector<std::string> near;
@@ -227,14 +241,6 @@ bool KeyMatches(const zrk::ArrayKey& key, const std::vector<std::string>& indice
   return true;
 }
 
-// What a member stands for when it is a link.
-EQ_Type* Through(EQ_Type* member) {
-  if (auto* e = dynamic_cast<EQ_ExternalBase*>(member)) return &e->ExternalLink();
-  if (auto* v = dynamic_cast<EQ_VirtualBase*>(member)) return v->Content() ? v->Content() : member;
-  if (auto* g = dynamic_cast<EQ_GlobalBase*>(member)) return &g->GlobalLink();
-  return member;
-}
-
 }  // namespace
 
 EQ_VarParamProp* Session::Find(const std::string& path) {
@@ -266,7 +272,7 @@ EQ_VarParamProp* Session::Find(const std::string& path) {
       return nullptr;
     }
     walked += (walked.empty() ? "" : ".") + name;
-    current = Through(next);
+    current = zrk::Dereferenced(next);
     if (!indices.empty()) {
       auto* array = dynamic_cast<EQ_Matrix*>(current);
       EQ_Type* element = nullptr;
@@ -298,16 +304,17 @@ bool Session::Connect(const std::string& portPath) {
 
 namespace {
 
+// A decimal number as users write it: no blanks, no hexadecimal, finite.
 bool ParseReal(const std::string& text, double& out) {
-  if (text.empty()) return false;
+  if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
   char* end = nullptr;
   errno = 0;
   out = std::strtod(text.c_str(), &end);
-  return end != nullptr && *end == '\0' && errno == 0;
+  return end != nullptr && *end == '\0' && errno == 0 && std::isfinite(out);
 }
 
 bool ParseInteger(const std::string& text, int& out) {
-  if (text.empty()) return false;
+  if (text.empty() || text.find_first_not_of("0123456789+-") != std::string::npos) return false;
   char* end = nullptr;
   errno = 0;
   long v = std::strtol(text.c_str(), &end, 10);
@@ -340,6 +347,12 @@ bool Session::Set(const std::string& path, const std::string& text) {
       r.Error("cannot set " + path + " to '" + text + "': it takes a number");
       return false;
     }
+    const double lower = target->CurrentLower().AsReal(), upper = target->CurrentUpper().AsReal();
+    if (v < lower || v > upper) {
+      r.Error("cannot set " + path + " to '" + text + "': it lies outside its bounds " + FormatReal(lower) +
+              " to " + FormatReal(upper));
+      return false;
+    }
     return assign(EQ_Value(v, 0, level, 0));
   }
   if (dynamic_cast<EQ_INTEGERPARAMETER*>(target) != nullptr) {
@@ -360,10 +373,7 @@ bool Session::Set(const std::string& path, const std::string& text) {
   }
   if (auto* set = dynamic_cast<EQ_SetParam*>(target)) {
     SUValue elements = set->HoldsTexts() ? SUValue::TextSet() : SUValue::IntegerSet();
-    size_t start = 0;
-    while (!text.empty() && start <= text.size()) {
-      size_t comma = text.find(',', start);
-      std::string element = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    for (const std::string& element : text.empty() ? std::vector<std::string>{} : SplitList(text)) {
       int v = 0;
       if (set->HoldsTexts()) {
         elements += element.c_str();
@@ -373,8 +383,6 @@ bool Session::Set(const std::string& path, const std::string& text) {
         r.Error("cannot set " + path + " to '" + text + "': '" + element + "' is not an integer");
         return false;
       }
-      if (comma == std::string::npos) break;
-      start = comma + 1;
     }
     return assign(EQ_Value(EQ_SetValue(elements), 0, level, 0));
   }
@@ -382,6 +390,29 @@ bool Session::Set(const std::string& path, const std::string& text) {
 }
 
 // ---- driving ---------------------------------------------------------------
+
+template <class Action>
+void Session::ForEachContainer(Action action) {
+  zrk::Recorder& r = *recorder_;
+  // A statement may add or destroy sub-models: after a change the tree is
+  // walked anew, and what was already driven is not driven again.
+  std::vector<const EQ_Container*> done;
+  for (;;) {
+    const long long seen = r.changes;
+    const std::vector<DrivenContainer> tree = Tree();
+    bool changed = false;
+    for (const DrivenContainer& c : tree) {
+      if (std::find(done.begin(), done.end(), c.object) != done.end()) continue;
+      done.push_back(c.object);
+      action(c);
+      if (r.changes != seen) {
+        changed = true;
+        break;
+      }
+    }
+    if (!changed) return;
+  }
+}
 
 std::vector<DrivenContainer> Session::Tree() const {
   std::vector<DrivenContainer> tree;
@@ -405,6 +436,8 @@ std::vector<DrivenContainer> Session::Tree() const {
     }
   } walker{tree};
   walker.Visit(root_, 0);
+  // Named global structures are the flowsheet's: they are driven too.
+  for (const auto& [name, structure] : recorder_->structures()) walker.Visit(structure, 0);
   return tree;
 }
 
@@ -420,10 +453,15 @@ bool Session::Drive() {
     r.Error("no model to drive");
     return false;
   }
-  Assignments();
-  Counting();
-  Expressions();
-  Checks();
+  try {
+    Assignments();
+    Counting();
+    Expressions();
+    Checks();
+  } catch (const std::bad_alloc&) {
+    std::string where = r.driving ? zrk::PathOf(r.driving, root_) : "";
+    r.Error("out of memory while driving " + (where.empty() ? typeName_ : where));
+  }
   r.pass = zrk::Recorder::Pass::None;
   r.driving = nullptr;
   return r.errors.empty();
@@ -439,16 +477,18 @@ void Session::Assignments() {
     r.assignments.clear();
     r.indexSets.clear();
     const long long before = r.changes;
-    containers_ = Tree();
-    for (const DrivenContainer& c : containers_) c.object->SetDims();
-    for (const DrivenContainer& c : containers_) {
+    ForEachContainer([](const DrivenContainer& c) { c.object->SetDims(); });
+    ForEachContainer([&](const DrivenContainer& c) {
       r.driving = c.object;
       c.object->ExecuteAssignments(kTopLevel - kLevelStep * static_cast<unsigned>(c.depth), 0);
-    }
+    });
     if (r.changes == before) break;
     if (round == kMaxRounds) {
       r.Error("assignments did not settle in " + std::to_string(kMaxRounds) + " rounds: " + r.lastChange +
               " kept changing");
+      // What the last round recorded may name objects it destroyed.
+      r.assignments.clear();
+      r.indexSets.clear();
       break;
     }
   }

@@ -92,6 +92,8 @@ class Session {
   std::vector<DrivenContainer> Tree() const;
 
  private:
+  template <class Action>
+  void ForEachContainer(Action action);
   void Assignments();
   void Counting();
   void Expressions();
@@ -106,6 +108,9 @@ class Session {
   long long nonZeros_ = 0;
   int equationCount_ = 0;
 };
+
+// The items of a comma-separated list ("A,B,C"; "" is one empty item).
+std::vector<std::string> SplitList(const std::string& text);
 
 // Names from `candidates` that look like `wanted` (for "did you mean").
 std::vector<std::string> NearMatches(const std::string& wanted, const std::vector<std::string>& candidates);

@@ -72,18 +72,6 @@ int Show(const host::ModelLibrary& library, const ShowOptions& options) {
   return report.errors.empty() ? kOk : kModelErrors;
 }
 
-std::vector<std::string> SplitList(const std::string& text) {
-  std::vector<std::string> items;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t comma = text.find(',', start);
-    items.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return items;
-}
-
 int Run(const std::vector<std::string>& args) {
   if (args.empty()) return Usage("");
   const std::string& command = args[0];
@@ -96,8 +84,7 @@ int Run(const std::vector<std::string>& args) {
     return List(library);
   }
   if (command == "types" && (args.size() == 1 || (args.size() == 2 && args[1] == "--json"))) {
-    host::PrintTypes(std::cout, args.size() == 2);
-    return kOk;
+    return host::PrintTypes(std::cout, args.size() == 2) ? kOk : kModelErrors;
   }
   if (command != "show") return Usage("unknown command '" + command + "'");
   ShowOptions options;
@@ -114,7 +101,7 @@ int Run(const std::vector<std::string>& args) {
       const std::string* v = value(a.c_str());
       if (v == nullptr) return Usage(a + " needs a value");
       if (a == "--components") {
-        options.components = SplitList(*v);
+        options.components = host::SplitList(*v);
       } else if (a == "--connect") {
         options.connects.push_back(*v);
       } else {

@@ -236,9 +236,34 @@ void PrintReport(std::ostream& out, const Report& report) {
 
 // ---- JSON ------------------------------------------------------------------
 
+namespace {
+// Length of the well-formed UTF-8 sequence at text[k], or 0.
+size_t Utf8Length(const std::string& text, size_t k) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char c = byte(k);
+  size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+  if (n == 0 || k + n > text.size()) return 0;
+  for (size_t i = 1; i < n; ++i)
+    if ((byte(k + i) & 0xC0) != 0x80) return 0;
+  return n;
+}
+}  // namespace
+
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
-  for (unsigned char c : text) {
+  for (size_t k = 0; k < text.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(text[k]);
+    if (c >= 0x80) {
+      // Well-formed sequences pass; a stray byte becomes the replacement character.
+      const size_t n = Utf8Length(text, k);
+      if (n == 0) {
+        out += "\\ufffd";
+      } else {
+        out.append(text, k, n);
+        k += n - 1;
+      }
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

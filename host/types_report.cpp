@@ -1,5 +1,7 @@
 #include "host/types_report.h"
 
+#include <cmath>
+
 #include <iostream>
 #include <memory>
 
@@ -59,7 +61,10 @@ std::string CellText(const Cell& cell, bool json) {
   if (!cell) return json ? "null" : "-";
   struct Visitor {
     bool json;
-    std::string operator()(double v) const { return FormatReal(v); }
+    // JSON has no infinities or NaN: those are written as texts.
+    std::string operator()(double v) const {
+      return json && !std::isfinite(v) ? JsonString(FormatReal(v)) : FormatReal(v);
+    }
     std::string operator()(int v) const { return std::to_string(v); }
     std::string operator()(const std::string& v) const { return json ? JsonString(v) : "\"" + v + "\""; }
     std::string operator()(const std::vector<std::string>& v) const {
@@ -172,20 +177,21 @@ void PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> typ
   if (json) out << "\n]\n";
 }
 
-void PrintTypes(std::ostream& out, bool json) {
+bool PrintTypes(std::ostream& out, bool json) {
   const ModelLibrary library;
   if (!library.ok()) {
     std::cerr << "quorvel: " << library.error() << "\n";
-    return;
+    return false;
   }
   // qv::TypeTable(), by its exported (Itanium-mangled) name.
   using TableFunction = std::span<const qv::TypeEntry> (*)();
   auto table = reinterpret_cast<TableFunction>(library.Symbol("_ZN2qv9TypeTableEv"));
   if (table == nullptr) {
     std::cerr << "quorvel: the model library has no type table\n";
-    return;
+    return false;
   }
   PrintTypes(out, json, table());
+  return true;
 }
 
 }  // namespace host

@@ -33,7 +33,8 @@ TypeFacts DescribeType(const qv::TypeEntry& entry);
 void PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> types);
 
 // The same for the type table of the model library the host loads. A library
-// that cannot be loaded, or lacks the table, is reported on standard error.
-void PrintTypes(std::ostream& out, bool json);
+// that cannot be loaded, or lacks the table, is reported on standard error
+// and gives false.
+bool PrintTypes(std::ostream& out, bool json);
 
 }  // namespace host

@@ -9,7 +9,6 @@ class QV_API EQ_VEXRXNATTRDEF : public qv::Generated<EQ_VEXRXNATTRDEF, EQ_GENERI
   static const char* EQ_ContainerId() { return "Structure VEXRXNATTRDEF\tV7.3"; }
 
   explicit EQ_VEXRXNATTRDEF(bool build = true);
-  EQ_VEXRXNATTRDEF(const EQ_VEXRXNATTRDEF&) = default;
   EQ_VEXRXNATTRDEF& operator=(const EQ_VEXRXNATTRDEF& other);
   ~EQ_VEXRXNATTRDEF() override;
   EQ_VEXRXNATTRDEF& operator*() { return *this; }

@@ -171,9 +171,10 @@ void EQ_ModelType::AddTerm(int constant, int eq) {
 }
 
 void EQ_ModelType::AddTerm(const char* text, int eq) {
+  Recorder& r = Recorder::Current();
   zrk::TokenRecord t = Token(eq, zrk::TokenKind::Text);
-  t.text = text;
-  Emit(Recorder::Current(), t);
+  t.text = r.Intern(text);
+  Emit(r, t);
 }
 
 void EQ_ModelType::AddCondExpress(int first, const char* name, int depth) {

@@ -1,26 +1,22 @@
 #include "runtime/links.h"
 
+#include <new>
+
 #include "runtime/matrix.h"
 
 using zrk::MemberKind;
 using zrk::Recorder;
 
-namespace {
+using zrk::DisplayPath;
 
-// Follows a member that is itself a link to what it stands for.
+namespace zrk {
 EQ_Type* Dereferenced(EQ_Type* member) {
   if (auto* e = dynamic_cast<EQ_ExternalBase*>(member)) return &e->ExternalLink();
   if (auto* g = dynamic_cast<EQ_GlobalBase*>(member)) return &g->GlobalLink();
   if (auto* v = dynamic_cast<EQ_VirtualBase*>(member)) return &v->VirtualLink();
   return member;
 }
-
-std::string Where(const EQ_VarParamProp* p) {
-  std::string path = zrk::PathOf(p, nullptr);
-  return path.empty() ? "the model" : path;
-}
-
-}  // namespace
+}  // namespace zrk
 
 // ---- EQ_ExternalBase -------------------------------------------------------
 
@@ -53,15 +49,15 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
   if (user == nullptr) {
     problem = "reference " + Name() + " is not registered on any container";
   } else if (container == nullptr) {
-    problem = "reference " + Where(this) + " has no enclosing container to reach " + wanted + " in";
+    problem = "reference " + DisplayPath(this) + " has no enclosing container to reach " + wanted + " in";
   } else {
     EQ_Type* candidate = container->FindMember(wanted);
-    if (candidate != nullptr) candidate = Dereferenced(candidate);
+    if (candidate != nullptr) candidate = zrk::Dereferenced(candidate);
     if (candidate == nullptr) {
-      problem = "reference " + Where(this) + " reaches nothing: " + Where(container) + " has no member " +
+      problem = "reference " + DisplayPath(this) + " reaches nothing: " + DisplayPath(container) + " has no member " +
                 wanted;
     } else if (!candidate->ContainerDerivesFrom(ExternalTypeName())) {
-      problem = "reference " + Where(this) + " reaches " + Where(candidate) + ", which is not a " +
+      problem = "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " +
                 ExternalTypeName();
     } else {
       target_ = candidate;
@@ -72,9 +68,10 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
   reported_ = true;
   if (standIn_ == nullptr) {
     standIn_ = NewUnresolvedStandIn();
-    if (standIn_ != nullptr) standIn_->SetPlace(Owner(), Name().c_str());
+    if (standIn_ == nullptr) throw std::bad_alloc();
+    standIn_->SetPlace(Owner(), Name().c_str());
   }
-  return standIn_ ? *standIn_ : *this;
+  return *standIn_;
 }
 
 // ---- EQ_VirtualBase --------------------------------------------------------
@@ -97,10 +94,7 @@ EQ_Type* EQ_VirtualBase::AddProperty(EQ_Type* owner, const char* name, const cha
 EQ_Type& EQ_VirtualBase::VirtualLink() {
   if (content_ == nullptr) {
     content_ = NewDefaultVirtual();
-    if (content_ == nullptr) {
-      Recorder::Current().Error(Where(this) + ": no memory for its default object");
-      return *this;
-    }
+    if (content_ == nullptr) throw std::bad_alloc();
     // The content stands where the slot stands.
     content_->SetPlace(Owner(), Name().c_str());
   }
@@ -117,7 +111,7 @@ EQ_GlobalBase& EQ_GlobalBase::operator=(const EQ_GlobalBase& other) {
   EQ_Type::operator=(other);
   return *this;
 }
-EQ_GlobalBase::~EQ_GlobalBase() = default;
+EQ_GlobalBase::~EQ_GlobalBase() { delete standIn_; }
 
 EQ_Type* EQ_GlobalBase::AddProperty(EQ_Type* owner, const char* name, const char* description,
                                     int direction, bool) {
@@ -129,14 +123,23 @@ EQ_Type& EQ_GlobalBase::GlobalLink() {
   EQ_Type* global = r.FindGlobal(Name().c_str());
   if (global == nullptr) {
     global = NewDefaultGlobal();
-    if (global == nullptr) {
-      r.Error("global " + Name() + ": no memory to create it");
-      return *this;
-    }
+    if (global == nullptr) throw std::bad_alloc();
     global->SetPlace(nullptr, Name().c_str());
     r.AddGlobal(Name().c_str(), global);
   }
-  return *global;
+  if (global->ContainerDerivesFrom(GlobalTypeName())) return *global;
+  // Another container linked this name with another kind: this link keeps an
+  // object of its own kind.
+  if (!reported_)
+    r.Error("global " + Name() + " of " + DisplayPath(Owner()) + " is linked elsewhere as another kind than " +
+            GlobalTypeName());
+  reported_ = true;
+  if (standIn_ == nullptr) {
+    standIn_ = NewDefaultGlobal();
+    if (standIn_ == nullptr) throw std::bad_alloc();
+    standIn_->SetPlace(nullptr, Name().c_str());
+  }
+  return *standIn_;
 }
 
 // ---- EQ_GlobalStructureRefBase ---------------------------------------------
@@ -157,6 +160,16 @@ EQ_Type* EQ_GlobalStructureRefBase::AddProperty(EQ_Type* owner, const char* name
   return Register(owner, name, description, direction, MemberKind::StructureRef);
 }
 
+void EQ_GlobalStructureRefBase::Store(zrk::Attribute attribute, const EQ_Value& value) {
+  const std::string before = v();
+  EQ_STRINGPARAMETER::Store(attribute, value);
+  if (SUValue::CompareCI(before.c_str(), v()) != 0) {
+    Recorder& r = Recorder::Current();
+    ++r.changes;
+    r.lastChange = "structure reference " + DisplayPath(this);
+  }
+}
+
 bool EQ_GlobalStructureRefBase::Named() const { return *v() != '\0'; }
 
 EQ_ModelType& EQ_GlobalStructureRefBase::Dereference() {
@@ -171,18 +184,15 @@ EQ_ModelType& EQ_GlobalStructureRefBase::Dereference() {
         r.AddStructure(v(), structure);
       }
     } else if (!CheckCompatibleStructureType(structure)) {
-      r.Error(Where(this) + ": the global structure " + v() + " is not of the kind it refers to");
+      if (!reported_) r.Error(DisplayPath(this) + ": the global structure " + v() + " is not of the kind it refers to");
+      reported_ = true;
       structure = nullptr;
     }
   }
   if (structure == nullptr) {
     if (placeholder_ == nullptr) {
       placeholder_ = CreateDummyInstance();
-      if (placeholder_ == nullptr) {
-        r.Error(Where(this) + ": no memory for its placeholder structure");
-        static EQ_StructureType exhausted;  // last resort: an empty structure
-        return exhausted;
-      }
+      if (placeholder_ == nullptr) throw std::bad_alloc();
     }
     structure = placeholder_;
   }

@@ -18,7 +18,8 @@ class ZRK_API EQ_ExternalBase : public EQ_Type {
   EQ_Type* AddProperty(EQ_Type* owner, const char* name, const char* description, int direction,
                        bool);
   // The linked property. An unresolved reference is reported once and yields
-  // a stand-in object of the expected kind, never null.
+  // a stand-in object of the expected kind; std::bad_alloc when not even that
+  // can be made.
   EQ_Type& ExternalLink();
   // Identity text of the kind of property the reference accepts.
   virtual const char* ExternalTypeName() const = 0;
@@ -72,8 +73,13 @@ class ZRK_API EQ_GlobalBase : public EQ_Type {
   EQ_Type& GlobalLink();
   virtual EQ_Type* NewDefaultGlobal() = 0;
 
+ protected:
+  // Identity text of the kind of global the link accepts.
+  virtual const char* GlobalTypeName() const = 0;
+
  private:
   EQ_Type* standIn_ = nullptr;
+  bool reported_ = false;
 };
 
 // A text naming a global structure. Before it is named it yields a
@@ -94,6 +100,17 @@ class ZRK_API EQ_GlobalStructureRefBase : public EQ_STRINGPARAMETER {
   virtual EQ_ModelType* CreateDummyInstance() = 0;
   virtual bool CheckCompatibleStructureType(EQ_ModelType* candidate) = 0;
 
+ protected:
+  // A new name reaches another structure: the driver runs another round.
+  void Store(zrk::Attribute attribute, const EQ_Value& value) override;
+
  private:
   EQ_ModelType* placeholder_ = nullptr;
+  bool reported_ = false;
 };
+
+namespace zrk {
+// What a member stands for: the linked property of a reference or a global
+// link, the content of a replaceable member, else the member itself.
+ZRK_API EQ_Type* Dereferenced(EQ_Type* member);
+}  // namespace zrk

@@ -1,6 +1,7 @@
 #include "runtime/matrix.h"
 
 #include <algorithm>
+#include <new>
 
 using zrk::ArrayKey;
 using zrk::IndexPart;
@@ -18,15 +19,6 @@ bool SameKey(const ArrayKey& key, const IndexPart* parts, int count) {
   for (int k = 0; k < count; ++k)
     if (!SamePart(key[static_cast<size_t>(k)], parts[k])) return false;
   return true;
-}
-
-std::string KeyText(const ArrayKey& key) {
-  std::string text;
-  for (size_t k = 0; k < key.size(); ++k) {
-    if (k > 0) text += ", ";
-    text += key[k].isText ? "\"" + key[k].text + "\"" : std::to_string(key[k].integer);
-  }
-  return text;
 }
 
 // Every combination of the sets' elements, the last index running fastest.
@@ -58,8 +50,16 @@ std::vector<ArrayKey> Product(const std::vector<EQ_SetParam*>& sets) {
 
 EQ_Matrix::EQ_Matrix(std::initializer_list<IndexKind> kinds) : kinds_(kinds) {}
 EQ_Matrix::EQ_Matrix(const EQ_Matrix& other) : EQ_Type(other), kinds_(other.kinds_) {}
+// Elements of the same indices take the other array's values.
 EQ_Matrix& EQ_Matrix::operator=(const EQ_Matrix& other) {
   EQ_Type::operator=(other);
+  if (this == &other) return *this;
+  for (const Entry& theirs : other.elements_)
+    for (const Entry& mine : elements_)
+      if (SameKey(mine.key, theirs.key.data(), static_cast<int>(theirs.key.size()))) {
+        mine.object->CopyContent(*theirs.object);
+        break;
+      }
   return *this;
 }
 EQ_Matrix::~EQ_Matrix() {
@@ -80,7 +80,7 @@ EQ_Type* EQ_Matrix::CreateMissingArrayElement(const ArrayKey& key) { return Adop
 EQ_Type* EQ_Matrix::Adopt(ArrayKey key, bool outside) {
   EQ_Type* element = NewElement();
   if (element == nullptr) {
-    Recorder::Current().Error(zrk::PathOf(this, nullptr) + "(" + KeyText(key) +
+    Recorder::Current().Error(zrk::PathOf(this, nullptr) + "(" + zrk::KeyText(key) +
                               "): no memory for the element");
     return nullptr;
   }
@@ -166,7 +166,9 @@ void EQ_Matrix::Redimension() {
 EQ_Type* EQ_Matrix::FindIndex(const IndexPart* parts, int count) {
   for (const Entry& e : elements_)
     if (SameKey(e.key, parts, count)) return e.object;
-  return CreateMissingArrayElement(ArrayKey(parts, parts + count));
+  EQ_Type* made = CreateMissingArrayElement(ArrayKey(parts, parts + count));
+  if (made == nullptr) throw std::bad_alloc();  // never a null element
+  return made;
 }
 
 void EQ_Matrix::ExternalsMap(const char* pairs) {

@@ -55,8 +55,8 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   EQ_PortType* GetPort(int& index, bool flag);
 
  protected:
-  // Looks an element up by its indices; never null but when memory is
-  // exhausted.
+  // Looks an element up by its indices, making it when it is missing; never
+  // null (std::bad_alloc when memory is exhausted).
   EQ_Type* FindIndex(const zrk::IndexPart* parts, int count);
 
  private:

@@ -1,5 +1,7 @@
 #include "runtime/parameter.h"
 
+#include "runtime/default_value.h"
+
 #include <algorithm>
 
 #include "runtime/matrix.h"
@@ -8,13 +10,6 @@ using zrk::Attribute;
 using zrk::Recorder;
 
 namespace {
-
-bool IsNumber(const EQ_Value& v) {
-  if (v.IsNumber()) return true;
-  if (v.kind() != EQ_Value::Kind::Runtime) return false;
-  unsigned short code = v.AsRuntime().ValueType();
-  return code == SUValue::kInteger || code == SUValue::kReal;
-}
 
 bool IsText(const EQ_Value& v) {
   return v.kind() == EQ_Value::Kind::Text ||
@@ -54,7 +49,7 @@ bool NumericAccepted(Attribute attribute, const EQ_Value& value, std::string& wh
   const bool fits = integer ? value.kind() == EQ_Value::Kind::Int ||
                                   (value.kind() == EQ_Value::Kind::Runtime &&
                                    value.AsRuntime().ValueType() == SUValue::kInteger)
-                            : IsNumber(value);
+                            : zrk::IsNumber(value);
   switch (attribute) {
     case Attribute::Value:
     case Attribute::ValueAttr:
@@ -71,11 +66,6 @@ bool NumericAccepted(Attribute attribute, const EQ_Value& value, std::string& wh
 
 }  // namespace
 
-#define QV_RUNTIME_DEFAULT(CLASS, MEMBER, ...) \
-  EQ_Value* CLASS::MEMBER() const {            \
-    static EQ_Value Default(__VA_ARGS__);      \
-    return &Default;                           \
-  }
 
 #define QV_IDENTITY(CLASS, TEXT)                                      \
   const char* CLASS::EQ_ContainerId() { return TEXT; }                \
@@ -103,9 +93,9 @@ EQ_STRINGPARAMETER::EQ_STRINGPARAMETER(bool initialise) {
 }
 QV_PARAMETER_BASICS(EQ_STRINGPARAMETER)
 QV_IDENTITY(EQ_STRINGPARAMETER, "Parameter STRINGPARAMETER\tV7.3")
-QV_RUNTIME_DEFAULT(EQ_STRINGPARAMETER, EQ_DefaultVALUE, "", 0)
-QV_RUNTIME_DEFAULT(EQ_STRINGPARAMETER, EQ_DefaultTAG, "", 0)
-QV_RUNTIME_DEFAULT(EQ_STRINGPARAMETER, EQ_DefaultVALID, EQ_StrSetValue(nullptr), 0)
+QV_DEFAULT_VALUE(EQ_STRINGPARAMETER, EQ_DefaultVALUE, "", 0)
+QV_DEFAULT_VALUE(EQ_STRINGPARAMETER, EQ_DefaultTAG, "", 0)
+QV_DEFAULT_VALUE(EQ_STRINGPARAMETER, EQ_DefaultVALID, EQ_StrSetValue(nullptr), 0)
 
 const SUValue& EQ_STRINGPARAMETER::EQ_VALIDValue() const { return valid_; }
 
@@ -153,14 +143,14 @@ EQ_REALPARAMETER::EQ_REALPARAMETER(bool initialise) {
 }
 QV_PARAMETER_BASICS(EQ_REALPARAMETER)
 QV_IDENTITY(EQ_REALPARAMETER, "Parameter REALPARAMETER\tV7.3")
-QV_RUNTIME_DEFAULT(EQ_REALPARAMETER, EQ_DefaultVALUE, 0.0, 0)
-QV_RUNTIME_DEFAULT(EQ_REALPARAMETER, EQ_DefaultLOWER, -1e10, 0)
-QV_RUNTIME_DEFAULT(EQ_REALPARAMETER, EQ_DefaultPHYSICALQUANTITY, "", 0)
-QV_RUNTIME_DEFAULT(EQ_REALPARAMETER, EQ_DefaultBASEUOMNAME, "", 0)
-QV_RUNTIME_DEFAULT(EQ_REALPARAMETER, EQ_DefaultTAG, "", 0)
-QV_RUNTIME_DEFAULT(EQ_REALPARAMETER, EQ_DefaultUNITS, "", 0)
-QV_RUNTIME_DEFAULT(EQ_REALPARAMETER, EQ_DefaultUPPER, 1e10, 0)
-QV_RUNTIME_DEFAULT(EQ_REALPARAMETER, EQ_DefaultINTEGERPHYSICALQUANTITY, 0, 0)
+QV_DEFAULT_VALUE(EQ_REALPARAMETER, EQ_DefaultVALUE, 0.0, 0)
+QV_DEFAULT_VALUE(EQ_REALPARAMETER, EQ_DefaultLOWER, -1e10, 0)
+QV_DEFAULT_VALUE(EQ_REALPARAMETER, EQ_DefaultPHYSICALQUANTITY, "", 0)
+QV_DEFAULT_VALUE(EQ_REALPARAMETER, EQ_DefaultBASEUOMNAME, "", 0)
+QV_DEFAULT_VALUE(EQ_REALPARAMETER, EQ_DefaultTAG, "", 0)
+QV_DEFAULT_VALUE(EQ_REALPARAMETER, EQ_DefaultUNITS, "", 0)
+QV_DEFAULT_VALUE(EQ_REALPARAMETER, EQ_DefaultUPPER, 1e10, 0)
+QV_DEFAULT_VALUE(EQ_REALPARAMETER, EQ_DefaultINTEGERPHYSICALQUANTITY, 0, 0)
 
 void EQ_REALPARAMETER::InitializeSystemAttributes() {
   value_ = SUValue(EQ_DefaultVALUE()->AsDouble());
@@ -183,10 +173,10 @@ EQ_INTEGERPARAMETER::EQ_INTEGERPARAMETER(bool initialise) {
 }
 QV_PARAMETER_BASICS(EQ_INTEGERPARAMETER)
 QV_IDENTITY(EQ_INTEGERPARAMETER, "Parameter INTEGERPARAMETER\tV7.3")
-QV_RUNTIME_DEFAULT(EQ_INTEGERPARAMETER, EQ_DefaultVALUE, 0, 0)
-QV_RUNTIME_DEFAULT(EQ_INTEGERPARAMETER, EQ_DefaultLOWER, -1000000000, 0)
-QV_RUNTIME_DEFAULT(EQ_INTEGERPARAMETER, EQ_DefaultTAG, "", 0)
-QV_RUNTIME_DEFAULT(EQ_INTEGERPARAMETER, EQ_DefaultUPPER, 1000000000, 0)
+QV_DEFAULT_VALUE(EQ_INTEGERPARAMETER, EQ_DefaultVALUE, 0, 0)
+QV_DEFAULT_VALUE(EQ_INTEGERPARAMETER, EQ_DefaultLOWER, -1000000000, 0)
+QV_DEFAULT_VALUE(EQ_INTEGERPARAMETER, EQ_DefaultTAG, "", 0)
+QV_DEFAULT_VALUE(EQ_INTEGERPARAMETER, EQ_DefaultUPPER, 1000000000, 0)
 
 void EQ_INTEGERPARAMETER::InitializeSystemAttributes() {
   value_ = SUValue(EQ_DefaultVALUE()->AsInt());
@@ -214,7 +204,7 @@ EQ_LOGICALPARAMETER& EQ_LOGICALPARAMETER::operator=(const EQ_LOGICALPARAMETER& o
 }
 EQ_LOGICALPARAMETER::~EQ_LOGICALPARAMETER() = default;
 QV_IDENTITY(EQ_LOGICALPARAMETER, "Parameter LOGICALPARAMETER\tV7.3")
-QV_RUNTIME_DEFAULT(EQ_LOGICALPARAMETER, EQ_DefaultVALUE, false, 0)
+QV_DEFAULT_VALUE(EQ_LOGICALPARAMETER, EQ_DefaultVALUE, false, 0)
 
 void EQ_LOGICALPARAMETER::InitializeSystemAttributes() { value_ = SUValue(EQ_DefaultVALUE()->AsBool()); }
 
@@ -237,7 +227,7 @@ EQ_FalseLOGICALPARAMETER& EQ_FalseLOGICALPARAMETER::operator=(const EQ_FalseLOGI
   return *this;
 }
 EQ_FalseLOGICALPARAMETER::~EQ_FalseLOGICALPARAMETER() = default;
-QV_RUNTIME_DEFAULT(EQ_FalseLOGICALPARAMETER, EQ_DefaultVALUE, false, 0)
+QV_DEFAULT_VALUE(EQ_FalseLOGICALPARAMETER, EQ_DefaultVALUE, false, 0)
 
 // ---- sets ------------------------------------------------------------------
 

@@ -71,6 +71,8 @@ EQ_Type* EQ_Type::Register(EQ_Type* owner, const char* name, const char* descrip
 
 const char* EQ_Type::EQ_DefaultDESCRIPTION() const { return ""; }
 
+void EQ_Type::CopyContent(const EQ_Type&) {}
+
 bool EQ_Type::ContainerDerivesFrom(const char*) const { return false; }
 
 // ---- attributes ------------------------------------------------------------
@@ -103,6 +105,10 @@ EQ_VarParam& EQ_VarParam::operator=(const EQ_VarParam& other) {
 EQ_VarParam::~EQ_VarParam() = default;
 
 EQ_AssignStatus EQ_VarParam::Assign(EQ_Value* value) { return AssignAttribute(Attribute::Value, value); }
+
+void EQ_VarParam::CopyContent(const EQ_Type& other) {
+  if (auto* same = dynamic_cast<const EQ_VarParam*>(&other)) EQ_VarParam::operator=(*same);
+}
 
 namespace {
 // VALUE and the plain value are one attribute.
@@ -166,8 +172,6 @@ EQ_VarParam* EQ_VarParam::VarPtr() { return this; }
 
 namespace zrk {
 
-namespace {
-
 std::string KeyText(const ArrayKey& key) {
   std::string text;
   for (size_t k = 0; k < key.size(); ++k) {
@@ -180,7 +184,10 @@ std::string KeyText(const ArrayKey& key) {
   return text;
 }
 
-}  // namespace
+std::string DisplayPath(const EQ_VarParamProp* property) {
+  std::string path = PathOf(property, nullptr);
+  return path.empty() ? "the model" : path;
+}
 
 std::string PathOf(const EQ_VarParamProp* property, const EQ_VarParamProp* root) {
   if (property == nullptr) return "(none)";

@@ -82,6 +82,9 @@ class ZRK_API EQ_Type : public EQ_VarParamProp {
                        bool);
 
   virtual const char* EQ_DefaultDESCRIPTION() const;
+  // Takes the values of an object of the same class (array copies use it);
+  // anything else is left alone.
+  virtual void CopyContent(const EQ_Type& other);
   // True when this object is of the kind the identity text names, or derives
   // from it; compared ignoring case.
   virtual bool ContainerDerivesFrom(const char* identity) const;
@@ -114,6 +117,7 @@ class ZRK_API EQ_VarParam : public EQ_Type {
   ~EQ_VarParam() override;
 
   EQ_AssignStatus Assign(EQ_Value* value) override;
+  void CopyContent(const EQ_Type& other) override;
   EQ_AssignStatus AssignAttribute(zrk::Attribute attribute, EQ_Value* value);
 
   EQ_AttributeRef SPEC() { return {this, zrk::Attribute::Spec}; }
@@ -174,6 +178,10 @@ namespace zrk {
 // Path of a property below `root` as the host shows it: IN_WS.W, SIG(1),
 // X("WATER"), $X for a derivative; a flowsheet-wide object by its name.
 ZRK_API std::string PathOf(const EQ_VarParamProp* property, const EQ_VarParamProp* root);
+// The full path, or "the model" for a top-level object, for messages.
+ZRK_API std::string DisplayPath(const EQ_VarParamProp* property);
+// The indices of an element as written between its parentheses: "WATER", 1.
+ZRK_API std::string KeyText(const ArrayKey& key);
 // Registered members of a container (none for other objects).
 ZRK_API const std::vector<EQ_Type*>& MembersOf(const EQ_Type* object);
 }  // namespace zrk

@@ -62,6 +62,14 @@ EQ_ModelType* Recorder::FindStructure(const char* name) const {
 void Recorder::AddStructure(const char* name, EQ_ModelType* structure) {
   structure->AddRef();
   structures_.emplace_back(name, structure);
+  // A new structure has assignments of its own to run.
+  ++changes;
+  lastChange = std::string("structure ") + name;
+}
+
+const char* Recorder::Intern(const char* text) {
+  texts_.emplace_back(text ? text : "");
+  return texts_.back().c_str();
 }
 
 }  // namespace zrk

@@ -5,6 +5,7 @@
 // kept as pointers and texts are built only when the host renders them.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ struct TokenRecord {
   };
 };
 
+// Equation and condition names are the generated code's literals and are kept
+// as pointers; text operands are copied.
 struct EquationRecord {
   const EQ_Type* container;
   int index;
@@ -182,6 +185,8 @@ class ZRK_API Recorder {
 
   // Closes the conditions whose closing AddConditional is still pending.
   void SettleConditionals();
+  // A copy of a text token's text that lives as long as the recorder.
+  const char* Intern(const char* text);
   // A small stable number for an operand, for incidence entries.
   int OperandId(const void* operand);
 
@@ -189,6 +194,7 @@ class ZRK_API Recorder {
   std::vector<std::pair<std::string, EQ_Type*>> globals_;
   std::vector<std::pair<std::string, EQ_ModelType*>> structures_;
   std::vector<std::pair<const void*, int>> operandIds_;
+  std::deque<std::string> texts_;
 };
 
 }  // namespace zrk

@@ -254,6 +254,13 @@ int EQ_Value::AsInt() const { return value_.AsInteger(); }
 bool EQ_Value::AsBool() const { return value_.AsLogical(); }
 
 namespace zrk {
+bool IsNumber(const EQ_Value& v) {
+  if (v.IsNumber()) return true;
+  if (v.kind() != EQ_Value::Kind::Runtime) return false;
+  unsigned short code = v.AsRuntime().ValueType();
+  return code == SUValue::kInteger || code == SUValue::kReal;
+}
+
 const char* KindName(EQ_Value::Kind kind) {
   switch (kind) {
     case EQ_Value::Kind::Double: return "double";

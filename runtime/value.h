@@ -165,6 +165,8 @@ class ZRK_API EQ_Value {
 };
 
 namespace zrk {
+// A number: a double or int value, or a runtime value holding one.
+ZRK_API bool IsNumber(const EQ_Value& value);
 // Name of a value kind as the host shows it: "double", "text", "spec", "set",
 // "int", "value", "bool".
 ZRK_API const char* KindName(EQ_Value::Kind kind);

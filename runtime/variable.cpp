@@ -1,5 +1,7 @@
 #include "runtime/variable.h"
 
+#include "runtime/default_value.h"
+
 using zrk::Attribute;
 
 namespace {
@@ -11,13 +13,6 @@ class Derivative final : public EQ_VarParam {
   bool IsDerivative() const override { return true; }
   bool IsRealVariable() const override { return true; }
 };
-
-bool IsNumber(const EQ_Value& v) {
-  if (v.IsNumber()) return true;
-  if (v.kind() != EQ_Value::Kind::Runtime) return false;
-  unsigned short code = v.AsRuntime().ValueType();
-  return code == SUValue::kInteger || code == SUValue::kReal;
-}
 
 }  // namespace
 
@@ -42,30 +37,24 @@ void EQ_Variable::InitializeSystemAttributes() {
 }
 
 // The runtime's own defaults of a real variable.
-#define QV_RUNTIME_DEFAULT(CLASS, MEMBER, ...) \
-  EQ_Value* CLASS::MEMBER() const {            \
-    static EQ_Value Default(__VA_ARGS__);      \
-    return &Default;                           \
-  }
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultDERIVATIVE, 0.0, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultSPEC, EQ_SpecType::Calculated, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultVALUE, 1.0, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultDIRECTION, 0, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultISCONNECTED, false, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultISMATCHED, false, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultLLAGRANGE, 0.0, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultLOWER, -1e10, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultPHYSICALQUANTITY, "", 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultBASEUOMNAME, "", 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultRECORD, false, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultSCALE, 1.0, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultTAG, "", 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultULAGRANGE, 0.0, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultUNITS, "", 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultUPPER, 1e10, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultISCONNECTEDASOUTPUT, false, 0)
-QV_RUNTIME_DEFAULT(EQ_Variable, EQ_DefaultINTEGERPHYSICALQUANTITY, 0, 0)
-#undef QV_RUNTIME_DEFAULT
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultDERIVATIVE, 0.0, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultSPEC, EQ_SpecType::Calculated, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultVALUE, 1.0, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultDIRECTION, 0, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultISCONNECTED, false, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultISMATCHED, false, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultLLAGRANGE, 0.0, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultLOWER, -1e10, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultPHYSICALQUANTITY, "", 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultBASEUOMNAME, "", 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultRECORD, false, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultSCALE, 1.0, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultTAG, "", 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultULAGRANGE, 0.0, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultUNITS, "", 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultUPPER, 1e10, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultISCONNECTEDASOUTPUT, false, 0)
+QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultINTEGERPHYSICALQUANTITY, 0, 0)
 
 EQ_SpecType EQ_Variable::CurrSpec() const { return spec_; }
 int EQ_Variable::EQ_PQCol() const { return 0; }
@@ -96,7 +85,7 @@ bool EQ_Variable::Accepts(Attribute attribute, const EQ_Value& value, std::strin
     case Attribute::ValueAttr:
     case Attribute::Lower:
     case Attribute::Upper:
-      if (IsNumber(value)) return true;
+      if (zrk::IsNumber(value)) return true;
       why = std::string("a real variable takes a number, not a value of kind ") +
             zrk::KindName(value.kind());
       return false;

@@ -45,36 +45,22 @@ class GlobalsModel : public qv::Generated<GlobalsModel, EQ_GENERICMODEL> {
     Generated::Construct();
     QV_GLOBALS_MEMBERS(QV_REGISTER)
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     // Global defaults, once, before the loop.
     set(1, CIS_FLOW_SCALE.LinkedParameter(), 1.0);
     set(2, CISFLOW_SCALE.LinkedParameter(), 2.0);
     set(3, P_MAX.LinkedParameter(), 500.0);
     set(4, PARTITION.LinkedParameter(), "Yes");
     set.run([](int) {}, [] {});
-    return status;
   }
 };
-
-// Names compared as lower case: an underscore sorts before every letter.
-bool LowerCaseLess(const std::string& a, const std::string& b) {
-  std::string x = a, y = b;
-  for (char& c : x) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (char& c : y) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return x < y;
-}
 
 TEST(ContainerProtocol, GlobalsAreBuiltAndRegisteredFirstInLowerCaseOrder) {
   host::Session session;
   ASSERT_TRUE(session.Adopt(new GlobalsModel(true), "GLOBALSMODEL"));
   const std::vector<std::string> expected = {"CIS_FLOW_SCALE", "CISFLOW_SCALE", "P_MAX", "PARTITION", "W"};
+  // An underscore sorts before every letter.
   EXPECT_EQ(MemberNames(*session.root()), expected);
-  EXPECT_TRUE(LowerCaseLess("CIS_FLOW_SCALE", "CISFLOW_SCALE"));
-  EXPECT_TRUE(LowerCaseLess("P_MAX", "PARTITION"));
-  for (size_t k = 0; k + 2 < expected.size(); ++k)
-    EXPECT_TRUE(LowerCaseLess(expected[k], expected[k + 1])) << expected[k];
   ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
   // The defaults reach the flowsheet-wide parameters through the links.
   auto* scale = dynamic_cast<EQ_REALPARAMETER*>(session.recorder().FindGlobal("CISFLOW_SCALE"));
@@ -114,9 +100,7 @@ class Selector : public qv::Generated<Selector, EQ_GENERICMODEL> {
     QV_SELECTOR_MEMBERS(QV_REGISTER)
   }
   void Dims() { QV_SELECTOR_MEMBERS(QV_DIMS) }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run(
         [&](int pass) {
           set.indexSet(1, EQ_SIG_SET1, EQ_IntSetValue(1, NSIGNAL.v()), pass);
@@ -134,7 +118,6 @@ class Selector : public qv::Generated<Selector, EQ_GENERICMODEL> {
           // Reaches an element the index set has just made.
           set(9, SIG(2), 4.5);
         });
-    return status;
   }
   void Equations(qv::EquationWalk& eq) {
     const SUValue& signals = EQ_SIG_SET1.v();
@@ -299,11 +282,8 @@ class Level : public qv::Generated<Self, Base> {
     static const char* names[] = {"", "A", "B", "C"};
     P.AddProperty(this, names[Own], nullptr, 0, false);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = Base::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, P, static_cast<double>(Own)); });
-    return status;
   }
 };
 

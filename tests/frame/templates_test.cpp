@@ -108,6 +108,16 @@ TEST_F(Templates, AttributeBaseAddsNothingInAnyPass) {
   EXPECT_EQ(counts[1], 0);
   EXPECT_EQ(counts[2], 0);
   EXPECT_STREQ(session.root()->EQ_DefaultDESCRIPTION(), "Structure VEXRXNATTRDEF\tV7.3");
+  // Its counting pass stores the last group number and counts the base's
+  // equations, none.
+  EXPECT_EQ(counts[0], 0);
+  bool counted = false;
+  for (const zrk::CountRecord& c : session.recorder().counts)
+    if (c.container == session.root() && c.op == zrk::CountOp::LocalEqnCount) {
+      EXPECT_EQ(c.value, 0);
+      counted = true;
+    }
+  EXPECT_TRUE(counted);
 }
 
 TEST_F(Templates, ArrayElementsThatAreContainersRegisterTheirMembers) {

@@ -211,11 +211,8 @@ class DerivedStream : public qv::Generated<DerivedStream, EQ_WORKSTREAM> {
     Generated::Construct();
     LOSS.AddProperty(this, "LOSS", nullptr, 0, false);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_WORKSTREAM::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, LOSS, 1.5); });
-    return status;
   }
   void Equations(qv::EquationWalk& eq) { eq.equation(1, "EQ_Eqn1", LOSS - 0.5 * W); }
 };

@@ -127,8 +127,8 @@ TEST(QuorvelShow, WorkStreamAsJson) {
   EXPECT_EQ(report["errors"].size(), 0u);
 }
 
-TEST(QuorvelShow, ConnectedInputAndUserValues) {
-  Output out = Quorvel("show WORKSTREAM --connect IN_WS --set W=12.5 --json");
+TEST(QuorvelShow, ConnectedInputChoosesTheOtherBranch) {
+  Output out = Quorvel("show WORKSTREAM --connect IN_WS --json");
   ASSERT_EQ(out.status, 0) << out.text;
   testjson::Value report = testjson::Parse(out.text);
   const testjson::Value& a = report["assignments"];
@@ -136,6 +136,16 @@ TEST(QuorvelShow, ConnectedInputAndUserValues) {
   EXPECT_EQ(a[1]["number"].number, 4);
   EXPECT_EQ(a[1]["value"].text, "1");
   EXPECT_EQ(a[2]["number"].number, 5);
+}
+
+TEST(QuorvelShow, TheUsersValueBeatsTheModelsStatement) {
+  Output out = Quorvel("show WORKSTREAM --set SPEED=1500 --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  testjson::Value report = testjson::Parse(out.text);
+  const testjson::Value& first = report["assignments"][0];
+  EXPECT_EQ(first["target"].text, "SPEED");
+  EXPECT_EQ(first["value"].text, "3600");
+  EXPECT_FALSE(first["applied"].boolean);
 }
 
 TEST(QuorvelShow, HumanReportNamesTheEquations) {
@@ -175,6 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadUsage{"show WORKSTRAEM", 2, "unknown type 'WORKSTRAEM'; near: WORKSTREAM"},
                       BadUsage{"show WORKSTREAM --set SPED=1", 1, "has no member 'SPED'; near: SPEED"},
                       BadUsage{"show WORKSTREAM --set W=fast", 1, "cannot set W to 'fast': it takes a number"},
+                      BadUsage{"show WORKSTREAM --set W=nan", 1, "cannot set W to 'nan': it takes a number"},
+                      BadUsage{"show WORKSTREAM --set W=inf", 1, "cannot set W to 'inf': it takes a number"},
+                      BadUsage{"show WORKSTREAM --set W=0x10", 1, "cannot set W to '0x10': it takes a number"},
+                      BadUsage{"show WORKSTREAM --set 'W= 5'", 1, "cannot set W to ' 5': it takes a number"},
+                      BadUsage{"show WORKSTREAM --set W=2e8", 1,
+                               "cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
                       BadUsage{"show WORKSTREAM --connect W", 1, "cannot connect W: it is not a port"},
                       BadUsage{"show WORKSTREAM --set IN_WS.X=1", 1, "IN_WS has no member 'X'"}));
 

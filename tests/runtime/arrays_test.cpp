@@ -93,9 +93,7 @@ class Indexed : public qv::Generated<Indexed, EQ_GENERICMODEL> {
     X.SetDim(NAMES);
     Y.SetDim(EQ_Y_SET1);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run(
         [&](int pass) {
           set.indexSet(1, EQ_Y_SET1, EQ_IntSetValue(1, 3), pass);
@@ -109,7 +107,6 @@ class Indexed : public qv::Generated<Indexed, EQ_GENERICMODEL> {
           set(4, Y(3), 7.0);
           if (lookOutside) set(5, X("Z"), 1.0);
         });
-    return status;
   }
 };
 
@@ -247,11 +244,8 @@ class Mixture : public qv::Generated<Mixture, EQ_GENERICMODEL> {
     PARTS.AddProperty(this, "PARTS", nullptr, 0, false);
   }
   void Dims() { PARTS.SetDim(COMPS); }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, COMPS, EQ_StrSetValue("A\"B\"C\"")); });
-    return status;
   }
 };
 

@@ -72,11 +72,8 @@ class Selector : public qv::Generated<Selector, EQ_GENERICMODEL> {
     SIG.SetDim(NSIGNAL);
     INPUT_.SetDim(NSIGNAL);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, NSIGNAL, EQ_IntSetValue(1, 2)); });
-    return status;
   }
   void Equations(qv::EquationWalk& eq) {
     eq.forEach(NSIGNAL.v(), [&](EQ_IntegerSetIter& i) {

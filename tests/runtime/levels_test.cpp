@@ -34,11 +34,8 @@ class Inner : public qv::Generated<Inner, EQ_GENERICMODEL> {
     Generated::Construct();
     X.AddProperty(this, "X", nullptr, 0, false);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, *X, 1.0); });
-    return status;
   }
 };
 
@@ -59,15 +56,12 @@ class Outer : public qv::Generated<Outer, EQ_GENERICMODEL> {
     SUB.AddProperty(this, "SUB", nullptr, 0, false);
     NAMES.AddProperty(this, "NAMES", nullptr, 0, false);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {},
             [&] {
               if (!onlyFirstRound || (*NAMES).v().SetSize() == 0) set(1, SUB.X, 2.0);
               set(2, *NAMES, EQ_StrSetValue("A\""));
             });
-    return status;
   }
 };
 
@@ -84,11 +78,8 @@ class BaseModel : public qv::Generated<BaseModel, EQ_GENERICMODEL> {
     Generated::Construct();
     Y.AddProperty(this, "Y", nullptr, 0, false);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, *Y, 10.0); });
-    return status;
   }
 };
 
@@ -100,11 +91,8 @@ class DerivedModel : public qv::Generated<DerivedModel, BaseModel> {
     if (build) Construct();
   }
   void Construct() { Generated::Construct(); }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = BaseModel::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, *Y, 20.0); });
-    return status;
   }
 };
 
@@ -121,11 +109,8 @@ class DerivedHolder : public qv::Generated<DerivedHolder, EQ_GENERICMODEL> {
     Generated::Construct();
     D.AddProperty(this, "D", nullptr, 0, false);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, *D.Y, 30.0); });
-    return status;
   }
 };
 

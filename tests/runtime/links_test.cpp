@@ -47,11 +47,8 @@ class Sensor : public qv::Generated<Sensor, EQ_GENERICMODEL> {
     Z.AddProperty(this, "Z", nullptr, 0, false);
     READING.AddProperty(this, "READING", nullptr, 0, false);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, READING, (*TSTREAM).v() + (*Z).v()); });
-    return status;
   }
 };
 
@@ -86,9 +83,7 @@ class Stream : public qv::Generated<Stream, EQ_GENERICMODEL> {
     DIRECT.AddProperty(this, "DIRECT", nullptr, 0, false);
   }
   void Dims() { SENS.SetDim(NAMES); }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {},
             [&] {
               set(1, NAMES, EQ_StrSetValue("S1\""));
@@ -97,7 +92,6 @@ class Stream : public qv::Generated<Stream, EQ_GENERICMODEL> {
               set(4, TSTREAM, 1000.0);
               set(5, Z, 2000.0);
             });
-    return status;
   }
 };
 
@@ -145,11 +139,8 @@ class BrokenStream : public qv::Generated<BrokenStream, EQ_GENERICMODEL> {
     SENS.ExternalsMap("TSTREAM\0T\0Z\0ZN\0");
   }
   void Dims() { SENS.SetDim(NAMES); }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, NAMES, EQ_StrSetValue("S1\"")); });
-    return status;
   }
 };
 
@@ -193,12 +184,9 @@ class GlobalWriter : public qv::Generated<GlobalWriter, EQ_GENERICMODEL> {
     Generated::Construct();
     GLOBALSCALE.AddProperty(this, "GLOBALSCALE", nullptr, 0, false);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set(1, GLOBALSCALE.LinkedParameter(), 3600.0);
     set.run([](int) {}, [] {});
-    return status;
   }
 };
 
@@ -215,11 +203,8 @@ class GlobalReader : public qv::Generated<GlobalReader, EQ_GENERICMODEL> {
     GLOBALSCALE.AddProperty(this, "GlobalScale", nullptr, 0, false);
     COPY.AddProperty(this, "COPY", nullptr, 0, false);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, COPY, GLOBALSCALE.LinkedParameter().v()); });
-    return status;
   }
 };
 
@@ -304,9 +289,7 @@ class ReactionUser : public qv::Generated<ReactionUser, EQ_GENERICMODEL> {
     Generated::Construct();
     RXN.AddProperty(this, "RXN", nullptr, 0, false);
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {},
             [&] {
               if (before == nullptr) before = &*RXN;
@@ -314,7 +297,6 @@ class ReactionUser : public qv::Generated<ReactionUser, EQ_GENERICMODEL> {
               after = &*RXN;
               if (k != 0.0) set(2, (*RXN).K, k);
             });
-    return status;
   }
 };
 

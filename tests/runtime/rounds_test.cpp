@@ -26,16 +26,13 @@ class Restless : public qv::Generated<Restless, EQ_GENERICMODEL> {
     Generated::Construct();
     QV_RESTLESS_MEMBERS(QV_REGISTER)
   }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] {
       ++runs;
       SUValue names = NAMES.v();
       if (runs <= settleAfter) names += ("N" + std::to_string(runs)).c_str();
       set(1, NAMES, EQ_SetValue(names));
     });
-    return status;
   }
 };
 

@@ -74,11 +74,8 @@ class Plant : public qv::Generated<Plant, EQ_GENERICMODEL> {
     SUB.AddProperty(this, "SUB", nullptr, 0, false);
   }
   void Dims() { F.SetDim(NAMES); }
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = EQ_GENERICMODEL::ExecuteAssignments(level - 1, word);
-    const qv::Assignments set(*this, level, word);
+  void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, NAMES, EQ_StrSetValue("A\"")); });
-    return status;
   }
 };
 
