@@ -182,9 +182,7 @@ void EQ_ModelType::AddCondExpress(int first, const char* name, int depth) {
   if (r.pendingConditionals > 0) {
     --r.pendingConditionals;  // that call opened this condition
   } else {
-    const std::string where = zrk::PathOf(this, nullptr);
-    r.Error(std::string("run-time condition ") + (name ? name : "(unnamed)") + " of " +
-            (where.empty() ? std::string("the model") : where) +
+    r.Error(std::string("run-time condition ") + (name ? name : "(unnamed)") + " of " + zrk::DisplayPath(this) +
             " was not opened by AddConditional before AddCondExpress");
   }
   r.SettleConditionals();
@@ -223,8 +221,8 @@ EQ_ModelTypeEx2::~EQ_ModelTypeEx2() = default;
 // ---- ports -----------------------------------------------------------------
 
 EQ_PortType::EQ_PortType() : CONNECTED(true) { CONNECTED.SetPlace(this, "CONNECTED"); }
-EQ_PortType::EQ_PortType(const EQ_PortType& other)
-    : EQ_ModelType(other), CONNECTED(other.CONNECTED), hostPortType_(other.hostPortType_) {
+// The host-port kind belongs to the registration, which a copy does not share.
+EQ_PortType::EQ_PortType(const EQ_PortType& other) : EQ_ModelType(other), CONNECTED(other.CONNECTED) {
   CONNECTED.SetPlace(this, "CONNECTED");
 }
 EQ_PortType& EQ_PortType::operator=(const EQ_PortType& other) {

@@ -89,7 +89,7 @@ void Recorder::SettleConditionals() {
     c.elseCount = open.maxIndex < c.first ? 0 : open.maxIndex - c.first + 1;
     if (c.thenCount != c.elseCount)
       Error(std::string("run-time condition ") + (c.name ? c.name : "(unnamed)") + " of " +
-            (PathOf(c.container, nullptr).empty() ? std::string("the model") : PathOf(c.container, nullptr)) + " has " +
+            DisplayPath(c.container) + " has " +
             std::to_string(c.thenCount) + " equations in its THEN branch and " +
             std::to_string(c.elseCount) + " in its ELSE branch");
   }
