@@ -86,6 +86,10 @@ class Session {
   const DrivenContainer* Driven(const EQ_Type* container) const;
   long long nonZeros() const { return nonZeros_; }
   long long incidenceEntries() const { return static_cast<long long>(recorder_->incidenceWritten); }
+  // The incidence entries of the expression pass: equation index and operand
+  // number, the first incidenceEntries() of each.
+  const std::vector<int>& incidenceRows() const { return rows_; }
+  const std::vector<int>& incidenceColumns() const { return columns_; }
   int equationCount() const { return equationCount_; }
 
   // Containers of the tree, the root first, each before what it holds.

@@ -215,15 +215,21 @@ void PrintReport(std::ostream& out, const Report& report) {
         << (a.applied ? "" : "  not applied") << "\n";
   }
   out << "\nEquations\n";
+  auto tokens = [](const std::vector<std::string>& list) {
+    std::string text;
+    for (const std::string& t : list) text += (text.empty() ? "" : " ") + t;
+    return text;
+  };
   for (const Report::Equation& e : report.equations) {
     out << "  " << e.index << "  " << e.name << "  group " << e.localGroup
-        << (e.container.empty() ? "" : "  in " + e.container) << "\n      " << e.residual << "\n";
+        << (e.container.empty() ? "" : "  in " + e.container) << "\n      " << e.residual << "\n      ["
+        << tokens(e.tokens) << "]\n";
   }
   if (!report.conditions.empty()) {
     out << "\nRun-time conditions\n";
     for (const Report::Condition& c : report.conditions)
       out << "  " << c.name << "  depth " << c.depth << "  equations " << c.first << ".." << c.last << "\n      "
-          << c.condition << "\n";
+          << c.condition << "\n      [" << tokens(c.tokens) << "]\n";
   }
   out << "\nContainers\n";
   for (const Report::Container& c : report.containers)

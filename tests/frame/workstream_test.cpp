@@ -196,6 +196,17 @@ TEST_F(WorkStream, ExpressionPassEmitsFourEquationsOfThreeTokens) {
   }
   EXPECT_EQ(session.incidenceEntries(), 8);
   EXPECT_TRUE(r.conditions.empty());
+  // One incidence entry per operand: its equation and the same column for
+  // the same variable.
+  const std::vector<int>& rows = session.incidenceRows();
+  const std::vector<int>& columns = session.incidenceColumns();
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows, (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3}));
+  EXPECT_EQ(columns[0], columns[3]);  // W
+  EXPECT_EQ(columns[4], columns[7]);  // SPEED
+  const std::vector<int> distinct = {columns[0], columns[1], columns[2], columns[4], columns[5], columns[6]};
+  for (size_t a = 0; a < distinct.size(); ++a)
+    for (size_t b = a + 1; b < distinct.size(); ++b) EXPECT_NE(distinct[a], distinct[b]);
 }
 
 // A stream derived from the work stream with one equation of its own: its
