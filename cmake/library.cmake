@@ -21,3 +21,6 @@ if(NOT WIN32)
   target_link_options(Quorvel250_1 PRIVATE
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/library_exports.map)
 endif()
+if(WIN32)
+  include(${CMAKE_SOURCE_DIR}/cmake/windows/library.cmake)
+endif()

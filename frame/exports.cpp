@@ -20,7 +20,7 @@ IUnknown* Create() {
 }  // namespace
 
 #if defined(_WIN32)
-#define QV_JAC_SECTION __attribute__((section(".data$qvjac"), used, aligned(4)))
+#define QV_JAC_SECTION __attribute__((section(".data$qvjac"), used, no_reorder, aligned(4)))
 #else
 #define QV_JAC_SECTION __attribute__((section(".data.qvjac"), used, no_reorder, aligned(4)))
 #endif

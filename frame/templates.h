@@ -46,7 +46,7 @@ const char* KindIdentity() {
 
 // Reference to the holder's property of the same (or mapped) name.
 template <class T>
-class QV_API EQ_External : public EQ_ExternalBase {
+class QV_TEMPLATE_API EQ_External : public EQ_ExternalBase {
  public:
   EQ_External() : EQ_ExternalBase(nullptr) {}
   EQ_External(const EQ_External&) = default;
@@ -64,7 +64,7 @@ class QV_API EQ_External : public EQ_ExternalBase {
 
 // Replaceable member with a default T.
 template <class T>
-class QV_API EQ_Virtual : public EQ_VirtualBase {
+class QV_TEMPLATE_API EQ_Virtual : public EQ_VirtualBase {
  public:
   EQ_Virtual() : EQ_VirtualBase(nullptr) { EQ_STRINGPARAMETER::InitializeSystemAttributes(); }
   EQ_Virtual& operator=(const EQ_Virtual& other) {
@@ -96,7 +96,7 @@ class EQ_Global : public EQ_GlobalBase {
 
 // Named reference to a global structure of type S.
 template <class S>
-class QV_API EQ_GLOBALSTRUCTUREREFNAME : public EQ_GlobalStructureRefBase {
+class QV_TEMPLATE_API EQ_GLOBALSTRUCTUREREFNAME : public EQ_GlobalStructureRefBase {
  public:
   EQ_GLOBALSTRUCTUREREFNAME() : EQ_GlobalStructureRefBase(nullptr) {}
   EQ_GLOBALSTRUCTUREREFNAME& operator=(const EQ_GLOBALSTRUCTUREREFNAME& other) {
@@ -116,7 +116,7 @@ class QV_API EQ_GLOBALSTRUCTUREREFNAME : public EQ_GlobalStructureRefBase {
 // I: integers). T is given twice, as the library writes it.
 #define QV_ARRAY_TEMPLATE(NAME, BASE, PARAMS, ARGS)                         \
   template <class T, class U = T>                                           \
-  class QV_API NAME : public BASE {                                         \
+  class QV_TEMPLATE_API NAME : public BASE {                                \
    public:                                                                  \
     NAME() = default;                                                       \
     NAME(const NAME&) = default;                                            \
@@ -143,7 +143,7 @@ QV_ARRAY_TEMPLATE(EQ_ARRAY_SIS, EQ_BASE_SIS, (const char* a, int b, const char* 
 
 // A port holding any number of connections of port type P.
 template <class P>
-class QV_API EQ_MULTIPORT : public EQ_MULTIPORT_BaseType {
+class QV_TEMPLATE_API EQ_MULTIPORT : public EQ_MULTIPORT_BaseType {
  public:
   EQ_ARRAY_S<P, P> CONNECTION;
 

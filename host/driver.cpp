@@ -1,6 +1,5 @@
 #include "host/driver.h"
 
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,9 +13,6 @@
 #include "runtime/matrix.h"
 #include "runtime/variable.h"
 
-#ifndef QV_MODEL_LIBRARY
-#define QV_MODEL_LIBRARY "libQuorvel250_1.so"
-#endif
 
 namespace host {
 
@@ -81,50 +77,6 @@ std::vector<std::string> NearMatches(const std::string& wanted, const std::vecto
       near.push_back(c);
   }
   return near;
-}
-
-// ---- ModelLibrary ----------------------------------------------------------
-
-ModelLibrary::ModelLibrary(const std::string& path) {
-  std::string file = path;
-  if (file.empty()) {
-    // Next to the program, then wherever the loader looks.
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n > 0) {
-      std::string dir(self, static_cast<size_t>(n));
-      dir = dir.substr(0, dir.rfind('/') + 1);
-      handle_ = dlopen((dir + QV_MODEL_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (handle_ == nullptr) handle_ = dlopen((dir + "../" QV_MODEL_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
-    }
-    file = QV_MODEL_LIBRARY;
-  }
-  if (handle_ == nullptr) handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle_ == nullptr) {
-    const char* why = dlerror();
-    error_ = "cannot load the model library " + file + ": " + (why ? why : "unknown reason");
-  }
-}
-
-ModelLibrary::~ModelLibrary() {
-  if (handle_ != nullptr) dlclose(handle_);
-}
-
-void* ModelLibrary::Symbol(const std::string& name) const {
-  return handle_ != nullptr ? dlsym(handle_, name.c_str()) : nullptr;
-}
-
-ModelLibrary::Factory ModelLibrary::FindFactory(const std::string& type) const {
-  return reinterpret_cast<Factory>(Symbol(type + "Factory"));
-}
-
-const std::vector<ModelLibrary::TypeName>& ModelLibrary::TypeNames() {
-  static const std::vector<TypeName> names = {
-#define QV_EXPORTED(NAME, KIND, JACBYTES) {#NAME, #KIND, true},
-#define QV_PLANNED(NAME, KIND) {#NAME, #KIND, false},
-#include "frame/exports.def"
-  };
-  return names;
 }
 
 // ---- Session ---------------------------------------------------------------

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the native build, then the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the 32-bit Windows
+# build under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh g++ cmake ninja-build libgtest-dev libgmock-dev ccache
@@ -16,3 +17,6 @@ run_suite() {  # name, extra cmake arguments...
 run_suite native -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
+
+# The 32-bit Windows target, cross-built with MinGW-w64 and run under wine.
+scripts/windows.sh

@@ -8,6 +8,12 @@
 
 #include "tests/support/json.h"
 
+#if defined(_WIN32)
+// The command runs through cmd.exe; pclose gives its exit code itself.
+#define WIFEXITED(status) true
+#define WEXITSTATUS(status) (status)
+#endif
+
 namespace {
 
 struct Output {
@@ -188,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadUsage{"show WORKSTREAM --set W=nan", 1, "cannot set W to 'nan': it takes a number"},
                       BadUsage{"show WORKSTREAM --set W=inf", 1, "cannot set W to 'inf': it takes a number"},
                       BadUsage{"show WORKSTREAM --set W=0x10", 1, "cannot set W to '0x10': it takes a number"},
-                      BadUsage{"show WORKSTREAM --set 'W= 5'", 1, "cannot set W to ' 5': it takes a number"},
+                      BadUsage{"show WORKSTREAM --set \"W= 5\"", 1, "cannot set W to ' 5': it takes a number"},
                       BadUsage{"show WORKSTREAM --set W=2e8", 1,
                                "cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
                       BadUsage{"show WORKSTREAM --connect W", 1, "cannot connect W: it is not a port"},
