@@ -1,14 +1,10 @@
 // What every generated container shares: identity, derivation test, the
 // three passes and the bookkeeping integers. A container class is
 //
+//   #define QV_X_MEMBERS(M) M(MEMBER, EQ_POWER, W, "Power") ...
 //   class QV_API EQ_X : public qv::Generated<EQ_X, BASE> {
-//    public:
-//     static const char* EQ_ContainerId() { return "Model X\tV7.3"; }
-//     QV_X_MEMBERS(QV_DECLARE)
-//     explicit EQ_X(bool build = true);
-//     EQ_X& operator=(const EQ_X& other);
-//     void Construct();
-//     // optional: void Dims(); void Statements(const qv::Assignments&);
+//     QV_CONTAINER(EQ_X, "Model X", QV_X_MEMBERS)
+//     // optional: void Statements(const qv::Assignments&);
 //     //           void Equations(qv::EquationWalk&);
 //   };
 //
@@ -167,3 +163,26 @@ class Generated : public Base {
 };
 
 }  // namespace qv
+
+// The members every container class declares, from its identity ("Model X",
+// completed with the version) and its member list: the members in
+// declaration order, the constructor with its build flag (registration only
+// when it is set), copy assignment, operator*, Construct and Dims.
+#define QV_CONTAINER(CLASS, IDENTITY, MEMBERS)                       \
+ public:                                                             \
+  static const char* EQ_ContainerId() { return IDENTITY "\tV7.3"; } \
+  MEMBERS(QV_DECLARE)                                                \
+  explicit CLASS(bool build = true) : Generated(false) {             \
+    if (build) Construct();                                          \
+  }                                                                  \
+  CLASS& operator=(const CLASS& other) {                             \
+    Generated::operator=(other);                                     \
+    MEMBERS(QV_COPY)                                                 \
+    return *this;                                                    \
+  }                                                                  \
+  CLASS& operator*() { return *this; }                               \
+  void Construct() {                                                 \
+    Generated::Construct();                                          \
+    MEMBERS(QV_REGISTER)                                             \
+  }                                                                  \
+  void Dims() { MEMBERS(QV_DIMS) }

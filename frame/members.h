@@ -12,6 +12,7 @@
 //   PORT(T, NAME, DESCRIPTION, DIRECTION, HOSTKIND) a stream's port, host-port kind set
 //   GLOBAL(T, NAME, DESCRIPTION)                   link to a global parameter
 //   EXTERNAL(T, NAME, DESCRIPTION)                 reference to the holder's property
+//   ARRAY(ARRAY, T, NAME, DESCRIPTION, SETS...)    ARRAY<T,T> NAME over the given set members
 //   INDEXED(ARRAY, T, NAME, DESCRIPTION, SET)      ARRAY<T,T> NAME over an internal index set
 //                                                  SET EQ_<NAME>_SET1, built right after the
 //                                                  array and registered right before it
@@ -29,6 +30,8 @@
 #define QV_DIMS_PORT(...)
 #define QV_DIMS_GLOBAL(...)
 #define QV_DIMS_EXTERNAL(...)
+// A container without members of its own.
+#define QV_NO_MEMBERS(M)
 
 #define QV_DECLARE_MEMBER(T, NAME, DESCRIPTION) T NAME;
 #define QV_REGISTER_MEMBER(T, NAME, DESCRIPTION) NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
@@ -57,3 +60,8 @@
   NAME = other.NAME;                                      \
   EQ_##NAME##_SET1 = other.EQ_##NAME##_SET1;
 #define QV_DIMS_INDEXED(ARRAY, T, NAME, DESCRIPTION, SET) NAME.SetDim(EQ_##NAME##_SET1);
+
+#define QV_DECLARE_ARRAY(ARRAY, T, NAME, DESCRIPTION, ...) ARRAY<T, T> NAME;
+#define QV_REGISTER_ARRAY(ARRAY, T, NAME, DESCRIPTION, ...) NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
+#define QV_COPY_ARRAY(ARRAY, T, NAME, DESCRIPTION, ...) NAME = other.NAME;
+#define QV_DIMS_ARRAY(ARRAY, T, NAME, DESCRIPTION, ...) NAME.SetDim(__VA_ARGS__);

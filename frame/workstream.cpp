@@ -2,23 +2,6 @@
 
 #include "frame/shared_functions.h"
 
-EQ_WORKSTREAM::EQ_WORKSTREAM(bool build) : Generated(false) {
-  if (build) Construct();
-}
-
-EQ_WORKSTREAM::~EQ_WORKSTREAM() = default;
-
-EQ_WORKSTREAM& EQ_WORKSTREAM::operator=(const EQ_WORKSTREAM& other) {
-  Generated::operator=(other);
-  QV_WORKSTREAM_MEMBERS(QV_COPY)
-  return *this;
-}
-
-void EQ_WORKSTREAM::Construct() {
-  Generated::Construct();
-  QV_WORKSTREAM_MEMBERS(QV_REGISTER)
-}
-
 void EQ_WORKSTREAM::Statements(const qv::Assignments& set) {
   set.run([](int) {},
           [&] {

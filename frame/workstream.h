@@ -12,15 +12,7 @@
   M(MEMBER, EQ_VEL_ANGULAR, SPEED, "Driver speed")
 
 class QV_API EQ_WORKSTREAM : public qv::Generated<EQ_WORKSTREAM, EQ_GENERICSTREAM> {
- public:
-  static const char* EQ_ContainerId() { return "Model WORKSTREAM\tV7.3"; }
-  QV_WORKSTREAM_MEMBERS(QV_DECLARE)
-
-  explicit EQ_WORKSTREAM(bool build = true);
-  EQ_WORKSTREAM& operator=(const EQ_WORKSTREAM& other);
-  ~EQ_WORKSTREAM() override;
-  EQ_WORKSTREAM& operator*() { return *this; }
-  void Construct();
+  QV_CONTAINER(EQ_WORKSTREAM, "Model WORKSTREAM", QV_WORKSTREAM_MEMBERS)
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };

@@ -5,12 +5,5 @@
 #include "frame/generated.h"
 
 class QV_API EQ_VEXRXNATTRDEF : public qv::Generated<EQ_VEXRXNATTRDEF, EQ_GENERICSTRUCTURE> {
- public:
-  static const char* EQ_ContainerId() { return "Structure VEXRXNATTRDEF\tV7.3"; }
-
-  explicit EQ_VEXRXNATTRDEF(bool build = true);
-  EQ_VEXRXNATTRDEF& operator=(const EQ_VEXRXNATTRDEF& other);
-  ~EQ_VEXRXNATTRDEF() override;
-  EQ_VEXRXNATTRDEF& operator*() { return *this; }
-  void Construct();
+  QV_CONTAINER(EQ_VEXRXNATTRDEF, "Structure VEXRXNATTRDEF", QV_NO_MEMBERS)
 };

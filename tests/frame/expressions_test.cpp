@@ -22,18 +22,9 @@ namespace {
   M(MEMBER, EQ_POWER, Z, nullptr)
 
 class Forms : public qv::Generated<Forms, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model FORMS\tV7.3"; }
-  QV_FORMS_MEMBERS(QV_DECLARE)
+  QV_CONTAINER(Forms, "Model FORMS", QV_FORMS_MEMBERS)
   bool runOutOfMemory = false;
 
-  explicit Forms(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    QV_FORMS_MEMBERS(QV_REGISTER)
-  }
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, N, EQ_IntSetValue(1, 2)); });
   }

@@ -35,16 +35,7 @@ std::vector<std::string> MemberNames(const EQ_Container& c) {
   M(MEMBER, EQ_POWER, W, "Power")
 
 class GlobalsModel : public qv::Generated<GlobalsModel, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model GLOBALSMODEL\tV7.3"; }
-  QV_GLOBALS_MEMBERS(QV_DECLARE)
-  explicit GlobalsModel(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    QV_GLOBALS_MEMBERS(QV_REGISTER)
-  }
+  QV_CONTAINER(GlobalsModel, "Model GLOBALSMODEL", QV_GLOBALS_MEMBERS)
   void Statements(const qv::Assignments& set) {
     // Global defaults, once, before the loop.
     set(1, CIS_FLOW_SCALE.LinkedParameter(), 1.0);
@@ -87,19 +78,9 @@ TEST(ContainerProtocol, GlobalsAreBuiltAndRegisteredFirstInLowerCaseOrder) {
 
 // The signal selector's selection with a few statements around it.
 class Selector : public qv::Generated<Selector, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model SELECTOR\tV7.3"; }
-  QV_SELECTOR_MEMBERS(QV_DECLARE)
+  QV_CONTAINER(Selector, "Model SELECTOR", QV_SELECTOR_MEMBERS)
   bool unequalBranches = false;
 
-  explicit Selector(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    QV_SELECTOR_MEMBERS(QV_REGISTER)
-  }
-  void Dims() { QV_SELECTOR_MEMBERS(QV_DIMS) }
   void Statements(const qv::Assignments& set) {
     set.run(
         [&](int pass) {

@@ -13,19 +13,10 @@ namespace {
 
 // Adds one more name each time its statements run.
 class Restless : public qv::Generated<Restless, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model RESTLESS\tV7.3"; }
-  QV_RESTLESS_MEMBERS(QV_DECLARE)
+  QV_CONTAINER(Restless, "Model RESTLESS", QV_RESTLESS_MEMBERS)
   int runs = 0;
   int settleAfter = 1000;
 
-  explicit Restless(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    QV_RESTLESS_MEMBERS(QV_REGISTER)
-  }
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] {
       ++runs;

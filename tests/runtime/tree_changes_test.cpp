@@ -13,16 +13,7 @@ namespace {
 #define QV_CELL_MEMBERS(M) M(MEMBER, EQ_POWER, Q, nullptr)
 
 class Cell : public qv::Generated<Cell, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model CELL\tV7.3"; }
-  QV_CELL_MEMBERS(QV_DECLARE)
-  explicit Cell(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    QV_CELL_MEMBERS(QV_REGISTER)
-  }
+  QV_CONTAINER(Cell, "Model CELL", QV_CELL_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, Q, 1.0); });
   }
@@ -35,17 +26,7 @@ class Cell : public qv::Generated<Cell, EQ_GENERICMODEL> {
 // Its first statement sizes the cells; sub-models it drops are destroyed
 // before the driver reaches them.
 class Bank : public qv::Generated<Bank, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model BANK\tV7.3"; }
-  QV_BANK_MEMBERS(QV_DECLARE)
-  explicit Bank(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    QV_BANK_MEMBERS(QV_REGISTER)
-  }
-  void Dims() { QV_BANK_MEMBERS(QV_DIMS) }
+  QV_CONTAINER(Bank, "Model BANK", QV_BANK_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([&](int pass) { set.indexSet(1, EQ_CELLS_SET1, EQ_IntSetValue(1, NCELL.v()), pass); }, [] {});
   }
@@ -70,16 +51,7 @@ TEST(TreeChanges, SubModelsDroppedByTheirHolderAreNotDriven) {
 #define QV_SETTINGS_MEMBERS(M) M(MEMBER, EQ_POWER, LIMIT, nullptr)
 
 class Settings : public qv::Generated<Settings, EQ_GENERICSTRUCTURE> {
- public:
-  static const char* EQ_ContainerId() { return "Structure SETTINGS\tV7.3"; }
-  QV_SETTINGS_MEMBERS(QV_DECLARE)
-  explicit Settings(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    QV_SETTINGS_MEMBERS(QV_REGISTER)
-  }
+  QV_CONTAINER(Settings, "Structure SETTINGS", QV_SETTINGS_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, LIMIT, 7.5); });
   }
