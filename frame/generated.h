@@ -3,10 +3,12 @@
 //
 //   #define QV_X_MEMBERS(M) M(MEMBER, EQ_POWER, W, "Power") ...
 //   class QV_API EQ_X : public qv::Generated<EQ_X, BASE> {
-//     QV_CONTAINER(EQ_X, "Model X", QV_X_MEMBERS)
+//     QV_CONTAINER(EQ_X, QV_X_MEMBERS)
 //     // optional: void Statements(const qv::Assignments&);
 //     //           void Equations(qv::EquationWalk&);
 //   };
+//
+// and in its source file QV_CONTAINER_DEFINITIONS(EQ_X, "Model X", QV_X_MEMBERS).
 //
 // with the member list written once, as an X-macro (frame/members.h).
 #pragma once
@@ -62,8 +64,9 @@ class Assignments {
 inline constexpr int kOutOfMemory = -1;
 
 template <class Self, class Base>
-class Generated : public Base {
+class QV_TEMPLATE_API Generated : public Base {
  public:
+  using GeneratedBase = Base;
   explicit Generated(bool) : Base(false) {}
   // A container is copied by assignment only: its members register on
   // construction.
@@ -164,25 +167,37 @@ class Generated : public Base {
 
 }  // namespace qv
 
-// The members every container class declares, from its identity ("Model X",
-// completed with the version) and its member list: the members in
-// declaration order, the constructor with its build flag (registration only
-// when it is set), copy assignment, operator*, Construct and Dims.
-#define QV_CONTAINER(CLASS, IDENTITY, MEMBERS)                       \
- public:                                                             \
-  static const char* EQ_ContainerId() { return IDENTITY "\tV7.3"; } \
-  MEMBERS(QV_DECLARE)                                                \
-  explicit CLASS(bool build = true) : Generated(false) {             \
-    if (build) Construct();                                          \
-  }                                                                  \
-  CLASS& operator=(const CLASS& other) {                             \
-    Generated::operator=(other);                                     \
-    MEMBERS(QV_COPY)                                                 \
-    return *this;                                                    \
-  }                                                                  \
-  CLASS& operator*() { return *this; }                               \
-  void Construct() {                                                 \
-    Generated::Construct();                                          \
-    MEMBERS(QV_REGISTER)                                             \
-  }                                                                  \
-  void Dims() { MEMBERS(QV_DIMS) }
+// The members every container class declares, from its member list: the
+// members in declaration order, the constructor with its build flag
+// (registration only when it is set), copy assignment, operator*, Construct
+// and Dims. QV_CONTAINER_DEFINITIONS in the class's source file defines them,
+// with the identity ("Model X", completed with the version), and instantiates
+// the class's generated base there, so that every member is exported with it.
+#define QV_CONTAINER(CLASS, MEMBERS)              \
+ public:                                          \
+  static const char* EQ_ContainerId();            \
+  MEMBERS(QV_DECLARE)                             \
+  explicit CLASS(bool build = true);              \
+  ~CLASS() override;                              \
+  CLASS& operator=(const CLASS& other);           \
+  CLASS& operator*() { return *this; }            \
+  void Construct();                               \
+  void Dims();
+
+#define QV_CONTAINER_DEFINITIONS(CLASS, IDENTITY, MEMBERS)                \
+  template class qv::Generated<CLASS, CLASS::GeneratedBase>;             \
+  const char* CLASS::EQ_ContainerId() { return IDENTITY "\tV7.3"; }      \
+  CLASS::CLASS(bool build) : Generated(false) {                          \
+    if (build) Construct();                                              \
+  }                                                                      \
+  CLASS::~CLASS() = default;                                             \
+  CLASS& CLASS::operator=(const CLASS& other) {                          \
+    Generated::operator=(other);                                         \
+    MEMBERS(QV_COPY)                                                     \
+    return *this;                                                        \
+  }                                                                      \
+  void CLASS::Construct() {                                              \
+    Generated::Construct();                                              \
+    MEMBERS(QV_REGISTER)                                                 \
+  }                                                                      \
+  void CLASS::Dims() { MEMBERS(QV_DIMS) }

@@ -2,6 +2,8 @@
 
 #include "frame/shared_functions.h"
 
+QV_CONTAINER_DEFINITIONS(EQ_WORKSTREAM, "Model WORKSTREAM", QV_WORKSTREAM_MEMBERS)
+
 void EQ_WORKSTREAM::Statements(const qv::Assignments& set) {
   set.run([](int) {},
           [&] {

@@ -12,7 +12,7 @@
   M(MEMBER, EQ_VEL_ANGULAR, SPEED, "Driver speed")
 
 class QV_API EQ_WORKSTREAM : public qv::Generated<EQ_WORKSTREAM, EQ_GENERICSTREAM> {
-  QV_CONTAINER(EQ_WORKSTREAM, "Model WORKSTREAM", QV_WORKSTREAM_MEMBERS)
+  QV_CONTAINER(EQ_WORKSTREAM, QV_WORKSTREAM_MEMBERS)
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };

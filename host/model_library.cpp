@@ -2,15 +2,7 @@
 #include "host/driver.h"
 
 #if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#undef near  // old segment keywords, not needed here
-#undef far
+#include "runtime/windows_lean.h"
 #else
 #include <dlfcn.h>
 #endif

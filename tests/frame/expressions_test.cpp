@@ -22,7 +22,7 @@ namespace {
   M(MEMBER, EQ_POWER, Z, nullptr)
 
 class Forms : public qv::Generated<Forms, EQ_GENERICMODEL> {
-  QV_CONTAINER(Forms, "Model FORMS", QV_FORMS_MEMBERS)
+  QV_CONTAINER(Forms, QV_FORMS_MEMBERS)
   bool runOutOfMemory = false;
 
   void Statements(const qv::Assignments& set) {
@@ -53,6 +53,9 @@ class Forms : public qv::Generated<Forms, EQ_GENERICMODEL> {
         });
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Forms, "Model FORMS", QV_FORMS_MEMBERS)
+namespace {
 
 struct FormsRun : ::testing::Test {
   host::Session session;

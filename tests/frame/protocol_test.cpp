@@ -35,7 +35,7 @@ std::vector<std::string> MemberNames(const EQ_Container& c) {
   M(MEMBER, EQ_POWER, W, "Power")
 
 class GlobalsModel : public qv::Generated<GlobalsModel, EQ_GENERICMODEL> {
-  QV_CONTAINER(GlobalsModel, "Model GLOBALSMODEL", QV_GLOBALS_MEMBERS)
+  QV_CONTAINER(GlobalsModel, QV_GLOBALS_MEMBERS)
   void Statements(const qv::Assignments& set) {
     // Global defaults, once, before the loop.
     set(1, CIS_FLOW_SCALE.LinkedParameter(), 1.0);
@@ -45,6 +45,9 @@ class GlobalsModel : public qv::Generated<GlobalsModel, EQ_GENERICMODEL> {
     set.run([](int) {}, [] {});
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(GlobalsModel, "Model GLOBALSMODEL", QV_GLOBALS_MEMBERS)
+namespace {
 
 TEST(ContainerProtocol, GlobalsAreBuiltAndRegisteredFirstInLowerCaseOrder) {
   host::Session session;
@@ -78,7 +81,7 @@ TEST(ContainerProtocol, GlobalsAreBuiltAndRegisteredFirstInLowerCaseOrder) {
 
 // The signal selector's selection with a few statements around it.
 class Selector : public qv::Generated<Selector, EQ_GENERICMODEL> {
-  QV_CONTAINER(Selector, "Model SELECTOR", QV_SELECTOR_MEMBERS)
+  QV_CONTAINER(Selector, QV_SELECTOR_MEMBERS)
   bool unequalBranches = false;
 
   void Statements(const qv::Assignments& set) {
@@ -115,6 +118,9 @@ class Selector : public qv::Generated<Selector, EQ_GENERICMODEL> {
     eq.equation(4, "EQ_Eqn5", X - SIGMA(NONE.v(), [&](const char* s) -> qv::Ex { return SPARE(s); }));
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Selector, "Model SELECTOR", QV_SELECTOR_MEMBERS)
+namespace {
 
 struct SelectorRun : ::testing::Test {
   host::Session session;

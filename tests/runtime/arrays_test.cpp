@@ -11,18 +11,13 @@
 #include "frame/generated.h"
 #include "frame/templates.h"
 #include "host/driver.h"
+#include "tests/support/adopt.h"
 #include "runtime/allocator.h"
 #include "runtime/variable.h"
 
 namespace {
 
-template <class T>
-T* AdoptNew(host::Session& session, const char* name) {
-  T* model = new T(true);
-  model->AddRef();
-  EXPECT_TRUE(session.Adopt(model, name));
-  return model;
-}
+using testsupport::AdoptNew;
 
 // A real variable that counts its live instances.
 class CountedVar : public EQ_REALVARIABLE {

@@ -12,18 +12,13 @@
 #include "frame/generated.h"
 #include "frame/templates.h"
 #include "host/driver.h"
+#include "tests/support/adopt.h"
 #include "host/render.h"
 #include "runtime/variable.h"
 
 namespace {
 
-template <class T>
-T* AdoptNew(host::Session& session, const char* name) {
-  T* model = new T(true);
-  model->AddRef();
-  EXPECT_TRUE(session.Adopt(model, name));
-  return model;
-}
+using testsupport::AdoptNew;
 
 using RealArrayI = EQ_ARRAY_I<EQ_REALVARIABLE, EQ_REALVARIABLE>;
 

@@ -9,17 +9,12 @@
 #include "basekit/generic.h"
 #include "frame/generated.h"
 #include "host/driver.h"
+#include "tests/support/adopt.h"
 #include "runtime/variable.h"
 
 namespace {
 
-template <class T>
-T* AdoptNew(host::Session& session, const char* name) {
-  T* model = new T(true);
-  model->AddRef();
-  EXPECT_TRUE(session.Adopt(model, name));
-  return model;
-}
+using testsupport::AdoptNew;
 
 // A sub-model that gives its variable a default.
 class Inner : public qv::Generated<Inner, EQ_GENERICMODEL> {

@@ -11,17 +11,12 @@
 #include "frame/generated.h"
 #include "frame/templates.h"
 #include "host/driver.h"
+#include "tests/support/adopt.h"
 #include "runtime/variable.h"
 
 namespace {
 
-template <class T>
-T* AdoptNew(host::Session& session, const char* name) {
-  T* model = new T(true);
-  model->AddRef();
-  EXPECT_TRUE(session.Adopt(model, name));
-  return model;
-}
+using testsupport::AdoptNew;
 
 bool Mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

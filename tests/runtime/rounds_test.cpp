@@ -13,7 +13,7 @@ namespace {
 
 // Adds one more name each time its statements run.
 class Restless : public qv::Generated<Restless, EQ_GENERICMODEL> {
-  QV_CONTAINER(Restless, "Model RESTLESS", QV_RESTLESS_MEMBERS)
+  QV_CONTAINER(Restless, QV_RESTLESS_MEMBERS)
   int runs = 0;
   int settleAfter = 1000;
 
@@ -26,6 +26,9 @@ class Restless : public qv::Generated<Restless, EQ_GENERICMODEL> {
     });
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Restless, "Model RESTLESS", QV_RESTLESS_MEMBERS)
+namespace {
 
 TEST(AssignmentRounds, RunUntilNothingChanges) {
   host::Session session;

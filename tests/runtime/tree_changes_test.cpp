@@ -13,11 +13,14 @@ namespace {
 #define QV_CELL_MEMBERS(M) M(MEMBER, EQ_POWER, Q, nullptr)
 
 class Cell : public qv::Generated<Cell, EQ_GENERICMODEL> {
-  QV_CONTAINER(Cell, "Model CELL", QV_CELL_MEMBERS)
+  QV_CONTAINER(Cell, QV_CELL_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, Q, 1.0); });
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Cell, "Model CELL", QV_CELL_MEMBERS)
+namespace {
 
 #define QV_BANK_MEMBERS(M)                                      \
   M(MEMBER, EQ_INTEGERPARAMETER, NCELL, nullptr)                \
@@ -26,11 +29,14 @@ class Cell : public qv::Generated<Cell, EQ_GENERICMODEL> {
 // Its first statement sizes the cells; sub-models it drops are destroyed
 // before the driver reaches them.
 class Bank : public qv::Generated<Bank, EQ_GENERICMODEL> {
-  QV_CONTAINER(Bank, "Model BANK", QV_BANK_MEMBERS)
+  QV_CONTAINER(Bank, QV_BANK_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([&](int pass) { set.indexSet(1, EQ_CELLS_SET1, EQ_IntSetValue(1, NCELL.v()), pass); }, [] {});
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Bank, "Model BANK", QV_BANK_MEMBERS)
+namespace {
 
 TEST(TreeChanges, SubModelsDroppedByTheirHolderAreNotDriven) {
   host::Session session;
@@ -51,11 +57,14 @@ TEST(TreeChanges, SubModelsDroppedByTheirHolderAreNotDriven) {
 #define QV_SETTINGS_MEMBERS(M) M(MEMBER, EQ_POWER, LIMIT, nullptr)
 
 class Settings : public qv::Generated<Settings, EQ_GENERICSTRUCTURE> {
-  QV_CONTAINER(Settings, "Structure SETTINGS", QV_SETTINGS_MEMBERS)
+  QV_CONTAINER(Settings, QV_SETTINGS_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, LIMIT, 7.5); });
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Settings, "Structure SETTINGS", QV_SETTINGS_MEMBERS)
+namespace {
 
 #define QV_USER_MEMBERS(M) M(MEMBER, EQ_GLOBALSTRUCTUREREFNAME<Settings>, ISET, nullptr)
 
