@@ -56,7 +56,7 @@ void ExpectWideComposition(const char* quantity, const char* unit) {
   EXPECT_EQ(composition.EQ_DefaultUPPER(), fraction.EQ_DefaultUPPER());
 }
 
-TEST(typesChains, WideCompositionsReachBothLevels) {
+TEST(Chains, WideCompositionsReachBothLevels) {
   ExpectWideComposition<EQ_MOLEFRACTION_WIDE, EQ_MOLEFRACTION>("MoleFraction", "kmol/kmol");
   ExpectWideComposition<EQ_MASSFRACTION_WIDE, EQ_MASSFRACTION>("MassFraction", "kg/kg");
 }
@@ -86,7 +86,7 @@ void ExpectPhaseReverseFlow(double value, const char* quantity, const char* unit
   EXPECT_EQ(phase.EQ_PQCol(), 3);
 }
 
-TEST(typesChains, PhaseReverseFlowsReachTheFlowFamilyBase) {
+TEST(Chains, PhaseReverseFlowsReachTheFlowFamilyBase) {
   ExpectPhaseReverseFlow<EQ_FLOW_MOL_LIQ_REV, EQ_FLOW_MOL_REV, EQ_FLOW_MOL>(10, "MoleFlow", "kmol/hr", 11);
   ExpectPhaseReverseFlow<EQ_FLOW_MOL_VAP_REV, EQ_FLOW_MOL_REV, EQ_FLOW_MOL>(10, "MoleFlow", "kmol/hr", 11);
   ExpectPhaseReverseFlow<EQ_FLOW_MASS_LIQ_REV, EQ_FLOW_MASS_REV, EQ_FLOW_MASS>(1000, "MassFlow", "kg/hr", 10);
@@ -95,7 +95,7 @@ TEST(typesChains, PhaseReverseFlowsReachTheFlowFamilyBase) {
 
 // ------------------------------------------- same contents, different classes
 
-TEST(typesIdentity, TypesWithIdenticalContentsAreDistinctClasses) {
+TEST(Identity, TypesWithIdenticalContentsAreDistinctClasses) {
   struct Pair {
     const char* first;
     const char* second;
@@ -147,7 +147,7 @@ TEST(typesIdentity, TypesWithIdenticalContentsAreDistinctClasses) {
   EXPECT_EQ(dynamic_cast<EQ_TEMP_RISE*>(asDifference), nullptr);
 }
 
-TEST(typesIdentity, SameElementsWithDifferentDefaults) {
+TEST(Identity, SameElementsWithDifferentDefaults) {
   EQ_VALIDSHORTPHASETYPE shortPhase;
   EQ_RPHASEVAL reactionPhase;
   const std::vector<std::string> phases = {"L", "L1", "L2", "V"};
@@ -171,7 +171,7 @@ TEST(typesIdentity, SameElementsWithDifferentDefaults) {
 
 // ----------------------------------------------------------------- set texts
 
-TEST(typesStringSets, LeadingEmptyElementIsKept) {
+TEST(StringSets, LeadingEmptyElementIsKept) {
   EQ_POLKINETICSTYPE kinetics;
   const EQ_Value* valid = kinetics.EQ_DefaultVALID();
   ASSERT_EQ(valid->kind(), EQ_Value::Kind::Set);
@@ -182,7 +182,7 @@ TEST(typesStringSets, LeadingEmptyElementIsKept) {
   EXPECT_EQ(kinetics.CurrentValid().SetSize(), 3);
 }
 
-TEST(typesStringSets, ElementsWithBlanksAndPunctuationStayWhole) {
+TEST(StringSets, ElementsWithBlanksAndPunctuationStayWhole) {
   EQ_KLLSPECTYPE_PROPS_LLE lleMethod;
   EXPECT_EQ(Elements(lleMethod.EQ_DefaultVALID()),
             (std::vector<std::string>{"KLL correlation", "Property method", "Property method, rigorous"}));
@@ -199,7 +199,7 @@ TEST(typesStringSets, ElementsWithBlanksAndPunctuationStayWhole) {
   EXPECT_STREQ(pressure.EQ_DefaultVALUE()->AsText(), "N/sqm");
 }
 
-TEST(typesStringSets, TypesWithoutValidSetStartEmpty) {
+TEST(StringSets, TypesWithoutValidSetStartEmpty) {
   EQ_STRINGPARAMETER plain;
   for (const char* name : {"EQ_COMPONENTS", "EQ_SUBSTREAMNAMESTYPE", "EQ_SOLVENTTYPE_MATERIALSTREAM",
                            "EQ_SOLVENTTYPE_POLYMERSTREAM"}) {
@@ -220,7 +220,7 @@ TEST(typesStringSets, TypesWithoutValidSetStartEmpty) {
 
 // ------------------------------------------------------ build flag and copies
 
-TEST(typesLifecycle, BuildFlagDecidesWhetherTheRuntimeInitialises) {
+TEST(Lifecycle, BuildFlagDecidesWhetherTheRuntimeInitialises) {
   EQ_REFTEMP unbuilt(false);
   EXPECT_EQ(unbuilt.CurrentValue().ValueType(), SUValue::kEmpty);
   EXPECT_EQ(unbuilt.CurrentLower().ValueType(), SUValue::kEmpty);
@@ -247,7 +247,7 @@ TEST(typesLifecycle, BuildFlagDecidesWhetherTheRuntimeInitialises) {
   EXPECT_EQ(builtCount.CurrentValue().AsInteger(), 0);
 }
 
-TEST(typesLifecycle, CopyAssignmentCopiesTheBasePartAndReturnsTheObject) {
+TEST(Lifecycle, CopyAssignmentCopiesTheBasePartAndReturnsTheObject) {
   EQ_TEMPERATURE source;
   source.SetCurrentValue(SUValue(80.0));
   EQ_TEMPERATURE target;

@@ -284,7 +284,7 @@ void CheckType(const Expected& row) {
   ExpectInitialised(*object, kind, row);
 }
 
-TEST(typesTable, EveryTypeHasItsExpectedDefaults) {
+TEST(Table, EveryTypeHasItsExpectedDefaults) {
   const std::vector<Expected> rows = LoadExpected();
   ASSERT_FALSE(rows.empty());
   for (const Expected& row : rows) {
@@ -293,7 +293,7 @@ TEST(typesTable, EveryTypeHasItsExpectedDefaults) {
   }
 }
 
-TEST(typesTable, HoldsExactlyTheExpectedTypesWithBasesFirst) {
+TEST(Table, HoldsExactlyTheExpectedTypesWithBasesFirst) {
   std::set<std::string> expected;
   for (const Expected& row : LoadExpected()) {
     EXPECT_TRUE(expected.insert(row["class"]).second) << "twice in the expected table: " << row["class"];

@@ -34,7 +34,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(typesReport, JsonObjectPerKind) {
+TEST(Report, JsonObjectPerKind) {
   EXPECT_EQ(Json("EQ_TIMESCALERPARAMETER"),
             "[\n {\"class\": \"EQ_TIMESCALERPARAMETER\", \"base\": \"EQ_REALPARAMETER\", \"kind\": \"real\", "
             "\"value\": 3600.0, \"lower\": 1e-09, \"upper\": 1000000000.0, \"scale\": null, "
@@ -61,7 +61,7 @@ TEST(typesReport, JsonObjectPerKind) {
             "\"description\": \"\", \"default\": null, \"valid\": null, \"own\": [\"value\"]}\n]\n");
 }
 
-TEST(typesReport, JsonEmptySetAndPunctuatedTexts) {
+TEST(Report, JsonEmptySetAndPunctuatedTexts) {
   const std::string components = Json("EQ_COMPONENTS");
   EXPECT_NE(components.find("\"default\": \"\", \"valid\": [], \"own\": [\"valid\"]"), std::string::npos)
       << components;
@@ -69,7 +69,7 @@ TEST(typesReport, JsonEmptySetAndPunctuatedTexts) {
   EXPECT_NE(exportFlash.find("\"default\": \"Pressure & enthalpy\""), std::string::npos) << exportFlash;
 }
 
-TEST(typesReport, PlainListingHasAHeaderAndOneLinePerType) {
+TEST(Report, PlainListingHasAHeaderAndOneLinePerType) {
   std::ostringstream out;
   const qv::TypeEntry* first = qv::FindType("EQ_TEMPERATURE");
   ASSERT_NE(first, nullptr);
@@ -87,7 +87,7 @@ TEST(typesReport, PlainListingHasAHeaderAndOneLinePerType) {
             "\"AbsoluteTemperature\"\t\"K\"\t22\t1\t\"\"\t-\t-\tvalue,upper");
 }
 
-TEST(typesReport, ListsEveryTypeOfTheLoadedLibrary) {
+TEST(Report, ListsEveryTypeOfTheLoadedLibrary) {
   std::ostringstream json;
   PrintTypes(json, true);
   const testjson::Value listed = testjson::Parser(json.str()).Parse();
