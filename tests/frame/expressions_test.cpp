@@ -139,22 +139,19 @@ class FailingBase : public EQ_GENERICMODEL {
   int JacPattern(int*&, int*&, void**) override { return -8; }
 };
 
+#define QV_ON_FAILING_BASE_MEMBERS(M) \
+  M(MEMBER, EQ_POWER, P, nullptr)
+
 class OnFailingBase : public qv::Generated<OnFailingBase, FailingBase> {
- public:
-  static const char* EQ_ContainerId() { return "Model ONFAILINGBASE\tV7.3"; }
-  EQ_POWER P;
-  explicit OnFailingBase(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    P.AddProperty(this, "P", nullptr, 0, false);
-  }
+  QV_CONTAINER(OnFailingBase, QV_ON_FAILING_BASE_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, P, 2.0); });
   }
   void Equations(qv::EquationWalk& eq) { eq.equation(1, "EQ_Eqn1", P); }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(OnFailingBase, "Model ONFAILINGBASE", QV_ON_FAILING_BASE_MEMBERS)
+namespace {
 
 TEST(FailingBase, NegativeStatusesPassThrough) {
   zrk::Recorder recorder;

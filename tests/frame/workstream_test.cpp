@@ -209,24 +209,21 @@ TEST_F(WorkStream, ExpressionPassEmitsFourEquationsOfThreeTokens) {
     for (size_t b = a + 1; b < distinct.size(); ++b) EXPECT_NE(distinct[a], distinct[b]);
 }
 
+#define QV_DERIVED_STREAM_MEMBERS(M) \
+  M(MEMBER, EQ_POWER, LOSS, nullptr)
+
 // A stream derived from the work stream with one equation of its own: its
 // equation follows the base's four, in the group after the base's last.
 class DerivedStream : public qv::Generated<DerivedStream, EQ_WORKSTREAM> {
- public:
-  static const char* EQ_ContainerId() { return "Model DERIVEDSTREAM\tV7.3"; }
-  EQ_POWER LOSS;
-  explicit DerivedStream(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    LOSS.AddProperty(this, "LOSS", nullptr, 0, false);
-  }
+  QV_CONTAINER(DerivedStream, QV_DERIVED_STREAM_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, LOSS, 1.5); });
   }
   void Equations(qv::EquationWalk& eq) { eq.equation(1, "EQ_Eqn1", LOSS - 0.5 * W); }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(DerivedStream, "Model DERIVEDSTREAM", QV_DERIVED_STREAM_MEMBERS)
+namespace {
 
 TEST(WorkStreamDerived, OwnEquationsCountOnFromTheBase) {
   host::Session session;

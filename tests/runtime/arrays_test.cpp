@@ -225,24 +225,19 @@ class Component : public qv::Generated<Component, EQ_GENERICMODEL> {
   void Dims() { V.SetDim(*COMPS); }
 };
 
+#define QV_MIXTURE_MEMBERS(M) \
+  M(MEMBER, EQ_STRINGSET, COMPS, nullptr) \
+  M(ARRAY, EQ_ARRAY_S, Component, PARTS, nullptr, COMPS)
+
 class Mixture : public qv::Generated<Mixture, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model MIXTURE\tV7.3"; }
-  EQ_STRINGSET COMPS;
-  EQ_ARRAY_S<Component, Component> PARTS;
-  explicit Mixture(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    COMPS.AddProperty(this, "COMPS", nullptr, 0, false);
-    PARTS.AddProperty(this, "PARTS", nullptr, 0, false);
-  }
-  void Dims() { PARTS.SetDim(COMPS); }
+  QV_CONTAINER(Mixture, QV_MIXTURE_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, COMPS, EQ_StrSetValue("A\"B\"C\"")); });
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Mixture, "Model MIXTURE", QV_MIXTURE_MEMBERS)
+namespace {
 
 TEST(IndexSets, ShrinkingASetThatElementsOwnArraysFollowToo) {
   // The set is observed both by the array of components and by each

@@ -16,41 +16,30 @@ namespace {
 
 using testsupport::AdoptNew;
 
+#define QV_INNER_MEMBERS(M) \
+  M(MEMBER, EQ_REALVARIABLE, X, nullptr)
+
 // A sub-model that gives its variable a default.
 class Inner : public qv::Generated<Inner, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model INNER\tV7.3"; }
-  EQ_REALVARIABLE X;
-
-  explicit Inner(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    X.AddProperty(this, "X", nullptr, 0, false);
-  }
+  QV_CONTAINER(Inner, QV_INNER_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, *X, 1.0); });
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Inner, "Model INNER", QV_INNER_MEMBERS)
+namespace {
+
+#define QV_OUTER_MEMBERS(M) \
+  M(MEMBER, Inner, SUB, nullptr) \
+  M(MEMBER, EQ_STRINGSET, NAMES, nullptr)
 
 // Holds an Inner and assigns the same variable of it, but only while its own
 // set is still empty: the first round assigns, the second does not.
 class Outer : public qv::Generated<Outer, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model OUTER\tV7.3"; }
-  Inner SUB;
-  EQ_STRINGSET NAMES;
+  QV_CONTAINER(Outer, QV_OUTER_MEMBERS)
   bool onlyFirstRound = false;
 
-  explicit Outer(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    SUB.AddProperty(this, "SUB", nullptr, 0, false);
-    NAMES.AddProperty(this, "NAMES", nullptr, 0, false);
-  }
   void Statements(const qv::Assignments& set) {
     set.run([](int) {},
             [&] {
@@ -59,24 +48,23 @@ class Outer : public qv::Generated<Outer, EQ_GENERICMODEL> {
             });
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Outer, "Model OUTER", QV_OUTER_MEMBERS)
+namespace {
+
+#define QV_BASE_MODEL_MEMBERS(M) \
+  M(MEMBER, EQ_REALVARIABLE, Y, nullptr)
 
 // A base type and a type derived from it; both assign Y.
 class BaseModel : public qv::Generated<BaseModel, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model BASEMODEL\tV7.3"; }
-  EQ_REALVARIABLE Y;
-
-  explicit BaseModel(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    Y.AddProperty(this, "Y", nullptr, 0, false);
-  }
+  QV_CONTAINER(BaseModel, QV_BASE_MODEL_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, *Y, 10.0); });
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(BaseModel, "Model BASEMODEL", QV_BASE_MODEL_MEMBERS)
+namespace {
 
 class DerivedModel : public qv::Generated<DerivedModel, BaseModel> {
  public:
@@ -91,23 +79,19 @@ class DerivedModel : public qv::Generated<DerivedModel, BaseModel> {
   }
 };
 
+#define QV_DERIVED_HOLDER_MEMBERS(M) \
+  M(MEMBER, DerivedModel, D, nullptr)
+
 // Holds a derived model and assigns its Y as well.
 class DerivedHolder : public qv::Generated<DerivedHolder, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model DERIVEDHOLDER\tV7.3"; }
-  DerivedModel D;
-
-  explicit DerivedHolder(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    D.AddProperty(this, "D", nullptr, 0, false);
-  }
+  QV_CONTAINER(DerivedHolder, QV_DERIVED_HOLDER_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, *D.Y, 30.0); });
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(DerivedHolder, "Model DERIVEDHOLDER", QV_DERIVED_HOLDER_MEMBERS)
+namespace {
 
 // The applied and refused assignments to one target in the last round.
 struct TargetHistory {

@@ -22,30 +22,23 @@ bool Mentions(const std::string& text, const std::string& part) { return text.fi
 
 // ------------------------------------------------------------ references
 
+#define QV_SENSOR_MEMBERS(M) \
+  M(EXTERNAL, EQ_REALVARIABLE, P, nullptr) \
+  M(EXTERNAL, EQ_REALVARIABLE, TSTREAM, nullptr) \
+  M(EXTERNAL, EQ_REALVARIABLE, Z, nullptr) \
+  M(MEMBER, EQ_REALVARIABLE, READING, nullptr)
+
 // A sensor reaching three properties of whatever holds it; it copies the
 // first into its own variable, so every round uses the reference.
 class Sensor : public qv::Generated<Sensor, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model SENSOR\tV7.3"; }
-  EQ_External<EQ_REALVARIABLE> P;
-  EQ_External<EQ_REALVARIABLE> TSTREAM;
-  EQ_External<EQ_REALVARIABLE> Z;
-  EQ_REALVARIABLE READING;
-
-  explicit Sensor(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    P.AddProperty(this, "P", nullptr, 0, false);
-    TSTREAM.AddProperty(this, "TSTREAM", nullptr, 0, false);
-    Z.AddProperty(this, "Z", nullptr, 0, false);
-    READING.AddProperty(this, "READING", nullptr, 0, false);
-  }
+  QV_CONTAINER(Sensor, QV_SENSOR_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, READING, (*TSTREAM).v() + (*Z).v()); });
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Sensor, "Model SENSOR", QV_SENSOR_MEMBERS)
+namespace {
 
 // A stream holding sensors in an array that maps TSTREAM to T and Z to ZN;
 // P is not mapped. It also holds one sensor directly, which reaches the
@@ -166,24 +159,21 @@ TEST(References, UnresolvedReferencesAreReportedOnceWithBothEnds) {
 
 // ---------------------------------------------------------------- globals
 
+#define QV_GLOBAL_WRITER_MEMBERS(M) \
+  M(GLOBAL, EQ_REALPARAMETER, GLOBALSCALE, nullptr)
+
 // Two model types linking the same global under different letter case: the
 // first gives it a default, the second copies it.
 class GlobalWriter : public qv::Generated<GlobalWriter, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model GLOBALWRITER\tV7.3"; }
-  EQ_Global<EQ_REALPARAMETER> GLOBALSCALE;
-  explicit GlobalWriter(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    GLOBALSCALE.AddProperty(this, "GLOBALSCALE", nullptr, 0, false);
-  }
+  QV_CONTAINER(GlobalWriter, QV_GLOBAL_WRITER_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set(1, GLOBALSCALE.LinkedParameter(), 3600.0);
     set.run([](int) {}, [] {});
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(GlobalWriter, "Model GLOBALWRITER", QV_GLOBAL_WRITER_MEMBERS)
+namespace {
 
 class GlobalReader : public qv::Generated<GlobalReader, EQ_GENERICMODEL> {
  public:

@@ -45,39 +45,26 @@ class Part : public qv::Generated<Part, EQ_GENERICMODEL> {
   }
 };
 
-class Plant : public qv::Generated<Plant, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model PLANT\tV7.3"; }
-  EQ_REALVARIABLE W;
-  EQ_REALPARAMETER GAIN;
-  EQ_INTEGERPARAMETER N;
-  EQ_LOGICALPARAMETER ACTIVE;
-  OnOff MODE;
-  EQ_INTEGERSET STAGES;
-  EQ_STRINGSET NAMES;
-  EQ_ARRAY_S<EQ_REALVARIABLE, EQ_REALVARIABLE> F;
-  Part SUB;
+#define QV_PLANT_MEMBERS(M) \
+  M(MEMBER, EQ_REALVARIABLE, W, nullptr) \
+  M(MEMBER, EQ_REALPARAMETER, GAIN, nullptr) \
+  M(MEMBER, EQ_INTEGERPARAMETER, N, nullptr) \
+  M(MEMBER, EQ_LOGICALPARAMETER, ACTIVE, nullptr) \
+  M(MEMBER, OnOff, MODE, nullptr) \
+  M(MEMBER, EQ_INTEGERSET, STAGES, nullptr) \
+  M(MEMBER, EQ_STRINGSET, NAMES, nullptr) \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, F, nullptr, NAMES) \
+  M(MEMBER, Part, SUB, nullptr)
 
-  explicit Plant(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    W.AddProperty(this, "W", nullptr, 0, false);
-    GAIN.AddProperty(this, "GAIN", nullptr, 0, false);
-    N.AddProperty(this, "N", nullptr, 0, false);
-    ACTIVE.AddProperty(this, "ACTIVE", nullptr, 0, false);
-    MODE.AddProperty(this, "MODE", nullptr, 0, false);
-    STAGES.AddProperty(this, "STAGES", nullptr, 0, false);
-    NAMES.AddProperty(this, "NAMES", nullptr, 0, false);
-    F.AddProperty(this, "F", nullptr, 0, false);
-    SUB.AddProperty(this, "SUB", nullptr, 0, false);
-  }
-  void Dims() { F.SetDim(NAMES); }
+class Plant : public qv::Generated<Plant, EQ_GENERICMODEL> {
+  QV_CONTAINER(Plant, QV_PLANT_MEMBERS)
   void Statements(const qv::Assignments& set) {
     set.run([](int) {}, [&] { set(1, NAMES, EQ_StrSetValue("A\"")); });
   }
 };
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Plant, "Model PLANT", QV_PLANT_MEMBERS)
+namespace {
 
 // Every value the user could touch, as text.
 std::vector<std::string> Snapshot(const Plant& p) {
