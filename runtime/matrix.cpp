@@ -180,7 +180,8 @@ void EQ_Matrix::ExternalsMap(const char* pairs) {
                               " has no holder's property");
     nameMap_.pop_back();
   }
-  Recorder::Current().nameMaps.push_back({this, nameMap_});
+  Recorder& r = Recorder::Current();
+  r.nameMaps.push_back({this, nameMap_, r.registrations.size()});
 }
 
 const char* EQ_Matrix::MappedName(const char* name) const {

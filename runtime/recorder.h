@@ -40,6 +40,7 @@ struct HostPortRecord {
 struct NameMapRecord {
   const EQ_Type* array;
   std::vector<std::string> names;  // pairs: reference name, holder's property
+  size_t registrations;            // registrations recorded before the call
 };
 
 struct AssignmentRecord {

@@ -71,9 +71,9 @@ TEST(ContainerProtocol, GlobalsAreBuiltAndRegisteredFirstInLowerCaseOrder) {
   M(MEMBER, EQ_INTEGERPARAMETER, NSIGNAL, "Number of signals")       \
   M(MEMBER, EQ_STRINGPARAMETER, MODE, nullptr)                       \
   M(MEMBER, EQ_STRINGSET, NONE, nullptr)                             \
-  M(INDEXED, EQ_ARRAY_I, EQ_POWER, SIG, "Signals", EQ_INTEGERSET)    \
-  M(INDEXED, EQ_ARRAY_I, EQ_POWER, INPUT_, "Inputs", EQ_INTEGERSET)  \
-  M(INDEXED, EQ_ARRAY_S, EQ_POWER, SPARE, nullptr, EQ_STRINGSET)     \
+  M(ARRAY, EQ_ARRAY_I, EQ_POWER, SIG, "Signals", OWN(EQ_INTEGERSET))    \
+  M(ARRAY, EQ_ARRAY_I, EQ_POWER, INPUT_, "Inputs", OWN(EQ_INTEGERSET))  \
+  M(ARRAY, EQ_ARRAY_S, EQ_POWER, SPARE, nullptr, OWN(EQ_STRINGSET))     \
   M(MEMBER, EQ_POWER, SELSIG, "Selected signal")                     \
   M(MEMBER, EQ_POWER, OUTPUT_, "Output")                             \
   M(MEMBER, EQ_POWER, X, nullptr)                                    \

@@ -227,7 +227,7 @@ class Component : public qv::Generated<Component, EQ_GENERICMODEL> {
 
 #define QV_MIXTURE_MEMBERS(M) \
   M(MEMBER, EQ_STRINGSET, COMPS, nullptr) \
-  M(ARRAY, EQ_ARRAY_S, Component, PARTS, nullptr, COMPS)
+  M(ARRAY, EQ_ARRAY_S, Component, PARTS, nullptr, OVER(COMPS))
 
 class Mixture : public qv::Generated<Mixture, EQ_GENERICMODEL> {
   QV_CONTAINER(Mixture, QV_MIXTURE_MEMBERS)

@@ -53,7 +53,7 @@ class Part : public qv::Generated<Part, EQ_GENERICMODEL> {
   M(MEMBER, OnOff, MODE, nullptr) \
   M(MEMBER, EQ_INTEGERSET, STAGES, nullptr) \
   M(MEMBER, EQ_STRINGSET, NAMES, nullptr) \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, F, nullptr, NAMES) \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, F, nullptr, OVER(NAMES)) \
   M(MEMBER, Part, SUB, nullptr)
 
 class Plant : public qv::Generated<Plant, EQ_GENERICMODEL> {

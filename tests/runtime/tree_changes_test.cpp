@@ -24,7 +24,7 @@ namespace {
 
 #define QV_BANK_MEMBERS(M)                                      \
   M(MEMBER, EQ_INTEGERPARAMETER, NCELL, nullptr)                \
-  M(INDEXED, EQ_ARRAY_I, Cell, CELLS, nullptr, EQ_INTEGERSET)
+  M(ARRAY, EQ_ARRAY_I, Cell, CELLS, nullptr, OWN(EQ_INTEGERSET))
 
 // Its first statement sizes the cells; sub-models it drops are destroyed
 // before the driver reaches them.
