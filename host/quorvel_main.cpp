@@ -3,7 +3,7 @@
 //
 //   quorvel list
 //   quorvel types [--json]
-//   quorvel show TYPE [--components A,B,...] [--set PATH=VALUE]... [--connect PORT]... [--json]
+//   quorvel show TYPE [--components A,B,...] [--set PATH=VALUE]... [--connect PORT]... [--evaluate] [--json]
 //
 // Exit status: 0 on success, 1 when the model reported errors, 2 for bad usage.
 #include <exception>
@@ -25,7 +25,7 @@ int Usage(const std::string& problem) {
   if (!problem.empty()) std::cerr << "quorvel: " << problem << "\n";
   std::cerr << "usage: quorvel list\n"
                "       quorvel types [--json]\n"
-               "       quorvel show TYPE [--components A,B,...] [--set PATH=VALUE]... [--connect PORT]... [--json]\n";
+               "       quorvel show TYPE [--components A,B,...] [--set PATH=VALUE]... [--connect PORT]... [--evaluate] [--json]\n";
   return kUsage;
 }
 
@@ -47,6 +47,7 @@ struct ShowOptions {
   std::vector<std::string> components, connects;
   std::vector<std::pair<std::string, std::string>> sets;
   bool json = false;
+  bool evaluate = false;
 };
 
 int Show(const host::ModelLibrary& library, const ShowOptions& options) {
@@ -64,7 +65,7 @@ int Show(const host::ModelLibrary& library, const ShowOptions& options) {
                ? kUsage
                : kModelErrors;
   }
-  host::Report report = host::MakeReport(session);
+  host::Report report = host::MakeReport(session, options.evaluate);
   if (options.json)
     host::PrintReportJson(std::cout, report);
   else
@@ -97,6 +98,8 @@ int Run(const std::vector<std::string>& args) {
     };
     if (a == "--json") {
       options.json = true;
+    } else if (a == "--evaluate") {
+      options.evaluate = true;
     } else if (a == "--components" || a == "--set" || a == "--connect") {
       const std::string* v = value(a.c_str());
       if (v == nullptr) return Usage(a + " needs a value");

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "host/render.h"
+#include "runtime/evaluator.h"
 #include "runtime/links.h"
 #include "runtime/matrix.h"
 
@@ -74,7 +75,27 @@ std::string ValueText(const EQ_Value& value) {
   return "";
 }
 
-Report MakeReport(const Session& session) {
+namespace {
+
+void Evaluate(const Session& session, Report& report) {
+  const zrk::Evaluator evaluator(session.recorder(), session.root(), session.typeName());
+  for (size_t k = 0; k < report.equations.size(); ++k) {
+    Report::Equation& out = report.equations[k];
+    out.evaluated = true;
+    std::string why;
+    out.active = evaluator.Active(k, &why);
+    if (!why.empty()) report.errors.push_back(why);
+    const zrk::Evaluation e = evaluator.Equation(k, false);
+    out.value = e.value;
+    out.evaluationError = e.error;
+    // The runtime evaluates only the branches its conditions take.
+    if (!e.ok && out.active) report.errors.push_back(e.error);
+  }
+}
+
+}  // namespace
+
+Report MakeReport(const Session& session, bool evaluate) {
   Report report;
   const zrk::Recorder& r = session.recorder();
   const EQ_Container* root = session.root();
@@ -182,6 +203,7 @@ Report MakeReport(const Session& session) {
   report.nonZeros = session.nonZeros();
   report.warnings = r.warnings;
   report.errors = r.errors;
+  if (evaluate) Evaluate(session, report);
   return report;
 }
 
@@ -222,8 +244,11 @@ void PrintReport(std::ostream& out, const Report& report) {
   };
   for (const Report::Equation& e : report.equations) {
     out << "  " << e.index << "  " << e.name << "  group " << e.localGroup
-        << (e.container.empty() ? "" : "  in " + e.container) << "\n      " << e.residual << "\n      ["
-        << tokens(e.tokens) << "]\n";
+        << (e.container.empty() ? "" : "  in " + e.container) << "\n      " << e.residual;
+    if (e.evaluated)
+      out << "  = " << (e.evaluationError.empty() ? FormatReal(e.value) : "(fails)")
+          << (e.active ? "" : "  (branch not taken)");
+    out << "\n      [" << tokens(e.tokens) << "]\n";
   }
   if (!report.conditions.empty()) {
     out << "\nRun-time conditions\n";
@@ -327,7 +352,10 @@ void PrintReportJson(std::ostream& out, const Report& report) {
     return "\"index\": " + std::to_string(e.index) + ", \"name\": " + JsonString(e.name) + ", \"container\": " +
            JsonString(e.container) + ", \"group\": " + std::to_string(e.group) +
            ", \"localGroup\": " + std::to_string(e.localGroup) + ", \"residual\": " + JsonString(e.residual) +
-           ", \"tokens\": " + JsonList(e.tokens);
+           ", \"tokens\": " + JsonList(e.tokens) +
+           (e.evaluated ? ", \"value\": " + (e.evaluationError.empty() ? FormatReal(e.value) : "null") +
+                              ", \"active\": " + (e.active ? "true" : "false")
+                        : "");
   });
   JsonArray(out, "conditions", report.conditions, [](const Report::Condition& c) {
     return "\"name\": " + JsonString(c.name) + ", \"depth\": " + std::to_string(c.depth) +

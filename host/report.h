@@ -32,6 +32,12 @@ struct Report {
     int group = 0, localGroup = 0;
     std::string residual;
     std::vector<std::string> tokens;
+    // With evaluation: the residual at the current values (TIME 0), whether
+    // the run-time conditions select this equation, or why it failed.
+    bool evaluated = false;
+    double value = 0.0;
+    bool active = true;
+    std::string evaluationError;
   };
   struct Condition {
     std::string name;
@@ -54,8 +60,10 @@ struct Report {
   std::vector<std::string> warnings, errors;
 };
 
-// Builds the report of a driven session.
-Report MakeReport(const Session& session);
+// Builds the report of a driven session; with `evaluate`, each equation's
+// residual is evaluated at the current values, and a failed evaluation is
+// one of the report's errors.
+Report MakeReport(const Session& session, bool evaluate = false);
 
 void PrintReport(std::ostream& out, const Report& report);
 void PrintReportJson(std::ostream& out, const Report& report);

@@ -93,6 +93,10 @@ void EQ_ModelType::AddEquation(const char* name, int& count, int group) {
   r.equations.push_back({this, count, name, group, r.tokens.size(), r.tokens.size()});
   for (Recorder::OpenCondition& open : r.openConditions)
     if (open.inElse && count > open.maxIndex) open.maxIndex = count;
+  // In the ELSE branch of the innermost open condition, unless a condition
+  // named later claims it for its THEN branch.
+  if (!r.openConditions.empty())
+    r.equations.back().place = {static_cast<int>(r.openConditions.back().record), false};
   ++count;
 }
 
@@ -134,6 +138,30 @@ void Incidence(Recorder& r, const void* operand, int*& rows, int*& columns, int 
   *rows++ = eq;
   *columns++ = r.OperandId(operand);
   ++r.incidenceWritten;
+}
+
+// A condition is only named after its THEN branch was emitted: that branch
+// is the latest equations and conditions of the container from index
+// `first` on, back to where the enclosing ELSE branch began. Those that lie
+// directly in the enclosing branch move into the new condition's THEN.
+void PlaceThenBranch(Recorder& r, const EQ_Type* container, int first) {
+  zrk::BranchPlace enclosing;
+  if (!r.openConditions.empty()) enclosing = {static_cast<int>(r.openConditions.back().record), false};
+  const size_t since = enclosing.parent < 0 ? 0 : r.conditions[static_cast<size_t>(enclosing.parent)].firstToken;
+  const zrk::BranchPlace inThen{static_cast<int>(r.conditions.size()), true};
+  auto move = [&](const EQ_Type* owner, int index, size_t firstToken, zrk::BranchPlace& place) {
+    if (owner != container || index < first || firstToken < since) return false;
+    if (place.parent == enclosing.parent) place = inThen;
+    return true;
+  };
+  for (size_t k = r.equations.size(); k-- > 0;) {
+    zrk::EquationRecord& e = r.equations[k];
+    if (!move(e.container, e.index, e.firstToken, e.place)) break;
+  }
+  for (size_t k = r.conditions.size(); k-- > 0;) {
+    zrk::ConditionRecord& c = r.conditions[k];
+    if (static_cast<int>(k) == enclosing.parent || !move(c.container, c.first, c.firstToken, c.place)) break;
+  }
 }
 
 }  // namespace
@@ -186,7 +214,10 @@ void EQ_ModelType::AddCondExpress(int first, const char* name, int depth) {
             " was not opened by AddConditional before AddCondExpress");
   }
   r.SettleConditionals();
+  PlaceThenBranch(r, this, first);
   r.conditions.push_back({this, name, depth, first, -1, r.tokens.size(), r.tokens.size()});
+  if (!r.openConditions.empty())
+    r.conditions.back().place = {static_cast<int>(r.openConditions.back().record), false};
   r.openConditions.push_back({r.conditions.size() - 1, false, -1});
   r.inCondition = true;
 }

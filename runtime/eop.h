@@ -3,7 +3,7 @@
 
 // The runtime's operator codes. Values are fixed by the token protocol.
 enum class EOp : int {
-#define QV_EOP(CODE, IDENT, ARITY, FORM, PREC, SPELLING) IDENT = CODE,
+#define QV_EOP(CODE, IDENT, ARITY, FORM, PREC, SPELLING, ...) IDENT = CODE,
 #include "runtime/eop.def"
 };
 
@@ -21,7 +21,7 @@ struct EOpInfo {
 };
 
 inline constexpr EOpInfo kEOps[] = {
-#define QV_EOP(CODE, IDENT, ARITY, FORM, PREC, SPELLING) \
+#define QV_EOP(CODE, IDENT, ARITY, FORM, PREC, SPELLING, ...) \
   {CODE, #IDENT, ARITY, EOpForm::FORM, PREC, SPELLING},
 #include "runtime/eop.def"
 };

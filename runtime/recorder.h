@@ -81,6 +81,14 @@ struct TokenRecord {
   };
 };
 
+// Where an equation or a run-time condition lies among the run-time
+// conditions of its container: in the THEN or ELSE branch of condition
+// `parent` (an index into Recorder::conditions), or in none (-1).
+struct BranchPlace {
+  int parent = -1;
+  bool inThen = false;
+};
+
 // Equation and condition names are the generated code's literals and are kept
 // as pointers; text operands are copied.
 struct EquationRecord {
@@ -89,6 +97,7 @@ struct EquationRecord {
   const char* name;
   int group;
   size_t firstToken, endToken;
+  BranchPlace place = {};
 };
 
 struct ConditionRecord {
@@ -99,6 +108,7 @@ struct ConditionRecord {
   int last;   // equation index its tokens carry
   size_t firstToken, endToken;
   int thenCount = -1, elseCount = -1;
+  BranchPlace place = {};
 };
 
 struct ResetRecord {

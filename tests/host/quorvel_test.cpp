@@ -161,6 +161,27 @@ TEST(QuorvelShow, HumanReportNamesTheEquations) {
   EXPECT_NE(out.text.find("4 equations, 8 non-zeros"), std::string::npos) << out.text;
 }
 
+TEST(QuorvelShow, EvaluateGivesEachResidualAtTheCurrentValues) {
+  // W and IN_WS.SPEED keep their defaults 10 and 5000.
+  Output out = Quorvel("show WORKSTREAM --evaluate --set SPEED=3000 --set IN_WS.W=4 --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  const testjson::Value report = testjson::Parse(out.text);
+  const testjson::Value& equations = report["equations"];
+  ASSERT_EQ(equations.size(), 4u);
+  const double values[] = {10.0 - 4.0, 10.0 - 10.0, 3000.0 - 5000.0, 5000.0 - 3000.0};
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(equations[k]["value"].number, values[k]) << equations[k]["residual"].text;
+    EXPECT_TRUE(equations[k]["active"].boolean);
+  }
+
+  Output human = Quorvel("show WORKSTREAM --evaluate --set IN_WS.W=4");
+  ASSERT_EQ(human.status, 0) << human.text;
+  EXPECT_NE(human.text.find("      W - IN_WS.W  = 6.0\n"), std::string::npos) << human.text;
+  // Without the option nothing is evaluated.
+  Output plain = Quorvel("show WORKSTREAM --json");
+  EXPECT_EQ(plain.text.find("\"active\""), std::string::npos);
+}
+
 TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
   Output out = Quorvel("list");
   ASSERT_EQ(out.status, 0) << out.text;
