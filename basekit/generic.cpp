@@ -7,11 +7,9 @@
   NAME::NAME(bool build) {                                                                     \
     if (build) Construct();                                                                    \
   }                                                                                            \
-  NAME::NAME(const NAME&) = default;                                                           \
-  NAME& NAME::operator=(const NAME& other) {                                                   \
-    BASE::operator=(other);                                                                    \
-    return *this;                                                                              \
-  }                                                                                            \
+  /* A copy holds a component list of its own; assignment takes the other's. */                \
+  NAME::NAME(const NAME& other) : BASE(other) {}                                               \
+  NAME& NAME::operator=(const NAME&) = default;                                                \
   NAME::~NAME() = default;                                                                     \
   const char* NAME::EQ_ContainerId() { return KIND " " #TYPE "\tV7.3"; }                      \
   void NAME::Construct() {}                                                                    \

@@ -2,6 +2,7 @@
 // arrays with two and three indices and the length parameter.
 #pragma once
 
+#include "runtime/component_list.h"
 #include "runtime/container.h"
 #include "runtime/matrix.h"
 #include "runtime/parameter.h"
@@ -14,8 +15,17 @@
 #endif
 
 // A root container: nothing of its own in any pass. Its counting pass starts
-// the object's non-zero total afresh.
-#define QV_GENERIC_CONTAINER(NAME, BASE)                                        \
+// the object's non-zero total afresh. Models, streams and ports hold a
+// component list outside their registered members (LIST: QV_HOLDS_LIST).
+#define QV_HOLDS_LIST                                                           \
+ public:                                                                        \
+  EQ_COMPONENTLISTNAME& ComponentList() { return componentList_; }              \
+  EQ_COMPONENTLISTNAME* HeldComponentList() override { return &componentList_; } \
+                                                                                \
+ private:                                                                       \
+  EQ_COMPONENTLISTNAME componentList_{this, "ComponentList"};
+#define QV_NO_LIST
+#define QV_GENERIC_CONTAINER(NAME, BASE, LIST)                                  \
   class BASEKIT_API NAME : public BASE {                                        \
    public:                                                                      \
     explicit NAME(bool build = true);                                           \
@@ -31,13 +41,16 @@
     long ExecuteAssignments(unsigned level, unsigned word) override;            \
     int SetUpEquations() override;                                              \
     int JacPattern(int*& rows, int*& columns, void** types) override;           \
+    LIST                                                                        \
   };
 
-QV_GENERIC_CONTAINER(EQ_GENERICMODEL, EQ_ModelTypeEx2)
-QV_GENERIC_CONTAINER(EQ_GENERICSTREAM, EQ_ModelTypeEx2)
-QV_GENERIC_CONTAINER(EQ_GENERICPORT, EQ_PortTypeEx)
-QV_GENERIC_CONTAINER(EQ_GENERICSTRUCTURE, EQ_StructureTypeEx)
+QV_GENERIC_CONTAINER(EQ_GENERICMODEL, EQ_ModelTypeEx2, QV_HOLDS_LIST)
+QV_GENERIC_CONTAINER(EQ_GENERICSTREAM, EQ_ModelTypeEx2, QV_HOLDS_LIST)
+QV_GENERIC_CONTAINER(EQ_GENERICPORT, EQ_PortTypeEx, QV_HOLDS_LIST)
+QV_GENERIC_CONTAINER(EQ_GENERICSTRUCTURE, EQ_StructureTypeEx, QV_NO_LIST)
 #undef QV_GENERIC_CONTAINER
+#undef QV_HOLDS_LIST
+#undef QV_NO_LIST
 
 // Arrays over two or three sets; the letters name the index kinds in order
 // (S: texts, I: integers).

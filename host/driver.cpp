@@ -66,6 +66,19 @@ std::vector<std::string> SplitList(const std::string& text) {
   return items;
 }
 
+std::string ListInputProblem(const std::vector<std::string>& names) {
+  for (size_t k = 0; k < names.size(); ++k) {
+    const std::string& n = names[k];
+    if (n.empty()) return "an empty name";
+    if (n.find('"') != std::string::npos) return "'" + n + "' holds a double quote";
+    if (n.front() == ' ' || n.front() == '\t' || n.back() == ' ' || n.back() == '\t')
+      return "'" + n + "' has blanks around it";
+    for (size_t j = 0; j < k; ++j)
+      if (SUValue::CompareCI(names[j].c_str(), n.c_str()) == 0) return "'" + n + "' repeats '" + names[j] + "'";
+  }
+  return "";
+}
+
 std::vector<std::string> NearMatches(const std::string& wanted, const std::vector<std::string>& candidates) {
   std::vector<std::string> near;
   const std::string w = Lower(wanted);
@@ -341,6 +354,81 @@ bool Session::Set(const std::string& path, const std::string& text) {
   return assign(EQ_Value(text.c_str(), 0, level, 0));
 }
 
+// ---- component lists -------------------------------------------------------
+
+EQ_COMPONENTLISTNAME* Session::ListAt(const std::string& path, const char* what) {
+  zrk::Recorder& r = *recorder_;
+  EQ_Type* found = root_;
+  if (!path.empty()) {
+    const size_t errorsBefore = r.errors.size();
+    EQ_VarParamProp* member = Find(path);
+    if (member == nullptr || r.errors.size() != errorsBefore) return nullptr;
+    found = dynamic_cast<EQ_Type*>(member);
+  }
+  if (auto* list = dynamic_cast<EQ_COMPONENTLISTNAME*>(found)) return list;
+  auto* container = dynamic_cast<EQ_Container*>(found);
+  EQ_COMPONENTLISTNAME* held = container != nullptr ? container->HeldComponentList() : nullptr;
+  if (held == nullptr)
+    r.Error(std::string("cannot give ") + what + " to " + (path.empty() ? typeName_ : path) +
+            ": it is neither a port, a sub-model nor a component list");
+  return held;
+}
+
+bool Session::SetComponents(const std::string& path, const std::vector<std::string>& names) {
+  const std::string problem = ListInputProblem(names);
+  if (!problem.empty()) {
+    recorder_->Error("cannot give components to " + (path.empty() ? typeName_ : path) + ": " + problem);
+    return false;
+  }
+  EQ_COMPONENTLISTNAME* list = ListAt(path, "components");
+  if (list == nullptr) return false;
+  SUValue set = SUValue::TextSet();
+  for (const std::string& n : names) set += n.c_str();
+  list->MarkOwn();
+  list->SetNames(set);
+  return true;
+}
+
+bool Session::SetOption(const std::string& path, const std::string& name, const std::vector<std::string>& values) {
+  const std::string where = (path.empty() ? typeName_ : path);
+  std::string problem = ListInputProblem({name});
+  if (!problem.empty()) {
+    recorder_->Error("cannot give option '" + name + "' to " + where + ": its name is " + problem);
+    return false;
+  }
+  problem = ListInputProblem(values);
+  if (!problem.empty()) {
+    recorder_->Error("cannot give option " + name + " to " + where + ": " + problem);
+    return false;
+  }
+  EQ_COMPONENTLISTNAME* list = ListAt(path, "options");
+  if (list == nullptr) return false;
+  SUValue set = SUValue::TextSet();
+  for (const std::string& v : values) set += v.c_str();
+  list->MarkOwn();
+  list->SetOption(name.c_str(), set);
+  return true;
+}
+
+// Each held list that was not given its own takes the names and options of
+// the nearest container above that holds one; the root's are the user's.
+void Session::ShareComponentLists() {
+  std::vector<EQ_COMPONENTLISTNAME*> above;  // by depth: the list in force there
+  for (const DrivenContainer& c : Tree()) {
+    above.resize(static_cast<size_t>(c.depth));
+    EQ_COMPONENTLISTNAME* inForce = above.empty() ? nullptr : above.back();
+    EQ_COMPONENTLISTNAME* held = c.object->HeldComponentList();
+    if (held != nullptr) {
+      if (c.object == root_ || inForce == nullptr)
+        held->MarkOwn();
+      else
+        held->Follow(*inForce);
+      inForce = held;
+    }
+    above.push_back(inForce);
+  }
+}
+
 // ---- driving ---------------------------------------------------------------
 
 template <class Action>
@@ -428,6 +516,9 @@ void Session::Assignments() {
     ++r.round;
     r.assignments.clear();
     r.indexSets.clear();
+    r.optionLookups.clear();
+    r.dims.clear();
+    ShareComponentLists();
     const long long before = r.changes;
     ForEachContainer([](const DrivenContainer& c) { c.object->SetDims(); });
     ForEachContainer([&](const DrivenContainer& c) {
@@ -441,6 +532,8 @@ void Session::Assignments() {
       // What the last round recorded may name objects it destroyed.
       r.assignments.clear();
       r.indexSets.clear();
+      r.optionLookups.clear();
+      r.dims.clear();
       break;
     }
   }

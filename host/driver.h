@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/component_list.h"
 #include "runtime/container.h"
 #include "runtime/recorder.h"
 
@@ -77,6 +78,12 @@ class Session {
   bool Connect(const std::string& portPath);
   // Sets a value as the user: it beats every assignment of the library.
   bool Set(const std::string& path, const std::string& value);
+  // Gives a component list its names, or one of its options its values, as
+  // the user: `path` names a port or sub-model (its held list), a list
+  // member, or is empty for the model itself. A list given so keeps its own
+  // names; every other held list takes its holder's before each round.
+  bool SetComponents(const std::string& path, const std::vector<std::string>& names);
+  bool SetOption(const std::string& path, const std::string& name, const std::vector<std::string>& values);
 
   // Assignment rounds to a fixed point, counting pass, expression pass and
   // the checks of the result. False when any error was recorded.
@@ -98,6 +105,8 @@ class Session {
  private:
   template <class Action>
   void ForEachContainer(Action action);
+  EQ_COMPONENTLISTNAME* ListAt(const std::string& path, const char* what);
+  void ShareComponentLists();
   void Assignments();
   void Counting();
   void Expressions();
@@ -115,6 +124,11 @@ class Session {
 
 // The items of a comma-separated list ("A,B,C"; "" is one empty item).
 std::vector<std::string> SplitList(const std::string& text);
+
+// What is wrong with names given as set input (component names, option
+// names or values), or "" when nothing: an empty name, a double quote,
+// blanks around a name, a name repeated ignoring case.
+std::string ListInputProblem(const std::vector<std::string>& names);
 
 // Names from `candidates` that look like `wanted` (for "did you mean").
 std::vector<std::string> NearMatches(const std::string& wanted, const std::vector<std::string>& candidates);

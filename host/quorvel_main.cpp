@@ -3,7 +3,8 @@
 //
 //   quorvel list
 //   quorvel types [--json]
-//   quorvel show TYPE [--components A,B,...] [--set PATH=VALUE]... [--connect PORT]... [--evaluate] [--json]
+//   quorvel show TYPE [--components [PATH=]A,B,...]... [--option [PATH:]NAME=V1,V2,...]...
+//                     [--set PATH=VALUE]... [--connect PORT]... [--evaluate] [--json]
 //
 // Exit status: 0 on success, 1 when the model reported errors, 2 for bad usage.
 #include <exception>
@@ -25,7 +26,8 @@ int Usage(const std::string& problem) {
   if (!problem.empty()) std::cerr << "quorvel: " << problem << "\n";
   std::cerr << "usage: quorvel list\n"
                "       quorvel types [--json]\n"
-               "       quorvel show TYPE [--components A,B,...] [--set PATH=VALUE]... [--connect PORT]... [--evaluate] [--json]\n";
+               "       quorvel show TYPE [--components [PATH=]A,B,...]... [--option [PATH:]NAME=V1,V2,...]...\n"
+               "                         [--set PATH=VALUE]... [--connect PORT]... [--evaluate] [--json]\n";
   return kUsage;
 }
 
@@ -42,19 +44,60 @@ int List(const host::ModelLibrary& library) {
   return kOk;
 }
 
+struct ListInput {
+  std::string path, name;  // name: the option's, empty for components
+  std::vector<std::string> items;
+};
+
 struct ShowOptions {
   std::string type;
-  std::vector<std::string> components, connects;
+  std::vector<std::string> connects;
+  std::vector<ListInput> lists;
   std::vector<std::pair<std::string, std::string>> sets;
   bool json = false;
   bool evaluate = false;
 };
 
+// The items of a list as given; no text at all is the empty list.
+std::vector<std::string> Items(const std::string& text) {
+  return text.empty() ? std::vector<std::string>{} : host::SplitList(text);
+}
+
+// --components [PATH=]A,B,C; "" when well formed, else what is wrong.
+std::string ParseComponents(const std::string& text, ListInput& out) {
+  const size_t eq = text.find('=');
+  if (eq != std::string::npos) {
+    out.path = text.substr(0, eq);
+    if (out.path.empty()) return "--components takes [PATH=]A,B,..., not '" + text + "'";
+  }
+  out.items = Items(eq == std::string::npos ? text : text.substr(eq + 1));
+  const std::string problem = host::ListInputProblem(out.items);
+  return problem.empty() ? "" : "--components '" + text + "': " + problem;
+}
+
+// --option [PATH:]NAME=V1,V2.
+std::string ParseOption(const std::string& text, ListInput& out) {
+  const size_t eq = text.find('=');
+  if (eq == std::string::npos) return "--option takes [PATH:]NAME=V1,V2,..., not '" + text + "'";
+  const std::string head = text.substr(0, eq);
+  const size_t colon = head.find(':');
+  if (colon != std::string::npos) {
+    out.path = head.substr(0, colon);
+    if (out.path.empty()) return "--option takes [PATH:]NAME=V1,V2,..., not '" + text + "'";
+  }
+  out.name = colon == std::string::npos ? head : head.substr(colon + 1);
+  std::string problem = host::ListInputProblem({out.name});
+  if (!problem.empty()) return "--option '" + text + "': the option's name is " + problem;
+  out.items = Items(text.substr(eq + 1));
+  problem = host::ListInputProblem(out.items);
+  return problem.empty() ? "" : "--option '" + text + "': " + problem;
+}
+
 int Show(const host::ModelLibrary& library, const ShowOptions& options) {
   host::Session session;
   bool ok = session.Create(library, options.type);
-  if (ok && !options.components.empty())
-    session.recorder().Warning("this model holds no component list; --components is ignored");
+  for (const ListInput& l : options.lists)
+    ok = ok && (l.name.empty() ? session.SetComponents(l.path, l.items) : session.SetOption(l.path, l.name, l.items));
   for (const std::string& port : options.connects) ok = ok && session.Connect(port);
   for (const auto& [path, value] : options.sets) ok = ok && session.Set(path, value);
   if (ok) session.Drive();
@@ -100,11 +143,14 @@ int Run(const std::vector<std::string>& args) {
       options.json = true;
     } else if (a == "--evaluate") {
       options.evaluate = true;
-    } else if (a == "--components" || a == "--set" || a == "--connect") {
+    } else if (a == "--components" || a == "--option" || a == "--set" || a == "--connect") {
       const std::string* v = value(a.c_str());
       if (v == nullptr) return Usage(a + " needs a value");
-      if (a == "--components") {
-        options.components = host::SplitList(*v);
+      if (a == "--components" || a == "--option") {
+        ListInput list;
+        const std::string problem = a == "--components" ? ParseComponents(*v, list) : ParseOption(*v, list);
+        if (!problem.empty()) return Usage(problem);
+        options.lists.push_back(std::move(list));
       } else if (a == "--connect") {
         options.connects.push_back(*v);
       } else {

@@ -93,6 +93,35 @@ void Evaluate(const Session& session, Report& report) {
   }
 }
 
+std::vector<std::string> Texts(const SUValue& set) {
+  std::vector<std::string> out;
+  for (int k = 0; k < set.SetSize(); ++k) out.push_back(set.Element(k));
+  return out;
+}
+
+std::vector<Report::ComponentList> ComponentLists(const Session& session) {
+  std::vector<Report::ComponentList> lists;
+  const EQ_Container* root = session.root();
+  auto add = [&](const EQ_COMPONENTLISTNAME* list, const EQ_Type* at) {
+    Report::ComponentList out;
+    out.path = zrk::PathOf(at, root);
+    out.components = Texts(list->v());
+    const EQ_ComponentListOptionArray& options = list->Options();
+    for (int k = 0; k < options.Count(); ++k)
+      out.options.push_back({options.Option(k).Name(), Texts(options.Option(k).v())});
+    for (const zrk::OptionLookupRecord& l : session.recorder().optionLookups)
+      if (l.origin == list) out.lookups.push_back({l.name, l.found});
+    lists.push_back(std::move(out));
+  };
+  for (const DrivenContainer& c : session.containers()) {
+    const EQ_COMPONENTLISTNAME* held = c.object->HeldComponentList();
+    if (held != nullptr && held->Own()) add(held, c.object);
+    for (const EQ_Type* m : c.object->Members())
+      if (auto* list = dynamic_cast<const EQ_COMPONENTLISTNAME*>(m)) add(list, list);
+  }
+  return lists;
+}
+
 }  // namespace
 
 Report MakeReport(const Session& session, bool evaluate) {
@@ -199,6 +228,7 @@ Report MakeReport(const Session& session, bool evaluate) {
     out.patternLength = counts[2];
     report.containers.push_back(std::move(out));
   }
+  report.componentLists = ComponentLists(session);
   report.equationCount = session.equationCount();
   report.nonZeros = session.nonZeros();
   report.warnings = r.warnings;
@@ -260,6 +290,20 @@ void PrintReport(std::ostream& out, const Report& report) {
   for (const Report::Container& c : report.containers)
     out << "  " << (c.path.empty() ? report.type : c.path) << "  group base " << c.groupBase << ", equations "
         << c.localEqnCount << ", pattern " << c.patternLength << "\n";
+  if (!report.componentLists.empty()) {
+    out << "\nComponent lists\n";
+    auto set = [](const std::vector<std::string>& items) {
+      std::string text = "{";
+      for (const std::string& i : items) text += (text.size() > 1 ? ", \"" : "\"") + i + "\"";
+      return text + "}";
+    };
+    for (const Report::ComponentList& l : report.componentLists) {
+      out << "  " << (l.path.empty() ? report.type : l.path) << "  " << set(l.components) << "\n";
+      for (const Report::ComponentList::Option& o : l.options) out << "    option " << o.name << "  " << set(o.values) << "\n";
+      for (const Report::ComponentList::Lookup& k : l.lookups)
+        out << "    read " << k.name << (k.found ? "" : "  not given") << "\n";
+    }
+  }
   out << "\nCounts: " << report.equationCount << " equations, " << report.nonZeros << " non-zeros\n";
   for (const std::string& w : report.warnings) out << "warning: " << w << "\n";
   for (const std::string& e : report.errors) out << "error: " << e << "\n";
@@ -366,6 +410,18 @@ void PrintReportJson(std::ostream& out, const Report& report) {
     return "\"path\": " + JsonString(c.path) + ", \"groupBase\": " + std::to_string(c.groupBase) +
            ", \"localEqnCount\": " + std::to_string(c.localEqnCount) +
            ", \"patternLength\": " + std::to_string(c.patternLength);
+  });
+  JsonArray(out, "componentLists", report.componentLists, [](const Report::ComponentList& l) {
+    std::string options = "[";
+    for (size_t k = 0; k < l.options.size(); ++k)
+      options += std::string(k ? ", " : "") + "{\"name\": " + JsonString(l.options[k].name) +
+                 ", \"values\": " + JsonList(l.options[k].values) + "}";
+    std::string lookups = "[";
+    for (size_t k = 0; k < l.lookups.size(); ++k)
+      lookups += std::string(k ? ", " : "") + "{\"name\": " + JsonString(l.lookups[k].name) +
+                 ", \"found\": " + (l.lookups[k].found ? "true" : "false") + "}";
+    return "\"path\": " + JsonString(l.path) + ", \"components\": " + JsonList(l.components) +
+           ", \"options\": " + options + "], \"lookups\": " + lookups + "]";
   });
   out << "  \"counts\": {\"equations\": " << report.equationCount << ", \"nonZeros\": " << report.nonZeros << "},\n";
   out << "  \"warnings\": " << JsonList(report.warnings) << ",\n";

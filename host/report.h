@@ -49,6 +49,22 @@ struct Report {
     std::string path;
     int groupBase = 0, localEqnCount = 0, patternLength = 0;
   };
+  // A component list of its own: the model's, one given by the user, or a
+  // list member; with the option lookups of the last round that reached it.
+  struct ComponentList {
+    struct Option {
+      std::string name;
+      std::vector<std::string> values;
+    };
+    struct Lookup {
+      std::string name;
+      bool found = false;
+    };
+    std::string path;
+    std::vector<std::string> components;
+    std::vector<Option> options;
+    std::vector<Lookup> lookups;
+  };
 
   std::string type, identity;
   std::vector<Member> members;
@@ -56,6 +72,7 @@ struct Report {
   std::vector<Equation> equations;
   std::vector<Condition> conditions;
   std::vector<Container> containers;
+  std::vector<ComponentList> componentLists;
   long long equationCount = 0, nonZeros = 0;
   std::vector<std::string> warnings, errors;
 };

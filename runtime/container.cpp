@@ -21,6 +21,7 @@ int EQ_Container::SetUpEquations() { return 0; }
 int EQ_Container::JacPattern(int*&, int*&, void**) { return 0; }
 int EQ_Container::Residuals(double*, int, int) { return 0; }
 int EQ_Container::Jacobian(double*, int, int) { return 0; }
+EQ_COMPONENTLISTNAME* EQ_Container::HeldComponentList() { return nullptr; }
 bool EQ_Container::Bookkeeping(int counts[3]) const {
   counts[0] = counts[1] = counts[2] = 0;
   return false;

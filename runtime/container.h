@@ -8,6 +8,7 @@
 #include "runtime/parameter.h"
 #include "runtime/property.h"
 
+class EQ_COMPONENTLISTNAME;
 class EQ_IntegerSetIter;
 
 class ZRK_API EQ_Container : public EQ_Type {
@@ -33,6 +34,9 @@ class ZRK_API EQ_Container : public EQ_Type {
   // equation count, pattern length), for the host; false when the class has
   // none.
   virtual bool Bookkeeping(int counts[3]) const;
+
+  // The component list the container holds outside its members, or null.
+  virtual EQ_COMPONENTLISTNAME* HeldComponentList();
 
   // Registered members, in registration order.
   const std::vector<EQ_Type*>& Members() const { return members_; }

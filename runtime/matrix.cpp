@@ -101,6 +101,7 @@ void EQ_Matrix::SetDim(EQ_SetParam& first, EQ_SetParam& second, EQ_SetParam& thi
 }
 
 void EQ_Matrix::Dimension(std::vector<EQ_SetParam*> sets) {
+  Recorder::Current().dims.push_back({this, std::vector<const EQ_Type*>(sets.begin(), sets.end())});
   if (sets.size() != kinds_.size()) {
     Recorder::Current().Error(zrk::PathOf(this, nullptr) + ": dimensioned over " +
                               std::to_string(sets.size()) + " sets, but it has " +

@@ -111,6 +111,21 @@ struct ConditionRecord {
   BranchPlace place = {};
 };
 
+// A lookup of a component-list option: the list asked, the list its options
+// came from, the name asked and whether the option was given.
+struct OptionLookupRecord {
+  const EQ_Type* list;
+  const EQ_Type* origin;
+  std::string name;
+  bool found;
+};
+
+// An array dimensioned over its sets, in index order.
+struct DimRecord {
+  const EQ_Type* array;
+  std::vector<const EQ_Type*> sets;
+};
+
 struct ResetRecord {
   const EQ_Type* container;
   size_t firstEquation;
@@ -166,6 +181,8 @@ class ZRK_API Recorder {
   std::vector<NameMapRecord> nameMaps;
   std::vector<AssignmentRecord> assignments;
   std::vector<IndexSetRecord> indexSets;
+  std::vector<OptionLookupRecord> optionLookups;
+  std::vector<DimRecord> dims;
   std::vector<CountRecord> counts;
   std::vector<EquationRecord> equations;
   std::vector<TokenRecord> tokens;

@@ -182,6 +182,30 @@ TEST(QuorvelShow, EvaluateGivesEachResidualAtTheCurrentValues) {
   EXPECT_EQ(plain.text.find("\"active\""), std::string::npos);
 }
 
+TEST(QuorvelShow, ComponentListsOfTheirOwnAreReported) {
+  Output out = Quorvel("show WORKSTREAM --components A,B --option Polymer=PE,PP --components IN_WS=C --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  testjson::Value report = testjson::Parse(out.text);
+  const testjson::Value& lists = report["componentLists"];
+  // OUT_WS follows the model's list and is not shown on its own.
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[0]["path"].text, "");
+  EXPECT_EQ(Strings(lists[0]["components"]), std::vector<std::string>({"A", "B"}));
+  ASSERT_EQ(lists[0]["options"].size(), 1u);
+  EXPECT_EQ(lists[0]["options"][0]["name"].text, "Polymer");
+  EXPECT_EQ(Strings(lists[0]["options"][0]["values"]), std::vector<std::string>({"PE", "PP"}));
+  EXPECT_EQ(lists[0]["lookups"].size(), 0u);
+  EXPECT_EQ(lists[1]["path"].text, "IN_WS");
+  EXPECT_EQ(Strings(lists[1]["components"]), std::vector<std::string>({"C"}));
+  EXPECT_EQ(lists[1]["options"].size(), 0u);
+
+  Output human = Quorvel("show WORKSTREAM --components A,B --option Polymer=PE");
+  ASSERT_EQ(human.status, 0) << human.text;
+  EXPECT_NE(human.text.find("Component lists\n  WORKSTREAM  {\"A\", \"B\"}\n    option Polymer  {\"PE\"}\n"),
+            std::string::npos)
+      << human.text;
+}
+
 TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
   Output out = Quorvel("list");
   ASSERT_EQ(out.status, 0) << out.text;
@@ -219,6 +243,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadUsage{"show WORKSTREAM --set W=2e8", 1,
                                "cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
                       BadUsage{"show WORKSTREAM --connect W", 1, "cannot connect W: it is not a port"},
-                      BadUsage{"show WORKSTREAM --set IN_WS.X=1", 1, "IN_WS has no member 'X'"}));
+                      BadUsage{"show WORKSTREAM --set IN_WS.X=1", 1, "IN_WS has no member 'X'"},
+                      BadUsage{"show WORKSTREAM --components A,,B", 2, "--components 'A,,B': an empty name"},
+                      BadUsage{"show WORKSTREAM --components A,a", 2, "'a' repeats 'A'"},
+                      BadUsage{"show WORKSTREAM --components \" A\"", 2, "' A' has blanks around it"},
+                      BadUsage{"show WORKSTREAM --components A\\\"B", 2, "holds a double quote"},
+                      BadUsage{"show WORKSTREAM --components =A", 2, "--components takes [PATH=]A,B"},
+                      BadUsage{"show WORKSTREAM --option =X", 2, "--option '=X': the option's name is an empty name"},
+                      BadUsage{"show WORKSTREAM --option Polymer", 2, "--option takes [PATH:]NAME=V1,V2"},
+                      BadUsage{"show WORKSTREAM --option Polymer=X,x", 2, "'x' repeats 'X'"},
+                      BadUsage{"show WORKSTREAM --components NOPE=A", 1, "has no member 'NOPE'"},
+                      BadUsage{"show WORKSTREAM --components W=A", 1,
+                               "cannot give components to W: it is neither a port, a sub-model nor a component list"},
+                      BadUsage{"show WORKSTREAM --option W:Polymer=A", 1, "cannot give options to W"}));
 
 }  // namespace
