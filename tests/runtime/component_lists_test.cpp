@@ -39,8 +39,8 @@ SUValue TextSet(std::initializer_list<const char*> items) {
 // A port with a composition over its held list and a list member of its own.
 #define QV_LISTPORT_MEMBERS(M)                                     \
   M(MEMBER, EQ_COMPONENTLISTNAME, SOLIDS, nullptr)                 \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, Z, nullptr, ComponentList()) \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, ZS, nullptr, SOLIDS)
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, Z, nullptr, OVER(ComponentList())) \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, ZS, nullptr, OVER(SOLIDS))
 
 class ListPort : public qv::Generated<ListPort, EQ_GENERICPORT> {
   QV_CONTAINER(ListPort, QV_LISTPORT_MEMBERS)
