@@ -1,0 +1,213 @@
+#include "host/checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "host/render.h"
+#include "runtime/evaluator.h"
+
+namespace host {
+
+namespace {
+
+std::string Where(const Session& session, const EQ_Type* container) {
+  std::string path = zrk::PathOf(container, session.root());
+  return path.empty() ? session.typeName() : path;
+}
+
+}  // namespace
+
+std::vector<std::string> PassProblems(const Session& session) {
+  std::vector<std::string> problems;
+  const zrk::Recorder& r = session.recorder();
+
+  // Every container registers the indices 0 to n-1 of the n equations its
+  // counting pass announced (its bases' included).
+  for (const DrivenContainer& c : session.containers()) {
+    if (c.equations < 0) continue;  // the driver reported the failed pass
+    std::vector<int> indices;
+    for (const zrk::EquationRecord& e : r.equations)
+      if (e.container == c.object) indices.push_back(e.index);
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    const int n = static_cast<int>(indices.size());
+    if (n != c.equations || (n > 0 && (indices.front() != 0 || indices.back() != n - 1)))
+      problems.push_back(Where(session, c.object) + ": the counting pass gave " + std::to_string(c.equations) +
+                         " equations, the expression pass registered " + std::to_string(n) + " indices" +
+                         (n > 0 ? " from " + std::to_string(indices.front()) + " to " + std::to_string(indices.back())
+                                : ""));
+  }
+
+  // One non-zero per variable or element operand, one incidence entry per
+  // variable operand, in emission order.
+  long long operands = 0, variables = 0;
+  const std::vector<int>& rows = session.incidenceRows();
+  const std::vector<int>& columns = session.incidenceColumns();
+  std::vector<std::pair<const void*, int>> columnOf;
+  bool entryReported = false;
+  for (const zrk::EquationRecord& e : r.equations) {
+    for (size_t t = e.firstToken; t < e.endToken; ++t) {
+      const zrk::TokenRecord& tok = r.tokens[t];
+      if (tok.kind == zrk::TokenKind::Iter) ++operands;
+      if (tok.kind != zrk::TokenKind::Var) continue;
+      const size_t k = static_cast<size_t>(variables);
+      ++operands;
+      ++variables;
+      if (entryReported || k >= rows.size() || k >= static_cast<size_t>(session.incidenceEntries())) continue;
+      auto known = std::find_if(columnOf.begin(), columnOf.end(), [&](const auto& p) { return p.first == tok.var; });
+      const bool columnClash = std::any_of(columnOf.begin(), columnOf.end(), [&](const auto& p) {
+        return p.second == columns[k] && p.first != tok.var;
+      });
+      if (rows[k] != e.index || (known != columnOf.end() && known->second != columns[k]) || columnClash) {
+        problems.push_back("incidence entry " + std::to_string(k) + " (row " + std::to_string(rows[k]) +
+                           ", column " + std::to_string(columns[k]) + ") does not match operand " +
+                           zrk::PathOf(tok.var, session.root()) + " of equation " + (e.name ? e.name : "") +
+                           " (" + std::to_string(e.index) + ") of " + Where(session, e.container));
+        entryReported = true;
+      }
+      if (known == columnOf.end()) columnOf.emplace_back(tok.var, columns[k]);
+    }
+  }
+  if (session.nonZeros() != operands)
+    problems.push_back("the counting pass counted " + std::to_string(session.nonZeros()) +
+                       " non-zeros; the equations hold " + std::to_string(operands) + " variable and element operands");
+  if (session.incidenceEntries() != variables || r.incidenceOverflow)
+    problems.push_back("the incidence buffer holds " + std::to_string(session.incidenceEntries()) + " entries" +
+                       (r.incidenceOverflow ? " and overflowed" : "") + "; the equations hold " +
+                       std::to_string(variables) + " variable operands");
+  return problems;
+}
+
+namespace {
+
+// A real value that can be moved by a small step; integers, logicals and
+// texts cannot.
+bool RealValue(const EQ_VarParam& v, double& x) {
+  const SUValue& value = v.CurrentValue();
+  if (value.ValueType() == SUValue::kReal) {
+    x = value.AsReal();
+    return true;
+  }
+  if (value.ValueType() == SUValue::kEmpty && v.IsDerivative()) {
+    x = 0.0;
+    return true;
+  }
+  return false;
+}
+
+// The central difference of `row` with respect to `v`, refined once by
+// Richardson extrapolation, or false with the reason.
+bool CentralDifference(const JacobianRow& row, EQ_VarParam& v, double& slope, std::string& why) {
+  why.clear();
+  double x = 0;
+  if (!RealValue(v, x)) return false;
+  const SUValue saved = v.CurrentValue();
+  auto at = [&](double point, double& f) {
+    v.SetCurrentValue(SUValue(point));
+    return row.residual(f, why);
+  };
+  auto difference = [&](double h, double& d) {
+    double up = 0, down = 0;
+    if (!at(x + h, up) || !at(x - h, down)) return false;
+    d = (up - down) / (2 * h);
+    return true;
+  };
+  const double h = 1e-4 * std::max(1.0, std::fabs(x));
+  double wide = 0, narrow = 0;
+  const bool ok = difference(h, wide) && difference(h / 2, narrow);
+  v.SetCurrentValue(saved);
+  if (ok) slope = (4 * narrow - wide) / 3;
+  return ok;
+}
+
+bool Agree(double analytic, double numeric) {
+  const double gap = std::fabs(analytic - numeric);
+  return gap <= 1e-9 || gap <= 1e-6 * std::max(std::fabs(analytic), std::fabs(numeric));
+}
+
+}  // namespace
+
+std::vector<JacobianRow> JacobianRows(Session& session, std::vector<std::string>& problems) {
+  std::vector<JacobianRow> rows;
+  auto evaluator = std::make_shared<zrk::Evaluator>(session.recorder(), session.root(), session.typeName());
+  std::string why;
+  for (size_t k : evaluator->ActiveEquations(&why)) {
+    const zrk::Evaluation e = evaluator->Equation(k, true);
+    if (!e.ok) {
+      problems.push_back(e.error);
+      continue;
+    }
+    JacobianRow row;
+    row.name = evaluator->EquationName(k);
+    row.residual = [evaluator, k](double& value, std::string& reason) {
+      const zrk::Evaluation at = evaluator->Equation(k, false);
+      value = at.value;
+      reason = at.error;
+      return at.ok;
+    };
+    // The recorder keeps operands as it was given them; the model owns them
+    // and the session lets them be moved.
+    for (size_t j = 0; j < e.operands.size(); ++j) {
+      auto* operand = const_cast<EQ_VarParam*>(e.operands[j]);
+      auto entry = std::find_if(row.entries.begin(), row.entries.end(),
+                                [&](const auto& p) { return p.first == operand; });
+      if (entry == row.entries.end())
+        row.entries.emplace_back(operand, e.derivatives[j]);
+      else
+        entry->second += e.derivatives[j];
+    }
+    rows.push_back(std::move(row));
+  }
+  if (!why.empty()) problems.push_back(why);
+  return rows;
+}
+
+std::vector<std::string> DerivativeProblems(const std::vector<JacobianRow>& rows,
+                                            const std::vector<EQ_VarParam*>& unknowns) {
+  std::vector<std::string> problems;
+  for (const JacobianRow& row : rows) {
+    double value = 0;
+    std::string why;
+    if (!row.residual(value, why)) {
+      problems.push_back(row.name + ": " + why);
+      continue;
+    }
+    if (!std::isfinite(value)) problems.push_back(row.name + ": the residual is " + FormatReal(value));
+    for (const auto& [operand, analytic] : row.entries) {
+      double numeric = 0;
+      if (!CentralDifference(row, *operand, numeric, why)) {
+        if (!why.empty()) problems.push_back(row.name + ": moving " + zrk::DisplayPath(operand) + ": " + why);
+        continue;
+      }
+      if (!Agree(analytic, numeric))
+        problems.push_back(row.name + ": the derivative with respect to " + zrk::DisplayPath(operand) + " is " +
+                           FormatReal(analytic) + ", its central difference " + FormatReal(numeric));
+    }
+    if (!row.opaque) continue;
+    for (EQ_VarParam* other : unknowns) {
+      if (std::any_of(row.entries.begin(), row.entries.end(), [&](const auto& p) { return p.first == other; }))
+        continue;
+      double numeric = 0;
+      if (CentralDifference(row, *other, numeric, why) && !Agree(0.0, numeric))
+        problems.push_back(row.name + ": depends on " + zrk::DisplayPath(other) +
+                           ", which is outside its incidence (central difference " + FormatReal(numeric) + ")");
+    }
+  }
+  return problems;
+}
+
+std::vector<std::string> NumericProblems(Session& session) {
+  std::vector<std::string> problems;
+  const std::vector<JacobianRow> rows = JacobianRows(session, problems);
+  std::vector<EQ_VarParam*> unknowns;
+  for (const JacobianRow& row : rows)
+    for (const auto& entry : row.entries)
+      if (std::find(unknowns.begin(), unknowns.end(), entry.first) == unknowns.end())
+        unknowns.push_back(entry.first);
+  std::vector<std::string> more = DerivativeProblems(rows, unknowns);
+  problems.insert(problems.end(), more.begin(), more.end());
+  return problems;
+}
+
+}  // namespace host

@@ -1,0 +1,109 @@
+// The checks that the sweep runs over every type find the faults they are
+// there for: a counting pass that lost an operand, a derivative with the
+// wrong sign, a computed residual that reads outside its incidence.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "basekit/generic.h"
+#include "frame/generated.h"
+#include "host/checks.h"
+#include "runtime/variable.h"
+#include "tests/support/adopt.h"
+
+namespace {
+
+//   X * Y - EXP(X)
+//   Y - 2.0
+class Small : public qv::Generated<Small, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model SMALL\tV7.3"; }
+  EQ_REALVARIABLE X, Y, Z;
+
+  explicit Small(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    X.AddProperty(this, "X", nullptr, 0, false);
+    Y.AddProperty(this, "Y", nullptr, 0, false);
+    Z.AddProperty(this, "Z", nullptr, 0, false);
+  }
+  void Equations(qv::EquationWalk& eq) {
+    eq.equation(1, "Product", X * Y - EXP(X));
+    eq.equation(2, "Fixed", Y - 2.0);
+  }
+};
+
+// Its counting pass loses the last operand it counted.
+class LosesAnOperand : public Small {
+ public:
+  using Small::Small;
+  int SetUpEquations() override {
+    const int count = Small::SetUpEquations();
+    --m_nonZeroCount;
+    return count;
+  }
+};
+
+TEST(SweepChecks, ACountingPassThatLostAnOperandIsFound) {
+  {
+    host::Session session;
+    testsupport::AdoptNew<Small>(session, "SMALL");
+    ASSERT_TRUE(session.Drive());
+    EXPECT_EQ(host::PassProblems(session), std::vector<std::string>{});
+  }
+  host::Session session;
+  testsupport::AdoptNew<LosesAnOperand>(session, "SMALL");
+  session.Drive();
+  // Operands: X, Y, X of the product and Y of the fixed value.
+  const std::vector<std::string> problems = host::PassProblems(session);
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          "the counting pass counted 3 non-zeros; the equations hold 4 variable and element operands",
+                          "the incidence buffer holds 3 entries and overflowed; the equations hold 4 variable operands",
+                      }));
+}
+
+TEST(SweepChecks, ADerivativeWithTheWrongSignIsFound) {
+  host::Session session;
+  Small* m = testsupport::AdoptNew<Small>(session, "SMALL");
+  ASSERT_TRUE(session.Drive());
+  m->X.SetCurrentValue(SUValue(0.5));
+  m->Y.SetCurrentValue(SUValue(3.0));
+  EXPECT_EQ(host::NumericProblems(session), std::vector<std::string>{});
+
+  std::vector<std::string> problems;
+  std::vector<host::JacobianRow> rows = host::JacobianRows(session, problems);
+  ASSERT_EQ(problems, std::vector<std::string>{});
+  ASSERT_EQ(rows.size(), 2u);
+  // d/dX of X * Y - EXP(X) is Y - EXP(X) = 3 - 1.6487212707001282; the rule
+  // for EXP with its sign turned gives 3 + 1.6487...
+  ASSERT_EQ(rows[0].entries.size(), 2u);
+  EXPECT_EQ(rows[0].entries[0].first, &m->X);
+  EXPECT_NEAR(rows[0].entries[0].second, 3 - std::exp(0.5), 1e-12);
+  rows[0].entries[0].second = 3 + std::exp(0.5);
+  problems = host::DerivativeProblems(rows, {&m->X, &m->Y, &m->Z});
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].rfind("Product (equation 0) of SMALL: the derivative with respect to X is 4.64872", 0), 0u)
+      << problems[0];
+}
+
+TEST(SweepChecks, AComputedResidualMayOnlyReadItsIncidence) {
+  host::Session session;
+  Small* m = testsupport::AdoptNew<Small>(session, "SMALL");
+  ASSERT_TRUE(session.Drive());
+  // Declared on X only, but it reads Z too.
+  host::JacobianRow row;
+  row.name = "computed";
+  row.opaque = true;
+  row.residual = [m](double& value, std::string&) {
+    value = 2 * m->X.v() + m->Z.v();
+    return true;
+  };
+  row.entries = {{&m->X, 2.0}};
+  const std::vector<std::string> problems = host::DerivativeProblems({row}, {&m->X, &m->Y, &m->Z});
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].rfind("computed: depends on Z, which is outside its incidence", 0), 0u) << problems[0];
+}
+
+}  // namespace

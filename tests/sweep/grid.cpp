@@ -1,0 +1,85 @@
+#include "tests/sweep/grid.h"
+
+#include <algorithm>
+
+#include "runtime/container.h"
+
+namespace sweep {
+
+const host::ModelLibrary& Library() {
+  static const host::ModelLibrary* library = new host::ModelLibrary();
+  return *library;
+}
+
+std::vector<std::string> ExportedTypes() {
+  std::vector<std::string> types;
+  for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames())
+    if (t.exported) types.push_back(t.name);
+  return types;
+}
+
+std::string Combination::Describe() const {
+  std::string text;
+  for (const auto& [path, value] : sets) text += (text.empty() ? "" : ", ") + path + "=" + value;
+  for (const std::string& port : connects) text += (text.empty() ? "" : ", ") + port + " connected";
+  return text.empty() ? "defaults" : text;
+}
+
+std::string Errors(const host::Session& session) {
+  std::string text;
+  for (const std::string& e : session.recorder().errors) text += "\n  " + e;
+  return text;
+}
+
+Inputs Discover(const std::string& type) {
+  Inputs inputs;
+  host::Session session;
+  if (!session.Create(Library(), type) || !session.Drive()) {
+    inputs.error = "driving " + type + " with its defaults failed:" + Errors(session);
+    return inputs;
+  }
+  for (EQ_Type* member : session.root()->Members()) {
+    if (member->RegisteredAs() != zrk::MemberKind::Plain) continue;
+    if (auto* option = dynamic_cast<EQ_STRINGPARAMETER*>(member)) {
+      Inputs::Option o{member->Name(), {}};
+      const SUValue& valid = option->CurrentValid();
+      for (int k = 0; k < valid.SetSize(); ++k) o.valid.push_back(valid.Element(k));
+      inputs.options.push_back(std::move(o));
+    } else if (dynamic_cast<EQ_PortType*>(member) != nullptr) {
+      inputs.ports.push_back(member->Name());
+    }
+  }
+  return inputs;
+}
+
+std::vector<Combination> Grid(const Inputs& inputs) {
+  // Connection patterns: none, each port alone, all of them.
+  std::vector<std::vector<std::string>> patterns = {{}};
+  for (const std::string& port : inputs.ports) patterns.push_back({port});
+  if (inputs.ports.size() > 1) patterns.push_back(inputs.ports);
+
+  std::vector<Combination> grid;
+  for (const auto& pattern : patterns) grid.push_back({{}, pattern, false});
+  // One option at a time; the connection patterns take turns, so that every
+  // value meets some pattern without multiplying the rows.
+  size_t turn = 0;
+  for (const Inputs::Option& o : inputs.options) {
+    for (const std::string& value : o.valid)
+      grid.push_back({{{o.path, value}}, patterns[turn++ % patterns.size()], false});
+    grid.push_back({{{o.path, kOutsideText}}, {}, !o.valid.empty()});
+  }
+  return grid;
+}
+
+bool Apply(host::Session& session, const std::string& type, const Combination& c, std::string& refusal) {
+  if (!session.Create(Library(), type)) {
+    refusal = "cannot create " + type + ":" + Errors(session);
+    return false;
+  }
+  for (const std::string& port : c.connects) session.Connect(port);
+  for (const auto& [path, value] : c.sets) session.Set(path, value);
+  session.Drive();
+  return true;
+}
+
+}  // namespace sweep

@@ -1,0 +1,52 @@
+// The inputs under which every exported type is driven: each top-level
+// string-set parameter set to each text of its valid set and to one text
+// outside it, each port connected and not. The grid is a covering, not a
+// product, so that it stays small for types with many parameters.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/driver.h"
+
+namespace sweep {
+
+// The library, opened once for the whole test program.
+const host::ModelLibrary& Library();
+
+// Every type the library exports, from its one list of types.
+std::vector<std::string> ExportedTypes();
+
+struct Combination {
+  std::vector<std::pair<std::string, std::string>> sets;  // path, text
+  std::vector<std::string> connects;
+  bool outsideValidSet = false;  // the one set text lies outside its valid set
+  std::string Describe() const;
+};
+
+// What can be varied on a type, found by driving it once with its defaults.
+struct Inputs {
+  struct Option {
+    std::string path;
+    std::vector<std::string> valid;  // empty: the parameter takes any text
+  };
+  std::vector<Option> options;
+  std::vector<std::string> ports;
+  std::string error;  // why the type could not be driven with its defaults
+};
+Inputs Discover(const std::string& type);
+
+std::vector<Combination> Grid(const Inputs& inputs);
+
+// A text that no valid set of the library holds.
+inline constexpr const char* kOutsideText = "QV_NOT_A_VALID_TEXT";
+
+// Creates the type, applies the combination and drives it. False with the
+// reason when the type could not even be created.
+bool Apply(host::Session& session, const std::string& type, const Combination& c, std::string& refusal);
+
+// The errors of a session, one per line, for failure messages.
+std::string Errors(const host::Session& session);
+
+}  // namespace sweep

@@ -1,0 +1,32 @@
+// Every exported type's residuals at its start values are finite, and every
+// analytic Jacobian entry agrees with a central difference of its residual.
+#include <gtest/gtest.h>
+
+#include "host/checks.h"
+#include "tests/sweep/grid.h"
+
+namespace {
+
+class EveryTypeNumbers : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryTypeNumbers, ResidualsAndJacobianAtTheStartValues) {
+  const std::string& type = GetParam();
+  const sweep::Inputs inputs = sweep::Discover(type);
+  ASSERT_EQ(inputs.error, "");
+  // With its defaults, and with every port connected.
+  sweep::Combination connected;
+  connected.connects = inputs.ports;
+  for (const sweep::Combination& c : {sweep::Combination{}, connected}) {
+    host::Session session;
+    std::string refusal;
+    ASSERT_TRUE(sweep::Apply(session, type, c, refusal)) << refusal;
+    ASSERT_TRUE(session.recorder().errors.empty()) << type << " with " << c.Describe() << ":" << sweep::Errors(session);
+    for (const std::string& problem : host::NumericProblems(session))
+      ADD_FAILURE() << type << " with " << c.Describe() << ": " << problem;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exported, EveryTypeNumbers, ::testing::ValuesIn(sweep::ExportedTypes()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace

@@ -1,0 +1,46 @@
+// Every exported type driven under the grid of its inputs: each run ends
+// without errors (or with the one clear refusal of a text outside a valid
+// set), its two passes agree with each other and with the incidence they
+// wrote, and it gives back every block it took from the runtime's heap.
+#include <gtest/gtest.h>
+
+#include "host/checks.h"
+#include "runtime/allocator.h"
+#include "tests/sweep/grid.h"
+
+namespace {
+
+class EveryType : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryType, DrivesEveryCombinationCleanly) {
+  const std::string& type = GetParam();
+  const sweep::Inputs inputs = sweep::Discover(type);
+  ASSERT_EQ(inputs.error, "");
+  for (const sweep::Combination& c : sweep::Grid(inputs)) {
+    const std::string what = type + " with " + c.Describe();
+    const long long liveBefore = zrk::CurrentAllocatorCounters().live();
+    {
+      host::Session session;
+      std::string refusal;
+      ASSERT_TRUE(sweep::Apply(session, type, c, refusal)) << what << ": " << refusal;
+      const std::vector<std::string>& errors = session.recorder().errors;
+      if (c.outsideValidSet) {
+        // One error, naming the member and the text.
+        const auto& [path, text] = c.sets.front();
+        ASSERT_EQ(errors.size(), 1u) << what << ":" << sweep::Errors(session);
+        EXPECT_NE(errors[0].find(path), std::string::npos) << what << ": " << errors[0];
+        EXPECT_NE(errors[0].find(text), std::string::npos) << what << ": " << errors[0];
+      } else {
+        EXPECT_TRUE(errors.empty()) << what << ":" << sweep::Errors(session);
+      }
+      for (const std::string& problem : host::PassProblems(session)) ADD_FAILURE() << what << ": " << problem;
+    }
+    EXPECT_EQ(zrk::CurrentAllocatorCounters().live(), liveBefore)
+        << what << ": blocks of the runtime's heap were not given back";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exported, EveryType, ::testing::ValuesIn(sweep::ExportedTypes()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
