@@ -1,5 +1,9 @@
 #include "frame/equations.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 namespace qv {
 
 EquationWalk::EquationWalk(EQ_ModelType& model, int groupBase, int count)
@@ -12,18 +16,32 @@ EquationWalk::EquationWalk(EQ_ModelType& model, int groupBase, int count, int*& 
 
 void EquationWalk::equation(int group, const char* name, Ex residual) {
   Arena& arena = Arena::Current();
+  const int root = arena.Use(residual);
+  CheckHandles("equation", name);
   if (counting()) {
     model_.SetGroupLimits(groupBase_ + group);
     ++count_;
-    CountOperands(residual.node());
+    CountOperands(root);
   } else {
     model_.AddEquation(name, count_, groupBase_ + group);
     const int eq = count_ - 1;
     // A residual that is a single operand stands behind a unary plus.
-    if (arena.node(residual.node()).kind == Node::Kind::Var) model_.AddOp(EOp::Plus, eq);
-    Emit(residual.node(), eq);
+    if (arena.node(root).kind == Node::Kind::Var) model_.AddOp(EOp::Plus, eq);
+    Emit(root, eq);
   }
   arena.Clear();
+}
+
+void EquationWalk::CheckHandles(const char* what, const char* name) const {
+  if (!Arena::Current().stale()) return;
+  // A programming fault of the model: stop before any token of it is emitted.
+  const std::string type = model_.EQ_DefaultDESCRIPTION();
+  std::fprintf(stderr,
+               "%s %s of %s is built from an expression handle of an earlier equation; "
+               "build a shared sub-expression afresh for each equation\n",
+               what, name ? name : "(unnamed)", type.substr(0, type.find('\t')).c_str());
+  std::fflush(stderr);
+  std::abort();
 }
 
 void EquationWalk::CountOperands(int k) {
@@ -81,9 +99,11 @@ int EquationWalk::BeginCondition() {
 }
 
 void EquationWalk::EmitCondition(int first, const char* name, Ex condition) {
+  const int root = Arena::Current().Use(condition);
+  CheckHandles("run-time condition", name);
   model_.AddConditional();
   model_.AddCondExpress(first, name, depth_);
-  Emit(condition.node(), count_ - 1);
+  Emit(root, count_ - 1);
   model_.EndCondExpress(count_ - 1);
   Arena::Current().Clear();
 }

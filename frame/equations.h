@@ -30,6 +30,9 @@ class QV_API EquationWalk {
   EquationWalk(EQ_ModelType& model, int groupBase, int count, int*& rows, int*& columns);
 
   Mode mode() const { return mode_; }
+  // Called when the equation list has run: a stale handle used after the
+  // last equation is the same hard error.
+  void finish() const { CheckHandles("expression", "after the last equation"); }
   bool counting() const { return mode_ == Mode::Counting; }
   int count() const { return count_; }
 
@@ -72,6 +75,8 @@ class QV_API EquationWalk {
   }
 
  private:
+  // Stops the program when the tree of `name` uses a handle of an earlier one.
+  void CheckHandles(const char* what, const char* name) const;
   int BeginCondition();
   void EmitCondition(int first, const char* name, Ex condition);
   void MiddleCondition(int first);

@@ -38,10 +38,19 @@ int Arena::AddIter(const EQ_IntegerSetIter& it) {
   return Add(n);
 }
 
+int Arena::Use(const Ex& handle) {
+  if (handle.generation_ == generation_) return handle.node_;
+  stale_ = true;
+  Node placeholder{};
+  placeholder.kind = Node::Kind::Int;
+  return Add(placeholder);
+}
+
 void Arena::Clear() {
   nodes_.clear();
   kids_.clear();
   iterators_.clear();
+  ++generation_;
 }
 
 namespace {
@@ -53,14 +62,21 @@ int Leaf(Node::Kind kind, auto set) {
 }
 }  // namespace
 
-Ex::Ex(EQ_VarParam& operand) : node_(Leaf(Node::Kind::Var, [&](Node& n) { n.var = &operand; })) {}
-Ex::Ex(EQ_IntegerSetIter& element) : node_(Arena::Current().AddIter(element)) {}
-Ex::Ex(int constant) : node_(Leaf(Node::Kind::Int, [&](Node& n) { n.integer = constant; })) {}
-Ex::Ex(double constant) : node_(Leaf(Node::Kind::Real, [&](Node& n) { n.real = constant; })) {}
-Ex::Ex(const char* text) : node_(Leaf(Node::Kind::Text, [&](Node& n) { n.text = text; })) {}
+Ex::Ex(EQ_VarParam& operand) : Ex(FromNode(Leaf(Node::Kind::Var, [&](Node& n) { n.var = &operand; }))) {}
+Ex::Ex(EQ_IntegerSetIter& element) : Ex(FromNode(Arena::Current().AddIter(element))) {}
+Ex::Ex(int constant) : Ex(FromNode(Leaf(Node::Kind::Int, [&](Node& n) { n.integer = constant; }))) {}
+Ex::Ex(double constant) : Ex(FromNode(Leaf(Node::Kind::Real, [&](Node& n) { n.real = constant; }))) {}
+Ex::Ex(const char* text) : Ex(FromNode(Leaf(Node::Kind::Text, [&](Node& n) { n.text = text; }))) {}
 
-Ex Unary(EOp code, Ex a) { return Ex::FromNode(Arena::Current().AddOp(code, {a.node()})); }
-Ex Binary(EOp code, Ex a, Ex b) { return Ex::FromNode(Arena::Current().AddOp(code, {a.node(), b.node()})); }
+Ex Unary(EOp code, Ex a) {
+  Arena& arena = Arena::Current();
+  return Ex::FromNode(arena.AddOp(code, {arena.Use(a)}));
+}
+Ex Binary(EOp code, Ex a, Ex b) {
+  Arena& arena = Arena::Current();
+  const int first = arena.Use(a);
+  return Ex::FromNode(arena.AddOp(code, {first, arena.Use(b)}));
+}
 Ex TIME() { return Ex::FromNode(Arena::Current().AddOp(EOp::Time, {})); }
 
 }  // namespace qv

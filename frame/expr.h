@@ -3,6 +3,22 @@
 // build a small tree that the equation walk emits token for token. Nothing
 // is folded or reordered: constants keep the kind they are written with
 // (3600 is an integer, 3600.0 a real).
+//
+// A tree lives only until its equation (or run-time condition) is emitted:
+// the arena is emptied then, and a handle kept from an earlier equation is a
+// hard error naming the equation that uses it. A sub-expression that several
+// equations share is written as a function that builds it afresh each time:
+//
+//   auto flow = [&] { return F * (1 - VF); };
+//   eq.equation(1, "EQ_Eqn1", FV - flow());
+//   eq.equation(2, "EQ_Eqn2", FL - flow() * RHO);
+//
+// Comparisons group as C++ groups them, which agrees with the residuals'
+// rule (one level, from the left) except for an equality whose right operand
+// is an unparenthesised relation: A == B < C would mean A == (B < C). That
+// form does not compile; (A == B) < C is written with its parentheses, and
+// an equality with a relation as its right operand takes the relation as
+// qv::Ex(B < C).
 #pragma once
 
 #include <cstddef>
@@ -54,11 +70,19 @@ struct Node {
   };
 };
 
+class Ex;
+
 // Storage of the tree being built; emptied after each equation or condition.
-// Capacity is kept, so building does not allocate in steady state.
+// Capacity is kept, so building does not allocate in steady state. Each
+// emptying starts a new generation; handles of an earlier one are stale.
 class QV_API Arena {
  public:
   static Arena& Current();
+  // The node of a handle. A stale handle marks the arena, which the walk
+  // reports before it emits or counts anything of the equation.
+  int Use(const Ex& handle);
+  bool stale() const { return stale_; }
+  unsigned generation() const { return generation_; }
   int Add(Node node);
   int AddOp(EOp code, std::initializer_list<int> children);
   int AddList(EOp code, const HeapVector<int>& children);
@@ -70,12 +94,14 @@ class QV_API Arena {
 
  private:
   int AddWithChildren(EOp code, const int* first, const int* last);
+  unsigned generation_ = 0;
+  bool stale_ = false;
   HeapVector<Node> nodes_;
   HeapVector<int> kids_;
   HeapVector<EQ_IntegerSetIter> iterators_;
 };
 
-// A handle on a node of the current arena.
+// A handle on a node of the arena, valid for the equation being built.
 class QV_API Ex {
  public:
   Ex(EQ_VarParam& operand);
@@ -83,12 +109,20 @@ class QV_API Ex {
   Ex(int constant);
   Ex(double constant);
   Ex(const char* text);
-  static Ex FromNode(int node) { return Ex(node, 0); }
-  int node() const { return node_; }
+  static Ex FromNode(int node) { return Ex(node, Arena::Current().generation()); }
 
  private:
-  Ex(int node, int) : node_(node) {}
+  friend class Arena;
+  Ex(int node, unsigned generation) : node_(node), generation_(generation) {}
   int node_;
+  unsigned generation_;
+};
+
+// The result of <, >, <= or >=: an Ex that no equality takes as its right
+// operand (see the top of this file).
+class QV_API Relation : public Ex {
+ public:
+  explicit Relation(Ex e) : Ex(e) {}
 };
 
 QV_API Ex Unary(EOp code, Ex a);
@@ -120,9 +154,9 @@ template <class Term>
 Ex ListOver(EOp code, const SUValue& set, Term term) {
   HeapVector<int> children;
   if constexpr (std::is_invocable_v<Term, const char*>) {
-    for (EQ_StringSetIter s(set); s.More(); s.Next()) children.push_back(Ex(term(*s)).node());
+    for (EQ_StringSetIter s(set); s.More(); s.Next()) children.push_back(Arena::Current().Use(Ex(term(*s))));
   } else {
-    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) children.push_back(Ex(term(i)).node());
+    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) children.push_back(Arena::Current().Use(Ex(term(i))));
   }
   return Ex::FromNode(Arena::Current().AddList(code, children));
 }
@@ -166,7 +200,14 @@ inline qv::Ex operator/(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Div, a, b);
 inline qv::Ex operator-(qv::Ex a) { return qv::Unary(EOp::Neg, a); }
 inline qv::Ex operator==(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Eq, a, b); }
 inline qv::Ex operator!=(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Ne, a, b); }  // a <> b
-inline qv::Ex operator>(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Gt, a, b); }
-inline qv::Ex operator<(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Lt, a, b); }
-inline qv::Ex operator>=(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Ge, a, b); }
-inline qv::Ex operator<=(qv::Ex a, qv::Ex b) { return qv::Binary(EOp::Le, a, b); }
+inline qv::Relation operator>(qv::Ex a, qv::Ex b) { return qv::Relation(qv::Binary(EOp::Gt, a, b)); }
+inline qv::Relation operator<(qv::Ex a, qv::Ex b) { return qv::Relation(qv::Binary(EOp::Lt, a, b)); }
+inline qv::Relation operator>=(qv::Ex a, qv::Ex b) { return qv::Relation(qv::Binary(EOp::Ge, a, b)); }
+inline qv::Relation operator<=(qv::Ex a, qv::Ex b) { return qv::Relation(qv::Binary(EOp::Le, a, b)); }
+// A == B < C: C++ would take the relation first.
+qv::Ex operator==(qv::Ex a, qv::Relation b) = delete;
+qv::Ex operator!=(qv::Ex a, qv::Relation b) = delete;
+// A < B == C groups the same in both; these keep the deleted pair above,
+// reversed, from being chosen for it.
+inline qv::Ex operator==(qv::Relation a, qv::Ex b) { return qv::Binary(EOp::Eq, a, b); }
+inline qv::Ex operator!=(qv::Relation a, qv::Ex b) { return qv::Binary(EOp::Ne, a, b); }

@@ -156,6 +156,7 @@ class QV_TEMPLATE_API Generated : public Base {
   bool Walk(EquationWalk&& walk, int& count) {
     try {
       self().Equations(walk);
+      walk.finish();
     } catch (const std::bad_alloc&) {
       Arena::Current().Clear();
       return false;
