@@ -18,8 +18,24 @@ std::vector<std::string> ExportedTypes() {
   return types;
 }
 
+namespace {
+
+// Component names for lists of 0, 1 and 3 components.
+const std::vector<std::string> kComponents = {"WATER", "METHANOL", "NITROGEN"};
+
+std::vector<std::string> FirstComponents(int n) {
+  return std::vector<std::string>(kComponents.begin(), kComponents.begin() + n);
+}
+
+}  // namespace
+
 std::string Combination::Describe() const {
   std::string text;
+  if (components >= 0) {
+    text = "components {";
+    for (const std::string& c : FirstComponents(components)) text += (text.back() == '{' ? "" : ",") + c;
+    text += "}";
+  }
   for (const auto& [path, value] : sets) text += (text.empty() ? "" : ", ") + path + "=" + value;
   for (const std::string& port : connects) text += (text.empty() ? "" : ", ") + port + " connected";
   return text.empty() ? "defaults" : text;
@@ -38,6 +54,7 @@ Inputs Discover(const std::string& type) {
     inputs.error = "driving " + type + " with its defaults failed:" + Errors(session);
     return inputs;
   }
+  inputs.holdsComponentList = session.root()->HeldComponentList() != nullptr;
   for (EQ_Type* member : session.root()->Members()) {
     if (member->RegisteredAs() != zrk::MemberKind::Plain) continue;
     if (auto* option = dynamic_cast<EQ_STRINGPARAMETER*>(member)) {
@@ -58,15 +75,22 @@ std::vector<Combination> Grid(const Inputs& inputs) {
   for (const std::string& port : inputs.ports) patterns.push_back({port});
   if (inputs.ports.size() > 1) patterns.push_back(inputs.ports);
 
+  std::vector<int> sizes = {-1};
+  if (inputs.holdsComponentList) sizes = {0, 1, 3};
+
   std::vector<Combination> grid;
-  for (const auto& pattern : patterns) grid.push_back({{}, pattern, false});
-  // One option at a time; the connection patterns take turns, so that every
-  // value meets some pattern without multiplying the rows.
+  for (int n : sizes) grid.push_back({n, {}, {}, false});
+  for (size_t k = 1; k < patterns.size(); ++k) grid.push_back({sizes.back(), {}, patterns[k], false});
+  // One option at a time; list sizes and connection patterns take turns, so
+  // that every value meets some of each without multiplying the rows.
   size_t turn = 0;
   for (const Inputs::Option& o : inputs.options) {
-    for (const std::string& value : o.valid)
-      grid.push_back({{{o.path, value}}, patterns[turn++ % patterns.size()], false});
-    grid.push_back({{{o.path, kOutsideText}}, {}, !o.valid.empty()});
+    for (const std::string& value : o.valid) {
+      grid.push_back({sizes[turn % sizes.size()], {{o.path, value}}, patterns[(turn / sizes.size()) % patterns.size()],
+                      false});
+      ++turn;
+    }
+    grid.push_back({sizes.back(), {{o.path, kOutsideText}}, {}, !o.valid.empty()});
   }
   return grid;
 }
@@ -76,6 +100,7 @@ bool Apply(host::Session& session, const std::string& type, const Combination& c
     refusal = "cannot create " + type + ":" + Errors(session);
     return false;
   }
+  if (c.components >= 0) session.SetComponents("", FirstComponents(c.components));
   for (const std::string& port : c.connects) session.Connect(port);
   for (const auto& [path, value] : c.sets) session.Set(path, value);
   session.Drive();

@@ -1,6 +1,7 @@
-// The inputs under which every exported type is driven: each top-level
-// string-set parameter set to each text of its valid set and to one text
-// outside it, each port connected and not. The grid is a covering, not a
+// The inputs under which every exported type is driven: component lists of
+// 0, 1 and 3 components, each top-level string-set parameter set to each
+// text of its valid set and to one text outside it, each port connected and
+// not. The grid is a covering, not a
 // product, so that it stays small for types with many parameters.
 #pragma once
 
@@ -19,6 +20,7 @@ const host::ModelLibrary& Library();
 std::vector<std::string> ExportedTypes();
 
 struct Combination {
+  int components = -1;  // names given to the model's component list; -1: none given
   std::vector<std::pair<std::string, std::string>> sets;  // path, text
   std::vector<std::string> connects;
   bool outsideValidSet = false;  // the one set text lies outside its valid set
@@ -33,6 +35,7 @@ struct Inputs {
   };
   std::vector<Option> options;
   std::vector<std::string> ports;
+  bool holdsComponentList = false;
   std::string error;  // why the type could not be driven with its defaults
 };
 Inputs Discover(const std::string& type);

@@ -13,10 +13,13 @@ TEST_P(EveryTypeNumbers, ResidualsAndJacobianAtTheStartValues) {
   const std::string& type = GetParam();
   const sweep::Inputs inputs = sweep::Discover(type);
   ASSERT_EQ(inputs.error, "");
-  // With its defaults, and with every port connected.
-  sweep::Combination connected;
+  // With its defaults, and with every port connected; three components in
+  // its list where it holds one.
+  sweep::Combination defaults;
+  defaults.components = inputs.holdsComponentList ? 3 : -1;
+  sweep::Combination connected = defaults;
   connected.connects = inputs.ports;
-  for (const sweep::Combination& c : {sweep::Combination{}, connected}) {
+  for (const sweep::Combination& c : {defaults, connected}) {
     host::Session session;
     std::string refusal;
     ASSERT_TRUE(sweep::Apply(session, type, c, refusal)) << refusal;
