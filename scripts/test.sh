@@ -4,7 +4,7 @@
 # build under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh g++ cmake ninja-build libgtest-dev libgmock-dev ccache
+scripts/deps.sh g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev ccache
 jobs=$(nproc)
 
 run_suite() {  # name, extra cmake arguments...

@@ -1,0 +1,95 @@
+// What one complete drive of each exported type costs: assignment rounds,
+// counting pass and expression pass, with 10 and 100 components where the
+// type holds a component list, against writing the same token stream and
+// incidence into buffers allocated beforehand, the limit of any
+// implementation.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "host/driver.h"
+#include "runtime/recorder.h"
+
+namespace {
+
+const host::ModelLibrary& Library() {
+  static const host::ModelLibrary* library = new host::ModelLibrary();
+  return *library;
+}
+
+std::vector<std::string> Components(int n) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= n; ++k) names.push_back("C" + std::to_string(k));
+  return names;
+}
+
+// A created type with its component list given; false with the state
+// skipped when it cannot be driven.
+bool Prepare(benchmark::State& state, host::Session& session, const std::string& type, int components) {
+  if (!session.Create(Library(), type)) {
+    state.SkipWithError(("cannot create " + type).c_str());
+    return false;
+  }
+  if (session.root()->HeldComponentList() != nullptr) session.SetComponents("", Components(components));
+  if (!session.Drive()) {
+    state.SkipWithError((type + ": " + session.recorder().errors.front()).c_str());
+    return false;
+  }
+  return true;
+}
+
+void Drive(benchmark::State& state, const std::string& type, int components) {
+  host::Session session;
+  if (!Prepare(state, session, type, components)) return;
+  for (auto _ : state) session.Drive();
+  state.counters["tokens"] = static_cast<double>(session.recorder().tokens.size());
+  state.counters["entries"] = static_cast<double>(session.incidenceEntries());
+}
+
+void Write(benchmark::State& state, const std::string& type, int components) {
+  host::Session session;
+  if (!Prepare(state, session, type, components)) return;
+  const std::vector<zrk::TokenRecord> tokens = session.recorder().tokens;
+  const std::vector<int> rows(session.incidenceRows().begin(),
+                              session.incidenceRows().begin() + session.incidenceEntries());
+  const std::vector<int> columns(session.incidenceColumns().begin(),
+                                 session.incidenceColumns().begin() + session.incidenceEntries());
+  std::vector<zrk::TokenRecord> tokenBuffer(tokens.size());
+  std::vector<int> rowBuffer(rows.size()), columnBuffer(columns.size());
+  for (auto _ : state) {
+    for (size_t k = 0; k < tokens.size(); ++k) tokenBuffer[k] = tokens[k];
+    for (size_t k = 0; k < rows.size(); ++k) {
+      rowBuffer[k] = rows[k];
+      columnBuffer[k] = columns[k];
+    }
+    benchmark::DoNotOptimize(tokenBuffer.data());
+    benchmark::DoNotOptimize(rowBuffer.data());
+    benchmark::DoNotOptimize(columnBuffer.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["tokens"] = static_cast<double>(tokens.size());
+  state.counters["entries"] = static_cast<double>(rows.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!Library().ok()) {
+    std::fprintf(stderr, "drive_bench: %s\n", Library().error().c_str());
+    return 1;
+  }
+  for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames()) {
+    if (!t.exported) continue;
+    for (int components : {10, 100}) {
+      const std::string suffix = t.name + "/" + std::to_string(components);
+      benchmark::RegisterBenchmark(("Drive/" + suffix).c_str(), Drive, t.name, components);
+      benchmark::RegisterBenchmark(("Write/" + suffix).c_str(), Write, t.name, components);
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
