@@ -3,3 +3,9 @@
 
 #include "frame/workstream.h"
 #include "reactions/vexrxnattrdef.h"
+#include "reactions/adsparam.h"
+#include "reactions/cstoichparam.h"
+#include "reactions/drivingforce.h"
+#include "reactions/equilclsparam.h"
+#include "reactions/equilrxnparam.h"
+#include "reactions/rxnclsdefstruct.h"

@@ -50,16 +50,42 @@ std::vector<ArrayKey> Product(const std::vector<EQ_SetParam*>& sets) {
 
 EQ_Matrix::EQ_Matrix(std::initializer_list<IndexKind> kinds) : kinds_(kinds) {}
 EQ_Matrix::EQ_Matrix(const EQ_Matrix& other) : EQ_Type(other), kinds_(other.kinds_) {}
-// Elements of the same indices take the other array's values.
+// The copy holds the other array's elements, in its order and with its
+// values: elements of the same indices are kept and take the other's values,
+// the other's further elements are made here (a copy made before its holder
+// dimensioned it would lose them otherwise), and the rest go.
 EQ_Matrix& EQ_Matrix::operator=(const EQ_Matrix& other) {
   EQ_Type::operator=(other);
   if (this == &other) return *this;
-  for (const Entry& theirs : other.elements_)
-    for (const Entry& mine : elements_)
-      if (SameKey(mine.key, theirs.key.data(), static_cast<int>(theirs.key.size()))) {
-        mine.object->CopyContent(*theirs.object);
-        break;
-      }
+  std::vector<Entry> previous = std::move(elements_);
+  elements_.clear();
+  bool changed = false;
+  for (const Entry& theirs : other.elements_) {
+    auto found = std::find_if(previous.begin(), previous.end(), [&](const Entry& e) {
+      return e.object != nullptr && SameKey(e.key, theirs.key.data(), static_cast<int>(theirs.key.size()));
+    });
+    EQ_Type* mine = nullptr;
+    if (found != previous.end()) {
+      elements_.push_back({std::move(found->key), found->object, theirs.outside});
+      found->object = nullptr;
+      mine = elements_.back().object;
+    } else {
+      changed = true;
+      mine = Adopt(theirs.key, theirs.outside);
+      if (mine == nullptr) continue;
+    }
+    mine->CopyContent(*theirs.object);
+  }
+  for (Entry& e : previous)
+    if (e.object != nullptr) {
+      changed = true;
+      delete e.object;
+    }
+  if (changed) {
+    Recorder& r = Recorder::Current();
+    ++r.changes;
+    r.lastChange = "array " + zrk::PathOf(this, nullptr);
+  }
   return *this;
 }
 EQ_Matrix::~EQ_Matrix() {

@@ -1,6 +1,9 @@
 #include "runtime/value.h"
 
+#include <cerrno>
 #include <cstdlib>
+
+#include "runtime/recorder.h"
 
 namespace {
 
@@ -225,6 +228,75 @@ EQ_StrSetValue::EQ_StrSetValue(const EQ_StrSetValue&) = default;
 EQ_StrSetValue::~EQ_StrSetValue() = default;
 
 EQ_IntSetValue::EQ_IntSetValue(int first, int last) : EQ_SetValue(SUValue::IntegerRange(first, last)) {}
+
+namespace {
+
+// The most elements one integer set text may stand for: a range beyond it is
+// a malformed text, not a set to build.
+constexpr long long kMaxSetTextElements = 1 << 20;
+
+bool ReadSetInteger(const std::string& digits, int& out) {
+  if (digits.empty() || digits.find_first_not_of("+-0123456789") != std::string::npos) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(digits.c_str(), &end, 10);
+  if (end == nullptr || *end != '\0' || errno != 0 || v < -2147483647LL - 1 || v > 2147483647LL) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// The integers of a set text; false, with the reason, for a malformed one.
+bool ReadIntegerSetText(const char* text, SUValue& set, std::string& why) {
+  set = SUValue::IntegerSet();
+  std::string element;
+  bool any = false;
+  int last = 0;
+  long long count = 0;
+  const auto take = [&]() {
+    const bool range = !element.empty() && element[0] == ':';
+    int value = 0;
+    if (!ReadSetInteger(range ? element.substr(1) : element, value)) {
+      why = "'" + element + "' is not an integer";
+      return false;
+    }
+    if (range && !any) {
+      why = "the range '" + element + "' follows no element";
+      return false;
+    }
+    const long long first = range ? static_cast<long long>(last) + 1 : value;
+    if (value >= first) {
+      count += value - first + 1;
+      if (count > kMaxSetTextElements) {
+        why = "it stands for more than " + std::to_string(kMaxSetTextElements) + " integers";
+        return false;
+      }
+      for (long long v = first; v <= value; ++v) set += static_cast<int>(v);
+    }
+    if (!range || value > last) last = value;
+    any = true;
+    element.clear();
+    return true;
+  };
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p != '"') {
+      element += *p;
+    } else if (!take()) {
+      return false;
+    }
+  }
+  return element.empty() || take();  // a last element without its quote still counts
+}
+
+}  // namespace
+
+EQ_IntSetValue::EQ_IntSetValue(const char* setText) : EQ_SetValue(SUValue::IntegerSet()) {
+  if (setText == nullptr) return;
+  std::string why;
+  if (!ReadIntegerSetText(setText, Set(), why)) {
+    Set() = SUValue::IntegerSet();
+    zrk::Recorder::Current().Error("integer set text '" + std::string(setText) + "' is malformed: " + why);
+  }
+}
 EQ_IntSetValue::EQ_IntSetValue(const EQ_IntSetValue&) = default;
 EQ_IntSetValue::~EQ_IntSetValue() = default;
 

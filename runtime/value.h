@@ -114,10 +114,15 @@ class ZRK_API EQ_StrSetValue : public EQ_SetValue {
   ~EQ_StrSetValue() override;
 };
 
-// An integer-set value holding first..last.
+// An integer-set value holding first..last, or read from a set text.
 class ZRK_API EQ_IntSetValue : public EQ_SetValue {
  public:
   EQ_IntSetValue(int first, int last);
+  // Each element followed by a double quote; an element ":n" right after the
+  // element m stands for m+1 to n (nothing when n <= m): 1":4" is 1 to 4.
+  // Null or empty is the empty set. Any other text is reported as an error
+  // naming it and gives the empty set.
+  explicit EQ_IntSetValue(const char* setText);
   EQ_IntSetValue(const EQ_IntSetValue&);
   ~EQ_IntSetValue() override;
 };
