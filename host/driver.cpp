@@ -208,7 +208,9 @@ bool KeyMatches(const zrk::ArrayKey& key, const std::vector<std::string>& indice
 
 }  // namespace
 
-EQ_VarParamProp* Session::Find(const std::string& path) {
+EQ_VarParamProp* Session::Find(const std::string& path) { return Locate(path, nullptr); }
+
+EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) {
   zrk::Recorder& r = *recorder_;
   if (root_ == nullptr) {
     r.Error("no model to find " + path + " in");
@@ -244,6 +246,10 @@ EQ_VarParamProp* Session::Find(const std::string& path) {
       if (array != nullptr)
         for (int k = 0; k < array->ElementCount() && element == nullptr; ++k)
           if (KeyMatches(array->Element(k)->ElementKey(), indices)) element = array->Element(k);
+      if (element == nullptr && missing != nullptr && array != nullptr) {
+        *missing = walked + segment.substr(name.size());
+        return nullptr;
+      }
       if (element == nullptr) {
         r.Error("unknown member '" + path + "': " + walked + " has no element " + segment.substr(name.size()));
         return nullptr;
@@ -293,10 +299,49 @@ bool ParseInteger(const std::string& text, int& out) {
 bool Session::Set(const std::string& path, const std::string& text) {
   zrk::Recorder& r = *recorder_;
   const size_t errorsBefore = r.errors.size();
-  EQ_VarParamProp* found = Find(path);
+  std::string missing;
+  EQ_VarParamProp* found = Locate(path, &missing);
+  if (found == nullptr && !missing.empty() && r.errors.size() == errorsBefore) {
+    held_.push_back({path, text, missing});
+    return true;
+  }
   // A reference that reaches nothing yields a stand-in; the user's value
   // would be lost there.
   if (found == nullptr || r.errors.size() != errorsBefore) return false;
+  return SetFound(found, path, text);
+}
+
+std::vector<std::pair<std::string, std::string>> Session::HeldSets() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const HeldSet& h : held_) out.emplace_back(h.path, h.value);
+  return out;
+}
+
+void Session::ApplyHeldSets() {
+  zrk::Recorder& r = *recorder_;
+  for (size_t k = 0; k < held_.size();) {
+    HeldSet& h = held_[k];
+    const size_t errorsBefore = r.errors.size();
+    std::string missing;
+    EQ_VarParamProp* found = Locate(h.path, &missing);
+    if (found == nullptr && !missing.empty() && r.errors.size() == errorsBefore) {
+      h.missing = missing;  // a deeper element, perhaps
+      ++k;
+      continue;
+    }
+    if (found != nullptr && r.errors.size() == errorsBefore) {
+      // The user's value belongs to no container's statements: it stays out
+      // of the round's assignments.
+      const size_t recorded = r.assignments.size();
+      SetFound(found, h.path, h.value);
+      r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
+    }
+    held_.erase(held_.begin() + static_cast<long>(k));
+  }
+}
+
+bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const std::string& text) {
+  zrk::Recorder& r = *recorder_;
   auto* target = dynamic_cast<EQ_VarParam*>(found);
   if (target == nullptr) {
     r.Error("cannot set " + path + ": it takes no value");
@@ -520,10 +565,14 @@ void Session::Assignments() {
     r.dims.clear();
     ShareComponentLists();
     const long long before = r.changes;
-    ForEachContainer([](const DrivenContainer& c) { c.object->SetDims(); });
+    ForEachContainer([&](const DrivenContainer& c) {
+      c.object->SetDims();
+      ApplyHeldSets();
+    });
     ForEachContainer([&](const DrivenContainer& c) {
       r.driving = c.object;
       c.object->ExecuteAssignments(kTopLevel - kLevelStep * static_cast<unsigned>(c.depth), 0);
+      ApplyHeldSets();
     });
     if (r.changes == before) break;
     if (round == kMaxRounds) {
@@ -537,6 +586,9 @@ void Session::Assignments() {
       break;
     }
   }
+  for (const HeldSet& h : held_)
+    r.Error("cannot set " + h.path + ": the drive made no element " + h.missing);
+  held_.clear();
   containers_ = Tree();
 }
 

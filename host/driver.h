@@ -76,7 +76,10 @@ class Session {
   EQ_VarParamProp* Find(const std::string& path);
   // Marks a port as connected.
   bool Connect(const std::string& portPath);
-  // Sets a value as the user: it beats every assignment of the library.
+  // Sets a value as the user: it beats every assignment of the library. A
+  // path through an array element that does not exist yet is held and set
+  // the moment the drive makes that element; one still held when the
+  // assignments settle is an error naming the element.
   bool Set(const std::string& path, const std::string& value);
   // Gives a component list its names, or one of its options its values, as
   // the user: `path` names a port or sub-model (its held list), a list
@@ -84,6 +87,8 @@ class Session {
   // names; every other held list takes its holder's before each round.
   bool SetComponents(const std::string& path, const std::vector<std::string>& names);
   bool SetOption(const std::string& path, const std::string& name, const std::vector<std::string>& values);
+  // Values held for elements not made yet: path and value.
+  std::vector<std::pair<std::string, std::string>> HeldSets() const;
 
   // Assignment rounds to a fixed point, counting pass, expression pass and
   // the checks of the result. False when any error was recorded.
@@ -111,6 +116,19 @@ class Session {
   void Counting();
   void Expressions();
   void Checks();
+  // Find, but an element missing from its array is not an error: its path
+  // goes to `missing` and the result is null.
+  EQ_VarParamProp* Locate(const std::string& path, std::string* missing);
+  // Sets the value of a property found at `path`.
+  bool SetFound(EQ_VarParamProp* found, const std::string& path, const std::string& text);
+  // Sets what the drive has made room for by now.
+  void ApplyHeldSets();
+
+  struct HeldSet {
+    std::string path, value;
+    std::string missing;  // the element not made yet
+  };
+  std::vector<HeldSet> held_;
 
   std::unique_ptr<zrk::Recorder> recorder_;
   zrk::Recorder::Scope scope_;

@@ -11,6 +11,7 @@
 #include "runtime/evaluator.h"
 #include "runtime/links.h"
 #include "runtime/matrix.h"
+#include "runtime/variable.h"
 
 namespace host {
 
@@ -46,6 +47,28 @@ std::string RuntimeText(const SUValue& v) {
     case SUValue::kEmpty: return "";
     default: return SetText(v);
   }
+}
+
+// What a member holds now, as the report shows it.
+void Describe(const EQ_Type& m, const EQ_Container* root, const zrk::Recorder& r, Report::Member& out) {
+  if (auto* e = dynamic_cast<const EQ_ExternalBase*>(&m)) {
+    out.reaches = e->Resolved() ? zrk::PathOf(e->Target(), root) : "unresolved";
+    return;
+  }
+  if (dynamic_cast<const EQ_GlobalBase*>(&m) != nullptr) {
+    out.reaches = r.FindGlobal(m.Name().c_str()) != nullptr ? m.Name() : "unresolved";
+    return;
+  }
+  auto* property = dynamic_cast<const EQ_VarParam*>(&m);
+  if (property == nullptr) return;
+  if (auto* s = dynamic_cast<const EQ_GlobalStructureRefBase*>(&m)) out.reaches = s->Named() ? s->v() : "unresolved";
+  const std::string value = RuntimeText(property->CurrentValue());
+  if (!value.empty()) out.value = value;
+  if (dynamic_cast<const EQ_Variable*>(&m) == nullptr) return;
+  out.spec = static_cast<int>(property->CurrentSpec());
+  const std::string lower = RuntimeText(property->CurrentLower()), upper = RuntimeText(property->CurrentUpper());
+  if (!lower.empty()) out.lower = lower;
+  if (!upper.empty()) out.upper = upper;
 }
 
 const char* MemberKindName(zrk::MemberKind kind) {
@@ -149,12 +172,28 @@ Report MakeReport(const Session& session, bool evaluate) {
         out.direction = m->Direction();
         for (const zrk::HostPortRecord& h : r.hostPorts)
           if (h.port == m) out.hostPortType = h.kind;
+        Describe(*m, root, r, out);
         report.members.push_back(std::move(out));
         if (m->RegisteredAs() != zrk::MemberKind::Plain) return;
         if (auto* array = dynamic_cast<const EQ_Matrix*>(m)) {
-          for (int k = 0; k < array->ElementCount(); ++k) Container(array->Element(k));
+          for (int k = 0; k < array->ElementCount(); ++k) Element(*array->Element(k), array->ElementOutside(k));
         } else {
           Container(m);
+        }
+      }
+      // An element, then what it holds.
+      void Element(const EQ_Type& e, bool outside) {
+        Report::Member out;
+        out.path = zrk::PathOf(&e, root);
+        out.kind = "element";
+        out.cls = ClassName(e);
+        out.outside = outside;
+        Describe(e, root, r, out);
+        report.members.push_back(std::move(out));
+        if (auto* array = dynamic_cast<const EQ_Matrix*>(&e)) {
+          for (int k = 0; k < array->ElementCount(); ++k) Element(*array->Element(k), array->ElementOutside(k));
+        } else {
+          Container(&e);
         }
       }
     } walker{report, r, root};
@@ -258,6 +297,11 @@ void PrintReport(std::ostream& out, const Report& report) {
     if (m.description) out << "  \"" << *m.description << "\"";
     if (m.direction != 0) out << "  direction " << m.direction;
     if (m.hostPortType) out << "  host port " << *m.hostPortType;
+    if (m.value) out << "  = " << *m.value;
+    if (m.spec) out << "  spec " << *m.spec;
+    if (m.lower || m.upper) out << "  bounds " << m.lower.value_or("none") << " to " << m.upper.value_or("none");
+    if (m.reaches) out << "  reaches " << *m.reaches;
+    if (m.outside) out << "  outside its sets";
     out << "\n";
   }
   out << "\nAssignments (last round)\n";
@@ -366,6 +410,8 @@ std::string JsonList(const std::vector<std::string>& items) {
   return out + "]";
 }
 
+std::string JsonOptional(const std::optional<std::string>& text) { return text ? JsonString(*text) : "null"; }
+
 // Writes an array of objects, one per line.
 template <class T, class F>
 void JsonArray(std::ostream& out, const char* name, const std::vector<T>& items, F fields, bool last = false) {
@@ -383,7 +429,10 @@ void PrintReportJson(std::ostream& out, const Report& report) {
     return "\"path\": " + JsonString(m.path) + ", \"kind\": " + JsonString(m.kind) + ", \"class\": " +
            JsonString(m.cls) + ", \"description\": " + (m.description ? JsonString(*m.description) : "null") +
            ", \"direction\": " + std::to_string(m.direction) +
-           ", \"hostPortType\": " + (m.hostPortType ? std::to_string(*m.hostPortType) : "null");
+           ", \"hostPortType\": " + (m.hostPortType ? std::to_string(*m.hostPortType) : "null") +
+           ", \"value\": " + JsonOptional(m.value) + ", \"spec\": " + (m.spec ? std::to_string(*m.spec) : "null") +
+           ", \"lower\": " + JsonOptional(m.lower) + ", \"upper\": " + JsonOptional(m.upper) +
+           ", \"reaches\": " + JsonOptional(m.reaches) + ", \"outside\": " + (m.outside ? "true" : "false");
   });
   JsonArray(out, "assignments", report.assignments, [](const Report::Assignment& a) {
     return "\"container\": " + JsonString(a.container) + ", \"number\": " + std::to_string(a.number) +

@@ -13,11 +13,18 @@
 namespace host {
 
 struct Report {
+  // A registered member, or (kind "element") an element of an array, right
+  // below its array.
   struct Member {
     std::string path, kind, cls;
     std::optional<std::string> description;
     int direction = 0;
     std::optional<int> hostPortType;
+    // The current value; a variable's specification code and bounds; the path
+    // a reference reaches, or "unresolved". Each absent where there is none.
+    std::optional<std::string> value, lower, upper, reaches;
+    std::optional<int> spec;
+    bool outside = false;  // an element outside its array's sets
   };
   struct Assignment {
     std::string container;

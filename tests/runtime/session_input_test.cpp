@@ -120,7 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownMember", "NOPE", "1", {"NOPE"}},
         BadInput{"UnknownMemberOfASubModel", "SUB.NOPE", "1", {"SUB", "NOPE"}},
         BadInput{"MemberOfAVariable", "W.X", "1", {"W", "X"}},
-        BadInput{"ElementNotInTheArray", "F(\"B\")", "1", {"F", "B"}},
         BadInput{"IndexOnAPlainMember", "W(1)", "1", {"W", "1"}},
         BadInput{"EmptyPath", "", "1", {"''"}},
         BadInput{"TextOutsideTheValidSet", "MODE", "Maybe", {"MODE", "Maybe"}},
@@ -171,6 +170,67 @@ TEST(UserInput, DrivingAfterRefusedInputStillWorks) {
   EXPECT_EQ(session.recorder().errors.size(), 3u) << testing::PrintToString(session.recorder().errors);
   EXPECT_STREQ(plant->MODE.v(), "Off");
   EXPECT_EQ(plant->F.ElementCount(), 1);
+}
+
+// ------------------------------------------------------------ held values
+
+TEST(HeldInput, AnElementTheDriveMakesTakesTheValueHeldForIt) {
+  host::Session session;
+  auto* plant = new Plant(true);
+  plant->AddRef();
+  ASSERT_TRUE(session.Adopt(plant, "PLANT"));
+  // F("A") exists only once the plant's statement has filled NAMES.
+  ASSERT_EQ(plant->F.ElementCount(), 0);
+  EXPECT_TRUE(session.Set("F(\"a\")", "7"));
+  ASSERT_EQ(session.HeldSets().size(), 1u);
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EXPECT_TRUE(session.HeldSets().empty());
+  ASSERT_EQ(plant->F.ElementCount(), 1);
+  auto& a = static_cast<EQ_REALVARIABLE&>(*plant->F.Element(0));
+  EXPECT_EQ(a.v(), 7.0);
+  EXPECT_TRUE(a.UserSet(zrk::Attribute::Value));
+  // The user's value is no statement of the round.
+  for (const zrk::AssignmentRecord& rec : session.recorder().assignments) EXPECT_NE(rec.target, &a);
+}
+
+TEST(HeldInput, AnElementNeverMadeIsAnErrorNamingIt) {
+  host::Session session;
+  auto* plant = new Plant(true);
+  plant->AddRef();
+  ASSERT_TRUE(session.Adopt(plant, "PLANT"));
+  EXPECT_TRUE(session.Set("F(\"B\")", "1"));
+  EXPECT_FALSE(session.Drive());
+  const std::vector<std::string>& errors = session.recorder().errors;
+  ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("cannot set F(\"B\")"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("no element F(\"B\")"), std::string::npos) << errors[0];
+  // Nothing was made for it and nothing is held any more.
+  EXPECT_EQ(plant->F.ElementCount(), 1);
+  EXPECT_TRUE(session.HeldSets().empty());
+}
+
+TEST(HeldInput, UnknownNamesAboveTheMissingElementFailAtOnce) {
+  host::Session session;
+  auto* plant = new Plant(true);
+  plant->AddRef();
+  ASSERT_TRUE(session.Adopt(plant, "PLANT"));
+  EXPECT_FALSE(session.Set("G(\"A\")", "1"));
+  EXPECT_FALSE(session.Set("SUB.F(\"A\")", "1"));
+  EXPECT_EQ(session.recorder().errors.size(), 2u) << testing::PrintToString(session.recorder().errors);
+  EXPECT_TRUE(session.HeldSets().empty());
+}
+
+TEST(HeldInput, AHeldValueOfTheWrongKindIsRefusedWhenItsElementAppears) {
+  host::Session session;
+  auto* plant = new Plant(true);
+  plant->AddRef();
+  ASSERT_TRUE(session.Adopt(plant, "PLANT"));
+  EXPECT_TRUE(session.Set("F(\"A\")", "abc"));
+  EXPECT_FALSE(session.Drive());
+  const std::vector<std::string>& errors = session.recorder().errors;
+  ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("abc"), std::string::npos) << errors[0];
+  EXPECT_FALSE(static_cast<EQ_REALVARIABLE&>(*plant->F.Element(0)).UserSet(zrk::Attribute::Value));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/recorder.h"
 #include "runtime/value.h"
 
 namespace {
@@ -64,6 +65,58 @@ INSTANTIATE_TEST_SUITE_P(
         SetTextCase{"EmptyText", "", {}},
         SetTextCase{"NullText", nullptr, {}}),
     [](const testing::TestParamInfo<SetTextCase>& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------- integer set texts
+
+struct IntegerSetTextCase {
+  const char* label;
+  const char* text;  // null: no text at all
+  std::vector<int> elements;
+  bool malformed;  // an error naming the text, and the empty set
+};
+
+void PrintTo(const IntegerSetTextCase& c, std::ostream* os) { *os << c.label; }
+
+class IntegerSetTextTest : public testing::TestWithParam<IntegerSetTextCase> {};
+
+TEST_P(IntegerSetTextTest, ReadsElementsAndRanges) {
+  const IntegerSetTextCase& c = GetParam();
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  EQ_IntSetValue value(c.text);
+  EXPECT_FALSE(value.Set().IsTextSet());
+  EXPECT_EQ(Integers(value.Set()), c.elements);
+  if (c.malformed) {
+    ASSERT_EQ(recorder.errors.size(), 1u);
+    EXPECT_NE(recorder.errors[0].find(std::string("'") + c.text + "'"), std::string::npos) << recorder.errors[0];
+  } else {
+    EXPECT_TRUE(recorder.errors.empty()) << recorder.errors[0];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IntegerTexts, IntegerSetTextTest,
+    testing::Values(
+        IntegerSetTextCase{"OneToFour", "1\":4\"", {1, 2, 3, 4}, false},
+        IntegerSetTextCase{"RangeOfOneMore", "1\":2\"", {1, 2}, false},
+        IntegerSetTextCase{"TwoElements", "3\"5\"", {3, 5}, false},
+        IntegerSetTextCase{"Null", nullptr, {}, false},
+        IntegerSetTextCase{"Empty", "", {}, false},
+        IntegerSetTextCase{"RangeNotAboveItsElement", "4\":2\"", {4}, false},
+        IntegerSetTextCase{"RangeToItsOwnElement", "4\":4\"", {4}, false},
+        IntegerSetTextCase{"TwoRanges", "1\":3\"7\":8\"", {1, 2, 3, 7, 8}, false},
+        IntegerSetTextCase{"RangeAfterRange", "1\":2\":4\"", {1, 2, 3, 4}, false},
+        IntegerSetTextCase{"NegativeElements", "-2\":0\"", {-2, -1, 0}, false},
+        IntegerSetTextCase{"LastQuoteMissing", "1\":3", {1, 2, 3}, false},
+        IntegerSetTextCase{"Word", "abc\"", {}, true},
+        IntegerSetTextCase{"RangeFirst", ":4\"", {}, true},
+        IntegerSetTextCase{"WordAfterAnElement", "1\"x\"", {}, true},
+        IntegerSetTextCase{"EmptyElement", "1\"\"", {}, true},
+        IntegerSetTextCase{"RangeWithoutEnd", "1\":\"", {}, true},
+        IntegerSetTextCase{"TrailingText", "1a\"", {}, true},
+        IntegerSetTextCase{"BeyondTheIntegers", "99999999999\"", {}, true},
+        IntegerSetTextCase{"RangeTooLargeToBuild", "1\":2000000000\"", {}, true}),
+    [](const testing::TestParamInfo<IntegerSetTextCase>& info) { return std::string(info.param.label); });
 
 // -------------------------------------------------------- set arithmetic
 

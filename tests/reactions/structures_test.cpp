@@ -1,0 +1,179 @@
+// The leaf structures of a reaction set: what each registers, its identity
+// and derivation, and that none adds an equation.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/report.h"
+#include "tests/reactions/support.h"
+
+namespace {
+
+using reactiontests::Driven;
+
+// ------------------------------------------------------------ registration
+
+struct Registered {
+  const char* name;
+  const char* cls;
+  const char* description;  // null: registered without one
+};
+
+struct RegistrationCase {
+  const char* type;
+  std::vector<Registered> members;
+};
+
+void PrintTo(const RegistrationCase& c, std::ostream* os) { *os << c.type; }
+
+const std::vector<Registered> kDrivingForce = {
+    {"AF", "EQ_REALVARIABLE", "First coef for calculation of forward driving force constant"},
+    {"BF", "EQ_REALVARIABLE", "Second coef for calculation of forward driving force constant"},
+    {"CF", "EQ_REALVARIABLE", "Third coef for calculation of forward driving force constant"},
+    {"DF", "EQ_REALVARIABLE", "Fourth coef for calculation of forward driving force constant"},
+    {"AR", "EQ_REALVARIABLE", "First coef for calculation of reverse driving force constant"},
+    {"BR", "EQ_REALVARIABLE", "Second coef for calculation of reverse driving force constant"},
+    {"CR", "EQ_REALVARIABLE", "Third coef for calculation of reverse driving force constant"},
+    {"DR", "EQ_REALVARIABLE", "Fourth coef for calculation of reverse driving force constant"},
+};
+
+std::vector<Registered> Concat(std::vector<Registered> a, const std::vector<Registered>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class Registration : public testing::TestWithParam<RegistrationCase> {};
+
+TEST_P(Registration, NamesClassesAndDescriptionsInOrder) {
+  const RegistrationCase& c = GetParam();
+  host::ModelLibrary library;
+  host::Session session;
+  ASSERT_TRUE(session.Create(library, c.type)) << testing::PrintToString(session.recorder().errors);
+  const std::vector<EQ_Type*>& members = session.root()->Members();
+  ASSERT_EQ(members.size(), c.members.size());
+  for (size_t k = 0; k < members.size(); ++k) {
+    SCOPED_TRACE(c.members[k].name);
+    EXPECT_EQ(members[k]->Name(), c.members[k].name);
+    EXPECT_EQ(host::ClassName(*members[k]), c.members[k].cls);
+    if (c.members[k].description == nullptr)
+      EXPECT_EQ(members[k]->Description(), nullptr);
+    else
+      EXPECT_STREQ(members[k]->Description(), c.members[k].description);
+    EXPECT_EQ(members[k]->Direction(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, Registration,
+    testing::Values(
+        RegistrationCase{"RXNCLSDEFSTRUCT", {{"RXNCLASS", "EQ_RXNCLASSDEF_RXNCLSDEFSTRUCT", nullptr}}},
+        RegistrationCase{"POWERLAWRXNPARAM", kDrivingForce},
+        RegistrationCase{"GLHHWRXNPARAM", kDrivingForce},
+        RegistrationCase{"EQUILRXNPARAM", {}},
+        RegistrationCase{"EQUILCLSPARAM",
+                         {{"USEDISTINCTSSRATEEQN", "EQ_YESNO", nullptr},
+                          {"USECONCPRODUCT", "EQ_LOGICALPARAMETER", nullptr},
+                          {"K", "EQ_REALVARIABLE", nullptr}}},
+        RegistrationCase{"ADSPARAM",
+                         {{"ACTIVECOMPS", "EQ_STRINGSET", "Active adsorption component"},
+                          {"EXPONENT", "EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE>",
+                           "Exponent for active adsorption components"}}},
+        RegistrationCase{"CSTOICHPARAM",
+                         {{"ACTIVERXN", "EQ_STRINGSET", "Reactions in which component participates"},
+                          {"COEF", "EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE>",
+                           "Stoichiometric coeff of component in reaction"}}}),
+    [](const testing::TestParamInfo<RegistrationCase>& info) { return std::string(info.param.type); });
+
+// -------------------------------------------------- identity and derivation
+
+const char* const kAttributeBase = "Structure VEXRXNATTRDEF\tV7.3";
+const char* const kGenericStructure = "Structure GENERICSTRUCTURE\tV7.3";
+
+struct IdentityCase {
+  const char* type;
+  const char* identityInMixedCase;  // the identity text in other letter case
+  bool onAttributeBase;
+  std::vector<const char*> notDerivedFrom;
+};
+
+void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.type; }
+
+class Identity : public testing::TestWithParam<IdentityCase> {};
+
+TEST_P(Identity, OwnIdentityAndBases) {
+  const IdentityCase& c = GetParam();
+  host::ModelLibrary library;
+  host::Session session;
+  ASSERT_TRUE(session.Create(library, c.type));
+  const EQ_Container& s = *session.root();
+  EXPECT_EQ(SUValue::CompareCI(s.EQ_DefaultDESCRIPTION(), c.identityInMixedCase), 0);
+  EXPECT_STRNE(s.EQ_DefaultDESCRIPTION(), c.identityInMixedCase) << "the case should differ";
+  EXPECT_TRUE(s.ContainerDerivesFrom(c.identityInMixedCase));
+  EXPECT_EQ(s.ContainerDerivesFrom(kAttributeBase), c.onAttributeBase);
+  EXPECT_EQ(s.ContainerDerivesFrom("structure vexrxnattrdef\tv7.3"), c.onAttributeBase);
+  EXPECT_TRUE(s.ContainerDerivesFrom(kGenericStructure));
+  for (const char* other : c.notDerivedFrom) EXPECT_FALSE(s.ContainerDerivesFrom(other)) << other;
+  EXPECT_FALSE(s.ContainerDerivesFrom("Structure LHHWRXNPARAM"));  // without the version
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, Identity,
+    testing::Values(
+        IdentityCase{"RXNCLSDEFSTRUCT", "structure RxnClsDefStruct\tv7.3", true, {"Structure VEXRXNPARAMUNION\tV7.3"}},
+        IdentityCase{"POWERLAWRXNPARAM", "STRUCTURE powerlawrxnparam\tV7.3", false,
+                     {"Structure GLHHWRXNPARAM\tV7.3"}},
+        IdentityCase{"GLHHWRXNPARAM", "Structure glhhwrxnparam\tV7.3", false, {"Structure POWERLAWRXNPARAM\tV7.3"}},
+        IdentityCase{"EQUILRXNPARAM", "structure equilrxnparam\tv7.3", false, {"Structure EQUILCLSPARAM\tV7.3"}},
+        IdentityCase{"EQUILCLSPARAM", "Structure EquilClsParam\tV7.3", false, {"Structure EQUILRXNPARAM\tV7.3"}},
+        IdentityCase{"ADSPARAM", "structure adsparam\tV7.3", false, {"Structure LHHWRXNPARAM\tV7.3"}},
+        IdentityCase{"CSTOICHPARAM", "STRUCTURE CSTOICHPARAM\tv7.3", false, {"Structure VEXRXNBASECFG\tV7.3"}}),
+    [](const testing::TestParamInfo<IdentityCase>& info) { return std::string(info.param.type); });
+
+// ------------------------------------------------------------ no equations
+
+struct FilledCase {
+  const char* type;
+  reactiontests::Sets sets;  // enough that every array has elements
+};
+
+void PrintTo(const FilledCase& c, std::ostream* os) { *os << c.type; }
+
+class NoEquations : public testing::TestWithParam<FilledCase> {};
+
+TEST_P(NoEquations, EveryContainerCountsNothingAndEmitsNothing) {
+  Driven d(GetParam().type, GetParam().sets);
+  ASSERT_TRUE(d.ok) << testing::PrintToString(d.errors());
+  EXPECT_EQ(d.session.equationCount(), 0);
+  EXPECT_EQ(d.session.nonZeros(), 0);
+  EXPECT_EQ(d.session.incidenceEntries(), 0);
+  EXPECT_TRUE(d.session.recorder().equations.empty());
+  EXPECT_TRUE(d.session.recorder().tokens.empty());
+  for (const host::DrivenContainer& c : d.session.containers()) {
+    int counts[3] = {-1, -1, -1};
+    ASSERT_TRUE(c.object->Bookkeeping(counts));
+    EXPECT_EQ(counts[0], 0);  // the last group number: nothing before it emits
+    EXPECT_EQ(counts[1], 0);
+    EXPECT_EQ(counts[2], 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, NoEquations,
+    testing::Values(FilledCase{"RXNCLSDEFSTRUCT", {}}, FilledCase{"POWERLAWRXNPARAM", {}},
+                    FilledCase{"GLHHWRXNPARAM", {}}, FilledCase{"EQUILRXNPARAM", {}},
+                    FilledCase{"EQUILCLSPARAM", {}}, FilledCase{"ADSPARAM", {{"ACTIVECOMPS", "A,B"}}},
+                    FilledCase{"CSTOICHPARAM", {{"ACTIVERXN", "R1"}}}),
+    [](const testing::TestParamInfo<FilledCase>& info) { return std::string(info.param.type); });
+
+TEST(ClassDefinition, HoldsItsTypeDefaultUntilAHolderAssignsIt) {
+  Driven d("RXNCLSDEFSTRUCT");
+  ASSERT_TRUE(d.ok) << testing::PrintToString(d.errors());
+  EXPECT_TRUE(d.Rows().empty());
+  const std::vector<host::Report::Member> members = d.Members();
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(members[0].value, std::optional<std::string>("\"PowerLaw\""));
+}
+
+}  // namespace

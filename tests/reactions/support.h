@@ -1,0 +1,59 @@
+// Driving a reaction structure made by the library's factory and reading back
+// what it registered and assigned.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/driver.h"
+#include "host/report.h"
+
+namespace reactiontests {
+
+// One assignment of the last round as the report shows it.
+struct Row {
+  int number;
+  std::string target, attribute, kind, value;
+  bool applied;
+  bool operator==(const Row& o) const {
+    return number == o.number && target == o.target && attribute == o.attribute && kind == o.kind &&
+           value == o.value && applied == o.applied;
+  }
+};
+
+inline void PrintTo(const Row& r, std::ostream* os) {
+  *os << r.number << " " << r.target << (r.attribute.empty() ? "" : "." + r.attribute) << " := " << r.value << " ("
+      << r.kind << (r.applied ? "" : ", not applied") << ")";
+}
+
+using Sets = std::vector<std::pair<std::string, std::string>>;
+
+// A session holding a new TYPE, with the user's values set and driven.
+struct Driven {
+  host::ModelLibrary library;
+  host::Session session;
+  bool ok = false;
+
+  Driven(const std::string& type, const Sets& sets = {}) {
+    ok = session.Create(library, type);
+    for (const auto& [path, value] : sets) ok = session.Set(path, value) && ok;
+    ok = ok && session.Drive();
+  }
+  const std::vector<std::string>& errors() const { return session.recorder().errors; }
+
+  // The round's rows: statements in the order they ran, then index sets.
+  std::vector<Row> Rows() const {
+    std::vector<Row> rows;
+    for (const host::Report::Assignment& a : host::MakeReport(session).assignments)
+      rows.push_back({a.number, a.target, a.attribute, a.kind, a.value, a.applied});
+    return rows;
+  }
+  // The member rows of the report (members and elements).
+  std::vector<host::Report::Member> Members() const { return host::MakeReport(session).members; }
+};
+
+}  // namespace reactiontests
