@@ -9,3 +9,5 @@
 #include "reactions/equilclsparam.h"
 #include "reactions/equilrxnparam.h"
 #include "reactions/rxnclsdefstruct.h"
+#include "reactions/glhhwclsparam.h"
+#include "reactions/lhhwrxnparam.h"

@@ -6,7 +6,7 @@
 
 #define QV_ADSPARAM_MEMBERS(M)                                                  \
   M(MEMBER, EQ_STRINGSET, ACTIVECOMPS, "Active adsorption component")           \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, EXPONENT, "Exponent for active adsorption components", ACTIVECOMPS)
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, EXPONENT, "Exponent for active adsorption components", OVER(ACTIVECOMPS))
 
 class QV_API EQ_ADSPARAM : public qv::Generated<EQ_ADSPARAM, EQ_GENERICSTRUCTURE> {
   QV_CONTAINER(EQ_ADSPARAM, QV_ADSPARAM_MEMBERS)

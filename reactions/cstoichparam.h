@@ -6,7 +6,7 @@
 
 #define QV_CSTOICHPARAM_MEMBERS(M)                                                \
   M(MEMBER, EQ_STRINGSET, ACTIVERXN, "Reactions in which component participates") \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, COEF, "Stoichiometric coeff of component in reaction", ACTIVERXN)
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, COEF, "Stoichiometric coeff of component in reaction", OVER(ACTIVERXN))
 
 class QV_API EQ_CSTOICHPARAM : public qv::Generated<EQ_CSTOICHPARAM, EQ_GENERICSTRUCTURE> {
   QV_CONTAINER(EQ_CSTOICHPARAM, QV_CSTOICHPARAM_MEMBERS)

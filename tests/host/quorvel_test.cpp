@@ -2,37 +2,15 @@
 // its listing, and its answers to bad usage.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "tests/support/json.h"
-
-#if defined(_WIN32)
-// The command runs through cmd.exe; pclose gives its exit code itself.
-#define WIFEXITED(status) true
-#define WEXITSTATUS(status) (status)
-#endif
+#include "tests/support/quorvel.h"
 
 namespace {
 
-struct Output {
-  std::string text;
-  int status;
-};
-
-Output Quorvel(const std::string& arguments) {
-  std::string command = std::string(QV_QUORVEL) + " " + arguments + " 2>&1";
-  Output out{"", -1};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.text.append(buffer.data(), n);
-  int status = pclose(pipe);
-  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
+using testsupport::Output;
+using testsupport::Quorvel;
 
 std::vector<std::string> Strings(const testjson::Value& list) {
   std::vector<std::string> out;

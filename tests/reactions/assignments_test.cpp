@@ -3,6 +3,7 @@
 // whether it was applied.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,52 @@ std::vector<Row> DrivingForceRows(int first) {
   return rows;
 }
 
+std::vector<Row> Concat(std::vector<Row> a, const std::vector<Row>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Statements 2 and 3, then a pair of loops per coefficient statement (terms,
+// then the numbers 1 to 4): value 0 and SPEC fixed, with bounds for the
+// reaction block only; then the adsorption power.
+std::vector<Row> AdsorptionRows(bool userTerms, const std::string& termSet, const std::vector<int>& terms,
+                                bool coefficientBounds) {
+  std::vector<Row> rows = {{2, "NADSTERM", "", "int", "1", !userTerms}, {3, "ADSTERMSET", "", "set", termSet, true}};
+  int n = 4;
+  const auto loops = [&](const char* attribute, const char* kind, const char* value) {
+    for (int t : terms)
+      for (int k = 1; k <= 4; ++k)
+        rows.push_back({n, "KADSCOEF(" + std::to_string(t) + ", " + std::to_string(k) + ")", attribute, kind, value,
+                        true});
+    ++n;
+  };
+  loops("", "int", "0");
+  loops("SPEC", "spec", "4");
+  if (coefficientBounds) {
+    loops("LOWER", "double", "-1000000000000000.0");
+    loops("UPPER", "double", "1000000000000000.0");
+  }
+  const std::vector<Row> power = {{n, "ADS_POWER", "", "int", "0", true},
+                                  {n + 1, "ADS_POWER", "SPEC", "spec", "4", true},
+                                  {n + 2, "ADS_POWER", "LOWER", "int", "0", true},
+                                  {n + 3, "ADS_POWER", "UPPER", "int", "5", true}};
+  return Concat(rows, power);
+}
+
+// The coefficient numbers' index set, in both passes; the report lists index
+// sets after the statements.
+const std::vector<Row> kCoefficientNumbers = {{1, "EQ_KADSCOEF_SET2", "INDEXSET0", "set", "{1, 2, 3, 4}", true},
+                                              {1, "EQ_KADSCOEF_SET2", "INDEXSET1", "set", "{1, 2, 3, 4}", true}};
+
+std::vector<Row> LhhwRows(bool userTerms, const std::string& termSet, const std::vector<int>& terms) {
+  return Concat(Concat(AdsorptionRows(userTerms, termSet, terms, true), DrivingForceRows(12)), kCoefficientNumbers);
+}
+
+const std::vector<Row> kConversionDefaults = {{10, "CONCUNITCONV1", "SPEC", "spec", "4", true},
+                                              {11, "CONCUNITCONV1", "", "double", "1.0", true},
+                                              {12, "CONCUNITCONV2", "SPEC", "spec", "4", true},
+                                              {13, "CONCUNITCONV2", "", "double", "0.0", true}};
+
 class Assignments : public testing::TestWithParam<AssignmentCase> {};
 
 TEST_P(Assignments, RowsOfTheLastRound) {
@@ -56,6 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AssignmentCase{"PowerLawDefaults", "POWERLAWRXNPARAM", {}, DrivingForceRows(1)},
         AssignmentCase{"GlhhwDefaults", "GLHHWRXNPARAM", {}, DrivingForceRows(1)},
+        AssignmentCase{"LhhwDefaults", "LHHWRXNPARAM", {}, LhhwRows(false, "{1}", {1})},
+        AssignmentCase{"LhhwThreeTerms", "LHHWRXNPARAM", {{"NADSTERM", "3"}}, LhhwRows(true, "{1, 2, 3}", {1, 2, 3})},
+        AssignmentCase{"LhhwNoTerms", "LHHWRXNPARAM", {{"NADSTERM", "0"}}, LhhwRows(true, "{}", {})},
+        AssignmentCase{"LhhwNegativeTermCount", "LHHWRXNPARAM", {{"NADSTERM", "-2"}}, LhhwRows(true, "{}", {})},
+        AssignmentCase{"GlhhwClassDefaults", "GLHHWCLSPARAM", {},
+                       Concat(Concat(AdsorptionRows(false, "{1}", {1}, false), kConversionDefaults),
+                              kCoefficientNumbers)},
         AssignmentCase{"EquilibriumClassDefaults",
                        "EQUILCLSPARAM",
                        {},
@@ -118,5 +172,80 @@ TEST(AssignedValues, StoichiometricCoefficientsKeepTheHostsValues) {
   EXPECT_EQ(members[3].value, "2.0");
   EXPECT_EQ(members[3].spec, 4);
 }
+
+TEST(AssignedValues, TermCountsOfZeroOrBelowLeaveBothArraysEmpty) {
+  for (const char* count : {"0", "-2"}) {
+    SCOPED_TRACE(count);
+    Driven d("LHHWRXNPARAM", {{"NADSTERM", count}});
+    ASSERT_TRUE(d.ok) << testing::PrintToString(d.errors());
+    int elements = 0;
+    for (const host::Report::Member& m : d.Members()) elements += m.kind == "element";
+    EXPECT_EQ(elements, 0);
+  }
+}
+
+// ---------------------------------------------------------- pressure units
+
+struct PressureCase {
+  const char* unit;
+  int factorNumber;
+  const char* factorKind;
+  const char* factor;
+  bool gauge;  // a second statement sets the offset to one bar
+};
+
+void PrintTo(const PressureCase& c, std::ostream* os) { *os << c.unit; }
+
+class PressureUnits : public testing::TestWithParam<PressureCase> {};
+
+TEST_P(PressureUnits, PartialPressuresAreConvertedByTheUnitsRow) {
+  const PressureCase& c = GetParam();
+  for (const char* basis : {"Partial pressure", "PARTIAL PRESSURE", "Molarity"}) {
+    SCOPED_TRACE(basis);
+    Driven d("GLHHWCLSPARAM", {{"CBASIS", basis}, {"PRESUNIT", c.unit}});
+    ASSERT_TRUE(d.ok) << testing::PrintToString(d.errors());
+    std::vector<Row> conversion;
+    for (const Row& r : d.Rows())
+      if (r.number >= 14) conversion.push_back(r);
+    std::string factor = "1.0", offset = "0.0";
+    std::vector<Row> expected;
+    if (std::string(basis) != "Molarity") {
+      expected.push_back({c.factorNumber, "CONCUNITCONV1", "", c.factorKind, c.factor, true});
+      factor = std::string(c.factorKind) == "int" ? std::string(c.factor) + ".0" : c.factor;
+      if (c.gauge) {
+        expected.push_back({c.factorNumber + 1, "CONCUNITCONV2", "", "double", "100000.0", true});
+        offset = "100000.0";
+      }
+    }
+    EXPECT_EQ(conversion, expected);
+    for (const host::Report::Member& m : d.Members()) {
+      if (m.path == "CONCUNITCONV1") EXPECT_EQ(m.value, factor);
+      if (m.path == "CONCUNITCONV2") EXPECT_EQ(m.value, offset);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, PressureUnits,
+    testing::Values(PressureCase{"N/sqm", 14, "int", "1", false}, PressureCase{"psi", 15, "double", "6894.7573", false},
+                    PressureCase{"atm", 16, "double", "101325.0", false},
+                    PressureCase{"lbf/sqft", 17, "double", "47.880259", false},
+                    PressureCase{"bar", 18, "double", "100000.0", false},
+                    PressureCase{"torr", 19, "double", "133.32237", false},
+                    PressureCase{"in-water", 20, "double", "249.0889", false},
+                    PressureCase{"kg/sqcm", 21, "double", "98066.5", false},
+                    PressureCase{"mmHg", 22, "double", "133.3223684", false},
+                    PressureCase{"kPa", 23, "double", "1000.0", false},
+                    PressureCase{"mm-water", 24, "double", "9.80665", false},
+                    PressureCase{"mbar", 25, "int", "100", false},
+                    PressureCase{"psig", 26, "double", "6894.7573", true},
+                    PressureCase{"atmg", 28, "double", "101325.0", true},
+                    PressureCase{"barg", 30, "double", "100000.0", true},
+                    PressureCase{"kg/sqcmg", 32, "double", "98066.5", true}),
+    [](const testing::TestParamInfo<PressureCase>& info) {
+      std::string name;
+      for (char ch : std::string(info.param.unit)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
 
 }  // namespace

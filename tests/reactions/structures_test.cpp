@@ -1,5 +1,5 @@
 // The leaf structures of a reaction set: what each registers, its identity
-// and derivation, and that none adds an equation.
+// and derivation, that none adds an equation, and what a copy carries.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/report.h"
+#include "reactions/lhhwrxnparam.h"
 #include "tests/reactions/support.h"
 
 namespace {
@@ -80,6 +81,31 @@ INSTANTIATE_TEST_SUITE_P(
                          {{"ACTIVECOMPS", "EQ_STRINGSET", "Active adsorption component"},
                           {"EXPONENT", "EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE>",
                            "Exponent for active adsorption components"}}},
+        RegistrationCase{
+            "LHHWRXNPARAM",
+            Concat({{"NADSTERM", "EQ_INTEGERPARAMETER", "Number of term in the Adsoprtion expression"},
+                    {"ADSTERMSET", "EQ_INTEGERSET", "Set of adsorption terms"},
+                    {"EQ_KADSCOEF_SET2", "EQ_INTEGERSET", nullptr},
+                    {"KADSCOEF", "EQ_ARRAY_II<EQ_REALVARIABLE,EQ_REALVARIABLE>",
+                     "Coef for calculating adsorption constants for each adsorption term"},
+                    {"ADS_POWER", "EQ_REALVARIABLE", "Adsorption power"},
+                    {"ADSPARAM", "EQ_ARRAY_I<EQ_ADSPARAM,EQ_ADSPARAM>",
+                     "Active adsorption component in each adsorption term"}},
+                   kDrivingForce)},
+        RegistrationCase{"GLHHWCLSPARAM",
+                         {{"PHASE", "EQ_RXNPHASEDEF", nullptr},
+                          {"CBASIS", "EQ_CBASISDEF", nullptr},
+                          {"NADSTERM", "EQ_INTEGERPARAMETER", "Number of terms in the Adsorption expression"},
+                          {"ADSTERMSET", "EQ_INTEGERSET", "Set for adsorption terms"},
+                          {"EQ_KADSCOEF_SET2", "EQ_INTEGERSET", nullptr},
+                          {"KADSCOEF", "EQ_ARRAY_II<EQ_REALVARIABLE,EQ_REALVARIABLE>",
+                           "Coef for calculating adsorption constants for each adsorption term"},
+                          {"ADS_POWER", "EQ_REALVARIABLE", "Adsorption power"},
+                          {"ADSPARAM", "EQ_ARRAY_I<EQ_ADSPARAM,EQ_ADSPARAM>",
+                           "Active adsorption component in each adsorption term"},
+                          {"PRESUNIT", "EQ_PRESUNITDEF", nullptr},
+                          {"CONCUNITCONV1", "EQ_REALVARIABLE", nullptr},
+                          {"CONCUNITCONV2", "EQ_REALVARIABLE", nullptr}}},
         RegistrationCase{"CSTOICHPARAM",
                          {{"ACTIVERXN", "EQ_STRINGSET", "Reactions in which component participates"},
                           {"COEF", "EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE>",
@@ -125,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"POWERLAWRXNPARAM", "STRUCTURE powerlawrxnparam\tV7.3", false,
                      {"Structure GLHHWRXNPARAM\tV7.3"}},
         IdentityCase{"GLHHWRXNPARAM", "Structure glhhwrxnparam\tV7.3", false, {"Structure POWERLAWRXNPARAM\tV7.3"}},
+        IdentityCase{"LHHWRXNPARAM", "Structure LhhwRxnParam\tV7.3", false, {"Structure GLHHWCLSPARAM\tV7.3"}},
+        IdentityCase{"GLHHWCLSPARAM", "structure glhhwclsparam\tv7.3", true,
+                     {"Structure GLHHWRXNPARAM\tV7.3", "Structure RXNCLSDEFSTRUCT\tV7.3"}},
         IdentityCase{"EQUILRXNPARAM", "structure equilrxnparam\tv7.3", false, {"Structure EQUILCLSPARAM\tV7.3"}},
         IdentityCase{"EQUILCLSPARAM", "Structure EquilClsParam\tV7.3", false, {"Structure EQUILRXNPARAM\tV7.3"}},
         IdentityCase{"ADSPARAM", "structure adsparam\tV7.3", false, {"Structure LHHWRXNPARAM\tV7.3"}},
@@ -164,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FilledCase{"RXNCLSDEFSTRUCT", {}}, FilledCase{"POWERLAWRXNPARAM", {}},
                     FilledCase{"GLHHWRXNPARAM", {}}, FilledCase{"EQUILRXNPARAM", {}},
                     FilledCase{"EQUILCLSPARAM", {}}, FilledCase{"ADSPARAM", {{"ACTIVECOMPS", "A,B"}}},
-                    FilledCase{"CSTOICHPARAM", {{"ACTIVERXN", "R1"}}}),
+                    FilledCase{"CSTOICHPARAM", {{"ACTIVERXN", "R1"}}},
+                    FilledCase{"LHHWRXNPARAM", {{"NADSTERM", "2"}, {"ADSPARAM(2).ACTIVECOMPS", "A"}}},
+                    FilledCase{"GLHHWCLSPARAM", {{"NADSTERM", "2"}, {"ADSPARAM(1).ACTIVECOMPS", "A"}}}),
     [](const testing::TestParamInfo<FilledCase>& info) { return std::string(info.param.type); });
 
 TEST(ClassDefinition, HoldsItsTypeDefaultUntilAHolderAssignsIt) {
@@ -174,6 +205,62 @@ TEST(ClassDefinition, HoldsItsTypeDefaultUntilAHolderAssignsIt) {
   const std::vector<host::Report::Member> members = d.Members();
   ASSERT_EQ(members.size(), 1u);
   EXPECT_EQ(members[0].value, std::optional<std::string>("\"PowerLaw\""));
+}
+
+// ------------------------------------------------------------------ copies
+
+TEST(Copies, ACopyOfADrivenLhhwBlockCarriesItsSetsElementsAndBookkeeping) {
+  Driven d("LHHWRXNPARAM", {{"NADSTERM", "2"},
+                            {"ADSPARAM(2).ACTIVECOMPS", "A,B"},
+                            {"KADSCOEF(2, 3)", "1.5"},
+                            {"ADSPARAM(2).EXPONENT(\"B\")", "2"},
+                            {"AR", "-3"}});
+  ASSERT_TRUE(d.ok) << testing::PrintToString(d.errors());
+  auto& original = dynamic_cast<EQ_LHHWRXNPARAM&>(*d.session.root());
+  original.m_groupBase = 7;
+  original.m_localEqnCount = 8;
+  original.m_patternLength = 9;
+
+  // A new block, never dimensioned by a drive.
+  EQ_LHHWRXNPARAM copy(true);
+  copy = original;
+
+  EXPECT_EQ(copy.NADSTERM.v(), 2);
+  ASSERT_EQ(copy.ADSTERMSET.v().SetSize(), 2);
+  EXPECT_EQ(copy.ADSTERMSET.v().Integer(1), 2);
+  EXPECT_EQ(copy.EQ_KADSCOEF_SET2.v().SetSize(), 4);
+  ASSERT_EQ(copy.KADSCOEF.ElementCount(), 8);
+  EXPECT_EQ(copy.KADSCOEF(2, 3).v(), 1.5);
+  EXPECT_EQ(copy.KADSCOEF(2, 3).CurrentSpec(), EQ_SpecType::Fixed);
+  EXPECT_EQ(copy.KADSCOEF(1, 4).CurrentLower().AsReal(), -1e15);
+  ASSERT_EQ(copy.ADSPARAM.ElementCount(), 2);
+  EQ_ADSPARAM& term = copy.ADSPARAM(2);
+  EXPECT_NE(&term, &original.ADSPARAM(2));
+  EXPECT_TRUE(term.ACTIVECOMPS.v().SameSet(original.ADSPARAM(2).ACTIVECOMPS.v()));
+  ASSERT_EQ(term.EXPONENT.ElementCount(), 2);
+  EXPECT_EQ(term.EXPONENT("B").v(), 2.0);
+  EXPECT_EQ(term.EXPONENT("B").CurrentUpper().AsReal(), 5.0);
+  EXPECT_EQ(copy.AR.v(), -3.0);
+  for (int k = 0; k < copy.KADSCOEF.ElementCount(); ++k) EXPECT_FALSE(copy.KADSCOEF.ElementOutside(k));
+  int counts[3];
+  ASSERT_TRUE(copy.Bookkeeping(counts));
+  EXPECT_EQ(counts[0], 7);
+  EXPECT_EQ(counts[1], 8);
+  EXPECT_EQ(counts[2], 9);
+  // Nothing was reached outside the sets on the way, and nothing went wrong.
+  EXPECT_TRUE(d.session.recorder().errors.empty()) << testing::PrintToString(d.errors());
+}
+
+TEST(Copies, ACopyDropsTheElementsTheOtherBlockLacks) {
+  Driven big("LHHWRXNPARAM", {{"NADSTERM", "3"}});
+  Driven small("LHHWRXNPARAM", {{"NADSTERM", "1"}, {"KADSCOEF(1, 1)", "4"}});
+  ASSERT_TRUE(big.ok && small.ok);
+  auto& target = dynamic_cast<EQ_LHHWRXNPARAM&>(*big.session.root());
+  target = dynamic_cast<EQ_LHHWRXNPARAM&>(*small.session.root());
+  EXPECT_EQ(target.ADSTERMSET.v().SetSize(), 1);
+  EXPECT_EQ(target.KADSCOEF.ElementCount(), 4);
+  EXPECT_EQ(target.ADSPARAM.ElementCount(), 1);
+  EXPECT_EQ(target.KADSCOEF(1, 1).v(), 4.0);
 }
 
 }  // namespace

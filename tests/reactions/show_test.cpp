@@ -1,0 +1,119 @@
+// quorvel show on the reaction parameter blocks: values held for elements the
+// drive makes, the values shown, and bad input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/json.h"
+#include "tests/support/quorvel.h"
+
+namespace {
+
+using testsupport::Output;
+using testsupport::Quorvel;
+
+const testjson::Value* Row(const testjson::Value& members, const std::string& path) {
+  for (const testjson::Value& m : members.items)
+    if (m["path"].text == path) return &m;
+  return nullptr;
+}
+
+TEST(ShowReactionBlock, AValueHeldForATermTheDriveMakesIsSetAndShown) {
+  Output out = Quorvel("show LHHWRXNPARAM --set NADSTERM=2 --set 'ADSPARAM(2).ACTIVECOMPS=A,B' --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  testjson::Value report = testjson::Parse(out.text);
+  const testjson::Value& members = report["members"];
+
+  const testjson::Value* b = Row(members, "ADSPARAM(2).EXPONENT(\"B\")");
+  ASSERT_NE(b, nullptr) << out.text;
+  EXPECT_EQ((*b)["kind"].text, "element");
+  EXPECT_EQ((*b)["class"].text, "EQ_REALVARIABLE");
+  EXPECT_EQ((*b)["value"].text, "0.0");
+  EXPECT_EQ((*b)["spec"].number, 4);
+  EXPECT_EQ((*b)["lower"].text, "0.0");
+  EXPECT_EQ((*b)["upper"].text, "5.0");
+  EXPECT_EQ((*b)["reaches"].kind, testjson::Value::Kind::Null);
+  EXPECT_FALSE((*b)["outside"].boolean);
+
+  const testjson::Value* comps = Row(members, "ADSPARAM(2).ACTIVECOMPS");
+  ASSERT_NE(comps, nullptr);
+  EXPECT_EQ((*comps)["kind"].text, "member");
+  EXPECT_EQ((*comps)["value"].text, "{\"A\", \"B\"}");
+  EXPECT_EQ((*comps)["spec"].kind, testjson::Value::Kind::Null);
+  EXPECT_EQ((*comps)["lower"].kind, testjson::Value::Kind::Null);
+  EXPECT_EQ((*Row(members, "ADSPARAM(1).ACTIVECOMPS"))["value"].text, "{}");
+  EXPECT_EQ((*Row(members, "NADSTERM"))["value"].text, "2");
+  EXPECT_EQ((*Row(members, "ADSTERMSET"))["value"].text, "{1, 2}");
+  EXPECT_EQ((*Row(members, "AR"))["value"].text, "-10.0");
+  // A structure element has no value; its members follow it.
+  const testjson::Value* term = Row(members, "ADSPARAM(2)");
+  ASSERT_NE(term, nullptr);
+  EXPECT_EQ((*term)["kind"].text, "element");
+  EXPECT_EQ((*term)["class"].text, "EQ_ADSPARAM");
+  EXPECT_EQ((*term)["value"].kind, testjson::Value::Kind::Null);
+  EXPECT_EQ(Row(members, "ADSPARAM(3)"), nullptr);
+
+  // Elements right below their array, in index order; a term's members
+  // right below the term.
+  std::vector<std::string> paths;
+  for (const testjson::Value& m : members.items) paths.push_back(m["path"].text);
+  const auto at = [&](const std::string& p) { return std::find(paths.begin(), paths.end(), p) - paths.begin(); };
+  EXPECT_EQ(at("KADSCOEF(1, 1)"), at("KADSCOEF") + 1);
+  EXPECT_EQ(at("KADSCOEF(2, 4)"), at("KADSCOEF") + 8);
+  EXPECT_EQ(at("ADS_POWER"), at("KADSCOEF") + 9);
+  EXPECT_EQ(at("ADSPARAM(1)"), at("ADSPARAM") + 1);
+  EXPECT_EQ(at("ADSPARAM(2)"), at("ADSPARAM(1).EXPONENT") + 1);
+  EXPECT_EQ(at("ADSPARAM(2).EXPONENT(\"A\")"), at("ADSPARAM(2).EXPONENT") + 1);
+  EXPECT_EQ(at("ADSPARAM(2).EXPONENT(\"B\")"), at("ADSPARAM(2).EXPONENT") + 2);
+  EXPECT_EQ(at("AF"), at("ADSPARAM(2).EXPONENT(\"B\")") + 1);
+}
+
+TEST(ShowReactionBlock, HumanReportShowsValuesSpecificationsAndBounds) {
+  Output out = Quorvel("show LHHWRXNPARAM --set NADSTERM=2 --set 'ADSPARAM(2).ACTIVECOMPS=A,B'");
+  ASSERT_EQ(out.status, 0) << out.text;
+  for (const char* line : {"  NADSTERM  EQ_INTEGERPARAMETER  \"Number of term in the Adsoprtion expression\"  = 2\n",
+                           "  ADSPARAM(2).ACTIVECOMPS  EQ_STRINGSET  \"Active adsorption component\"  = {\"A\", \"B\"}\n",
+                           "  ADSPARAM(2).EXPONENT(\"B\")  EQ_REALVARIABLE  [element]  = 0.0  spec 4  bounds 0.0 to 5.0\n",
+                           "  ADSPARAM(2)  EQ_ADSPARAM  [element]\n"})
+    EXPECT_NE(out.text.find(line), std::string::npos) << line << out.text;
+}
+
+struct BadInput {
+  const char* label;
+  const char* arguments;
+  std::vector<const char*> says;
+};
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.label; }
+
+class ShowBadInput : public testing::TestWithParam<BadInput> {};
+
+TEST_P(ShowBadInput, IsAnErrorWithStatusOne) {
+  Output out = Quorvel(GetParam().arguments);
+  EXPECT_EQ(out.status, 1) << out.text;
+  for (const char* part : GetParam().says) EXPECT_NE(out.text.find(part), std::string::npos) << part << "\n" << out.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, ShowBadInput,
+    testing::Values(
+        BadInput{"TermBeyondTheTerms",
+                 "show LHHWRXNPARAM --set NADSTERM=2 --set 'ADSPARAM(3).ACTIVECOMPS=A,B'",
+                 {"cannot set ADSPARAM(3).ACTIVECOMPS", "no element ADSPARAM(3)"}},
+        BadInput{"UnknownMemberOfAMadeTerm",
+                 "show LHHWRXNPARAM --set NADSTERM=2 --set 'ADSPARAM(2).NOPE=1'",
+                 {"ADSPARAM(2) has no member 'NOPE'"}},
+        BadInput{"UnknownMemberAboveAMissingTerm", "show LHHWRXNPARAM --set 'ADSPRAM(2).ACTIVECOMPS=A'",
+                 {"has no member 'ADSPRAM'", "ADSPARAM"}},
+        BadInput{"PressureUnitNotInTheList",
+                 "show GLHHWCLSPARAM --set PRESUNIT=furlong",
+                 {"PRESUNIT", "furlong", "atm", "kg/sqcmg", "N/sqm", "torr"}},
+        BadInput{"TermCountInWords", "show LHHWRXNPARAM --set NADSTERM=two", {"NADSTERM", "two", "integer"}},
+        BadInput{"ElementOfAStoichiometryNeverMade",
+                 "show CSTOICHPARAM --set ACTIVERXN=R1 --set 'COEF(\"R2\")=1'",
+                 {"no element COEF(\"R2\")"}}),
+    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.label); });
+
+}  // namespace
