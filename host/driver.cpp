@@ -9,6 +9,8 @@
 
 #include "host/render.h"
 #include "host/token.h"
+#include "host/user_input.h"
+#include "runtime/allocator.h"
 #include "runtime/links.h"
 #include "runtime/matrix.h"
 #include "runtime/variable.h"
@@ -275,23 +277,8 @@ bool Session::Connect(const std::string& portPath) {
 
 namespace {
 
-// A decimal number as users write it: no blanks, no hexadecimal, finite.
-bool ParseReal(const std::string& text, double& out) {
-  if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtod(text.c_str(), &end);
-  return end != nullptr && *end == '\0' && errno == 0 && std::isfinite(out);
-}
-
-bool ParseInteger(const std::string& text, int& out) {
-  if (text.empty() || text.find_first_not_of("0123456789+-") != std::string::npos) return false;
-  char* end = nullptr;
-  errno = 0;
-  long v = std::strtol(text.c_str(), &end, 10);
-  if (end == nullptr || *end != '\0' || errno != 0 || v < -2147483647L - 1 || v > 2147483647L) return false;
-  out = static_cast<int>(v);
-  return true;
+std::string NumberProblem(NumberRead read, const char* kind) {
+  return read == NumberRead::OutOfRange ? "the number is out of range" : std::string("it takes ") + kind;
 }
 
 }  // namespace
@@ -353,8 +340,9 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
   const unsigned level = zrk::kUserLevel;
   if (dynamic_cast<EQ_Variable*>(target) != nullptr || dynamic_cast<EQ_REALPARAMETER*>(target) != nullptr) {
     double v = 0;
-    if (!ParseReal(text, v)) {
-      r.Error("cannot set " + path + " to '" + text + "': it takes a number");
+    const NumberRead read = ReadReal(text, v);
+    if (read != NumberRead::Ok) {
+      r.Error("cannot set " + path + " to '" + text + "': " + NumberProblem(read, "a number"));
       return false;
     }
     const double lower = target->CurrentLower().AsReal(), upper = target->CurrentUpper().AsReal();
@@ -367,8 +355,15 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
   }
   if (dynamic_cast<EQ_INTEGERPARAMETER*>(target) != nullptr) {
     int v = 0;
-    if (!ParseInteger(text, v)) {
-      r.Error("cannot set " + path + " to '" + text + "': it takes an integer");
+    const NumberRead read = ReadInteger(text, v);
+    if (read != NumberRead::Ok) {
+      r.Error("cannot set " + path + " to '" + text + "': " + NumberProblem(read, "an integer"));
+      return false;
+    }
+    const int lower = target->CurrentLower().AsInteger(), upper = target->CurrentUpper().AsInteger();
+    if (v < lower || v > upper) {
+      r.Error("cannot set " + path + " to '" + text + "': it lies outside its bounds " + std::to_string(lower) +
+              " to " + std::to_string(upper));
       return false;
     }
     return assign(EQ_Value(v, 0, level, 0));
@@ -382,18 +377,18 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
     return assign(EQ_Value(l == "true", 0, level, 0));
   }
   if (auto* set = dynamic_cast<EQ_SetParam*>(target)) {
-    SUValue elements = set->HoldsTexts() ? SUValue::TextSet() : SUValue::IntegerSet();
-    for (const std::string& element : text.empty() ? std::vector<std::string>{} : SplitList(text)) {
-      int v = 0;
-      if (set->HoldsTexts()) {
-        elements += element.c_str();
-      } else if (ParseInteger(element, v)) {
-        elements += v;
-      } else {
-        r.Error("cannot set " + path + " to '" + text + "': '" + element + "' is not an integer");
-        return false;
-      }
+    std::vector<std::string> texts;
+    std::vector<int> integers;
+    std::string problem;
+    if (!ReadSetElements(text, set->HoldsTexts(), texts, integers, problem)) {
+      r.Error("cannot set " + path + " to '" + text + "': " + problem);
+      return false;
     }
+    SUValue elements = set->HoldsTexts() ? SUValue::TextSet() : SUValue::IntegerSet();
+    if (set->HoldsTexts())
+      for (const std::string& element : texts) elements += element.c_str();
+    else
+      for (int element : integers) elements += element;
     return assign(EQ_Value(EQ_SetValue(elements), 0, level, 0));
   }
   return assign(EQ_Value(text.c_str(), 0, level, 0));
@@ -532,6 +527,16 @@ const DrivenContainer* Session::Driven(const EQ_Type* container) const {
   return nullptr;
 }
 
+namespace {
+
+// What to add to a failed pass's message when the heap refused memory since
+// `refusalsBefore`.
+std::string MemoryRefused(long long refusalsBefore) {
+  return zrk::CurrentAllocatorCounters().refusals != refusalsBefore ? " (out of memory)" : "";
+}
+
+}  // namespace
+
 bool Session::Drive() {
   zrk::Recorder& r = *recorder_;
   if (root_ == nullptr) {
@@ -601,11 +606,12 @@ void Session::Counting() {
   for (DrivenContainer& c : containers_) {
     r.driving = c.object;
     c.groupStart = EQ_ModelType::m_stLastGroup;
+    const long long refusals = zrk::CurrentAllocatorCounters().refusals;
     c.equations = c.object->SetUpEquations();
     if (c.equations < 0) {
       std::string path = zrk::PathOf(c.object, root_);
       r.Error((path.empty() ? typeName_ : path) + ": counting pass failed with status " +
-              std::to_string(c.equations));
+              std::to_string(c.equations) + MemoryRefused(refusals));
       continue;
     }
     if (auto* model = dynamic_cast<EQ_ModelType*>(c.object)) nonZeros_ += model->m_nonZeroCount;
@@ -626,9 +632,10 @@ void Session::Expressions() {
   r.rowsEnd = rows + nonZeros_;
   r.incidenceWritten = 0;
   equationCount_ = 0;
-  for (const DrivenContainer& c : containers_) {
+  for (DrivenContainer& c : containers_) {
     if (c.equations < 0) continue;
     r.driving = c.object;
+    const long long refusals = zrk::CurrentAllocatorCounters().refusals;
     const int count = c.object->JacPattern(rows, columns, nullptr);
     r.SettleConditionals();
     std::string path = zrk::PathOf(c.object, root_);
@@ -638,9 +645,13 @@ void Session::Expressions() {
       r.openConditions.clear();
     }
     r.inCondition = false;
-    if (count != c.equations)
+    if (count < 0) {
+      r.Error(path + ": expression pass failed with status " + std::to_string(count) + MemoryRefused(refusals));
+      c.equations = count;  // its operands are not compared with the counting pass's
+    } else if (count != c.equations) {
       r.Error(path + ": the expression pass gave " + std::to_string(count) + " equations, the counting pass " +
               std::to_string(c.equations));
+    }
     if (count > 0) equationCount_ += count;
   }
   r.rowsEnd = nullptr;
@@ -715,8 +726,10 @@ void Session::Checks() {
     ParseResult p = CheckStream(TokensOf(r, c.firstToken, c.endToken, root_), c.last);
     if (!p.ok) r.Error(where(c.container) + ": condition " + (c.name ? c.name : "") + ": " + p.error);
   }
-  // The counting pass's operands are the expression pass's, in order.
+  // The counting pass's operands are the expression pass's, in order, where
+  // both passes ran to the end.
   for (const DrivenContainer& c : containers_) {
+    if (c.equations < 0) continue;
     std::vector<std::pair<const void*, int>> counted, emitted;
     for (const zrk::CountRecord& k : r.counts)
       if (k.container == c.object && (k.op == zrk::CountOp::NonZero || k.op == zrk::CountOp::NonZeroIter))

@@ -74,12 +74,15 @@ class Parser {
   const std::string& error() const { return error_; }
 
   // Reads the tree starting at the current token. `parent` is the operator
-  // expecting it (nullptr at the top level), `index` its operand number.
-  bool Tree(ExprNode& node, const ExprNode* parent, int index) {
+  // expecting it (nullptr at the top level), `index` its operand number,
+  // `depth` the operators above it.
+  bool Tree(ExprNode& node, const ExprNode* parent, int index, int depth = 0) {
     node.pos = pos_;
     node.token = &t_[pos_++];
     const Token& tok = *node.token;
     if (tok.kind != Token::Kind::Op) return true;
+    if (depth >= kMaxStreamDepth)
+      return Fail(node.pos, "operators nested deeper than " + std::to_string(kMaxStreamDepth) + " levels");
     if (tok.code == kEnd) {
       if (parent == nullptr) return Fail(node.pos, "list end outside any list");
       return Fail(node.pos, "list end where operand " + std::to_string(index + 1) +
@@ -95,14 +98,14 @@ class Parser {
           ++pos_;
           return true;
         }
-        if (!Tree(node.operands.emplace_back(), &node, i)) return false;
+        if (!Tree(node.operands.emplace_back(), &node, i, depth + 1)) return false;
       }
     }
     for (int i = 0; i < op->arity; ++i) {
       if (AtEnd())
         return Fail(node.pos, "stream ends before operand " + std::to_string(i + 1) + " of " +
                                   std::to_string(op->arity));
-      if (!Tree(node.operands.emplace_back(), &node, i)) return false;
+      if (!Tree(node.operands.emplace_back(), &node, i, depth + 1)) return false;
     }
     return true;
   }

@@ -278,23 +278,16 @@ Report MakeReport(const Session& session, bool evaluate) {
 
 // ---- human form ------------------------------------------------------------
 
-namespace {
-
-std::string Printable(const std::string& text) {
-  std::string out;
-  for (char c : text) out += c == '\t' ? std::string("\\t") : std::string(1, c);
-  return out;
-}
-
-}  // namespace
-
 void PrintReport(std::ostream& out, const Report& report) {
-  out << report.type << "  (" << Printable(report.identity) << ")\n";
+  // Every text is shown escaped: a tab, a control character or a byte that is
+  // not UTF-8 never reaches the terminal as it is.
+  const auto p = [](const std::string& text) { return Printable(text); };
+  out << p(report.type) << "  (" << p(report.identity) << ")\n";
   out << "\nMembers\n";
   for (const Report::Member& m : report.members) {
-    out << "  " << m.path << "  " << m.cls;
+    out << "  " << p(m.path) << "  " << p(m.cls);
     if (m.kind != "member") out << "  [" << m.kind << "]";
-    if (m.description) out << "  \"" << *m.description << "\"";
+    if (m.description) out << "  \"" << p(*m.description) << "\"";
     if (m.direction != 0) out << "  direction " << m.direction;
     if (m.hostPortType) out << "  host port " << *m.hostPortType;
     if (m.value) out << "  = " << *m.value;
@@ -306,19 +299,20 @@ void PrintReport(std::ostream& out, const Report& report) {
   }
   out << "\nAssignments (last round)\n";
   for (const Report::Assignment& a : report.assignments) {
-    out << "  " << a.number << "  " << a.target << (a.attribute.empty() ? "" : "." + a.attribute) << " := " << a.value
-        << "  (" << a.kind << ", level " << a.level << (a.container.empty() ? "" : ", in " + a.container) << ")"
-        << (a.applied ? "" : "  not applied") << "\n";
+    out << "  " << a.number << "  " << p(a.target) << (a.attribute.empty() ? "" : "." + a.attribute) << " := "
+        << p(a.value) << "  (" << a.kind << ", level " << a.level
+        << (a.container.empty() ? "" : ", in " + p(a.container)) << ")" << (a.applied ? "" : "  not applied")
+        << "\n";
   }
   out << "\nEquations\n";
-  auto tokens = [](const std::vector<std::string>& list) {
+  auto tokens = [&](const std::vector<std::string>& list) {
     std::string text;
-    for (const std::string& t : list) text += (text.empty() ? "" : " ") + t;
+    for (const std::string& t : list) text += (text.empty() ? "" : " ") + p(t);
     return text;
   };
   for (const Report::Equation& e : report.equations) {
-    out << "  " << e.index << "  " << e.name << "  group " << e.localGroup
-        << (e.container.empty() ? "" : "  in " + e.container) << "\n      " << e.residual;
+    out << "  " << e.index << "  " << p(e.name) << "  group " << e.localGroup
+        << (e.container.empty() ? "" : "  in " + p(e.container)) << "\n      " << p(e.residual);
     if (e.evaluated)
       out << "  = " << (e.evaluationError.empty() ? FormatReal(e.value) : "(fails)")
           << (e.active ? "" : "  (branch not taken)");
@@ -327,12 +321,12 @@ void PrintReport(std::ostream& out, const Report& report) {
   if (!report.conditions.empty()) {
     out << "\nRun-time conditions\n";
     for (const Report::Condition& c : report.conditions)
-      out << "  " << c.name << "  depth " << c.depth << "  equations " << c.first << ".." << c.last << "\n      "
-          << c.condition << "\n      [" << tokens(c.tokens) << "]\n";
+      out << "  " << p(c.name) << "  depth " << c.depth << "  equations " << c.first << ".." << c.last
+          << "\n      " << p(c.condition) << "\n      [" << tokens(c.tokens) << "]\n";
   }
   out << "\nContainers\n";
   for (const Report::Container& c : report.containers)
-    out << "  " << (c.path.empty() ? report.type : c.path) << "  group base " << c.groupBase << ", equations "
+    out << "  " << p(c.path.empty() ? report.type : c.path) << "  group base " << c.groupBase << ", equations "
         << c.localEqnCount << ", pattern " << c.patternLength << "\n";
   if (!report.componentLists.empty()) {
     out << "\nComponent lists\n";
@@ -349,24 +343,61 @@ void PrintReport(std::ostream& out, const Report& report) {
     }
   }
   out << "\nCounts: " << report.equationCount << " equations, " << report.nonZeros << " non-zeros\n";
-  for (const std::string& w : report.warnings) out << "warning: " << w << "\n";
-  for (const std::string& e : report.errors) out << "error: " << e << "\n";
+  for (const std::string& w : report.warnings) out << "warning: " << p(w) << "\n";
+  for (const std::string& e : report.errors) out << "error: " << p(e) << "\n";
 }
 
 // ---- JSON ------------------------------------------------------------------
 
 namespace {
-// Length of the well-formed UTF-8 sequence at text[k], or 0.
+
+// Length of the well-formed UTF-8 sequence at text[k], or 0: no overlong
+// forms, no surrogates, nothing above U+10FFFF.
 size_t Utf8Length(const std::string& text, size_t k) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char c = byte(k);
-  size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+  size_t n = 0;
+  unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  }
   if (n == 0 || k + n > text.size()) return 0;
-  for (size_t i = 1; i < n; ++i)
+  if (byte(k + 1) < low || byte(k + 1) > high) return 0;
+  for (size_t i = 2; i < n; ++i)
     if ((byte(k + i) & 0xC0) != 0x80) return 0;
   return n;
 }
+
 }  // namespace
+
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (size_t k = 0; k < text.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(text[k]);
+    const size_t n = c >= 0x80 ? Utf8Length(text, k) : 1;
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (n == 0 || c < 0x20 || c == 0x7F) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
+      out += buffer;
+    } else {
+      out.append(text, k, n);
+      k += n - 1;
+    }
+  }
+  return out;
+}
 
 std::string JsonString(const std::string& text) {
   std::string out = "\"";

@@ -95,6 +95,12 @@ void PrintReportJson(std::ostream& out, const Report& report);
 // Texts shared by the command's outputs.
 std::string ValueText(const EQ_Value& value);
 std::string ClassName(const EQ_Type& object);
+// A JSON string literal of the text; a byte that is not part of well-formed
+// UTF-8 becomes U+FFFD, control characters are escaped.
 std::string JsonString(const std::string& text);
+// The text for the human report and messages: well-formed UTF-8 as it
+// stands, a tab as \t, a line end as \n, control characters and bytes that
+// are not UTF-8 as \xNN.
+std::string Printable(const std::string& text);
 
 }  // namespace host

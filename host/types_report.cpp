@@ -66,7 +66,7 @@ std::string CellText(const Cell& cell, bool json) {
       return json && !std::isfinite(v) ? JsonString(FormatReal(v)) : FormatReal(v);
     }
     std::string operator()(int v) const { return std::to_string(v); }
-    std::string operator()(const std::string& v) const { return json ? JsonString(v) : "\"" + v + "\""; }
+    std::string operator()(const std::string& v) const { return json ? JsonString(v) : "\"" + Printable(v) + "\""; }
     std::string operator()(const std::vector<std::string>& v) const {
       std::string text = json ? "[" : "{";
       for (size_t k = 0; k < v.size(); ++k) text += (k ? ", " : "") + (*this)(v[k]);
@@ -156,7 +156,8 @@ TypeFacts DescribeType(const qv::TypeEntry& entry) {
   return facts;
 }
 
-void PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> types) {
+bool PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> types) {
+  bool built = true;
   if (json) {
     out << "[";
   } else {
@@ -166,7 +167,10 @@ void PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> typ
   }
   for (size_t k = 0; k < types.size(); ++k) {
     const TypeFacts facts = DescribeType(types[k]);
-    if (!facts.error.empty()) std::cerr << "quorvel: " << facts.error << "\n";
+    if (!facts.error.empty()) {
+      std::cerr << "quorvel: " << facts.error << "\n";
+      built = false;
+    }
     if (json) {
       out << (k ? ",\n " : "\n ");
       PrintJson(out, facts);
@@ -175,6 +179,7 @@ void PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> typ
     }
   }
   if (json) out << "\n]\n";
+  return built;
 }
 
 bool PrintTypes(std::ostream& out, bool json) {
@@ -190,8 +195,7 @@ bool PrintTypes(std::ostream& out, bool json) {
     std::cerr << "quorvel: the model library has no type table\n";
     return false;
   }
-  PrintTypes(out, json, table());
-  return true;
+  return PrintTypes(out, json, table());
 }
 
 }  // namespace host

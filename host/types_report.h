@@ -29,12 +29,14 @@ struct TypeFacts {
 TypeFacts DescribeType(const qv::TypeEntry& entry);
 
 // Every type of the given table, one per line: tab-separated with a header
-// line, or a JSON array with one object per type.
-void PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> types);
+// line, or a JSON array with one object per type. A type that cannot be
+// built is listed with what could be read, reported on standard error, and
+// gives false.
+bool PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> types);
 
 // The same for the type table of the model library the host loads. A library
 // that cannot be loaded, or lacks the table, is reported on standard error
-// and gives false.
+// and gives false, as does a type that cannot be built.
 bool PrintTypes(std::ostream& out, bool json);
 
 }  // namespace host

@@ -2,6 +2,7 @@
 // its listing, and its answers to bad usage.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/support/json.h"
@@ -191,48 +192,96 @@ TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
   EXPECT_NE(out.text.find("VEXRXNATTRDEF\tStructure\tStructure VEXRXNATTRDEF  V7.3"), std::string::npos);
 }
 
-struct BadUsage {
+// A command line, where its standard output goes, and what the command answers.
+struct CommandCase {
   const char* arguments;
+  const char* redirect;
   int status;
   const char* says;
 };
 
-class QuorvelBadInput : public ::testing::TestWithParam<BadUsage> {};
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << "quorvel " << c.arguments << " " << c.redirect; }
 
-TEST_P(QuorvelBadInput, AnswersWithStatusAndMessage) {
-  Output out = Quorvel(GetParam().arguments);
-  EXPECT_EQ(out.status, GetParam().status) << out.text;
-  EXPECT_NE(out.text.find(GetParam().says), std::string::npos) << out.text;
+class QuorvelCommandLine : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(QuorvelCommandLine, AnswersWithStatusAndMessage) {
+  const CommandCase& c = GetParam();
+  Output out = Quorvel(c.arguments, c.redirect);
+  EXPECT_EQ(out.status, c.status) << out.text;
+  EXPECT_NE(out.text.find(c.says), std::string::npos) << out.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, QuorvelBadInput,
-    ::testing::Values(BadUsage{"", 2, "usage"}, BadUsage{"frobnicate", 2, "unknown command 'frobnicate'"},
-                      BadUsage{"show", 2, "show needs a type name"},
-                      BadUsage{"show WORKSTREAM --bogus", 2, "unknown option '--bogus'"},
-                      BadUsage{"show WORKSTREAM --set W", 2, "--set takes PATH=VALUE"},
-                      BadUsage{"show WORKSTRAEM", 2, "unknown type 'WORKSTRAEM'; near: WORKSTREAM"},
-                      BadUsage{"show WORKSTREAM --set SPED=1", 1, "has no member 'SPED'; near: SPEED"},
-                      BadUsage{"show WORKSTREAM --set W=fast", 1, "cannot set W to 'fast': it takes a number"},
-                      BadUsage{"show WORKSTREAM --set W=nan", 1, "cannot set W to 'nan': it takes a number"},
-                      BadUsage{"show WORKSTREAM --set W=inf", 1, "cannot set W to 'inf': it takes a number"},
-                      BadUsage{"show WORKSTREAM --set W=0x10", 1, "cannot set W to '0x10': it takes a number"},
-                      BadUsage{"show WORKSTREAM --set \"W= 5\"", 1, "cannot set W to ' 5': it takes a number"},
-                      BadUsage{"show WORKSTREAM --set W=2e8", 1,
-                               "cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
-                      BadUsage{"show WORKSTREAM --connect W", 1, "cannot connect W: it is not a port"},
-                      BadUsage{"show WORKSTREAM --set IN_WS.X=1", 1, "IN_WS has no member 'X'"},
-                      BadUsage{"show WORKSTREAM --components A,,B", 2, "--components 'A,,B': an empty name"},
-                      BadUsage{"show WORKSTREAM --components A,a", 2, "'a' repeats 'A'"},
-                      BadUsage{"show WORKSTREAM --components \" A\"", 2, "' A' has blanks around it"},
-                      BadUsage{"show WORKSTREAM --components A\\\"B", 2, "holds a double quote"},
-                      BadUsage{"show WORKSTREAM --components =A", 2, "--components takes [PATH=]A,B"},
-                      BadUsage{"show WORKSTREAM --option =X", 2, "--option '=X': the option's name is an empty name"},
-                      BadUsage{"show WORKSTREAM --option Polymer", 2, "--option takes [PATH:]NAME=V1,V2"},
-                      BadUsage{"show WORKSTREAM --option Polymer=X,x", 2, "'x' repeats 'X'"},
-                      BadUsage{"show WORKSTREAM --components NOPE=A", 1, "has no member 'NOPE'"},
-                      BadUsage{"show WORKSTREAM --components W=A", 1,
-                               "cannot give components to W: it is neither a port, a sub-model nor a component list"},
-                      BadUsage{"show WORKSTREAM --option W:Polymer=A", 1, "cannot give options to W"}));
+    Usage, QuorvelCommandLine,
+    ::testing::Values(
+        CommandCase{"", "", 2, "usage"}, CommandCase{"frobnicate", "", 2, "unknown command 'frobnicate'"},
+        CommandCase{"show", "", 2, "show needs a type name"},
+        CommandCase{"show \"\"", "", 2, "show needs a type name, not ''"},
+        CommandCase{"show WORKSTREAM --bogus", "", 2, "unknown option '--bogus'"},
+        CommandCase{"show WORKSTREAM WORKSTREAM", "", 2, "unexpected argument 'WORKSTREAM'"},
+        CommandCase{"show WORKSTREAM --set W", "", 2, "--set takes PATH=VALUE, not 'W'"},
+        CommandCase{"show WORKSTREAM --set", "", 2, "--set needs a value (PATH=VALUE)"},
+        CommandCase{"show WORKSTREAM --components --json", "", 2,
+                    "--components needs a value ([PATH=]A,B,...), not the option '--json'"},
+        CommandCase{"show WORKSTREAM --components A,,B", "", 2, "--components 'A,,B': an empty name"},
+        CommandCase{"show WORKSTREAM --components A,a", "", 2, "'a' repeats 'A'"},
+        CommandCase{"show WORKSTREAM --components \" A\"", "", 2, "' A' has blanks around it"},
+        CommandCase{"show WORKSTREAM --components A\\\"B", "", 2, "holds a double quote"},
+        CommandCase{"show WORKSTREAM --components =A", "", 2, "--components takes [PATH=]A,B"},
+        CommandCase{"show WORKSTREAM --option =X", "", 2, "--option '=X': the option's name is an empty name"},
+        CommandCase{"show WORKSTREAM --option Polymer", "", 2, "--option takes [PATH:]NAME=V1,V2"},
+        CommandCase{"show WORKSTREAM --option Polymer=X,x", "", 2, "'x' repeats 'X'"},
+        CommandCase{"show WORKSTREAM --option --json", "", 2,
+                    "--option needs a value ([PATH:]NAME=V1,V2,...), not the option '--json'"},
+        CommandCase{"show WORKSTREAM --json --json", "", 2, "--json given twice"},
+        CommandCase{"list x", "", 2, "unexpected argument 'x'"},
+        CommandCase{"list --json", "", 2, "list takes no option '--json'"},
+        CommandCase{"types --json --json", "", 2, "--json given twice"},
+        CommandCase{"types --jsn", "", 2, "unknown option '--jsn'"},
+        CommandCase{"types extra", "", 2, "unexpected argument 'extra'"},
+        CommandCase{"show WORKSTRAEM", "", 2, "unknown type 'WORKSTRAEM'; near: WORKSTREAM"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, QuorvelCommandLine,
+    ::testing::Values(
+        CommandCase{"show WORKSTREAM --set SPED=1", "", 1, "has no member 'SPED'; near: SPEED"},
+        CommandCase{"show WORKSTREAM --set W=fast", "", 1, "cannot set W to 'fast': it takes a number"},
+        CommandCase{"show WORKSTREAM --set W=nan", "", 1, "cannot set W to 'nan': it takes a number"},
+        CommandCase{"show WORKSTREAM --set W=inf", "", 1, "cannot set W to 'inf': it takes a number"},
+        CommandCase{"show WORKSTREAM --set W=0x10", "", 1, "cannot set W to '0x10': it takes a number"},
+        CommandCase{"show WORKSTREAM --set \"W= 5\"", "", 1, "cannot set W to ' 5': it takes a number"},
+        CommandCase{"show WORKSTREAM --set W=2e8", "", 1,
+                    "cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
+        CommandCase{"show WORKSTREAM --set W=1e400", "", 1, "cannot set W to '1e400': the number is out of range"},
+        CommandCase{"show WORKSTREAM --set W=-1e400", "", 1, "cannot set W to '-1e400': the number is out of range"},
+        CommandCase{"show WORKSTREAM --set W=1e-400", "", 1, "cannot set W to '1e-400': the number is out of range"},
+        // A subnormal number is a number like any other.
+        CommandCase{"show WORKSTREAM --set W=1e-320", "", 0, "4 equations, 8 non-zeros"},
+        CommandCase{"show WORKSTREAM --set W=+5", "", 0, "4 equations, 8 non-zeros"},
+        CommandCase{"show WORKSTREAM --connect W", "", 1, "cannot connect W: it is not a port"},
+        CommandCase{"show WORKSTREAM --set IN_WS.X=1", "", 1, "IN_WS has no member 'X'"},
+        CommandCase{"show WORKSTREAM --components NOPE=A", "", 1, "has no member 'NOPE'"},
+        CommandCase{"show WORKSTREAM --components W=A", "", 1,
+                    "cannot give components to W: it is neither a port, a sub-model nor a component list"},
+        CommandCase{"show WORKSTREAM --option W:Polymer=A", "", 1, "cannot give options to W"},
+        // --set and --connect apply in the order given: the later one wins.
+        CommandCase{"show WORKSTREAM --set IN_WS.CONNECTED=false --connect IN_WS", "", 0, "4  W.SPEC := 1"},
+        CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"},
+        // What the user typed is shown escaped.
+        CommandCase{"show \"WORK\tSTREAM\"", "", 2, "unknown type 'WORK\\tSTREAM'"}));
+
+#if !defined(_WIN32)
+// Output that cannot be written fails the command, whatever it found.
+INSTANTIATE_TEST_SUITE_P(
+    FailedWrites, QuorvelCommandLine,
+    ::testing::Values(
+        CommandCase{"show WORKSTREAM --json", ">/dev/full", 1, "cannot write standard output"},
+        CommandCase{"show WORKSTREAM", ">/dev/full", 1, "cannot write standard output"},
+        CommandCase{"list", ">/dev/full", 1, "cannot write standard output"},
+        CommandCase{"types --json", ">/dev/full", 1, "cannot write standard output"},
+        CommandCase{"show WORKSTREAM", ">&-", 1, "cannot write standard output"},
+        CommandCase{"list", ">&-", 1, "cannot write standard output"},
+        CommandCase{"types", ">&-", 1, "cannot write standard output"}));
+#endif
 
 }  // namespace

@@ -326,5 +326,30 @@ TEST(ParseStreamTest, TreeFollowsTheArities) {
   EXPECT_TRUE(root.operands[1].operands.empty());
 }
 
+// `depth` operators, each the only operand of the one before, around A.
+Tokens Nested(int depth, int code) {
+  Tokens tokens(static_cast<size_t>(depth), Op(code));
+  tokens.push_back(V("A"));
+  if (code == 44) tokens.insert(tokens.end(), static_cast<size_t>(depth), Op(0));
+  return tokens;
+}
+
+TEST(ParseStreamTest, NestingDepthIsLimited) {
+  std::string negated = "A";
+  for (int k = 0; k < 400; ++k) negated = "-(" + negated + ")";
+  EXPECT_EQ(RenderInfix(Nested(400, 15)), negated);
+
+  for (int code : {15, 44}) {
+    SCOPED_TRACE(code);
+    const ParseResult r = CheckStream(Nested(401, code));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("token 400 (op:" + std::to_string(code) + ")"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("nested deeper than 400 levels"), std::string::npos) << r.error;
+    EXPECT_THROW(RenderInfix(Nested(401, code)), std::invalid_argument);
+  }
+  // Deep enough to exhaust the stack if read one call per level.
+  EXPECT_FALSE(CheckStream(Nested(200000, 15)).ok);
+}
+
 }  // namespace
 }  // namespace host

@@ -131,6 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"IntegerBeyondItsRange", "N", "99999999999", {"N", "99999999999"}},
         BadInput{"TextForALogicalParameter", "ACTIVE", "maybe", {"ACTIVE", "maybe"}},
         BadInput{"TextInAnIntegerSet", "STAGES", "1,two", {"STAGES", "two"}},
+        BadInput{"EmptyElementOfAnIntegerSet", "STAGES", "1,,2", {"STAGES", "'' is not an integer"}},
+        BadInput{"RealBeyondADouble", "GAIN", "1e400", {"GAIN", "1e400", "out of range"}},
+        BadInput{"RealTooSmallToTellFromZero", "GAIN", "-1e-400", {"GAIN", "-1e-400", "out of range"}},
+        BadInput{"IntegerAboveItsBounds", "N", "2000000000",
+                 {"N", "2000000000", "outside its bounds -1000000000 to 1000000000"}},
+        BadInput{"IntegerBelowItsBounds", "N", "-1000000001", {"N", "-1000000001", "outside its bounds"}},
+        BadInput{"EmptyElementOfATextSet", "NAMES", "A,,B", {"NAMES", "an empty name"}},
+        BadInput{"EmptyLastElementOfATextSet", "NAMES", "A,", {"NAMES", "an empty name"}},
+        BadInput{"QuoteInATextSetElement", "NAMES", "A,B\"C", {"NAMES", "'B\"C' holds a double quote"}},
+        BadInput{"LeadingBlankInATextSetElement", "NAMES", "A, B", {"NAMES", "' B' has blanks around it"}},
+        BadInput{"TrailingBlankInATextSetElement", "NAMES", "A ,B", {"NAMES", "'A ' has blanks around it"}},
+        BadInput{"RepeatedTextSetElement", "NAMES", "A,B,a", {"NAMES", "'a' repeats 'A'"}},
         BadInput{"ValueForAContainer", "SUB", "1", {"SUB"}}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.label); });
 
@@ -144,6 +156,8 @@ TEST(UserInput, AcceptedValuesLandWhereThePathPoints) {
   EXPECT_TRUE(session.Set("N", "-3"));
   EXPECT_TRUE(session.Set("ACTIVE", "TRUE"));
   EXPECT_TRUE(session.Set("STAGES", "3,1"));
+  EXPECT_TRUE(session.Set("W", "1e-320"));  // subnormal
+  EXPECT_TRUE(session.Set("GAIN", "+1e10"));  // its upper bound
   ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
   EXPECT_TRUE(session.Set("F(\"a\")", "7"));
 
@@ -151,6 +165,8 @@ TEST(UserInput, AcceptedValuesLandWhereThePathPoints) {
   EXPECT_EQ(plant->SUB.X.v(), 2.5);
   EXPECT_EQ(plant->N.v(), -3);
   EXPECT_TRUE(plant->ACTIVE.v());
+  EXPECT_EQ(plant->W.v(), 1e-320);
+  EXPECT_EQ(plant->GAIN.v(), 1e10);
   ASSERT_EQ(plant->STAGES.v().SetSize(), 2);
   EXPECT_EQ(plant->STAGES.v().Integer(0), 3);
   EXPECT_EQ(plant->STAGES.v().Integer(1), 1);

@@ -20,8 +20,10 @@ struct Output {
   int status;        // exit status, -1 when it did not exit normally
 };
 
-inline Output Quorvel(const std::string& arguments) {
-  std::string command = std::string(QV_QUORVEL) + " " + arguments + " 2>&1";
+// `redirect` sends the command's standard output elsewhere ("> FILE",
+// ">&-") while its standard error is still read.
+inline Output Quorvel(const std::string& arguments, const std::string& redirect = "") {
+  std::string command = std::string(QV_QUORVEL) + " " + arguments + " 2>&1 " + redirect;
   Output out{"", -1};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return out;

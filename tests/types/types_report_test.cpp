@@ -87,6 +87,25 @@ TEST(Report, PlainListingHasAHeaderAndOneLinePerType) {
             "\"AbsoluteTemperature\"\t\"K\"\t22\t1\t\"\"\t-\t-\tvalue,upper");
 }
 
+EQ_VarParam* RefusedType() { return nullptr; }
+
+// A type that cannot be built is listed and fails the listing; the types
+// around it are listed as usual.
+TEST(Report, ATypeThatCannotBeBuiltFailsTheListing) {
+  const qv::TypeEntry* temperature = qv::FindType("EQ_TEMPERATURE");
+  ASSERT_NE(temperature, nullptr);
+  const qv::TypeEntry entries[] = {{"EQ_REFUSED", "EQ_REALVARIABLE", qv::TypeKind::Variable, RefusedType, 0},
+                                   *temperature};
+  for (bool json : {false, true}) {
+    std::ostringstream out;
+    EXPECT_FALSE(PrintTypes(out, json, entries));
+    EXPECT_NE(out.str().find("EQ_REFUSED"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("EQ_TEMPERATURE"), std::string::npos) << out.str();
+  }
+  std::ostringstream out;
+  EXPECT_TRUE(PrintTypes(out, false, std::span<const qv::TypeEntry>(temperature, 1)));
+}
+
 TEST(Report, ListsEveryTypeOfTheLoadedLibrary) {
   std::ostringstream json;
   PrintTypes(json, true);

@@ -1,0 +1,51 @@
+// The quorvel command line: its commands and options, read from one table
+// each, and the usage text made from the same tables.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct CommandLine {
+  enum class Command { List, Types, Show };
+
+  // What the user hands the model, in command-line order.
+  struct Input {
+    enum class Kind { Set, Connect };
+    Kind kind;
+    std::string path;
+    std::string value;  // Set only
+  };
+
+  // A component list's names or an option's values, given before anything
+  // else is set.
+  struct ListInput {
+    std::string path;  // the port, sub-model or list member; empty for the model
+    std::string name;  // the option's; empty for components
+    std::vector<std::string> items;
+  };
+
+  Command command = Command::List;
+  std::string type;  // show: the type to create
+  bool json = false;
+  bool evaluate = false;  // show: each residual's value at the current values
+  std::vector<ListInput> lists;
+  std::vector<Input> inputs;
+};
+
+struct ParsedCommandLine {
+  bool ok = false;
+  CommandLine line;
+  // Why the arguments are not a command, naming the argument; empty when
+  // none were given at all.
+  std::string problem;
+};
+
+// Reads the arguments after the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// "usage: quorvel list\n       quorvel types [--json]\n..."
+std::string UsageText();
+
+}  // namespace host

@@ -1,0 +1,56 @@
+#include "host/user_input.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "host/driver.h"
+
+namespace host {
+namespace {
+
+// from_chars takes no plus sign; the user may write one.
+std::string_view Unsigned(const std::string& text) {
+  std::string_view view(text);
+  if (view.size() > 1 && view[0] == '+' && view[1] != '-' && view[1] != '+') view.remove_prefix(1);
+  return view;
+}
+
+template <class T>
+NumberRead Read(const std::string& text, const char* allowed, T& out) {
+  if (text.empty() || text.find_first_not_of(allowed) != std::string::npos) return NumberRead::NotANumber;
+  const std::string_view view = Unsigned(text);
+  T value{};
+  const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
+  if (end != view.data() + view.size()) return NumberRead::NotANumber;
+  if (error == std::errc::result_out_of_range) return NumberRead::OutOfRange;
+  if (error != std::errc()) return NumberRead::NotANumber;
+  out = value;
+  return NumberRead::Ok;
+}
+
+}  // namespace
+
+NumberRead ReadReal(const std::string& text, double& out) { return Read(text, "0123456789+-.eE", out); }
+
+NumberRead ReadInteger(const std::string& text, int& out) { return Read(text, "0123456789+-", out); }
+
+bool ReadSetElements(const std::string& text, bool texts, std::vector<std::string>& elements,
+                     std::vector<int>& integers, std::string& problem) {
+  elements = text.empty() ? std::vector<std::string>{} : SplitList(text);
+  integers.clear();
+  if (texts) {
+    problem = ListInputProblem(elements);
+    return problem.empty();
+  }
+  for (const std::string& element : elements) {
+    int v = 0;
+    if (ReadInteger(element, v) != NumberRead::Ok) {
+      problem = "'" + element + "' is not an integer";
+      return false;
+    }
+    integers.push_back(v);
+  }
+  return true;
+}
+
+}  // namespace host

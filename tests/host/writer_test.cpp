@@ -1,0 +1,70 @@
+// The command's writers: whatever bytes a text holds, the JSON report stays
+// valid UTF-8 and the human report shows what is not printable escaped.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "host/report.h"
+
+namespace {
+
+struct TextCase {
+  const char* label;
+  std::string text;   // as the report holds it
+  std::string json;   // the JSON string literal written for it
+  std::string human;  // what the human report shows
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.label; }
+
+class WrittenText : public testing::TestWithParam<TextCase> {};
+
+// The text reaches both writers as a member's description and as an error.
+TEST_P(WrittenText, IsValidJsonAndEscapedForPeople) {
+  const TextCase& c = GetParam();
+  host::Report report;
+  report.type = "T";
+  report.members.push_back({"M", "member", "EQ_POWER", c.text, 0, std::nullopt});
+  report.errors.push_back(c.text);
+
+  EXPECT_EQ(host::JsonString(c.text), c.json);
+  std::ostringstream json;
+  host::PrintReportJson(json, report);
+  EXPECT_NE(json.str().find("\"description\": " + c.json + ","), std::string::npos) << json.str();
+  EXPECT_NE(json.str().find("\"errors\": [" + c.json + "]"), std::string::npos) << json.str();
+
+  std::ostringstream human;
+  host::PrintReport(human, report);
+  EXPECT_NE(human.str().find("  M  EQ_POWER  \"" + c.human + "\"\n"), std::string::npos) << human.str();
+  EXPECT_NE(human.str().find("error: " + c.human + "\n"), std::string::npos) << human.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, WrittenText,
+    testing::Values(
+        TextCase{"Plain", "Power", "\"Power\"", "Power"},
+        TextCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\"", "a\"b\\c"},
+        TextCase{"TabAndLineEnd", "a\tb\nc", "\"a\\tb\\nc\"", "a\\tb\\nc"},
+        TextCase{"ControlCharacters", std::string("a\x01\x1f\x7f", 4), "\"a\\u0001\\u001f\x7f\"", "a\\x01\\x1F\\x7F"},
+        // Well-formed UTF-8 of each length passes as it stands, U+10FFFF included.
+        TextCase{"TwoThreeFourBytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"",
+                 "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        TextCase{"Largest", "\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\"", "\xF4\x8F\xBF\xBF"},
+        // Bytes that never occur in UTF-8.
+        TextCase{"F5", "a\xF5\x80\x80z", "\"a\\ufffd\\ufffd\\ufffdz\"", "a\\xF5\\x80\\x80z"},
+        TextCase{"FF", "\xFF\xFE", "\"\\ufffd\\ufffd\"", "\\xFF\\xFE"},
+        TextCase{"C0", "\xC0\x80", "\"\\ufffd\\ufffd\"", "\\xC0\\x80"},
+        // Overlong forms of '/' in three and four bytes.
+        TextCase{"OverlongThree", "\xE0\x80\xAF", "\"\\ufffd\\ufffd\\ufffd\"", "\\xE0\\x80\\xAF"},
+        TextCase{"OverlongFour", "\xF0\x80\x80\xAF", "\"\\ufffd\\ufffd\\ufffd\\ufffd\"", "\\xF0\\x80\\x80\\xAF"},
+        // A surrogate (U+D800) and U+110000.
+        TextCase{"Surrogate", "\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\"", "\\xED\\xA0\\x80"},
+        TextCase{"AboveTheLast", "\xF4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\"", "\\xF4\\x90\\x80\\x80"},
+        // A lone continuation byte and a sequence cut short by the end.
+        TextCase{"LoneContinuation", "\x80x", "\"\\ufffdx\"", "\\x80x"},
+        TextCase{"CutShort", "x\xE2\x82", "\"x\\ufffd\\ufffd\"", "x\\xE2\\x82"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
