@@ -67,6 +67,14 @@ class QV_API EquationWalk {
     }
   }
 
+  // What a procedure call site needs (frame/procedure_call.h): the container,
+  // its first group, the running equation count and the incidence arrays.
+  EQ_ModelType& model() { return model_; }
+  int groupBase() const { return groupBase_; }
+  int& counter() { return count_; }
+  int*& rows() { return rows_; }
+  int*& columns() { return columns_; }
+
   // Parameters are read with v in the counting pass and fv in the expression
   // pass.
   template <class P>

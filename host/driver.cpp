@@ -625,6 +625,7 @@ void Session::Expressions() {
   r.tokens.clear();
   r.conditions.clear();
   r.resets.clear();
+  r.procedureCalls.clear();
   rows_.assign(static_cast<size_t>(nonZeros_), 0);
   columns_.assign(static_cast<size_t>(nonZeros_), 0);
   int* rows = rows_.data();
@@ -717,8 +718,10 @@ void Session::Checks() {
                       zrk::PathOf(array->Element(k), array) + " outside its index sets");
     }
   }
-  // Every equation and condition parses to one tree.
+  // Every equation and condition parses to one tree; a procedure call's
+  // equations carry their incidence instead.
   for (const zrk::EquationRecord& e : r.equations) {
+    if (e.procedure != nullptr) continue;
     ParseResult p = CheckStream(TokensOf(r, e.firstToken, e.endToken, root_), e.index);
     if (!p.ok) r.Error(where(e.container) + ": equation " + e.name + " (" + std::to_string(e.index) + "): " + p.error);
   }
@@ -735,7 +738,7 @@ void Session::Checks() {
       if (k.container == c.object && (k.op == zrk::CountOp::NonZero || k.op == zrk::CountOp::NonZeroIter))
         counted.emplace_back(k.operand, k.op == zrk::CountOp::NonZeroIter ? k.value : 0);
     for (const zrk::EquationRecord& e : r.equations)
-      if (e.container == c.object)
+      if (e.container == c.object && e.procedure == nullptr)
         for (size_t t = e.firstToken; t < e.endToken; ++t) {
           const zrk::TokenRecord& tok = r.tokens[t];
           if (tok.kind == zrk::TokenKind::Var) emitted.emplace_back(tok.var, 0);

@@ -11,6 +11,7 @@
 #include "runtime/evaluator.h"
 #include "runtime/links.h"
 #include "runtime/matrix.h"
+#include "runtime/procedure.h"
 #include "runtime/variable.h"
 
 namespace host {
@@ -234,10 +235,18 @@ Report MakeReport(const Session& session, bool evaluate) {
     const DrivenContainer* driven = session.Driven(e.container);
     out.localGroup = e.group - (driven ? driven->groupStart : 0);
     Tokens tokens = TokensOf(r, e.firstToken, e.endToken, root);
-    try {
-      out.residual = RenderInfix(tokens);
-    } catch (const std::exception& ex) {
-      out.residual = "(malformed: " + RenderPrefix(tokens) + ")";
+    if (e.procedure != nullptr) {
+      // A call's equation: the output less what the procedure returns for
+      // it; its tokens are its incidence.
+      const EQ_ProcedureType* call = e.procedure->ProcedureEquation();
+      out.residual = (tokens.empty() ? std::string("?") : tokens.front().text) + " - " +
+                     (call ? call->ProcedureName() : "?") + e.procedure->Suffix();
+    } else {
+      try {
+        out.residual = RenderInfix(tokens);
+      } catch (const std::exception& ex) {
+        out.residual = "(malformed: " + RenderPrefix(tokens) + ")";
+      }
     }
     for (const Token& t : tokens) out.tokens.push_back(TokenText(t));
     report.equations.push_back(std::move(out));

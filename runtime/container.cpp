@@ -1,6 +1,7 @@
 #include "runtime/container.h"
 
 #include "runtime/links.h"
+#include "runtime/procedure.h"
 
 using zrk::Recorder;
 
@@ -48,12 +49,19 @@ EQ_Type* EQ_Container::FindMember(const char* name) const {
 int EQ_ModelType::m_stLastGroup = 0;
 
 EQ_ModelType::EQ_ModelType() = default;
+// Equations and procedure calls belong to the object's own expression pass.
 EQ_ModelType::EQ_ModelType(const EQ_ModelType& other) : EQ_Container(other), EQ_ModelExtensions() {}
 EQ_ModelType& EQ_ModelType::operator=(const EQ_ModelType& other) {
   EQ_Container::operator=(other);
   return *this;
 }
-EQ_ModelType::~EQ_ModelType() = default;
+EQ_ModelType::~EQ_ModelType() { ReleaseHeld(); }
+
+void EQ_ModelType::ReleaseHeld() {
+  std::vector<IUnknown*> held;
+  held.swap(held_);
+  for (auto it = held.rbegin(); it != held.rend(); ++it) (*it)->Release();
+}
 
 void EQ_ModelType::SetGroupLimits(int group) {
   Recorder::Current().counts.push_back({this, zrk::CountOp::GroupLimits, group, nullptr});
@@ -101,7 +109,41 @@ void EQ_ModelType::AddEquation(const char* name, int& count, int group) {
   ++count;
 }
 
+void EQ_ModelType::AddEquation(EQ_EquationType* equation, int& count, int group) {
+  Recorder& r = Recorder::Current();
+  if (equation == nullptr) {
+    r.Error(zrk::DisplayPath(this) + ": a null equation object was added");
+    return;
+  }
+  const char* name = equation->EquationName();
+  AddEquation(name, count, group);
+  r.equations.back().procedure = dynamic_cast<const EQ_ProcedureEquationType*>(equation);
+  equation->AddRef();
+  held_.push_back(equation);
+  r.Hold(equation);
+}
+
+void EQ_ModelType::AddProcCall(EQ_ProcedureType* call, int group) {
+  Recorder& r = Recorder::Current();
+  r.procedureCalls.push_back({this, call, group});
+  if (call == nullptr) return;
+  call->AddRef();
+  held_.push_back(call);
+  r.Hold(call);
+}
+
+void EQ_ModelType::AddProcExpression(EQ_ProcedureType* call, int index, int eq, const char* label) {
+  Recorder& r = Recorder::Current();
+  const zrk::EquationRecord* current =
+      r.currentEquation < r.equations.size() ? &r.equations[r.currentEquation] : nullptr;
+  if (current == nullptr || current->procedure == nullptr || current->procedure->ProcedureEquation() != call ||
+      current->procedure->Index() != index || current->index != eq)
+    r.Error(zrk::DisplayPath(this) + ": procedure expression " + (label ? label : "") + " of output element " +
+            std::to_string(index) + " does not follow its equation");
+}
+
 void EQ_ModelType::ResetExpressions() {
+  ReleaseHeld();
   Recorder& r = Recorder::Current();
   r.SettleConditionals();
   r.resets.push_back({this, r.equations.size()});

@@ -10,6 +10,8 @@
 
 class EQ_COMPONENTLISTNAME;
 class EQ_IntegerSetIter;
+class EQ_EquationType;
+class EQ_ProcedureType;
 
 class ZRK_API EQ_Container : public EQ_Type {
  public:
@@ -63,6 +65,9 @@ class ZRK_API EQ_ModelExtensions {
   virtual void AddTerm(const char* text, int eq) = 0;
   virtual void AddCondExpress(int first, const char* name, int depth) = 0;
   virtual void EndCondExpress(int eq) = 0;
+  // Marks equation eq as the residual of output element `index` (1-based) of
+  // a procedure call.
+  virtual void AddProcExpression(EQ_ProcedureType* call, int index, int eq, const char* label) = 0;
 
  protected:
   ~EQ_ModelExtensions() = default;
@@ -99,6 +104,12 @@ class ZRK_API EQ_ModelType : public EQ_Container, public EQ_ModelExtensions {
   int SetLocalEqnCount(int count);
   // Expression pass: registers an equation and advances count by one.
   void AddEquation(const char* name, int& count, int group);
+  // Registers an equation object (a procedure call's) and advances count by
+  // one; the container keeps it until its next expression pass.
+  void AddEquation(EQ_EquationType* equation, int& count, int group);
+  // Registers a procedure call (null: one without output elements); the
+  // container keeps it until its next expression pass.
+  void AddProcCall(EQ_ProcedureType* call, int group);
 
   // Expression interface.
   void ResetExpressions() override;
@@ -110,12 +121,16 @@ class ZRK_API EQ_ModelType : public EQ_Container, public EQ_ModelExtensions {
   void AddTerm(const char* text, int eq) override;
   void AddCondExpress(int first, const char* name, int depth) override;
   void EndCondExpress(int eq) override;
+  void AddProcExpression(EQ_ProcedureType* call, int index, int eq, const char* label) override;
 
   // Equation count of the object after its last counting pass.
   int EquationCount() const { return equationCount_; }
 
  private:
+  void ReleaseHeld();
   int equationCount_ = 0;
+  // Procedure calls and their equations of the last expression pass.
+  std::vector<IUnknown*> held_;
 };
 
 class ZRK_API EQ_ModelTypeEx : public EQ_ModelType, public EQ_ModelDiscontinuity {

@@ -145,6 +145,13 @@ EQ_AssignStatus EQ_VarParam::AssignAttribute(Attribute attribute, EQ_Value* valu
 
 bool EQ_VarParam::UserSet(Attribute attribute) const { return slots_[SlotOf(attribute)].user; }
 
+bool EQ_VarParam::IsDefaultAssignment() const {
+  const Slot& slot = slots_[0];
+  return !slot.user && slot.round != Recorder::Current().round;
+}
+
+bool EQ_VarParam::IsSolverVariable() const { return false; }
+
 bool EQ_VarParam::Accepts(Attribute, const EQ_Value& value, std::string& why) const {
   why = std::string("a value of kind ") + zrk::KindName(value.kind()) + " does not fit here";
   return false;

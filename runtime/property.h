@@ -132,6 +132,19 @@ class ZRK_API EQ_VarParam : public EQ_Type {
   virtual bool IsDerivative() const;
   virtual bool IsRealVariable() const;
   virtual EQ_VarParam* VarPtr();
+  // Whether the solver treats the value as an unknown: true for real
+  // variables, whatever their specification.
+  virtual bool IsSolverVariable() const;
+
+  // The current value as a procedure call packs it.
+  double Real() const { return value_.AsReal(); }
+  int Integer() const { return value_.AsInteger(); }
+  const char* String() const { return value_.AsText(); }
+  // True while no assignment of the current round (nor the user) set the
+  // value: it still holds its default.
+  bool IsDefaultAssignment() const;
+  // Runtime use: a value the solver or a procedure call gives.
+  void SetCurrentValue(double value) { value_ = SUValue(value); }
 
   // Current attributes, for the host.
   const SUValue& CurrentValue() const { return value_; }

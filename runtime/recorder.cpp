@@ -1,5 +1,6 @@
 #include "runtime/recorder.h"
 
+#include "runtime/com.h"
 #include "runtime/container.h"
 #include "runtime/property.h"
 
@@ -26,6 +27,7 @@ const char* AttributeName(Attribute a) {
 Recorder::Recorder() = default;
 
 Recorder::~Recorder() {
+  for (auto it = held_.rbegin(); it != held_.rend(); ++it) (*it)->Release();
   // Flowsheet-wide objects go in reverse order of creation.
   for (auto it = structures_.rbegin(); it != structures_.rend(); ++it) it->second->Release();
   for (auto it = globals_.rbegin(); it != globals_.rend(); ++it) it->second->Release();
@@ -38,6 +40,12 @@ Recorder& Recorder::Current() {
 
 Recorder::Scope::Scope(Recorder& r) : previous_(t_current) { t_current = &r; }
 Recorder::Scope::~Scope() { t_current = previous_; }
+
+void Recorder::Hold(IUnknown* object) {
+  if (object == nullptr) return;
+  object->AddRef();
+  held_.push_back(object);
+}
 
 void Recorder::Error(std::string text) { errors.push_back(std::move(text)); }
 void Recorder::Warning(std::string text) { warnings.push_back(std::move(text)); }

@@ -16,6 +16,9 @@ class EQ_Type;
 class EQ_VarParamProp;
 class EQ_VarParam;
 class EQ_ModelType;
+class EQ_ProcedureType;
+class EQ_ProcedureEquationType;
+struct IUnknown;
 
 namespace zrk {
 
@@ -98,6 +101,17 @@ struct EquationRecord {
   int group;
   size_t firstToken, endToken;
   BranchPlace place = {};
+  // A procedure call's equation: its tokens are its incidence, the output
+  // first.
+  const EQ_ProcedureEquationType* procedure = nullptr;
+};
+
+// A procedure call registered with its container (null: a call without
+// output elements).
+struct ProcedureCallRecord {
+  const EQ_Type* container;
+  EQ_ProcedureType* call;
+  int group;
 };
 
 struct ConditionRecord {
@@ -188,6 +202,7 @@ class ZRK_API Recorder {
   std::vector<TokenRecord> tokens;
   std::vector<ConditionRecord> conditions;
   std::vector<ResetRecord> resets;
+  std::vector<ProcedureCallRecord> procedureCalls;
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
 
@@ -211,6 +226,14 @@ class ZRK_API Recorder {
   int pendingConditionals = 0;  // AddConditional calls not yet known as opening or closing
   size_t currentEquation = static_cast<size_t>(-1);
 
+  // Component-list brackets opened and closed around procedure calls.
+  long long propertiesCallsBegun = 0;
+  long long propertiesCallsEnded = 0;
+
+  // Keeps an object alive as long as the recorder (procedure calls and their
+  // equations, which records name).
+  void Hold(IUnknown* object);
+
   // Closes the conditions whose closing AddConditional is still pending.
   void SettleConditionals();
   // A copy of a text token's text that lives as long as the recorder.
@@ -223,6 +246,7 @@ class ZRK_API Recorder {
   std::vector<std::pair<std::string, EQ_ModelType*>> structures_;
   std::vector<std::pair<const void*, int>> operandIds_;
   std::deque<std::string> texts_;
+  std::vector<IUnknown*> held_;
 };
 
 }  // namespace zrk

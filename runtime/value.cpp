@@ -346,3 +346,8 @@ const char* KindName(EQ_Value::Kind kind) {
   return "?";
 }
 }  // namespace zrk
+
+void EQ_Value::ResetValue(double value) {
+  kind_ = Kind::Double;
+  value_ = SUValue(value);
+}

@@ -149,6 +149,8 @@ class ZRK_API EQ_Value {
   unsigned level() const { return level_; }
   int number() const { return number_; }
   void SetLevel(unsigned level) { level_ = level; }
+  // Makes this a real value, keeping the words, level and number.
+  void ResetValue(double value);
 
   // The value; Double and Int read as numbers, Text, Set and Runtime through
   // the runtime value.

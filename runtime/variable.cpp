@@ -62,6 +62,7 @@ int EQ_Variable::EQ_PQRow() const { return 0; }
 bool EQ_Variable::IsDerivative() const { return false; }
 bool EQ_Variable::IsRealVariable() const { return true; }
 EQ_VarParam* EQ_Variable::VarPtr() { return this; }
+bool EQ_Variable::IsSolverVariable() const { return true; }
 double EQ_Variable::EQ_LOWERValue() const { return lower_.AsReal(); }
 double EQ_Variable::EQ_UPPERValue() const { return upper_.AsReal(); }
 void EQ_Variable::EQ_SetUOMSet(const char* set) { uomSet_ = set ? set : ""; }

@@ -23,6 +23,7 @@ class ZRK_API EQ_Variable : public EQ_VarParam {
   bool IsDerivative() const override;
   bool IsRealVariable() const override;
   EQ_VarParam* VarPtr() override;
+  bool IsSolverVariable() const override;
   virtual EQ_Value* EQ_DefaultDERIVATIVE() const;
   virtual EQ_Value* EQ_DefaultSPEC() const;
   virtual EQ_Value* EQ_DefaultVALUE() const;

@@ -1,0 +1,64 @@
+// A procedure call in a model's equation list. The call site is one
+// declaration function, which the counting pass runs once and the expression
+// pass twice, so the three declarations cannot differ:
+//
+//   qv::ProcedureCall<EQProc_PPH>(eq, 1, "EQ_Eqn1", 86927424, 0,
+//       [&](EQProc_PPH& p) {
+//         p.Argument(*T);
+//         p.Argument(*P);
+//         p.Argument();
+//         p.SetDimensionSize(COMPONENTS.v().SetSize());
+//         eq.forEach(COMPONENTS.v(), [&](const char* c) { p.Element(*Z(c)); });
+//         p.Argument(*PH);
+//       },
+//       /* constructor arguments after the counting flag: */ 0, &list);
+//
+// Array elements are declared with the first dimension varying fastest.
+#pragma once
+
+#include <new>
+
+#include "frame/equations.h"
+#include "runtime/container.h"
+
+namespace qv {
+
+template <class P, class Declare, class... Args>
+void ProcedureCall(EquationWalk& eq, int group, const char* label, int callId, int flag, Declare declare,
+                   Args... args) {
+  EQ_ModelType& container = eq.model();
+  auto* model = dynamic_cast<EQ_ModelTypeEx*>(&container);
+  auto* structure = model == nullptr ? dynamic_cast<EQ_StructureTypeEx*>(&container) : nullptr;
+  if (model == nullptr && structure == nullptr) {
+    zrk::Recorder::Current().Error(zrk::DisplayPath(&container) + ": only models and structures call procedures");
+    return;
+  }
+  if (eq.counting()) {
+    // The call's non-zeros go straight to the container's total.
+    P call(true, args...);
+    declare(call);
+    container.m_nonZeroCount += model != nullptr
+                                    ? call.NZAndEqnContribution(model, eq.groupBase() + group, eq.counter())
+                                    : call.NZAndEqnContribution(structure, eq.groupBase() + group, eq.counter());
+    return;
+  }
+  P* call = new P(false, args...);
+  if (call == nullptr) throw std::bad_alloc();
+  declare(*call);
+  call->LastArgument();
+  declare(*call);
+  call->LastArgument();
+  if (!call->AllocationFailed()) {
+    if (model != nullptr)
+      call->CreateEquationsAndSetGroup(eq.groupBase() + group, callId, eq.rows(), eq.columns(), eq.counter(), model,
+                                       label, flag);
+    else
+      call->CreateEquationsAndSetGroup(eq.groupBase() + group, callId, eq.rows(), eq.columns(), eq.counter(),
+                                       structure, label, flag);
+  }
+  const bool failed = call->AllocationFailed();
+  call->Release();
+  if (failed) throw std::bad_alloc();
+}
+
+}  // namespace qv

@@ -1,0 +1,209 @@
+// The equations of procedure calls in a model's two passes: names, suffixes,
+// groups, incidence, non-zeros, the registered calls and their lifetime.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/generated.h"
+#include "frame/procedure_call.h"
+#include "host/driver.h"
+#include "host/render.h"
+#include "runtime/allocator.h"
+#include "test_calls.h"
+
+namespace {
+
+using namespace testcalls;
+
+#define QV_CALLER_MEMBERS(M)                                  \
+  M(MEMBER, EQ_STRINGSET, COMPS, nullptr)                     \
+  M(MEMBER, EQ_STRINGSET, NOCOMPS, nullptr)                   \
+  M(MEMBER, EQ_REALVARIABLE, T, nullptr)                      \
+  M(MEMBER, EQ_REALVARIABLE, P, nullptr)                      \
+  M(MEMBER, EQ_REALVARIABLE, PH, nullptr)                     \
+  M(MEMBER, EQ_REALVARIABLE, Y1, nullptr)                     \
+  M(MEMBER, EQ_REALPARAMETER, K, nullptr)                     \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, Z, nullptr, COMPS)    \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, YA, nullptr, COMPS)   \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, NONE, nullptr, NOCOMPS)
+
+class Caller : public qv::Generated<Caller, EQ_GENERICMODEL> {
+  QV_CONTAINER(Caller, QV_CALLER_MEMBERS)
+  void Statements(const qv::Assignments& set) {
+    set.run([](int) {}, [&] { set(1, COMPS, EQ_StrSetValue("A\"B\"C\"D\"")); });
+  }
+  void Equations(qv::EquationWalk& eq) {
+    eq.equation(1, "EQ_Eqn1", T - P);
+    qv::ProcedureCall<TestCall<PPH>>(
+        eq, 2, "EQ_Eqn2", 86927424, 0,
+        [&](TestCall<PPH>& p) {
+          p.Argument(T);
+          p.Argument(P);
+          p.Argument();
+          p.SetDimensionSize(COMPS.v().SetSize());
+          eq.forEach(COMPS.v(), [&](const char* c) { p.Element(Z(c)); });
+          p.Argument(PH);
+        },
+        0);
+    qv::ProcedureCall<TestCall<Coord<>>>(
+        eq, 3, "Loc_Params", 86927432, 1,
+        [&](TestCall<Coord<>>& p) {
+          p.Argument(K);
+          p.Argument();
+          p.SetDimensionSize(COMPS.v().SetSize());
+          eq.forEach(COMPS.v(), [&](const char* c) { p.Element(Z(c)); });
+          p.Argument(Y1);
+          p.Argument();
+          p.SetDimensionSize(COMPS.v().SetSize());
+          eq.forEach(COMPS.v(), [&](const char* c) { p.Element(YA(c)); });
+        },
+        20);
+    // Its only output is empty: no equation, a call registered without object.
+    qv::ProcedureCall<TestCall<NoInput>>(
+        eq, 4, "EQ_Eqn4", 86927440, 0,
+        [&](TestCall<NoInput>& p) {
+          p.Argument();
+          p.SetDimensionSize(NOCOMPS.v().SetSize());
+          eq.forEach(NOCOMPS.v(), [&](const char* c) { p.Element(NONE(c)); });
+        },
+        0);
+  }
+};
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Caller, "Model CALLER", QV_CALLER_MEMBERS)
+namespace {
+
+struct CallerRun : InProcessLibraries {
+  std::vector<std::string> Incidence(const host::Session& s, const zrk::EquationRecord& e) {
+    std::vector<std::string> out;
+    for (const host::Token& t : host::TokensOf(s.recorder(), e.firstToken, e.endToken, s.root()))
+      out.push_back(host::TokenText(t));
+    return out;
+  }
+};
+
+TEST_F(CallerRun, EachOutputElementIsOneEquationOfTheCallsGroup) {
+  host::Session session;
+  ASSERT_TRUE(session.Adopt(new Caller(true), "CALLER"));
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  const zrk::Recorder& r = session.recorder();
+
+  struct Expected {
+    const char* name;
+    int localGroup;
+    std::vector<std::string> incidence;
+  };
+  const std::vector<std::string> z = {"var:Z(\"A\")", "var:Z(\"B\")", "var:Z(\"C\")", "var:Z(\"D\")"};
+  auto with = [&](std::vector<std::string> first) {
+    first.insert(first.end(), z.begin(), z.end());
+    return first;
+  };
+  const std::vector<Expected> expected = {
+      {"EQ_Eqn1", 1, {"op:20", "var:T", "var:P"}},
+      {"EQ_Eqn2[1]", 2, with({"var:PH", "var:T", "var:P"})},
+      {"Loc_Params[1]", 3, with({"var:Y1"})},
+      {"Loc_Params[2_1]", 3, with({"var:YA(\"A\")"})},
+      {"Loc_Params[2_2]", 3, with({"var:YA(\"B\")"})},
+      {"Loc_Params[2_3]", 3, with({"var:YA(\"C\")"})},
+      {"Loc_Params[2_4]", 3, with({"var:YA(\"D\")"})},
+  };
+  ASSERT_EQ(r.equations.size(), expected.size());
+  const int base = session.containers().front().groupStart;
+  for (size_t k = 0; k < expected.size(); ++k) {
+    const zrk::EquationRecord& e = r.equations[k];
+    EXPECT_STREQ(e.name, expected[k].name);
+    EXPECT_EQ(e.index, static_cast<int>(k));
+    EXPECT_EQ(e.group, base + expected[k].localGroup) << e.name;
+    EXPECT_EQ(Incidence(session, e), expected[k].incidence) << e.name;
+    EXPECT_EQ(e.procedure != nullptr, k > 0);
+  }
+  // Equation index, call id, flag and position of each procedure equation.
+  const EQ_ProcedureEquationType* first = r.equations[2].procedure;
+  const EQ_ProcedureEquationType* last = r.equations[6].procedure;
+  EXPECT_EQ(first->Index(), 1);
+  EXPECT_EQ(last->Index(), 5);
+  EXPECT_EQ(last->CallId(), 86927432);
+  EXPECT_EQ(last->Flag(), 1);
+  EXPECT_EQ(last->EquationNumber(), 6);
+  EXPECT_EQ(r.equations[1].procedure->Flag(), 0);
+  EXPECT_EQ(first->ProcedureEquation(), last->ProcedureEquation());
+  EXPECT_EQ(last->OutputVar(), &static_cast<Caller*>(session.root())->YA("D"));
+
+  // Non-zeros: 2 of the explicit equation, 1 + 6 of the pH call, 5 x (1 + 4)
+  // of the second; only the explicit equation adds them one by one.
+  EXPECT_EQ(session.nonZeros(), 2 + 7 + 25);
+  EXPECT_EQ(session.incidenceEntries(), 2 + 7 + 25);
+  EXPECT_EQ(session.equationCount(), 7);
+  int nonZeroRecords = 0;
+  std::vector<int> groups;
+  for (const zrk::CountRecord& c : r.counts) {
+    if (c.op == zrk::CountOp::NonZero) ++nonZeroRecords;
+    if (c.op == zrk::CountOp::GroupLimits) groups.push_back(c.value - base);
+  }
+  EXPECT_EQ(nonZeroRecords, 2);
+  EXPECT_EQ(groups, (std::vector<int>{1, 2, 3, 4}));
+
+  // Three registered calls, the last without an object; modes as given.
+  ASSERT_EQ(r.procedureCalls.size(), 3u);
+  EXPECT_EQ(r.procedureCalls[0].group, base + 2);
+  EXPECT_EQ(r.procedureCalls[0].call->Mode(), 0);
+  EXPECT_EQ(r.procedureCalls[1].call->Mode(), 20);
+  EXPECT_FALSE(r.procedureCalls[1].call->Counting());
+  EXPECT_EQ(r.procedureCalls[2].call, nullptr);
+  EXPECT_EQ(r.procedureCalls[2].group, base + 4);
+}
+
+TEST_F(CallerRun, RegisteredCallsAreEvaluatedThroughTheRuntime) {
+  host::Session session;
+  auto* caller = new Caller(true);
+  ASSERT_TRUE(session.Adopt(caller, "CALLER"));
+  ASSERT_TRUE(session.Drive());
+  const char* comps[] = {"A", "B", "C", "D"};
+  for (int c = 0; c < 4; ++c) SetVariable(caller->Z(comps[c]), 0.25 * (c + 1));
+  SetVariable(caller->T, 350.0);
+  SetVariable(caller->P, 1.5);
+  SetVariable(caller->PH, 7.0);
+  EQ_ProcedureType& pph = *session.recorder().procedureCalls[0].call;
+  std::vector<double> residuals;
+  ASSERT_EQ(zrk::CallResiduals(pph, residuals), 1);
+  std::vector<proclib::Value> in = {{4, 350.0, ""}, {4, 1.5, ""}};
+  for (int c = 0; c < 4; ++c) in.push_back({4, 0.25 * (c + 1), ""});
+  ASSERT_EQ(residuals.size(), 1u);
+  EXPECT_DOUBLE_EQ(residuals[0], 7.0 - proclib::Output(in, 0));
+  // The row of the residual: 1.0 for PH, then minus the derivatives.
+  std::vector<double> row;
+  ASSERT_GE(zrk::CallJacobian(pph, row), 0);
+  ASSERT_EQ(row.size(), 7u);
+  EXPECT_EQ(row[0], 1.0);
+  for (int j = 0; j < 6; ++j) EXPECT_NEAR(row[static_cast<size_t>(j + 1)], -proclib::Derivative(in, 0, j), 1e-3);
+  const std::vector<EQ_VarParamProp*> incidence = zrk::CallIncidence(pph, 0);
+  ASSERT_EQ(incidence.size(), 7u);
+  EXPECT_EQ(incidence[0], &caller->PH);
+  EXPECT_EQ(incidence[3], &caller->Z("A"));
+}
+
+TEST_F(CallerRun, CallsLiveAsLongAsTheRuntimeHoldsThem) {
+  // A first run gives the expression builder the storage it keeps.
+  {
+    host::Session warm;
+    ASSERT_TRUE(warm.Adopt(new Caller(true), "CALLER"));
+    ASSERT_TRUE(warm.Drive());
+  }
+  const long long before = zrk::CurrentAllocatorCounters().live();
+  {
+    host::Session session;
+    ASSERT_TRUE(session.Adopt(new Caller(true), "CALLER"));
+    ASSERT_TRUE(session.Drive());
+    // A second expression pass replaces the calls of the first.
+    ASSERT_TRUE(session.Drive());
+    EQ_ProcedureType* call = session.recorder().procedureCalls[0].call;
+    std::vector<double> residuals;
+    EXPECT_EQ(zrk::CallResiduals(*call, residuals), 1);
+  }
+  // Every call, equation and block went back to the heap; the call without
+  // outputs too.
+  EXPECT_EQ(zrk::CurrentAllocatorCounters().live(), before);
+}
+
+}  // namespace
