@@ -41,6 +41,7 @@
 
 #include "frame/qv_api.h"
 #include "runtime/allocator.h"
+#include "runtime/component_list.h"
 #include "runtime/container.h"
 #include "runtime/parameter.h"
 #include "runtime/procedure.h"
@@ -490,7 +491,7 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
     std::memcpy(offsets, m_offsets, sizeof offsets);
     int code = type, auxCount = this->m_auxCount, outElems = this->m_nOutElems, inValues = this->m_nInValues;
     EQ_COMPONENTLISTNAME* list = this->ComponentListName();
-    if (list != nullptr) zrk::BeginPropertiesCall(list);
+    if (list != nullptr) list->BeginPropertiesCall();
     if (k == 4) {
       EQ_ProcEntry16 entry = this->GetProcedure13Address(this->m_dllFunction);
       int derivCount = this->m_derivCount, scratch = 0;
@@ -508,7 +509,7 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
       else
         status = 0;
     }
-    if (list != nullptr) zrk::EndPropertiesCall(list);
+    if (list != nullptr) list->EndPropertiesCall();
     return true;
   }
 

@@ -299,10 +299,6 @@ class ZRK_API EQ_ProcedureEquationType : public EQ_EquationType {
 
 namespace zrk {
 
-// The component-list bracket around an external call.
-ZRK_API void BeginPropertiesCall(EQ_COMPONENTLISTNAME* list);
-ZRK_API void EndPropertiesCall(EQ_COMPONENTLISTNAME* list);
-
 // Procedure libraries. Entries are found in the libraries registered in this
 // process first, then in shared libraries of that name (ignoring case) in the
 // folders given here and in the runtime's own folder.

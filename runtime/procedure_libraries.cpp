@@ -174,12 +174,4 @@ void AddProcedureLibraryFolder(const char* folder) {
   if (folder != nullptr) Folders().push_back(folder);
 }
 
-void BeginPropertiesCall(EQ_COMPONENTLISTNAME* list) {
-  if (list != nullptr) ++zrk::Recorder::Current().propertiesCallsBegun;
-}
-
-void EndPropertiesCall(EQ_COMPONENTLISTNAME* list) {
-  if (list != nullptr) ++zrk::Recorder::Current().propertiesCallsEnded;
-}
-
 }  // namespace zrk

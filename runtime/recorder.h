@@ -226,10 +226,6 @@ class ZRK_API Recorder {
   int pendingConditionals = 0;  // AddConditional calls not yet known as opening or closing
   size_t currentEquation = static_cast<size_t>(-1);
 
-  // Component-list brackets opened and closed around procedure calls.
-  long long propertiesCallsBegun = 0;
-  long long propertiesCallsEnded = 0;
-
   // Keeps an object alive as long as the recorder (procedure calls and their
   // equations, which records name).
   void Hold(IUnknown* object);

@@ -17,22 +17,18 @@ namespace {
 using namespace testcalls;
 
 #define QV_CALLER_MEMBERS(M)                                  \
-  M(MEMBER, EQ_STRINGSET, COMPS, nullptr)                     \
   M(MEMBER, EQ_STRINGSET, NOCOMPS, nullptr)                   \
   M(MEMBER, EQ_REALVARIABLE, T, nullptr)                      \
   M(MEMBER, EQ_REALVARIABLE, P, nullptr)                      \
   M(MEMBER, EQ_REALVARIABLE, PH, nullptr)                     \
   M(MEMBER, EQ_REALVARIABLE, Y1, nullptr)                     \
   M(MEMBER, EQ_REALPARAMETER, K, nullptr)                     \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, Z, nullptr, COMPS)    \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, YA, nullptr, COMPS)   \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, NONE, nullptr, NOCOMPS)
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, Z, nullptr, OVER(ComponentList()))  \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, YA, nullptr, OVER(ComponentList())) \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, NONE, nullptr, OVER(NOCOMPS))
 
 class Caller : public qv::Generated<Caller, EQ_GENERICMODEL> {
   QV_CONTAINER(Caller, QV_CALLER_MEMBERS)
-  void Statements(const qv::Assignments& set) {
-    set.run([](int) {}, [&] { set(1, COMPS, EQ_StrSetValue("A\"B\"C\"D\"")); });
-  }
   void Equations(qv::EquationWalk& eq) {
     eq.equation(1, "EQ_Eqn1", T - P);
     qv::ProcedureCall<TestCall<PPH>>(
@@ -41,22 +37,22 @@ class Caller : public qv::Generated<Caller, EQ_GENERICMODEL> {
           p.Argument(T);
           p.Argument(P);
           p.Argument();
-          p.SetDimensionSize(COMPS.v().SetSize());
-          eq.forEach(COMPS.v(), [&](const char* c) { p.Element(Z(c)); });
+          p.SetDimensionSize(ComponentList().v().SetSize());
+          eq.forEach(ComponentList().v(), [&](const char* c) { p.Element(Z(c)); });
           p.Argument(PH);
         },
-        0);
+        0, &ComponentList());
     qv::ProcedureCall<TestCall<Coord<>>>(
         eq, 3, "Loc_Params", 86927432, 1,
         [&](TestCall<Coord<>>& p) {
           p.Argument(K);
           p.Argument();
-          p.SetDimensionSize(COMPS.v().SetSize());
-          eq.forEach(COMPS.v(), [&](const char* c) { p.Element(Z(c)); });
+          p.SetDimensionSize(ComponentList().v().SetSize());
+          eq.forEach(ComponentList().v(), [&](const char* c) { p.Element(Z(c)); });
           p.Argument(Y1);
           p.Argument();
-          p.SetDimensionSize(COMPS.v().SetSize());
-          eq.forEach(COMPS.v(), [&](const char* c) { p.Element(YA(c)); });
+          p.SetDimensionSize(ComponentList().v().SetSize());
+          eq.forEach(ComponentList().v(), [&](const char* c) { p.Element(YA(c)); });
         },
         20);
     // Its only output is empty: no equation, a call registered without object.
@@ -74,6 +70,8 @@ class Caller : public qv::Generated<Caller, EQ_GENERICMODEL> {
 QV_CONTAINER_DEFINITIONS(Caller, "Model CALLER", QV_CALLER_MEMBERS)
 namespace {
 
+const std::vector<std::string> kComponents = {"A", "B", "C", "D"};
+
 struct CallerRun : InProcessLibraries {
   std::vector<std::string> Incidence(const host::Session& s, const zrk::EquationRecord& e) {
     std::vector<std::string> out;
@@ -86,6 +84,7 @@ struct CallerRun : InProcessLibraries {
 TEST_F(CallerRun, EachOutputElementIsOneEquationOfTheCallsGroup) {
   host::Session session;
   ASSERT_TRUE(session.Adopt(new Caller(true), "CALLER"));
+  ASSERT_TRUE(session.SetComponents("", kComponents));
   ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
   const zrk::Recorder& r = session.recorder();
 
@@ -158,6 +157,7 @@ TEST_F(CallerRun, RegisteredCallsAreEvaluatedThroughTheRuntime) {
   host::Session session;
   auto* caller = new Caller(true);
   ASSERT_TRUE(session.Adopt(caller, "CALLER"));
+  ASSERT_TRUE(session.SetComponents("", kComponents));
   ASSERT_TRUE(session.Drive());
   const char* comps[] = {"A", "B", "C", "D"};
   for (int c = 0; c < 4; ++c) SetVariable(caller->Z(comps[c]), 0.25 * (c + 1));
@@ -167,6 +167,9 @@ TEST_F(CallerRun, RegisteredCallsAreEvaluatedThroughTheRuntime) {
   EQ_ProcedureType& pph = *session.recorder().procedureCalls[0].call;
   std::vector<double> residuals;
   ASSERT_EQ(zrk::CallResiduals(pph, residuals), 1);
+  // The call works on the model's component list: bracketed once.
+  EXPECT_EQ(caller->ComponentList().PropertiesCallsBegun(), 1);
+  EXPECT_EQ(caller->ComponentList().PropertiesCallsEnded(), 1);
   std::vector<proclib::Value> in = {{4, 350.0, ""}, {4, 1.5, ""}};
   for (int c = 0; c < 4; ++c) in.push_back({4, 0.25 * (c + 1), ""});
   ASSERT_EQ(residuals.size(), 1u);
@@ -177,6 +180,11 @@ TEST_F(CallerRun, RegisteredCallsAreEvaluatedThroughTheRuntime) {
   ASSERT_EQ(row.size(), 7u);
   EXPECT_EQ(row[0], 1.0);
   for (int j = 0; j < 6; ++j) EXPECT_NEAR(row[static_cast<size_t>(j + 1)], -proclib::Derivative(in, 0, j), 1e-3);
+  // The second call keeps no list: no bracket.
+  const int begun = caller->ComponentList().PropertiesCallsBegun();
+  ASSERT_EQ(zrk::CallResiduals(*session.recorder().procedureCalls[1].call, residuals), 1);
+  EXPECT_EQ(caller->ComponentList().PropertiesCallsBegun(), begun);
+  EXPECT_EQ(caller->ComponentList().PropertiesCallsEnded(), begun);
   const std::vector<EQ_VarParamProp*> incidence = zrk::CallIncidence(pph, 0);
   ASSERT_EQ(incidence.size(), 7u);
   EXPECT_EQ(incidence[0], &caller->PH);
@@ -188,12 +196,14 @@ TEST_F(CallerRun, CallsLiveAsLongAsTheRuntimeHoldsThem) {
   {
     host::Session warm;
     ASSERT_TRUE(warm.Adopt(new Caller(true), "CALLER"));
+    ASSERT_TRUE(warm.SetComponents("", kComponents));
     ASSERT_TRUE(warm.Drive());
   }
   const long long before = zrk::CurrentAllocatorCounters().live();
   {
     host::Session session;
     ASSERT_TRUE(session.Adopt(new Caller(true), "CALLER"));
+    ASSERT_TRUE(session.SetComponents("", kComponents));
     ASSERT_TRUE(session.Drive());
     // A second expression pass replaces the calls of the first.
     ASSERT_TRUE(session.Drive());
