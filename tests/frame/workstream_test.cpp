@@ -249,6 +249,42 @@ TEST(WorkStreamDerived, OwnEquationsCountOnFromTheBase) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(r.assignments[k].value.level() + 1, r.assignments[3].value.level());
 }
 
+#define QV_TWO_STREAMS_MEMBERS(M)    \
+  M(MEMBER, EQ_WORKSTREAM, FIRST, nullptr) \
+  M(MEMBER, EQ_WORKSTREAM, SECOND, nullptr)
+
+// Two work streams in one model: the second is counted after the first.
+class TwoStreams : public qv::Generated<TwoStreams, EQ_GENERICMODEL> {
+  QV_CONTAINER(TwoStreams, QV_TWO_STREAMS_MEMBERS)
+};
+}  // namespace
+QV_CONTAINER_DEFINITIONS(TwoStreams, "Model TWOSTREAMS", QV_TWO_STREAMS_MEMBERS)
+namespace {
+
+TEST(WorkStreamGroups, AStreamCountedAfterAnotherTakesItsGroupsAfterTheOthers) {
+  host::Session session;
+  auto* model = new TwoStreams(true);
+  ASSERT_TRUE(session.Adopt(model, "TWOSTREAMS"));
+  ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
+  std::vector<int> groups;
+  for (const zrk::EquationRecord& e : session.recorder().equations)
+    if (e.container == &model->SECOND) groups.push_back(e.group);
+  EXPECT_EQ(groups, (std::vector<int>{5, 6, 7, 8}));
+  int counts[3];
+  model->SECOND.Bookkeeping(counts);
+  EXPECT_EQ(counts[0], 4);  // the first stream's last group
+  EXPECT_EQ(counts[1], 4);
+  EXPECT_EQ(counts[2], 8);
+
+  // A copy takes all three integers of its source.
+  EQ_WORKSTREAM copy(true);
+  copy = model->SECOND;
+  copy.Bookkeeping(counts);
+  EXPECT_EQ(counts[0], 4);
+  EXPECT_EQ(counts[1], 4);
+  EXPECT_EQ(counts[2], 8);
+}
+
 TEST(WorkStreamIdentity, DerivesFromItselfInAnyCaseAndOtherwiseAsksItsBase) {
   EQ_WORKSTREAM stream(false);
   EXPECT_STREQ(EQ_WORKSTREAM::EQ_ContainerId(), kIdentity);

@@ -293,6 +293,53 @@ TEST(Table, EveryTypeHasItsExpectedDefaults) {
   }
 }
 
+// The valid-set text each string type stores, read from the rows the types
+// are generated from: the parsed set forgives a lost closing quote and drops
+// a repeated element, the stored text does not.
+struct StoredValid {
+  const char* name;
+  const char* text;
+};
+#define NO
+#define SET(text) text
+#define NULLSET nullptr
+#define QV_STRING_TYPE(NAME, DEFAULT, VALID) {#NAME, VALID},
+const StoredValid kStoredValid[] = {
+#include "types/string_parameter_types.def"
+};
+#undef NO
+#undef SET
+#undef NULLSET
+
+// The set text of a valid-set cell: every element followed by one double
+// quote; an empty cell is the null text.
+const char* SetText(const std::string& cell, std::string& text) {
+  if (cell.empty()) return nullptr;
+  text.clear();
+  for (const std::string& element : Elements(cell)) text += element + '"';
+  return text.c_str();
+}
+
+TEST(Table, StoredValidSetTextsAreTheTablesSetTexts) {
+  std::map<std::string, const char*> stored;
+  for (const StoredValid& v : kStoredValid) EXPECT_TRUE(stored.emplace(v.name, v.text).second) << v.name;
+  size_t rows = 0;
+  for (const Expected& row : LoadExpected()) {
+    if (row["kind"] != "string") continue;
+    ++rows;
+    SCOPED_TRACE(row["class"]);
+    auto it = stored.find(row["class"]);
+    ASSERT_NE(it, stored.end()) << "no row in the string types' table";
+    std::string text;
+    const char* expected = SetText(row["valid"], text);
+    if (expected == nullptr)
+      EXPECT_EQ(it->second, nullptr) << it->second;
+    else
+      EXPECT_STREQ(it->second, expected);
+  }
+  EXPECT_EQ(rows, stored.size()) << "string types without an expected row";
+}
+
 TEST(Table, HoldsExactlyTheExpectedTypesWithBasesFirst) {
   std::set<std::string> expected;
   for (const Expected& row : LoadExpected()) {
