@@ -81,11 +81,7 @@ EQ_Matrix& EQ_Matrix::operator=(const EQ_Matrix& other) {
       changed = true;
       delete e.object;
     }
-  if (changed) {
-    Recorder& r = Recorder::Current();
-    ++r.changes;
-    r.lastChange = "array " + zrk::PathOf(this, nullptr);
-  }
+  if (changed) NoteChange();
   return *this;
 }
 EQ_Matrix::~EQ_Matrix() {
@@ -100,6 +96,13 @@ bool EQ_Matrix::ContainerDerivesFrom(const char* identity) const {
 }
 
 EQ_Type* EQ_Matrix::NewElement() { return nullptr; }
+
+// The driver runs another round after any change of elements.
+void EQ_Matrix::NoteChange() {
+  Recorder& r = Recorder::Current();
+  ++r.changes;
+  r.lastChange = "array " + zrk::PathOf(this, nullptr);
+}
 
 EQ_Type* EQ_Matrix::CreateMissingArrayElement(const ArrayKey& key) { return Adopt(key, true); }
 
@@ -183,11 +186,7 @@ void EQ_Matrix::Redimension() {
       delete e.object;
     }
   }
-  if (changed) {
-    Recorder& r = Recorder::Current();
-    ++r.changes;
-    r.lastChange = "array " + zrk::PathOf(this, nullptr);
-  }
+  if (changed) NoteChange();
 }
 
 EQ_Type* EQ_Matrix::FindIndex(const IndexPart* parts, int count) {

@@ -12,6 +12,7 @@
 #include "frame/templates.h"
 #include "host/driver.h"
 #include "runtime/variable.h"
+#include "tests/support/adopt.h"
 
 namespace {
 
@@ -192,9 +193,7 @@ TEST(UserInput, DrivingAfterRefusedInputStillWorks) {
 
 TEST(HeldInput, AnElementTheDriveMakesTakesTheValueHeldForIt) {
   host::Session session;
-  auto* plant = new Plant(true);
-  plant->AddRef();
-  ASSERT_TRUE(session.Adopt(plant, "PLANT"));
+  Plant* plant = testsupport::AdoptNew<Plant>(session, "PLANT");
   // F("A") exists only once the plant's statement has filled NAMES.
   ASSERT_EQ(plant->F.ElementCount(), 0);
   EXPECT_TRUE(session.Set("F(\"a\")", "7"));
@@ -211,9 +210,7 @@ TEST(HeldInput, AnElementTheDriveMakesTakesTheValueHeldForIt) {
 
 TEST(HeldInput, AnElementNeverMadeIsAnErrorNamingIt) {
   host::Session session;
-  auto* plant = new Plant(true);
-  plant->AddRef();
-  ASSERT_TRUE(session.Adopt(plant, "PLANT"));
+  Plant* plant = testsupport::AdoptNew<Plant>(session, "PLANT");
   EXPECT_TRUE(session.Set("F(\"B\")", "1"));
   EXPECT_FALSE(session.Drive());
   const std::vector<std::string>& errors = session.recorder().errors;
@@ -227,9 +224,7 @@ TEST(HeldInput, AnElementNeverMadeIsAnErrorNamingIt) {
 
 TEST(HeldInput, UnknownNamesAboveTheMissingElementFailAtOnce) {
   host::Session session;
-  auto* plant = new Plant(true);
-  plant->AddRef();
-  ASSERT_TRUE(session.Adopt(plant, "PLANT"));
+  testsupport::AdoptNew<Plant>(session, "PLANT");
   EXPECT_FALSE(session.Set("G(\"A\")", "1"));
   EXPECT_FALSE(session.Set("SUB.F(\"A\")", "1"));
   EXPECT_EQ(session.recorder().errors.size(), 2u) << testing::PrintToString(session.recorder().errors);
@@ -238,9 +233,7 @@ TEST(HeldInput, UnknownNamesAboveTheMissingElementFailAtOnce) {
 
 TEST(HeldInput, AHeldValueOfTheWrongKindIsRefusedWhenItsElementAppears) {
   host::Session session;
-  auto* plant = new Plant(true);
-  plant->AddRef();
-  ASSERT_TRUE(session.Adopt(plant, "PLANT"));
+  Plant* plant = testsupport::AdoptNew<Plant>(session, "PLANT");
   EXPECT_TRUE(session.Set("F(\"A\")", "abc"));
   EXPECT_FALSE(session.Drive());
   const std::vector<std::string>& errors = session.recorder().errors;
