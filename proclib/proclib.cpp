@@ -165,10 +165,14 @@ class Serving {
   }
 
   void WriteBack(const Behaviour& b) {
+    int value = 0;
     for (size_t i = 0; i < signature_.inputs.size(); ++i) {
       const Arg& a = signature_.inputs[i];
       const Place& p = inputs_[i];
-      for (int k = 0; k < p.count; ++k) {
+      for (int k = 0; k < p.count; ++k, ++value) {
+        bool chosen = b.writeBackValues.empty();
+        for (int v : b.writeBackValues) chosen = chosen || v == value;
+        if (!chosen) continue;
         if (a.type == 4 && b.writeBack) {
           double x = 0.0;
           std::memcpy(&x, p.area + 8 * k, sizeof x);

@@ -58,8 +58,9 @@ struct Call {
 // Behaviour of an entry in this process.
 struct Behaviour {
   int status = 1;                 // the status word it leaves
-  bool writeBack = false;         // adds writeBackDelta to every real input
+  bool writeBack = false;         // adds writeBackDelta to the real inputs
   double writeBackDelta = 0.0;
+  std::vector<int> writeBackValues;  // of these input values only (empty: all)
   std::string textBack;           // written over every text input when not empty
   bool nan = false;               // outputs NaN
   double scale = 1.0;             // multiplies every output
