@@ -13,9 +13,12 @@
 // with the member list written once, as an X-macro (frame/members.h).
 #pragma once
 
+#include <algorithm>
 #include <new>
+#include <string>
 
 #include "frame/equations.h"
+#include "frame/int_range.h"
 #include "frame/members.h"
 #include "frame/qv_api.h"
 #include "runtime/container.h"
@@ -43,6 +46,14 @@ class Assignments {
     container_.InitialiseInternalIndexSet(set, &assigned, pass);
   }
 
+  // An internal index set filled with an integer range; a range too large to
+  // hold is an error naming the container, the set and the size, and the set
+  // is left empty.
+  void indexSet(int number, EQ_SetParam& set, const IntRange& range, int pass) const {
+    if (range.TooLarge()) TooLarge(set, range.Asked());
+    indexSet(number, set, range.Value(), pass);
+  }
+
   // The two-iteration loop: index sets at the top of each iteration, the
   // other statements once, in the first.
   template <class IndexSets, class Statements>
@@ -55,6 +66,19 @@ class Assignments {
   }
 
  private:
+  void TooLarge(const EQ_SetParam& set, long long asked) const {
+    // The class name, from the identity ("Port TVPORT\tV7.3" gives EQ_TVPORT).
+    const std::string identity = container_.EQ_DefaultDESCRIPTION();
+    const size_t blank = identity.find(' '), tab = identity.find('\t');
+    const std::string type = blank == std::string::npos ? identity : "EQ_" + identity.substr(blank + 1, tab - blank - 1);
+    const std::string text = type + " (" + zrk::DisplayPath(&container_) + "): index set " + set.Name() +
+                             " would hold " + std::to_string(asked) + " elements, more than " +
+                             std::to_string(IntRange::kMaxElements) + "; it is left empty";
+    zrk::Recorder& r = zrk::Recorder::Current();
+    // Both passes of every round run the statement: one error is enough.
+    if (std::find(r.errors.begin(), r.errors.end(), text) == r.errors.end()) r.Error(text);
+  }
+
   EQ_Container& container_;
   unsigned level_;
   unsigned word_;

@@ -206,3 +206,16 @@ class QV_TEMPLATE_API EQ_MULTIPORT : public EQ_MULTIPORT_BaseType {
 #define QV_REFERENCE_INSTANCES(T) \
   template class EQ_External<T>;  \
   template class EQ_Virtual<T>;
+
+// The fifteen instances of a port type EQ_<PORT>: its references, the array
+// of it with its references, the multiport, and the three direction classes
+// with their references.
+#define QV_PORT_INSTANCES(PORT)                                  \
+  QV_REFERENCE_INSTANCES(EQ_##PORT)                              \
+  template class EQ_ARRAY_S<EQ_##PORT, EQ_##PORT>;               \
+  template class EQ_External<EQ_ARRAY_S<EQ_##PORT, EQ_##PORT>>;  \
+  template class EQ_Virtual<EQ_ARRAY_S<EQ_##PORT, EQ_##PORT>>;   \
+  template class EQ_MULTIPORT<EQ_##PORT>;                        \
+  QV_REFERENCE_INSTANCES(EQ_EQ_MI##PORT)                         \
+  QV_REFERENCE_INSTANCES(EQ_EQ_MO##PORT)                         \
+  QV_REFERENCE_INSTANCES(EQ_EQ_MIO##PORT)

@@ -19,6 +19,7 @@
 
 #include "host/command_line.h"
 #include "host/driver.h"
+#include "host/port_types.h"
 #include "host/report.h"
 #include "host/types_report.h"
 
@@ -37,22 +38,38 @@ int Usage(const std::string& problem) {
   return kUsage;
 }
 
+// The port type of that name (ignoring case), or null.
+const host::PortType* FindPort(const std::string& name) {
+  for (const host::PortType& p : host::PortTypes())
+    if (SUValue::CompareCI(p.name, name.c_str()) == 0) return &p;
+  return nullptr;
+}
+
+// A port from the library's list of ports, anything else through its factory.
+bool Create(host::Session& session, const host::ModelLibrary& library, const std::string& type) {
+  if (const host::PortType* port = FindPort(type)) return session.Adopt(port->create(), port->name);
+  return session.Create(library, type);
+}
+
 int List(const host::ModelLibrary& library) {
-  for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames()) {
-    if (!t.exported || library.FindFactory(t.name) == nullptr) continue;
+  std::vector<std::pair<std::string, std::string>> types;  // name, kind
+  for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames())
+    if (t.exported && library.FindFactory(t.name) != nullptr) types.emplace_back(t.name, t.kind);
+  for (const host::PortType& p : host::PortTypes()) types.emplace_back(p.name, "Port");
+  for (const auto& [name, kind] : types) {
     host::Session session;
     std::string identity;
-    if (session.Create(library, t.name)) identity = session.root()->EQ_DefaultDESCRIPTION();
+    if (Create(session, library, name)) identity = session.root()->EQ_DefaultDESCRIPTION();
     std::string shown;
     for (char c : identity) shown += c == '\t' ? std::string("  ") : std::string(1, c);
-    std::cout << t.name << "\t" << t.kind << "\t" << host::Printable(shown) << "\n";
+    std::cout << name << "\t" << kind << "\t" << host::Printable(shown) << "\n";
   }
   return kOk;
 }
 
 int Show(const host::ModelLibrary& library, const host::CommandLine& line) {
   host::Session session;
-  bool ok = session.Create(library, line.type);
+  bool ok = Create(session, library, line.type);
   for (const host::CommandLine::ListInput& l : line.lists)
     ok = ok && (l.name.empty() ? session.SetComponents(l.path, l.items) : session.SetOption(l.path, l.name, l.items));
   // Later inputs beat earlier ones, as the user wrote them.

@@ -36,7 +36,8 @@ SUValue SUValue::IntegerSet() {
 
 SUValue SUValue::IntegerRange(int first, int last) {
   SUValue v = IntegerSet();
-  for (int i = first; i <= last; ++i) v.integers_.push_back(i);
+  // Counted in 64 bits: a last of INT_MAX ends the range instead of wrapping.
+  for (long long i = first; i <= last; ++i) v.integers_.push_back(static_cast<int>(i));
   return v;
 }
 

@@ -185,9 +185,42 @@ TEST(QuorvelShow, ComponentListsOfTheirOwnAreReported) {
       << human.text;
 }
 
+TEST(QuorvelShow, PortsAreCreatedFromTheListOfPortTypes) {
+  Output out = Quorvel("show materialportrprev --components A,B --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  testjson::Value report = testjson::Parse(out.text);
+  EXPECT_EQ(report["type"].text, "MATERIALPORTRPREV");
+  EXPECT_EQ(report["identity"].text, "Port MATERIALPORTRPREV\tV7.3");
+  const testjson::Value& members = report["members"];
+  ASSERT_EQ(members.size(), 30u);
+  EXPECT_EQ(members[6]["path"].text, "T_MAX");
+  EXPECT_EQ(members[6]["kind"].text, "global");
+  EXPECT_EQ(members[29]["path"].text, "ZREV");
+
+  // Z(c) and ZREV(c) start at 1/2 for two components.
+  std::vector<std::string> halves;
+  for (const testjson::Value& a : report["assignments"].items)
+    if (a["value"].text == "0.5") halves.push_back(a["target"].text + "#" + std::to_string(int(a["number"].number)));
+  EXPECT_EQ(halves, std::vector<std::string>({"Z(\"A\")#1", "Z(\"B\")#1", "ZREV(\"A\")#4", "ZREV(\"B\")#4"}));
+
+  const testjson::Value& lists = report["componentLists"];
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0]["path"].text, "");
+  EXPECT_EQ(Strings(lists[0]["components"]), std::vector<std::string>({"A", "B"}));
+  EXPECT_EQ(lists[0]["options"].size(), 0u);
+  EXPECT_EQ(lists[0]["lookups"].size(), 0u);
+  EXPECT_EQ(report["counts"]["equations"].number, 0);
+}
+
 TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
   Output out = Quorvel("list");
   ASSERT_EQ(out.status, 0) << out.text;
+  const char* ports[] = {"WORKPORT",         "MAINPORT",          "MOLEFRACTIONPORT",  "MATERIALPORT",
+                         "MATERIALPORTR",    "MATERIALPORTRP",    "MATERIALPORTREV",   "MATERIALPORTRREV",
+                         "MATERIALPORTRPREV", "MATERIALPORT_EXT", "MATERIALPORTREV_EXT", "TVPORT"};
+  for (const char* port : ports)
+    EXPECT_NE(out.text.find(std::string("\n") + port + "\tPort\tPort " + port + "  V7.3\n"), std::string::npos)
+        << port << "\n" << out.text;
   EXPECT_NE(out.text.find("WORKSTREAM\tModel\tModel WORKSTREAM  V7.3"), std::string::npos) << out.text;
   EXPECT_NE(out.text.find("VEXRXNATTRDEF\tStructure\tStructure VEXRXNATTRDEF  V7.3"), std::string::npos);
 }
@@ -264,6 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --components W=A", "", 1,
                     "cannot give components to W: it is neither a port, a sub-model nor a component list"},
         CommandCase{"show WORKSTREAM --option W:Polymer=A", "", 1, "cannot give options to W"},
+        CommandCase{"show MAINPORT --components F=A", "", 1,
+                    "cannot give components to F: it is neither a port, a sub-model nor a component list"},
+        CommandCase{"show TVPORT --components NCSOLID=A", "", 1, "cannot give components to NCSOLID"},
         // --set and --connect apply in the order given: the later one wins.
         CommandCase{"show WORKSTREAM --set IN_WS.CONNECTED=false --connect IN_WS", "", 0, "4  W.SPEC := 1"},
         CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"},

@@ -1,0 +1,9 @@
+// Every port class of ports/ports.def.
+#pragma once
+
+#include "frame/workport.h"
+#include "ports/external_ports.h"
+#include "ports/mainport.h"
+#include "ports/materialport.h"
+#include "ports/reverse_flow_ports.h"
+#include "ports/tvport.h"
