@@ -191,11 +191,14 @@ TEST(QuorvelShow, PortsAreCreatedFromTheListOfPortTypes) {
   testjson::Value report = testjson::Parse(out.text);
   EXPECT_EQ(report["type"].text, "MATERIALPORTRPREV");
   EXPECT_EQ(report["identity"].text, "Port MATERIALPORTRPREV\tV7.3");
-  const testjson::Value& members = report["members"];
+  // The port's own members, its array elements aside.
+  std::vector<const testjson::Value*> members;
+  for (const testjson::Value& m : report["members"].items)
+    if (m["path"].text.find('(') == std::string::npos) members.push_back(&m);
   ASSERT_EQ(members.size(), 30u);
-  EXPECT_EQ(members[6]["path"].text, "T_MAX");
-  EXPECT_EQ(members[6]["kind"].text, "global");
-  EXPECT_EQ(members[29]["path"].text, "ZREV");
+  EXPECT_EQ((*members[6])["path"].text, "T_MAX");
+  EXPECT_EQ((*members[6])["kind"].text, "global");
+  EXPECT_EQ((*members[29])["path"].text, "ZREV");
 
   // Z(c) and ZREV(c) start at 1/2 for two components.
   std::vector<std::string> halves;
