@@ -299,10 +299,10 @@ void PrintReport(std::ostream& out, const Report& report) {
     if (m.description) out << "  \"" << p(*m.description) << "\"";
     if (m.direction != 0) out << "  direction " << m.direction;
     if (m.hostPortType) out << "  host port " << *m.hostPortType;
-    if (m.value) out << "  = " << *m.value;
+    if (m.value) out << "  = " << p(*m.value);
     if (m.spec) out << "  spec " << *m.spec;
-    if (m.lower || m.upper) out << "  bounds " << m.lower.value_or("none") << " to " << m.upper.value_or("none");
-    if (m.reaches) out << "  reaches " << *m.reaches;
+    if (m.lower || m.upper) out << "  bounds " << p(m.lower.value_or("none")) << " to " << p(m.upper.value_or("none"));
+    if (m.reaches) out << "  reaches " << p(*m.reaches);
     if (m.outside) out << "  outside its sets";
     out << "\n";
   }
@@ -339,16 +339,16 @@ void PrintReport(std::ostream& out, const Report& report) {
         << c.localEqnCount << ", pattern " << c.patternLength << "\n";
   if (!report.componentLists.empty()) {
     out << "\nComponent lists\n";
-    auto set = [](const std::vector<std::string>& items) {
+    auto set = [&](const std::vector<std::string>& items) {
       std::string text = "{";
-      for (const std::string& i : items) text += (text.size() > 1 ? ", \"" : "\"") + i + "\"";
+      for (const std::string& i : items) text += (text.size() > 1 ? ", \"" : "\"") + p(i) + "\"";
       return text + "}";
     };
     for (const Report::ComponentList& l : report.componentLists) {
-      out << "  " << (l.path.empty() ? report.type : l.path) << "  " << set(l.components) << "\n";
-      for (const Report::ComponentList::Option& o : l.options) out << "    option " << o.name << "  " << set(o.values) << "\n";
+      out << "  " << p(l.path.empty() ? report.type : l.path) << "  " << set(l.components) << "\n";
+      for (const Report::ComponentList::Option& o : l.options) out << "    option " << p(o.name) << "  " << set(o.values) << "\n";
       for (const Report::ComponentList::Lookup& k : l.lookups)
-        out << "    read " << k.name << (k.found ? "" : "  not given") << "\n";
+        out << "    read " << p(k.name) << (k.found ? "" : "  not given") << "\n";
     }
   }
   out << "\nCounts: " << report.equationCount << " equations, " << report.nonZeros << " non-zeros\n";

@@ -21,23 +21,32 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.label; }
 
 class WrittenText : public testing::TestWithParam<TextCase> {};
 
-// The text reaches both writers as a member's description and as an error.
+// The text reaches both writers as a member's description and value, and as
+// an error.
 TEST_P(WrittenText, IsValidJsonAndEscapedForPeople) {
   const TextCase& c = GetParam();
   host::Report report;
   report.type = "T";
-  report.members.push_back({"M", "member", "EQ_POWER", c.text, 0, std::nullopt});
+  host::Report::Member member;
+  member.path = "M";
+  member.kind = "member";
+  member.cls = "EQ_POWER";
+  member.description = c.text;
+  member.value = c.text;
+  report.members.push_back(member);
   report.errors.push_back(c.text);
 
   EXPECT_EQ(host::JsonString(c.text), c.json);
   std::ostringstream json;
   host::PrintReportJson(json, report);
   EXPECT_NE(json.str().find("\"description\": " + c.json + ","), std::string::npos) << json.str();
+  EXPECT_NE(json.str().find("\"value\": " + c.json + ","), std::string::npos) << json.str();
   EXPECT_NE(json.str().find("\"errors\": [" + c.json + "]"), std::string::npos) << json.str();
 
   std::ostringstream human;
   host::PrintReport(human, report);
-  EXPECT_NE(human.str().find("  M  EQ_POWER  \"" + c.human + "\"\n"), std::string::npos) << human.str();
+  EXPECT_NE(human.str().find("  M  EQ_POWER  \"" + c.human + "\"  = " + c.human + "\n"), std::string::npos)
+      << human.str();
   EXPECT_NE(human.str().find("error: " + c.human + "\n"), std::string::npos) << human.str();
 }
 
