@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "frame/shared_functions.h"
@@ -27,6 +28,10 @@ struct Conversion {
   double real;
   const char* text;
 };
+
+// By name: printed as raw bytes, the padding between its members would be
+// read uninitialised.
+void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
 
 class ValueConversions : public ::testing::TestWithParam<Conversion> {};
 
