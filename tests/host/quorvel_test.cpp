@@ -305,9 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show TVPORT --components NCSOLID=A", "", 1, "cannot give components to NCSOLID"},
         // --set and --connect apply in the order given: the later one wins.
         CommandCase{"show WORKSTREAM --set IN_WS.CONNECTED=false --connect IN_WS", "", 0, "4  W.SPEC := 1"},
-        CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"},
-        // What the user typed is shown escaped.
-        CommandCase{"show \"WORK\tSTREAM\"", "", 2, "unknown type 'WORK\\tSTREAM'"}));
+        CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"}));
 
 #if !defined(_WIN32)
 // Output that cannot be written fails the command, whatever it found.
@@ -321,6 +319,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM", ">&-", 1, "cannot write standard output"},
         CommandCase{"list", ">&-", 1, "cannot write standard output"},
         CommandCase{"types", ">&-", 1, "cannot write standard output"}));
+
+// What the user typed is shown escaped (a tab and a stray byte, through the
+// shell).
+INSTANTIATE_TEST_SUITE_P(
+    Escaped, QuorvelCommandLine,
+    ::testing::Values(CommandCase{"show \"WORK\tSTREAM\"", "", 2, "unknown type 'WORK\\tSTREAM'"},
+                      CommandCase{"show \"\xFF\"", "", 2, "unknown type '\\xFF'"},
+                      CommandCase{"show WORKSTREAM --set \"W=\x01\"", "", 1, "cannot set W to '\\x01'"}));
 #endif
 
 }  // namespace
