@@ -140,6 +140,7 @@ std::vector<JacobianRow> JacobianRows(Session& session, std::vector<std::string>
     }
     JacobianRow row;
     row.name = evaluator->EquationName(k);
+    row.opaque = session.recorder().equations[k].procedure != nullptr;
     row.residual = [evaluator, k](double& value, std::string& reason) {
       const zrk::Evaluation at = evaluator->Equation(k, false);
       value = at.value;

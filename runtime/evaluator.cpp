@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "runtime/eop.h"
+#include "runtime/procedure.h"
 #include "runtime/property.h"
 
 namespace zrk {
@@ -250,6 +251,7 @@ std::string Evaluator::EquationName(size_t k) const {
 
 Evaluation Evaluator::Equation(size_t k, bool derivatives) const {
   const EquationRecord& e = r_.equations[k];
+  if (e.procedure != nullptr) return ProcedureRow(k, derivatives);
   return Stream(r_.tokens.data() + e.firstToken, r_.tokens.data() + e.endToken, "equation " + EquationName(k),
                 time, derivatives);
 }
@@ -259,6 +261,58 @@ Evaluation Evaluator::Condition(size_t j) const {
   return Stream(r_.tokens.data() + c.firstToken, r_.tokens.data() + c.endToken,
                 std::string("condition ") + (c.name ? c.name : "(unnamed)") + " of " + Where(c.container), time,
                 false);
+}
+
+// A procedure call's equation: its row of the residuals and of the Jacobian
+// that the procedure object computes, as the runtime asks for them; the
+// record's operands are its incidence, the output first.
+Evaluation Evaluator::ProcedureRow(size_t k, bool derivatives) const {
+  const EquationRecord& e = r_.equations[k];
+  Evaluation out;
+  for (size_t t = e.firstToken; t < e.endToken; ++t)
+    if (r_.tokens[t].kind == TokenKind::Var) out.operands.push_back(r_.tokens[t].var);
+  const std::string what = "equation " + EquationName(k);
+  EQ_ProcedureType* call = e.procedure->ProcedureEquation();
+  const int row = e.procedure->Index() - 1;
+  if (call == nullptr || row < 0 || row >= call->m_nOutputs) {
+    out.error = what + ": its procedure has no output element " + std::to_string(row + 1);
+    return out;
+  }
+  const size_t width = static_cast<size_t>(call->InputSolverVariables()) + 1;
+  if (out.operands.size() != width) {
+    out.error = what + ": its incidence has " + std::to_string(out.operands.size()) + " entries, its Jacobian row " +
+                std::to_string(width);
+    return out;
+  }
+  std::vector<double> values;
+  int status = CallResiduals(*call, values);
+  if (status < 0) {
+    out.error = what + ": " + call->ProcedureName() + " failed with status " + std::to_string(status);
+    return out;
+  }
+  out.value = values[static_cast<size_t>(row)];
+  if (!std::isfinite(out.value)) {
+    out.error = what + ": the residual is " + Number(out.value);
+    return out;
+  }
+  if (derivatives) {
+    status = CallJacobian(*call, values);
+    if (status < 0) {
+      out.error = what + ": the Jacobian of " + call->ProcedureName() + " failed with status " +
+                  std::to_string(status);
+      return out;
+    }
+    out.derivatives.assign(values.begin() + static_cast<std::ptrdiff_t>(row * width),
+                           values.begin() + static_cast<std::ptrdiff_t>((row + 1) * width));
+    for (size_t j = 0; j < width; ++j)
+      if (!std::isfinite(out.derivatives[j])) {
+        out.error = what + ": the derivative with respect to " + DisplayPath(out.operands[j]) + " is " +
+                    Number(out.derivatives[j]);
+        return out;
+      }
+  }
+  out.ok = true;
+  return out;
 }
 
 bool Evaluator::Holds(BranchPlace place, std::string* error) const {

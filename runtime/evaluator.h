@@ -37,7 +37,9 @@ class ZRK_API Evaluator {
   // The simulation time that TIME gives.
   double time = 0.0;
 
-  // Residual of recorded equation k (an index into recorder.equations).
+  // Residual of recorded equation k (an index into recorder.equations): of
+  // its token stream, or, for a procedure call's equation, its row of the
+  // procedure object's Residuals and Jacobian.
   Evaluation Equation(size_t k, bool derivatives = true) const;
   // Recorded run-time condition j: value 1 when it holds, else 0.
   Evaluation Condition(size_t j) const;
@@ -56,6 +58,7 @@ class ZRK_API Evaluator {
                            double time, bool derivatives);
 
  private:
+  Evaluation ProcedureRow(size_t k, bool derivatives) const;
   // Whether every condition above `place` takes the branch it lies in.
   bool Holds(BranchPlace place, std::string* error) const;
   std::string Where(const EQ_Type* container) const;

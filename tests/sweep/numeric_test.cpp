@@ -1,13 +1,16 @@
 // Every exported type's residuals at its start values are finite, and every
-// analytic Jacobian entry agrees with a central difference of its residual.
+// analytic Jacobian entry agrees with a central difference of its residual,
+// procedure calls evaluated with the test procedure libraries.
 #include <gtest/gtest.h>
 
 #include "host/checks.h"
+#include "tests/procedures/test_calls.h"
 #include "tests/sweep/grid.h"
 
 namespace {
 
-class EveryTypeNumbers : public ::testing::TestWithParam<std::string> {};
+class EveryTypeNumbers : public testcalls::InProcessLibraries,
+                         public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryTypeNumbers, ResidualsAndJacobianAtTheStartValues) {
   const std::string& type = GetParam();
