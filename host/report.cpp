@@ -16,8 +16,9 @@
 
 namespace host {
 
-std::string ClassName(const EQ_Type& object) {
-  const char* mangled = typeid(object).name();
+namespace {
+std::string ClassNameOf(const std::type_info& type) {
+  const char* mangled = type.name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   std::string name = status == 0 && plain ? plain.get() : mangled;
@@ -27,6 +28,9 @@ std::string ClassName(const EQ_Type& object) {
     if (!(name[k] == ' ' && k > 0 && name[k - 1] == ',')) compact += name[k];
   return compact;
 }
+}  // namespace
+
+std::string ClassName(const EQ_Type& object) { return ClassNameOf(typeid(object)); }
 
 namespace {
 
@@ -144,6 +148,72 @@ std::vector<Report::ComponentList> ComponentLists(const Session& session) {
       if (auto* list = dynamic_cast<const EQ_COMPONENTLISTNAME*>(m)) add(list, list);
   }
   return lists;
+}
+
+const char* TypeName(int type) {
+  switch (type) {
+    case 2:
+    case 3: return "integer";
+    case 4: return "real";
+    case 5: return "text";
+    default: return "?";
+  }
+}
+
+std::string ConstantText(const ConstProcValue& c) {
+  switch (c.kind()) {
+    case ConstProcValue::Kind::Real: return FormatReal(c.Real());
+    case ConstProcValue::Kind::Integer: return std::to_string(c.Integer());
+    case ConstProcValue::Kind::Text: return "\"" + std::string(c.String()) + "\"";
+    case ConstProcValue::Kind::None: break;
+  }
+  return "";
+}
+
+std::vector<Report::ProcedureCall> ProcedureCalls(const Session& session) {
+  std::vector<Report::ProcedureCall> calls;
+  const zrk::Recorder& r = session.recorder();
+  const EQ_Container* root = session.root();
+  for (const zrk::ProcedureCallRecord& record : r.procedureCalls) {
+    Report::ProcedureCall out;
+    out.container = zrk::PathOf(record.container, root);
+    const DrivenContainer* driven = session.Driven(record.container);
+    out.group = record.group - (driven ? driven->groupStart : 0);
+    const EQ_ProcedureType* call = record.call;
+    if (call == nullptr) {
+      // A call without output elements keeps no object.
+      calls.push_back(std::move(out));
+      continue;
+    }
+    out.cls = ClassNameOf(typeid(*call));
+    out.library = call->DLLName();
+    out.entry = call->ProcedureName();
+    out.mode = call->Mode();
+    for (size_t k = 0; k < r.equations.size(); ++k) {
+      const EQ_ProcedureEquationType* e = r.equations[k].procedure;
+      if (e == nullptr || e->ProcedureEquation() != call) continue;
+      if (out.equations.empty()) {
+        out.label = e->Label();
+        out.callId = e->CallId();
+        out.flag = e->Flag();
+      }
+      out.equations.push_back(r.equations[k].index);
+    }
+    for (const zrk::ProcArgument& a : call->Arguments()) {
+      Report::ProcedureCall::Argument arg;
+      arg.direction = a.output ? "out" : "in";
+      arg.type = TypeName(a.type);
+      arg.sizes = a.sizes;
+      if (a.byReference) {
+        for (int e = 0; e < a.elementCount; ++e) arg.elements.push_back(zrk::PathOf(call->Element(a.firstElement + e), root));
+      } else {
+        arg.constant = ConstantText(a.constant);
+      }
+      out.arguments.push_back(std::move(arg));
+    }
+    calls.push_back(std::move(out));
+  }
+  return calls;
 }
 
 }  // namespace
@@ -277,6 +347,7 @@ Report MakeReport(const Session& session, bool evaluate) {
     report.containers.push_back(std::move(out));
   }
   report.componentLists = ComponentLists(session);
+  report.procedureCalls = ProcedureCalls(session);
   report.equationCount = session.equationCount();
   report.nonZeros = session.nonZeros();
   report.warnings = r.warnings;
@@ -332,6 +403,36 @@ void PrintReport(std::ostream& out, const Report& report) {
     for (const Report::Condition& c : report.conditions)
       out << "  " << p(c.name) << "  depth " << c.depth << "  equations " << c.first << ".." << c.last
           << "\n      " << p(c.condition) << "\n      [" << tokens(c.tokens) << "]\n";
+  }
+  if (!report.procedureCalls.empty()) {
+    out << "\nProcedure calls\n";
+    for (const Report::ProcedureCall& c : report.procedureCalls) {
+      out << "  " << (c.label.empty() ? "(no output elements)" : p(c.label)) << "  group " << c.group
+          << (c.container.empty() ? "" : "  in " + p(c.container));
+      if (c.cls.empty()) {
+        out << "\n";
+        continue;
+      }
+      out << "  " << p(c.cls) << "\n      " << p(c.library) << " " << p(c.entry) << "  call " << c.callId
+          << "  mode " << c.mode << "  flag " << c.flag << "\n";
+      int number[2] = {0, 0};
+      for (const Report::ProcedureCall::Argument& a : c.arguments) {
+        const bool output = a.direction == "out";
+        out << "      " << a.direction << " " << ++number[output ? 1 : 0] << "  " << a.type;
+        for (size_t d = 0; d < a.sizes.size(); ++d) out << (d ? " x " : "[") << a.sizes[d];
+        out << (a.sizes.empty() ? "" : "]");
+        if (a.constant) {
+          out << "  constant " << p(*a.constant) << "\n";
+          continue;
+        }
+        out << " ";
+        for (const std::string& e : a.elements) out << " " << p(e);
+        out << "\n";
+      }
+      out << "      equations";
+      for (int e : c.equations) out << " " << e;
+      out << "\n";
+    }
   }
   out << "\nContainers\n";
   for (const Report::Container& c : report.containers)
@@ -494,6 +595,27 @@ void PrintReportJson(std::ostream& out, const Report& report) {
     return "\"name\": " + JsonString(c.name) + ", \"depth\": " + std::to_string(c.depth) +
            ", \"first\": " + std::to_string(c.first) + ", \"last\": " + std::to_string(c.last) +
            ", \"condition\": " + JsonString(c.condition) + ", \"tokens\": " + JsonList(c.tokens);
+  });
+  JsonArray(out, "procedureCalls", report.procedureCalls, [](const Report::ProcedureCall& c) {
+    std::string arguments = "[";
+    for (size_t k = 0; k < c.arguments.size(); ++k) {
+      const Report::ProcedureCall::Argument& a = c.arguments[k];
+      std::string sizes = "[";
+      for (size_t d = 0; d < a.sizes.size(); ++d) sizes += (d ? ", " : "") + std::to_string(a.sizes[d]);
+      arguments += std::string(k ? ", " : "") + "{\"direction\": " + JsonString(a.direction) +
+                   ", \"type\": " + JsonString(a.type) + ", \"sizes\": " + sizes + "]" +
+                   (a.constant ? ", \"constant\": " + JsonString(*a.constant)
+                               : ", \"elements\": " + JsonList(a.elements)) +
+                   "}";
+    }
+    std::string equations = "[";
+    for (size_t k = 0; k < c.equations.size(); ++k) equations += (k ? ", " : "") + std::to_string(c.equations[k]);
+    return "\"container\": " + JsonString(c.container) + ", \"label\": " + JsonString(c.label) +
+           ", \"group\": " + std::to_string(c.group) + ", \"class\": " + JsonString(c.cls) +
+           ", \"library\": " + JsonString(c.library) + ", \"entry\": " + JsonString(c.entry) +
+           ", \"callId\": " + std::to_string(c.callId) + ", \"mode\": " + std::to_string(c.mode) +
+           ", \"flag\": " + std::to_string(c.flag) + ", \"arguments\": " + arguments +
+           "], \"equations\": " + equations + "]";
   });
   JsonArray(out, "containers", report.containers, [](const Report::Container& c) {
     return "\"path\": " + JsonString(c.path) + ", \"groupBase\": " + std::to_string(c.groupBase) +

@@ -73,11 +73,28 @@ struct Report {
     std::vector<Lookup> lookups;
   };
 
+  // A registered procedure call: what it calls, how the call site made it,
+  // its arguments in order and its equations (indices into `equations`).
+  struct ProcedureCall {
+    struct Argument {
+      std::string direction;  // "in" or "out"
+      std::string type;       // "real", "integer" or "text"
+      std::vector<int> sizes;  // of an array
+      std::vector<std::string> elements;  // by reference: member paths
+      std::optional<std::string> constant;  // a constant's value
+    };
+    std::string container, label, cls, library, entry;
+    int group = 0, callId = 0, mode = 0, flag = 0;
+    std::vector<Argument> arguments;
+    std::vector<int> equations;
+  };
+
   std::string type, identity;
   std::vector<Member> members;
   std::vector<Assignment> assignments;
   std::vector<Equation> equations;
   std::vector<Condition> conditions;
+  std::vector<ProcedureCall> procedureCalls;
   std::vector<Container> containers;
   std::vector<ComponentList> componentLists;
   long long equationCount = 0, nonZeros = 0;

@@ -2,6 +2,8 @@
 // groups, incidence, non-zeros, the registered calls and their lifetime.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "frame/procedure_call.h"
 #include "host/driver.h"
 #include "host/render.h"
+#include "host/report.h"
+#include "../support/json.h"
 #include "runtime/allocator.h"
 #include "test_calls.h"
 
@@ -22,6 +26,7 @@ using namespace testcalls;
   M(MEMBER, EQ_REALVARIABLE, P, nullptr)                      \
   M(MEMBER, EQ_REALVARIABLE, PH, nullptr)                     \
   M(MEMBER, EQ_REALVARIABLE, Y1, nullptr)                     \
+  M(MEMBER, EQ_REALVARIABLE, PH2, nullptr)                    \
   M(MEMBER, EQ_REALPARAMETER, K, nullptr)                     \
   M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, Z, nullptr, OVER(ComponentList()))  \
   M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, YA, nullptr, OVER(ComponentList())) \
@@ -62,6 +67,15 @@ class Caller : public qv::Generated<Caller, EQ_GENERICMODEL> {
           p.Argument();
           p.SetDimensionSize(NOCOMPS.v().SetSize());
           eq.forEach(NOCOMPS.v(), [&](const char* c) { p.Element(NONE(c)); });
+        },
+        0);
+    qv::ProcedureCall<TestCall<Local<>>>(
+        eq, 5, "EQ_Eqn5", 86927448, 0,
+        [&](TestCall<Local<>>& p) {
+          p.Argument(T);
+          p.Argument(K);
+          p.Argument(2.5);
+          p.Argument(PH2);
         },
         0);
   }
@@ -106,6 +120,7 @@ TEST_F(CallerRun, EachOutputElementIsOneEquationOfTheCallsGroup) {
       {"Loc_Params[2_2]", 3, with({"var:YA(\"B\")"})},
       {"Loc_Params[2_3]", 3, with({"var:YA(\"C\")"})},
       {"Loc_Params[2_4]", 3, with({"var:YA(\"D\")"})},
+      {"EQ_Eqn5[1]", 5, {"var:PH2", "var:T"}},
   };
   ASSERT_EQ(r.equations.size(), expected.size());
   const int base = session.containers().front().groupStart;
@@ -115,7 +130,7 @@ TEST_F(CallerRun, EachOutputElementIsOneEquationOfTheCallsGroup) {
     EXPECT_EQ(e.index, static_cast<int>(k));
     EXPECT_EQ(e.group, base + expected[k].localGroup) << e.name;
     EXPECT_EQ(Incidence(session, e), expected[k].incidence) << e.name;
-    EXPECT_EQ(e.procedure != nullptr, k > 0);
+    EXPECT_EQ(e.procedure != nullptr, k > 0) << e.name;
   }
   // Equation index, call id, flag and position of each procedure equation.
   const EQ_ProcedureEquationType* first = r.equations[2].procedure;
@@ -130,10 +145,11 @@ TEST_F(CallerRun, EachOutputElementIsOneEquationOfTheCallsGroup) {
   EXPECT_EQ(last->OutputVar(), &static_cast<Caller*>(session.root())->YA("D"));
 
   // Non-zeros: 2 of the explicit equation, 1 + 6 of the pH call, 5 x (1 + 4)
-  // of the second; only the explicit equation adds them one by one.
-  EXPECT_EQ(session.nonZeros(), 2 + 7 + 25);
-  EXPECT_EQ(session.incidenceEntries(), 2 + 7 + 25);
-  EXPECT_EQ(session.equationCount(), 7);
+  // of the second, 1 + 1 of the last; only the explicit equation adds them
+  // one by one.
+  EXPECT_EQ(session.nonZeros(), 2 + 7 + 25 + 2);
+  EXPECT_EQ(session.incidenceEntries(), 2 + 7 + 25 + 2);
+  EXPECT_EQ(session.equationCount(), 8);
   int nonZeroRecords = 0;
   std::vector<int> groups;
   for (const zrk::CountRecord& c : r.counts) {
@@ -141,10 +157,10 @@ TEST_F(CallerRun, EachOutputElementIsOneEquationOfTheCallsGroup) {
     if (c.op == zrk::CountOp::GroupLimits) groups.push_back(c.value - base);
   }
   EXPECT_EQ(nonZeroRecords, 2);
-  EXPECT_EQ(groups, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(groups, (std::vector<int>{1, 2, 3, 4, 5}));
 
-  // Three registered calls, the last without an object; modes as given.
-  ASSERT_EQ(r.procedureCalls.size(), 3u);
+  // Four registered calls, the third without an object; modes as given.
+  ASSERT_EQ(r.procedureCalls.size(), 4u);
   EXPECT_EQ(r.procedureCalls[0].group, base + 2);
   EXPECT_EQ(r.procedureCalls[0].call->Mode(), 0);
   EXPECT_EQ(r.procedureCalls[1].call->Mode(), 20);
@@ -189,6 +205,60 @@ TEST_F(CallerRun, RegisteredCallsAreEvaluatedThroughTheRuntime) {
   ASSERT_EQ(incidence.size(), 7u);
   EXPECT_EQ(incidence[0], &caller->PH);
   EXPECT_EQ(incidence[3], &caller->Z("A"));
+}
+
+TEST_F(CallerRun, TheReportShowsEachCallWithItsArguments) {
+  host::Session session;
+  ASSERT_TRUE(session.Adopt(new Caller(true), "CALLER"));
+  ASSERT_TRUE(session.SetComponents("", {"A", "B"}));
+  ASSERT_TRUE(session.Drive());
+  const host::Report report = host::MakeReport(session);
+  ASSERT_EQ(report.procedureCalls.size(), 4u);
+  const host::Report::ProcedureCall& pph = report.procedureCalls[0];
+  EXPECT_EQ(pph.label, "EQ_Eqn2");
+  EXPECT_EQ(pph.group, 2);
+  EXPECT_EQ(pph.library, "gpp");
+  EXPECT_EQ(pph.entry, "SU55IF_gpiph");
+  EXPECT_EQ(pph.callId, 86927424);
+  EXPECT_EQ(pph.equations, (std::vector<int>{1}));
+  ASSERT_EQ(pph.arguments.size(), 4u);
+  EXPECT_EQ(pph.arguments[2].sizes, (std::vector<int>{2}));
+  EXPECT_EQ(pph.arguments[2].elements, (std::vector<std::string>{"Z(\"A\")", "Z(\"B\")"}));
+  EXPECT_EQ(pph.arguments[3].direction, "out");
+  EXPECT_EQ(pph.arguments[3].elements, (std::vector<std::string>{"PH"}));
+  EXPECT_EQ(report.procedureCalls[1].mode, 20);
+  EXPECT_EQ(report.procedureCalls[1].flag, 1);
+  EXPECT_TRUE(report.procedureCalls[2].cls.empty());
+  const host::Report::ProcedureCall& local = report.procedureCalls[3];
+  ASSERT_EQ(local.arguments.size(), 4u);
+  EXPECT_EQ(local.arguments[1].elements, (std::vector<std::string>{"K"}));
+  EXPECT_EQ(local.arguments[2].constant, std::optional<std::string>("2.5"));
+  EXPECT_EQ(local.arguments[2].type, "real");
+
+  std::ostringstream human;
+  host::PrintReport(human, report);
+  EXPECT_NE(human.str().find("      gpp SU55IF_gpiph  call 86927424  mode 0  flag 0\n"
+                             "      in 1  real  T\n"
+                             "      in 2  real  P\n"
+                             "      in 3  real[2]  Z(\"A\") Z(\"B\")\n"
+                             "      out 1  real  PH\n"
+                             "      equations 1\n"),
+            std::string::npos)
+      << human.str();
+  EXPECT_NE(human.str().find("      in 3  real  constant 2.5\n"), std::string::npos) << human.str();
+
+  std::ostringstream json;
+  host::PrintReportJson(json, report);
+  const testjson::Value doc = testjson::Parser(json.str()).Parse();
+  const testjson::Value& calls = doc["procedureCalls"];
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[0]["entry"].text, "SU55IF_gpiph");
+  EXPECT_EQ(calls[0]["callId"].number, 86927424);
+  EXPECT_EQ(calls[0]["arguments"][2]["elements"][1].text, "Z(\"B\")");
+  EXPECT_EQ(calls[3]["arguments"][2]["constant"].text, "2.5");
+  EXPECT_EQ(calls[1]["equations"].size(), 3u);
+  // A procedure equation shows its output less the entry's output element.
+  EXPECT_EQ(doc["equations"][1]["residual"].text, "PH - SU55IF_gpiph[1]");
 }
 
 TEST_F(CallerRun, CallsLiveAsLongAsTheRuntimeHoldsThem) {
