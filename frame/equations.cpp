@@ -88,7 +88,7 @@ void EquationWalk::Emit(int k, int eq) {
       model_.AddTerm(n.real, eq);
       break;
     case Node::Kind::Text:
-      model_.AddTerm(n.text, eq);
+      model_.AddTerm(arena.text(n), eq);
       break;
   }
 }

@@ -1,5 +1,7 @@
 #include "frame/expr.h"
 
+#include <string>
+
 namespace qv {
 
 Arena& Arena::Current() {
@@ -46,10 +48,20 @@ int Arena::Use(const Ex& handle) {
   return Add(placeholder);
 }
 
+int Arena::AddText(const char* text) {
+  Node n{};
+  n.kind = Node::Kind::Text;
+  n.text = static_cast<int>(texts_.size());
+  if (text != nullptr) texts_.insert(texts_.end(), text, text + std::char_traits<char>::length(text));
+  texts_.push_back('\0');
+  return Add(n);
+}
+
 void Arena::Clear() {
   nodes_.clear();
   kids_.clear();
   iterators_.clear();
+  texts_.clear();
   ++generation_;
 }
 
@@ -66,7 +78,7 @@ Ex::Ex(EQ_VarParam& operand) : Ex(FromNode(Leaf(Node::Kind::Var, [&](Node& n) { 
 Ex::Ex(EQ_IntegerSetIter& element) : Ex(FromNode(Arena::Current().AddIter(element))) {}
 Ex::Ex(int constant) : Ex(FromNode(Leaf(Node::Kind::Int, [&](Node& n) { n.integer = constant; }))) {}
 Ex::Ex(double constant) : Ex(FromNode(Leaf(Node::Kind::Real, [&](Node& n) { n.real = constant; }))) {}
-Ex::Ex(const char* text) : Ex(FromNode(Leaf(Node::Kind::Text, [&](Node& n) { n.text = text; }))) {}
+Ex::Ex(const char* text) : Ex(FromNode(Arena::Current().AddText(text))) {}
 
 Ex Unary(EOp code, Ex a) {
   Arena& arena = Arena::Current();

@@ -66,7 +66,7 @@ struct Node {
     int iter;  // index into the arena's iterators
     int integer;
     double real;
-    const char* text;
+    int text;  // offset of the text in the arena's copy of the texts
   };
 };
 
@@ -87,6 +87,9 @@ class QV_API Arena {
   int AddOp(EOp code, std::initializer_list<int> children);
   int AddList(EOp code, const HeapVector<int>& children);
   int AddIter(const EQ_IntegerSetIter& it);
+  // A text constant, copied: a set element's text dies with its iterator.
+  int AddText(const char* text);
+  const char* text(const Node& n) const { return texts_.data() + n.text; }
   const Node& node(int k) const { return nodes_[static_cast<size_t>(k)]; }
   int child(const Node& n, int k) const { return kids_[static_cast<size_t>(n.firstChild + k)]; }
   EQ_IntegerSetIter& iterator(int k) { return iterators_[static_cast<size_t>(k)]; }
@@ -99,6 +102,7 @@ class QV_API Arena {
   HeapVector<Node> nodes_;
   HeapVector<int> kids_;
   HeapVector<EQ_IntegerSetIter> iterators_;
+  HeapVector<char> texts_;
 };
 
 // A handle on a node of the arena, valid for the equation being built.

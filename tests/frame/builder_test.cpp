@@ -108,6 +108,10 @@ TEST(Builder, EachOperatorEmitsItsCode) {
       {"PRODUCT(X over NAMES)",
        [](Builder& b) { return PRODUCT(b.NAMES.v(), [&](const char*) -> qv::Ex { return b.X; }); },
        V{"op:45", "var:X", "var:X", "op:0"}},
+      // The element texts outlive the loop that read them.
+      {"SIGMA(X == s over NAMES)",
+       [](Builder& b) { return SIGMA(b.NAMES.v(), [&](const char* s) -> qv::Ex { return b.X == s; }); },
+       V{"op:44", "op:8", "var:X", "text:A", "op:8", "var:X", "text:B", "op:0"}},
   };
   for (const OperatorCase& c : cases) {
     SCOPED_TRACE(c.written);
