@@ -43,8 +43,7 @@ void Drive(benchmark::State& state, const std::string& type, int components) {
   host::Session session;
   if (!Prepare(state, session, type, components)) return;
   for (auto _ : state) session.Drive();
-  state.counters["tokens"] = static_cast<double>(session.recorder().tokens.size());
-  state.counters["entries"] = static_cast<double>(session.incidenceEntries());
+  state.counters["items"] = static_cast<double>(session.recorder().tokens.size());
 }
 
 void Write(benchmark::State& state, const std::string& type, int components) {
@@ -68,8 +67,7 @@ void Write(benchmark::State& state, const std::string& type, int components) {
     benchmark::DoNotOptimize(columnBuffer.data());
     benchmark::ClobberMemory();
   }
-  state.counters["tokens"] = static_cast<double>(tokens.size());
-  state.counters["entries"] = static_cast<double>(rows.size());
+  state.counters["items"] = static_cast<double>(tokens.size());
 }
 
 }  // namespace
