@@ -14,6 +14,10 @@ target_link_libraries(Quorvel250_1 PUBLIC Basekit250_1 zrkexp)
 # runtime serialises; allocation failure yields null from new-expressions.
 target_compile_options(Quorvel250_1 PRIVATE -fno-threadsafe-statics -fcheck-new)
 set_target_properties(Quorvel250_1 PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+# The 172 procedure classes instantiate their call template in one file of
+# their own, which builds beside the merged sources.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/procedures/procedure_classes.cpp
+                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_compile_definitions(Quorvel250_1 PRIVATE QV_BUILDING)
 # Library classes are exported one by one; everything else stays local.
 set_target_properties(Quorvel250_1 PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN OFF)

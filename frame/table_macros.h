@@ -19,20 +19,23 @@
 #define QV_IF_FILLED_I(...) QV_IF_FILLED_II(__VA_ARGS__)
 #define QV_IF_FILLED_II(WHAT, FLAG, X, ...) WHAT##_##FLAG(__VA_ARGS__, X)
 
-// QV_FOR_EACH(M, (a, b, c)) expands to M(a) M(b) M(c); up to six items.
-#define QV_FOR_EACH(M, LIST) QV_FOR_EACH_I(M, QV_EXPAND LIST)
+// QV_FOR_EACH(M, (a, b, c)) expands to M(a) M(b) M(c), and
+// QV_FOR_EACH_WITH(M, X, (a, b)) to M(X, a) M(X, b); up to six items.
+#define QV_FOR_EACH(M, LIST) QV_FOR_EACH_WITH(QV_EACH_DROP, M, LIST)
+#define QV_EACH_DROP(M, A) M(A)
+#define QV_FOR_EACH_WITH(M, X, LIST) QV_FOR_EACH_I(M, X, QV_EXPAND LIST)
 #define QV_FOR_EACH_I(...) QV_FOR_EACH_II(__VA_ARGS__)
-#define QV_FOR_EACH_II(M, ...) QV_FOR_EACH_CAT(QV_EACH_, QV_EACH_COUNT(__VA_ARGS__))(M, __VA_ARGS__)
+#define QV_FOR_EACH_II(M, X, ...) QV_FOR_EACH_CAT(QV_EACH_, QV_EACH_COUNT(__VA_ARGS__))(M, X, __VA_ARGS__)
 #define QV_EACH_COUNT(...) QV_EACH_PICK(__VA_ARGS__, 6, 5, 4, 3, 2, 1, 0)
 #define QV_EACH_PICK(_1, _2, _3, _4, _5, _6, N, ...) N
 #define QV_FOR_EACH_CAT(A, B) QV_FOR_EACH_CAT_I(A, B)
 #define QV_FOR_EACH_CAT_I(A, B) A##B
-#define QV_EACH_1(M, A) M(A)
-#define QV_EACH_2(M, A, ...) M(A) QV_EACH_1(M, __VA_ARGS__)
-#define QV_EACH_3(M, A, ...) M(A) QV_EACH_2(M, __VA_ARGS__)
-#define QV_EACH_4(M, A, ...) M(A) QV_EACH_3(M, __VA_ARGS__)
-#define QV_EACH_5(M, A, ...) M(A) QV_EACH_4(M, __VA_ARGS__)
-#define QV_EACH_6(M, A, ...) M(A) QV_EACH_5(M, __VA_ARGS__)
+#define QV_EACH_1(M, X, A) M(X, A)
+#define QV_EACH_2(M, X, A, ...) M(X, A) QV_EACH_1(M, X, __VA_ARGS__)
+#define QV_EACH_3(M, X, A, ...) M(X, A) QV_EACH_2(M, X, __VA_ARGS__)
+#define QV_EACH_4(M, X, A, ...) M(X, A) QV_EACH_3(M, X, __VA_ARGS__)
+#define QV_EACH_5(M, X, A, ...) M(X, A) QV_EACH_4(M, X, __VA_ARGS__)
+#define QV_EACH_6(M, X, A, ...) M(X, A) QV_EACH_5(M, X, __VA_ARGS__)
 
 // The items of two lists (a, b) and (c) as one comma-separated list a, b, c;
 // the first may be empty.

@@ -79,7 +79,7 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
 
   void SetDimensionSize(int n) {
     if (!m_firstPass || m_broken) return;
-    if (m_dimIndex >= nDimSizes || this->m_dimsLeft <= 0) return Fault("more dimension sizes than its arguments have");
+    if (m_dimIndex < 0 || m_dimIndex >= nDimSizes || this->m_dimsLeft <= 0) return Fault("more dimension sizes than its arguments have");
     if (n < 0) n = 0;
     m_dimSizes[m_dimIndex] = n;
     m_dimIndex += 1;

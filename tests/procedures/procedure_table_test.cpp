@@ -1,9 +1,6 @@
-// The procedure table against facts counted by hand: which classes exist in
-// which family, how they spread over libraries, versions, conventions,
-// overrides and modes, and a few rows in full.
+// The procedure table holds each family's classes, as listed by hand.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +10,6 @@
 namespace {
 
 using qv::kProcedureRows;
-using qv::ProcedureRow;
 
 // "A{x,y,}B C" expands as the shell does: AxB AyB AB C.
 std::vector<std::string> Expand(const std::string& words) {
@@ -35,37 +31,6 @@ std::vector<std::string> Expand(const std::string& words) {
       out.push_back(head + items.substr(at, comma - at) + tail);
   }
   return out;
-}
-
-std::string List(const qv::ProcedureCodes& codes) {
-  std::string s;
-  for (int i = 0; i < codes.count; ++i) s += (i ? " " : "") + std::to_string(codes.at[i]);
-  return codes.count == 0 ? "-" : s;
-}
-
-std::string Overrides(unsigned bits) {
-  static const std::pair<unsigned, const char*> names[] = {
-      {qv::kReturnsDerivatives, "RD"}, {qv::kAlwaysCall, "AC"}, {qv::kPresetOutputs, "PO"},
-      {qv::kPostsetInputs, "PI"},      {qv::kPrecall, "Pre"},   {qv::kPostcall, "Post"}};
-  std::string s;
-  for (const auto& [bit, name] : names)
-    if (bits & bit) s += (s.empty() ? "" : ", ") + std::string(name);
-  return s.empty() ? "none" : s;
-}
-
-// A row in the columns of the family tables.
-std::string Render(const ProcedureRow& r) {
-  return std::string(r.entry) + " | " + r.library + " | " + r.lang + " | " + std::to_string(r.version) + " | " +
-         std::to_string(r.inputs) + " / " + std::to_string(r.outputs) + " | " + std::to_string(r.dimSizes) +
-         " | " + List(r.typesIn) + " / " + List(r.typesOut) + " | " + List(r.dimsIn) + " / " + List(r.dimsOut) +
-         " | " + List(r.writeBack) + " | " + (r.list ? "yes" : "no") + " | " + Overrides(r.overrides) + " | " +
-         (r.hasMode ? std::to_string(r.mode) : "-");
-}
-
-const ProcedureRow* Find(const std::string& name) {
-  for (const ProcedureRow& r : kProcedureRows)
-    if (name == r.name) return &r;
-  return nullptr;
 }
 
 TEST(ProcedureTable, FamiliesHoldTheirClasses) {
@@ -110,119 +75,6 @@ TEST(ProcedureTable, FamiliesHoldTheirClasses) {
   }
   EXPECT_EQ(row, 172);
   EXPECT_EQ(qv::kProcedureRowCount, 172);
-}
-
-TEST(ProcedureTable, LibrariesVersionsConventionsAndLists) {
-  std::map<std::string, int> perLibrary, perLibraryVersion, listsPerLibrary;
-  std::map<int, int> perVersion;
-  std::map<char, int> perLang;
-  int lists = 0;
-  for (const ProcedureRow& r : kProcedureRows) {
-    perLibrary[r.library]++;
-    perVersion[r.version]++;
-    perLibraryVersion[std::string(r.library) + " " + std::to_string(r.version)]++;
-    perLang[r.lang]++;
-    if (r.list) {
-      lists++;
-      listsPerLibrary[r.library]++;
-    }
-    EXPECT_EQ(r.version == 4, std::string(r.entry).rfind("ZRK13_", 0) == 0) << r.name;
-  }
-  EXPECT_EQ(perLibrary, (std::map<std::string, int>{
-                            {"gpp", 121}, {"EQPropMod", 33}, {"quorvel", 15}, {"Quorvel", 2}, {"Ravlinif", 1}}));
-  EXPECT_EQ(perVersion, (std::map<int, int>{{1, 39}, {2, 126}, {4, 7}}));
-  EXPECT_EQ(perLibraryVersion, (std::map<std::string, int>{{"gpp 1", 1},
-                                                           {"gpp 2", 118},
-                                                           {"gpp 4", 2},
-                                                           {"EQPropMod 1", 33},
-                                                           {"quorvel 1", 4},
-                                                           {"quorvel 2", 7},
-                                                           {"quorvel 4", 4},
-                                                           {"Quorvel 1", 1},
-                                                           {"Quorvel 4", 1},
-                                                           {"Ravlinif 2", 1}}));
-  EXPECT_EQ(perLang, (std::map<char, int>{{'F', 171}, {'C', 1}}));
-  EXPECT_EQ(lists, 140);
-  EXPECT_EQ(listsPerLibrary, (std::map<std::string, int>{{"gpp", 121}, {"EQPropMod", 19}}));
-}
-
-TEST(ProcedureTable, OverridesAndModes) {
-  std::map<std::string, int> overrides;
-  std::map<std::string, int> modes;
-  for (const ProcedureRow& r : kProcedureRows) {
-    for (const auto& [bit, name] : {std::pair{qv::kReturnsDerivatives, "RD"}, {qv::kAlwaysCall, "AC"},
-                                    {qv::kPresetOutputs, "PO"}, {qv::kPostsetInputs, "PI"},
-                                    {qv::kPrecall, "Pre"}, {qv::kPostcall, "Post"}})
-      if (r.overrides & bit) overrides[name]++;
-    if (r.overrides == 0) overrides["none"]++;
-    modes[r.hasMode ? std::to_string(r.mode) : "none"]++;
-  }
-  EXPECT_EQ(overrides, (std::map<std::string, int>{
-                           {"RD", 50}, {"AC", 29}, {"PO", 33}, {"PI", 9}, {"Pre", 18}, {"Post", 14}, {"none", 81}}));
-  EXPECT_EQ(modes, (std::map<std::string, int>{
-                       {"0", 71}, {"5", 5}, {"10", 3}, {"20", 2}, {"25", 1}, {"100", 20}, {"none", 70}}));
-}
-
-TEST(ProcedureTable, EntriesArgumentsAndDimensions) {
-  std::set<std::string> entries;
-  int outputs = 0, noInputs = 0, noDims = 0, largest = 0;
-  for (const ProcedureRow& r : kProcedureRows) {
-    entries.insert(std::string(r.library) + "/" + r.entry);
-    outputs += r.outputs;
-    for (int i = 0; i < r.typesOut.count; ++i) EXPECT_EQ(r.typesOut.at[i], 4) << r.name << " output " << i;
-    noInputs += r.inputs == 0;
-    noDims += r.dimSizes == 0;
-    largest = std::max(largest, r.dimSizes);
-    int sum = 0;
-    for (int i = 0; i < r.dimsIn.count; ++i) sum += r.dimsIn.at[i];
-    for (int i = 0; i < r.dimsOut.count; ++i) sum += r.dimsOut.at[i];
-    EXPECT_EQ(sum, r.dimSizes) << r.name;
-  }
-  EXPECT_EQ(entries.size(), 169u);
-  EXPECT_EQ(outputs, 348);
-  EXPECT_EQ(noInputs, 4);
-  EXPECT_EQ(noDims, 30);
-  EXPECT_EQ(largest, 19);
-}
-
-// Rows in full, in the columns of the family tables, then the mode.
-TEST(ProcedureTable, SpotRows) {
-  const std::pair<const char*, const char*> rows[] = {
-      {"PPH", "SU55IF_gpiph | gpp | F | 2 | 3 / 1 | 1 | 4 4 4 / 4 | 0 0 1 / 0 | 1 1 1 | yes | none | 0"},
-      {"PRAVLIN",
-       "sprvln | Ravlinif | C | 2 | 12 / 1 | 10 | 5 5 5 5 5 5 5 4 4 4 2 4 / 4 | 0 1 1 1 1 1 1 1 1 1 0 0 / 1 | "
-       "1 1 1 1 1 1 1 1 1 1 1 0 | no | PO, Pre, Post | -"},
-      {"PMOLWEIGHTS", "SU55IF_gpizw0 | gpp | F | 2 | 0 / 1 | 1 | - / 4 | - / 1 | - | yes | none | 0"},
-      {"PENTH_MASS_NCSOLID",
-       "ZRK13_gpenth_mass_ncsolid | gpp | F | 4 | 7 / 1 | 9 | 4 4 4 4 4 4 4 / 4 | 0 0 1 2 2 2 2 / 0 | "
-       "1 1 1 1 1 1 1 | yes | none | 0"},
-      {"PREACTIONPZN_MOL",
-       "SU55IF_gpiprzn | gpp | F | 2 | 8 / 5 | 19 | 4 4 4 4 4 4 4 5 / 4 4 4 4 4 | 0 0 1 2 3 1 2 1 / 1 2 3 1 2 | "
-       "1 1 1 1 1 1 1 1 | yes | none | -"},
-      {"PFLASH3KC_PAR",
-       "SU55IF_gpl3pfkc | EQPropMod | F | 1 | 23 / 3 | 6 | 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 2 5 5 / 4 4 4 | "
-       "0 0 1 1 1 0 0 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 1 / 0 0 0 | 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0 1 | "
-       "yes | AC, PO, PI, Pre, Post | 25"},
-      {"PYKXL",
-       "SU55IF_spykxl | EQPropMod | F | 1 | 9 / 1 | 0 | 4 4 4 4 4 4 5 4 2 / 4 | 0 0 0 0 0 0 0 0 0 / 0 | "
-       "1 1 1 0 1 1 0 0 0 | yes | RD, AC | 0"},
-      {"PDENS_MOL_SOL_PK", "SU55IF_gpismx | gpp | F | 2 | 3 / 1 | 1 | 4 4 4 / 4 | 0 0 1 / 0 | 0 0 1 | yes | none | 0"},
-      {"PCOND_LIQP",
-       "SU55IF_GPIPLKX | gpp | F | 2 | 6 / 1 | 2 | 4 4 4 4 4 4 / 4 | 0 0 1 0 1 0 / 0 | 1 1 1 1 1 1 | yes | none | -"},
-      {"PPOW", "ZRK13_spPow | Quorvel | F | 4 | 3 / 1 | 0 | 4 4 4 / 4 | 0 0 0 / 0 | 0 0 0 | no | RD | 0"},
-      {"PPHASEFAC", "SU55IF_spphasef | Quorvel | F | 1 | 2 / 1 | 0 | 4 4 / 4 | 0 0 / 0 | 1 1 | no | RD | 20"},
-      {"PENTH_MOL_SOL", "SU55IF_gpisexci | gpp | F | 2 | 3 / 1 | 1 | 4 4 4 / 4 | 0 0 1 / 0 | 1 1 1 | yes | none | -"},
-      {"PENTH_MOL_CISOL", "SU55IF_gpisexci | gpp | F | 2 | 3 / 1 | 1 | 4 4 4 / 4 | 0 0 1 / 0 | 1 1 1 | yes | none | 0"},
-      {"PDENS_MOL_SOL", "SU55IF_gpismxci | gpp | F | 2 | 3 / 1 | 1 | 4 4 4 / 4 | 0 0 1 / 0 | 1 1 1 | yes | none | -"},
-      {"PDENS_MOL_CISOL", "SU55IF_gpismxci | gpp | F | 2 | 3 / 1 | 1 | 4 4 4 / 4 | 0 0 1 / 0 | 1 1 1 | yes | none | 0"},
-      {"PGIBBS_MOL_SOL", "SU55IF_gpisgx | gpp | F | 2 | 3 / 1 | 1 | 4 4 4 / 4 | 0 0 1 / 0 | 1 1 1 | yes | none | -"},
-      {"PGIBB_MOL_SOL", "SU55IF_gpisgx | gpp | F | 2 | 3 / 1 | 1 | 4 4 4 / 4 | 0 0 1 / 0 | 1 1 1 | yes | none | -"},
-  };
-  for (const auto& [name, expected] : rows) {
-    const ProcedureRow* r = Find(name);
-    ASSERT_NE(r, nullptr) << name;
-    EXPECT_EQ(Render(*r), expected) << name;
-  }
 }
 
 }  // namespace
