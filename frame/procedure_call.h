@@ -11,8 +11,10 @@
 //         eq.forEach(COMPONENTS.v(), [&](const char* c) { p.Element(*Z(c)); });
 //         p.Argument(*PH);
 //       },
-//       /* constructor arguments after the counting flag: */ 0, &list);
+//       /* constructor arguments after the counting flag and the mode: */ &list);
 //
+// The mode is the class's own (P::kMode) where it has one; for a class
+// without one it is the first of the constructor arguments given here.
 // Array elements are declared with the first dimension varying fastest.
 #pragma once
 
@@ -22,6 +24,23 @@
 #include "runtime/container.h"
 
 namespace qv {
+
+// The procedure object of a call: counting true on the caller's stack, false
+// through the library's allocation.
+template <class P, class... Args>
+P ConstructProcedure(bool counting, Args... args) {
+  if constexpr (requires { P::kMode; })
+    return P(counting, P::kMode, args...);
+  else
+    return P(counting, args...);
+}
+template <class P, class... Args>
+P* NewProcedure(Args... args) {
+  if constexpr (requires { P::kMode; })
+    return new P(false, P::kMode, args...);
+  else
+    return new P(false, args...);
+}
 
 template <class P, class Declare, class... Args>
 void ProcedureCall(EquationWalk& eq, int group, const char* label, int callId, int flag, Declare declare,
@@ -35,14 +54,14 @@ void ProcedureCall(EquationWalk& eq, int group, const char* label, int callId, i
   }
   if (eq.counting()) {
     // The call's non-zeros go straight to the container's total.
-    P call(true, args...);
+    P call = ConstructProcedure<P>(true, args...);
     declare(call);
     container.m_nonZeroCount += model != nullptr
                                     ? call.NZAndEqnContribution(model, eq.groupBase() + group, eq.counter())
                                     : call.NZAndEqnContribution(structure, eq.groupBase() + group, eq.counter());
     return;
   }
-  P* call = new P(false, args...);
+  P* call = NewProcedure<P>(args...);
   if (call == nullptr) throw std::bad_alloc();
   declare(*call);
   call->LastArgument();

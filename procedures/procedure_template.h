@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 #include <type_traits>
 #include <vector>
 
@@ -68,9 +69,13 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
 
   void Argument(EQ_VarParam& v) {
     SetArg(true);
+    if (m_firstPass && !m_broken && P::Dimensions(m_argIndex) > 0) return Misdeclared("a scalar quantity");
     Element(v);
   }
-  void Argument() { SetArg(true); }
+  void Argument() {
+    SetArg(true);
+    if (m_firstPass && !m_broken && P::Dimensions(m_argIndex) == 0) return Misdeclared("an array");
+  }
   void Argument(double x) { Constant(x); }
   void Argument(int x) { Constant(x); }
   void Argument(const char* text) { Constant(text); }
@@ -118,6 +123,11 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
       if (!m_described) Described();
       return;
     }
+    if (!m_broken && (m_argIndex + 1 != TotalArgs() || ArraySizesMissing()))
+      return Fault(("declared " + std::to_string(m_argIndex + 1) + " arguments" +
+                    (ArraySizesMissing() ? ", the last without all its sizes" : "") + "; it takes " +
+                    std::to_string(TotalArgs()))
+                       .c_str());
     Self()->CreateDerivatives();
     m_inCapacity = this->m_nInElems;
     m_outCapacity = this->m_nOutElems;
@@ -372,6 +382,7 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
 
   void SetArg(bool byReference) {
     if (m_broken) return;
+    if (ArraySizesMissing()) return Misdeclared("an array without all its sizes");
     if (m_argIndex + 1 >= TotalArgs()) return Fault("more arguments than the procedure takes");
     m_argIndex += 1;
     m_byReference[m_argIndex] = byReference;
@@ -414,6 +425,14 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
   void Constant(V value) {
     SetArg(false);
     if (m_broken) return;
+    if (m_firstPass) {
+      const int type = P::Type(m_argIndex);
+      const bool fits = std::is_same_v<V, double> ? type == 4 : std::is_same_v<V, int> ? type == 2 || type == 3 : type == 5;
+      const char* what = std::is_same_v<V, double> ? "a real constant"
+                         : std::is_same_v<V, int> ? "an integer constant"
+                                                  : "a text constant";
+      if (m_argIndex >= nIn || P::Dimensions(m_argIndex) > 0 || !fits) return Misdeclared(what);
+    }
     this->m_nInValues += 1;
     m_constants[m_argIndex] = value;
   }
@@ -422,8 +441,34 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
   // object is never called and the pass that declared it reports it.
   void Fault(const char* what) {
     if (!m_broken)
-      zrk::Recorder::Current().Error(std::string("procedure ") + this->ProcedureName() + ": " + what);
+      zrk::Recorder::Current().Error(std::string("procedure ") + ClassName() + " (" + this->ProcedureName() +
+                                     "): " + what);
     m_broken = true;
+  }
+
+  // The declaration of the current argument does not fit the class's tables.
+  void Misdeclared(const char* declared) {
+    const int i = m_argIndex;
+    const int dims = P::Dimensions(i);
+    static const char* const kinds[] = {"?", "?", "an integer", "an integer", "a real", "a text"};
+    const int type = P::Type(i);
+    const std::string takes = std::string(type >= 2 && type <= 5 ? kinds[type] : "?") +
+                              (i >= nIn ? " output" : " input") +
+                              (dims > 0 ? " array of " + std::to_string(dims) + " dimensions" : " scalar");
+    Fault(("argument " + std::to_string(i) + " declared as " + declared + "; the procedure takes " + takes).c_str());
+  }
+
+  // An array argument still waits for sizes (first pass only).
+  bool ArraySizesMissing() const {
+    return m_firstPass && m_argIndex >= 0 && P::Dimensions(m_argIndex) > 0 && m_byReference[m_argIndex] &&
+           this->m_dimsLeft > 0;
+  }
+
+  // The class's name as the compiler knows it, without its length prefix.
+  static std::string ClassName() {
+    const char* name = typeid(P).name();
+    while (*name >= '0' && *name <= '9') ++name;
+    return name;
   }
 
   bool Ready() const {

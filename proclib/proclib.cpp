@@ -95,6 +95,12 @@ class Serving {
       outputs_.push_back({reinterpret_cast<char*>(blockOut + outputOffsets[o] - base_), n});
       call_.outputElements += n;
     }
+    for (const Place& p : outputs_)
+      for (int k = 0; k < p.count; ++k) {
+        double x = 0.0;
+        std::memcpy(&x, p.area + 8 * k, sizeof x);
+        call_.found.push_back(x);
+      }
     ReadInputs();
     call_.inputValues = static_cast<int>(call_.inputs.size());
   }

@@ -51,6 +51,7 @@ struct Call {
   int inputValues = 0;
   int derivativeCount = 0;          // version 4
   std::vector<int> derivativeRows, derivativeColumns;
+  std::vector<double> found;        // the outputs as the block held them before the call
   std::vector<double> outputs;      // as written
   int status = 1;
 };
