@@ -396,6 +396,14 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
 
 // ---- component lists -------------------------------------------------------
 
+namespace {
+SUValue TextSet(const std::vector<std::string>& items) {
+  SUValue set = SUValue::TextSet();
+  for (const std::string& i : items) set += i.c_str();
+  return set;
+}
+}  // namespace
+
 EQ_COMPONENTLISTNAME* Session::ListAt(const std::string& path, const char* what) {
   zrk::Recorder& r = *recorder_;
   EQ_Type* found = root_;
@@ -422,10 +430,8 @@ bool Session::SetComponents(const std::string& path, const std::vector<std::stri
   }
   EQ_COMPONENTLISTNAME* list = ListAt(path, "components");
   if (list == nullptr) return false;
-  SUValue set = SUValue::TextSet();
-  for (const std::string& n : names) set += n.c_str();
   list->MarkOwn();
-  list->SetNames(set);
+  list->SetNames(TextSet(names));
   return true;
 }
 
@@ -443,10 +449,8 @@ bool Session::SetOption(const std::string& path, const std::string& name, const 
   }
   EQ_COMPONENTLISTNAME* list = ListAt(path, "options");
   if (list == nullptr) return false;
-  SUValue set = SUValue::TextSet();
-  for (const std::string& v : values) set += v.c_str();
   list->MarkOwn();
-  list->SetOption(name.c_str(), set);
+  list->SetOption(name.c_str(), TextSet(values));
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "host/driver.h"
 #include "ports/all_ports.h"
+#include "tests/ports/sizing.h"
 #include "tests/support/adopt.h"
 
 namespace {
@@ -85,21 +86,14 @@ TEST(MaterialPorts, PolymerReverseFlowPortRegistersTheWholeChainInOrder) {
 TEST(MaterialPorts, ReverseFlowExternalPortRegistersExtraLast) {
   host::Session session;
   auto* port = AdoptNew<EQ_MATERIALPORTREV_EXT>(session, "MATERIALPORTREV_EXT");
-  ExpectRegistrations(session.recorder(), port,
-                      {{"F", kOwn, "Molar flow rate"},
-                       {"Z", kOwn, "Mole fractions"},
-                       {"T", kOwn, "Temperature"},
-                       {"P", kOwn, "Pressure"},
-                       {"H", kOwn, "Molar enthalpy"},
-                       {"V", kOwn, "Molar Volume"},
-                       {"T_MAX", kGlobal, "Temperature upper limit (C)"},
-                       {"T_MIN", kGlobal, "Temperature lower limit (C)"},
-                       {"AV", kOwn, nullptr},
-                       {"AVREV", kOwn, nullptr},
-                       {"TREV", kOwn, nullptr},
-                       {"HREV", kOwn, nullptr},
-                       {"ZREV", kOwn, nullptr},
-                       {"EXTRA", kOwn, "Extra constraint variable for external condenser option in Dristel"}});
+  // F to AV, then AVREV to ZREV: the polymer port's list without SLIP and the
+  // polymer members.
+  std::vector<Registration> expected(kPolymerReverseFlow.begin(), kPolymerReverseFlow.begin() + 9);
+  expected.insert(expected.end(), kPolymerReverseFlow.end() - 4, kPolymerReverseFlow.end());
+  expected.push_back({"EXTRA", kOwn, "Extra constraint variable for external condenser option in Dristel"});
+  ASSERT_EQ(expected[8].name, std::string("AV"));
+  ASSERT_EQ(expected[9].name, std::string("AVREV"));
+  ExpectRegistrations(session.recorder(), port, expected);
 }
 
 // One assignment record: the level below the port's own, the statement
@@ -231,22 +225,11 @@ TEST(MaterialPorts, ExtraKeepsThePlainVariablesDefaults) {
   for (const Assigned& a : AssignmentsOf(session)) EXPECT_NE(a.target, "EXTRA");
 }
 
-// Arrays sized by the last round, in order, each with its sets.
-std::vector<std::string> Sizing(const zrk::Recorder& r) {
-  std::vector<std::string> out;
-  for (const zrk::DimRecord& d : r.dims) {
-    std::string text = d.array->Name() + "(";
-    for (size_t k = 0; k < d.sets.size(); ++k) text += (k ? ", " : "") + d.sets[k]->Name();
-    out.push_back(text + ")");
-  }
-  return out;
-}
-
 TEST(MaterialPorts, OwnArraysAreSizedBeforeTheBasesInDeclarationOrder) {
   host::Session session;
   AdoptNew<EQ_MATERIALPORTRPREV>(session, "MATERIALPORTRPREV");
   ASSERT_TRUE(session.Drive());
-  EXPECT_EQ(Sizing(session.recorder()),
+  EXPECT_EQ(testsupport::Sizing(session.recorder()),
             std::vector<std::string>({"ZREV(ComponentList)", "POLSCALAR(ATTS)", "POLSEG(SEGMENTS, SEGATTS)",
                                       "POLSITE(SITES, SITEATTS)", "POLSITESEG(SEGMENTS, SITES, SITESEGATTS)",
                                       "CATSCALAR(CATATTS)", "CATSITE(SITES, CATSITEATTS)", "W(RSET)",
@@ -318,6 +301,27 @@ TEST(MaterialPorts, BookkeepingOfAPortWithoutEquationsAndCopies) {
   ASSERT_EQ(copy.Z.ElementCount(), 2);
   EXPECT_EQ(copy.Z("B").v(), 0.7);
   EXPECT_EQ(copy.ZREV("A").v(), 0.5);
+}
+
+TEST(MaterialPorts, MultiportsReferencesAndArraysOfAPortType) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  EQ_Virtual<EQ_EQ_MIOMATERIALPORTREV> slot;
+  EQ_Type* made = slot.NewDefaultVirtual();
+  auto* multiport = dynamic_cast<EQ_EQ_MIOMATERIALPORTREV*>(made);
+  ASSERT_NE(multiport, nullptr);
+  EQ_PortType* connection = multiport->CreateConnectionPort("C1", 0);
+  ASSERT_NE(connection, nullptr);
+  EXPECT_TRUE(connection->ContainerDerivesFrom("Port MATERIALPORTREV\tV7.3"));
+  EXPECT_EQ(connection->Members().size(), 13u);  // F to AV, AVREV to ZREV
+  EXPECT_EQ(multiport->FindConnectionPort("c1"), connection);
+  delete made;
+
+  EXPECT_STREQ(EQ_External<EQ_TVPORT>().ExternalTypeName(), "Port TVPORT\tV7.3");
+  EXPECT_STREQ(EQ_Virtual<EQ_MAINPORT>().VirtualBaseType(), "Port MAINPORT\tV7.3");
+  EXPECT_STREQ((EQ_Virtual<EQ_ARRAY_S<EQ_MATERIALPORT_EXT, EQ_MATERIALPORT_EXT>>().VirtualBaseType()),
+               EQ_Matrix::EQ_ContainerId());
+  EXPECT_STREQ(EQ_External<EQ_EQ_MOTVPORT>().ExternalTypeName(), EQ_MULTIPORT_BaseType::EQ_ContainerId());
 }
 
 }  // namespace

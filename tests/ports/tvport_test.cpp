@@ -8,6 +8,7 @@
 
 #include "host/driver.h"
 #include "ports/tvport.h"
+#include "tests/ports/sizing.h"
 #include "tests/support/adopt.h"
 
 namespace {
@@ -286,13 +287,7 @@ TEST(SolidsPort, SizesItsArraysInOrderThenTheBases) {
   host::Session session;
   AdoptNew<EQ_TVPORT>(session, "TVPORT");
   ASSERT_TRUE(session.Drive());
-  std::vector<std::string> sized;
-  for (const zrk::DimRecord& d : session.recorder().dims) {
-    std::string text = d.array->Name() + "(";
-    for (size_t k = 0; k < d.sets.size(); ++k) text += (k ? ", " : "") + d.sets[k]->Name();
-    sized.push_back(text + ")");
-  }
-  EXPECT_EQ(sized, std::vector<std::string>({
+  EXPECT_EQ(testsupport::Sizing(session.recorder()), std::vector<std::string>({
                        "T_NC(NCSOLID)",
                        "FM_NC(NCSOLID)",
                        "ZM_NC(NCSOLID, NCSOLIDS)",

@@ -141,6 +141,10 @@ TEST_F(WindowsLibrary, ExportsTheClassesButNotTheLinksAllocationSharedFunctionsO
            "_ZN14EQ_VEL_ANGULARC1Eb",                           // EQ_VEL_ANGULAR::EQ_VEL_ANGULAR(bool)
            "_ZN16EQ_VEXRXNATTRDEFC1Eb",                         // EQ_VEXRXNATTRDEF::EQ_VEXRXNATTRDEF(bool)
            "_ZTV25EQ_GLOBALSTRUCTUREREFNAMEI16EQ_VEXRXNATTRDEFE",  // its structure reference's vtable
+           "_ZN9EQ_TVPORTC1Eb",                                 // EQ_TVPORT::EQ_TVPORT(bool), a port
+           "_ZTV10EQ_ARRAY_SI9EQ_TVPORTS0_E",                   // the port's array, multiport and a
+           "_ZTV12EQ_MULTIPORTI9EQ_TVPORTE",                    // direction class's replaceable
+           "_ZTV10EQ_VirtualI15EQ_EQ_MIOTVPORTE",               // member
        })
     EXPECT_TRUE(names.count(exported)) << exported;
 
