@@ -81,8 +81,8 @@ class Parser {
     node.token = &t_[pos_++];
     const Token& tok = *node.token;
     if (tok.kind != Token::Kind::Op) return true;
-    if (depth >= kMaxStreamDepth)
-      return Fail(node.pos, "operators nested deeper than " + std::to_string(kMaxStreamDepth) + " levels");
+    if (depth >= zrk::kMaxStreamDepth)
+      return Fail(node.pos, "operators nested deeper than " + std::to_string(zrk::kMaxStreamDepth) + " levels");
     if (tok.code == kEnd) {
       if (parent == nullptr) return Fail(node.pos, "list end outside any list");
       return Fail(node.pos, "list end where operand " + std::to_string(index + 1) +

@@ -37,11 +37,7 @@ struct ParseResult {
   size_t trees = 0;   // complete top-level trees found in the stream
 };
 
-// Operators nested deeper than this make a stream malformed: reading and
-// printing recurse once per level, and a stream from elsewhere must not
-// exhaust the stack.
-inline constexpr int kMaxStreamDepth = 400;
-
+// Operators nested deeper than zrk::kMaxStreamDepth make a stream malformed.
 // Parses a prefix stream under the operator table's arities into `root`.
 // A stream must hold exactly one tree and nothing after it. On failure the
 // result names the token position and the fault, and `root` is unspecified.

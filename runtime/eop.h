@@ -26,6 +26,10 @@ inline constexpr EOpInfo kEOps[] = {
 #include "runtime/eop.def"
 };
 
+// Operators nested deeper than this make a stream malformed: its readers
+// recurse once per level, and no stream may exhaust the stack.
+inline constexpr int kMaxStreamDepth = 400;
+
 // The entry of a code, or nullptr for a code the protocol does not have.
 inline constexpr const EOpInfo* FindEOp(int code) {
   for (const EOpInfo& e : kEOps)

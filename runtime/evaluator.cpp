@@ -106,7 +106,14 @@ class StreamWalk {
     const TokenRecord& tok = t_[at];
     out.d.assign(width_, 0.0);
     switch (tok.kind) {
-      case TokenKind::Op: return Apply(at, out);
+      case TokenKind::Op: {
+        if (depth_ >= kMaxStreamDepth)
+          return Fail(at, "operators nested deeper than " + std::to_string(kMaxStreamDepth) + " levels");
+        ++depth_;
+        const bool ok = Apply(at, out);
+        --depth_;
+        return ok;
+      }
       case TokenKind::Var: return Read(at, *tok.var, out);
       case TokenKind::Iter:
       case TokenKind::Int: out.v = tok.integer; return true;
@@ -219,6 +226,7 @@ class StreamWalk {
   size_t pos_ = 0;
   size_t width_ = 0;
   size_t occurrence_ = 0;
+  int depth_ = 0;  // operators above the token being read
   const std::string& what_;
   double time_;
   Evaluation& out_;

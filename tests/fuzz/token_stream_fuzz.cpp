@@ -1,10 +1,15 @@
-// The token-stream reader and renderer, on streams made from arbitrary bytes:
-// operators of the table and unknown codes, list ends, every operand kind.
+// The token-stream readers, on streams made from arbitrary bytes: operators
+// of the table and unknown codes, list ends, every operand kind. The host's
+// reader and renderer, and the runtime's evaluator over the same stream.
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/render.h"
 #include "runtime/eop.h"
+#include "runtime/evaluator.h"
+#include "runtime/variable.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -53,6 +58,36 @@ host::Tokens Decode(const uint8_t* data, size_t size) {
   return tokens;
 }
 
+// The same stream as the runtime records it; variable Vn is the n-th of a
+// few variables with values of every sign, a derivative is the first.
+std::vector<zrk::TokenRecord> Recorded(const host::Tokens& tokens) {
+  static std::vector<EQ_REALVARIABLE> variables = [] {
+    std::vector<EQ_REALVARIABLE> made(8);
+    const double values[] = {0.0, 1.0, -1.0, 0.5, 2.0, -3.5, 1e300, 1e-300};
+    for (size_t k = 0; k < made.size(); ++k) made[k].SetCurrentValue(SUValue(values[k]));
+    return made;
+  }();
+  std::vector<zrk::TokenRecord> out;
+  for (const host::Token& t : tokens) {
+    zrk::TokenRecord r{};
+    r.eq = t.eq;
+    switch (t.kind) {
+      case host::Token::Kind::Op: r.kind = zrk::TokenKind::Op; r.code = t.code; break;
+      case host::Token::Kind::Var:
+      case host::Token::Kind::Der:
+        r.kind = zrk::TokenKind::Var;
+        r.var = &variables[t.kind == host::Token::Kind::Der ? 0 : static_cast<size_t>(t.text[1] - '0')];
+        break;
+      case host::Token::Kind::Iter: r.kind = zrk::TokenKind::Iter; r.integer = static_cast<int>(t.integer); break;
+      case host::Token::Kind::Int: r.kind = zrk::TokenKind::Int; r.integer = static_cast<int>(t.integer); break;
+      case host::Token::Kind::Real: r.kind = zrk::TokenKind::Real; r.real = t.real; break;
+      case host::Token::Kind::Text: r.kind = zrk::TokenKind::Text; r.text = t.text.c_str(); break;
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -76,5 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FUZZ_CHECK(rendered == checked.ok);
   (void)host::RenderPrefix(tokens);
+
+  // What the evaluator reads to a value is a well-formed stream, and the
+  // value and its derivatives are finite.
+  const std::vector<zrk::TokenRecord> recorded = Recorded(tokens);
+  const zrk::Evaluation e = zrk::Evaluator::Stream(recorded.data(), recorded.data() + recorded.size(), "stream",
+                                                   0.0, true);
+  FUZZ_CHECK(e.ok != !e.error.empty());
+  if (e.ok) {
+    FUZZ_CHECK(checked.ok);
+    FUZZ_CHECK(std::isfinite(e.value));
+    FUZZ_CHECK(e.derivatives.size() == e.operands.size());
+    for (double d : e.derivatives) FUZZ_CHECK(std::isfinite(d));
+  }
   return 0;
 }

@@ -190,6 +190,13 @@ struct ErrorCase {
   const char* fault;  // part of the message
 };
 
+// `depth` negations around X.
+std::vector<TokenRecord> Negated(int depth, const EQ_VarParam& x) {
+  std::vector<TokenRecord> tokens(static_cast<size_t>(depth), Op(EOp::Neg));
+  tokens.push_back(V(x));
+  return tokens;
+}
+
 std::vector<ErrorCase> ErrorCases() {
   const EQ_VarParam& x = Ops().X;
   const EQ_VarParam& y = Ops().Y;
@@ -219,6 +226,9 @@ std::vector<ErrorCase> ErrorCases() {
       {"ListEndAlone", {Op(E::End)}, "a list end outside any list"},
       {"TrailingTokens", {Op(E::Add), V(x), V(y), V(x)}, "token 3 (operand X): tokens left"},
       {"Empty", {}, "the stream is empty"},
+      {"NestedTooDeep", Negated(401, x), "token 400 (op 15): operators nested deeper than 400 levels"},
+      // Deep enough to exhaust the stack if read one call per level.
+      {"NestedFarTooDeep", Negated(200000, x), "nested deeper than 400 levels"},
   };
 }
 
@@ -235,6 +245,16 @@ TEST_P(EvaluatorErrors, NameTheStreamTheTokenAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, EvaluatorErrors, ::testing::ValuesIn(ErrorCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EvaluatorDepth, FourHundredLevelsAreRead) {
+  const EQ_VarParam& x = Ops().X;
+  const std::vector<TokenRecord> tokens = Negated(400, x);  // an even count: X itself
+  const zrk::Evaluation e =
+      zrk::Evaluator::Stream(tokens.data(), tokens.data() + tokens.size(), "deep", kTime, true);
+  ASSERT_TRUE(e.ok) << e.error;
+  EXPECT_EQ(e.value, x.CurrentValue().AsReal());
+  EXPECT_EQ(e.derivatives, std::vector<double>{1.0});
+}
 
 // Nested run-time conditions: which of the four equations sharing index 0
 // holds depends on A and B; the plain equation after them always holds.
