@@ -11,3 +11,4 @@
 #include "reactions/rxnclsdefstruct.h"
 #include "reactions/glhhwclsparam.h"
 #include "reactions/lhhwrxnparam.h"
+#include "reactions/vexclsparamunion.h"

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"PressureUnitNotInTheList",
                  "show GLHHWCLSPARAM --set PRESUNIT=furlong",
                  {"PRESUNIT", "furlong", "atm", "kg/sqcmg", "N/sqm", "torr"}},
+        BadInput{"ClassNotInTheList", "show VEXCLSPARAMUNION --set RXNCLASS=Bogus", {"RXNCLASS", "Bogus", "PowerLaw"}},
         BadInput{"TermCountInWords", "show LHHWRXNPARAM --set NADSTERM=two", {"NADSTERM", "two", "integer"}},
         BadInput{"ElementOfAStoichiometryNeverMade",
                  "show CSTOICHPARAM --set ACTIVERXN=R1 --set 'COEF(\"R2\")=1'",
