@@ -48,4 +48,8 @@ double MaxOfTwo(double a, double b) { return b <= a ? a : b; }
 
 double Square(double x) { return x * x; }
 
+int SizeOfSet(const SUValue& set) { return set.SetSize(); }
+
+bool ElementInSet(const char* text, const SUValue& set) { return set.Contains(text); }
+
 }  // namespace qv

@@ -17,5 +17,28 @@ int RealAsInteger(double value);
 // a when b <= a, else b (so the first when they are equal).
 double MaxOfTwo(double a, double b);
 double Square(double x);
+// The number of elements of a set (0 for any other value).
+int SizeOfSet(const SUValue& set);
+// Whether the text is an element of the set, ignoring case.
+bool ElementInSet(const char* text, const SUValue& set);
+
+// The body every generated UnionFn<n> shares. `result` is the member's
+// function-local static set, made as EQ_SetValue(8) on first use and shared
+// by every object of the class: each call empties it, gives it the first
+// term and unites each later one into it, and returns it, so a caller copies
+// the result before the next call. `eachTerm(add)` calls add(term) per term.
+template <class EachTerm>
+EQ_SetValue& UnionOfTerms(EQ_SetValue& result, EachTerm eachTerm) {
+  result.Set().Clear(0);
+  bool first = true;
+  eachTerm([&](const SUValue& term) {
+    if (first)
+      result.Set() = term;
+    else
+      result.Set() += term;
+    first = false;
+  });
+  return result;
+}
 
 }  // namespace qv

@@ -28,6 +28,12 @@ SUValue SUValue::TextSet() {
   return v;
 }
 
+SUValue SUValue::EmptySet() {
+  SUValue v;
+  v.code_ = kSet;
+  return v;
+}
+
 SUValue SUValue::IntegerSet() {
   SUValue v;
   v.code_ = kIntegerSet;
@@ -74,13 +80,13 @@ bool SUValue::Contains(int value) const {
 }
 
 SUValue& SUValue::operator+=(const char* text) {
-  if (code_ == kEmpty) code_ = kTextSet;
+  if (code_ == kEmpty || code_ == kSet) code_ = kTextSet;
   if (code_ == kTextSet && !Contains(text)) texts_.emplace_back(text ? text : "");
   return *this;
 }
 
 SUValue& SUValue::operator+=(int value) {
-  if (code_ == kEmpty) code_ = kIntegerSet;
+  if (code_ == kEmpty || code_ == kSet) code_ = kIntegerSet;
   if (code_ == kIntegerSet && !Contains(value)) integers_.push_back(value);
   return *this;
 }
@@ -98,6 +104,11 @@ SUValue& SUValue::operator-=(int value) {
       break;
     }
   return *this;
+}
+
+void SUValue::Clear(int) {
+  texts_.clear();
+  integers_.clear();
 }
 
 SUValue& SUValue::operator+=(const SUValue& other) {
@@ -219,6 +230,11 @@ SUValue SUValue::ParseSetText(const char* text) {
 // ---- set values ------------------------------------------------------------
 
 EQ_SetValue::EQ_SetValue() : set_(SUValue::TextSet()) {}
+EQ_SetValue::EQ_SetValue(int code)
+    : set_(code == SUValue::kTextSet      ? SUValue::TextSet()
+           : code == SUValue::kIntegerSet ? SUValue::IntegerSet()
+                                          : SUValue::EmptySet()) {}
+EQ_SetValue::EQ_SetValue(const char* text) : set_(SUValue::TextSet()) { set_ += text; }
 EQ_SetValue::EQ_SetValue(const SUValue& set) : set_(set) {}
 EQ_SetValue::EQ_SetValue(const EQ_SetValue&) = default;
 EQ_SetValue& EQ_SetValue::operator=(const EQ_SetValue&) = default;

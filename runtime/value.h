@@ -30,6 +30,7 @@ class ZRK_API SUValue {
     kLogical = 6,
     kIntegerSet = 8 | 2,
     kTextSet = 8 | 5,
+    kSet = 8,  // an empty set whose elements' kind is not known yet
   };
 
   SUValue();
@@ -43,6 +44,8 @@ class ZRK_API SUValue {
 
   static SUValue TextSet();
   static SUValue IntegerSet();
+  // A set with no elements whose kind the first element added decides.
+  static SUValue EmptySet();
   // The integers first..last (empty when last < first).
   static SUValue IntegerRange(int first, int last);
 
@@ -65,6 +68,8 @@ class ZRK_API SUValue {
   SUValue& operator-=(const SUValue& other);  // difference: left order kept
   SUValue operator*(const SUValue& other) const;  // intersection: left order kept
   bool SameSet(const SUValue& other) const;       // equal elements, ignoring case
+  // Empties a set, keeping its kind; `flags` is the runtime's, 0.
+  void Clear(int flags);
 
   // Scalars.
   int AsInteger() const;
@@ -95,6 +100,11 @@ class ZRK_API SUValue {
 class ZRK_API EQ_SetValue {
  public:
   EQ_SetValue();
+  // An empty set of the runtime's value kind `code` (8: a set whose elements'
+  // kind the first element decides).
+  explicit EQ_SetValue(int code);
+  // The one-element set of a text.
+  explicit EQ_SetValue(const char* text);
   explicit EQ_SetValue(const SUValue& set);
   EQ_SetValue(const EQ_SetValue&);
   EQ_SetValue& operator=(const EQ_SetValue&);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "frame/shared_functions.h"
 
@@ -83,6 +84,49 @@ TEST(SharedFunctions, IntegerTextsShareOneBuffer) {
   EXPECT_STREQ(first, "-2147483648");
   // An integer set's text is the same shared buffer.
   EXPECT_EQ(qv::ValueAsText(IntegerSet({9})), first);
+}
+
+TEST(SharedFunctions, SizeAndMembershipOfSets) {
+  EXPECT_EQ(qv::SizeOfSet(TextSet({"A", "B"})), 2);
+  EXPECT_EQ(qv::SizeOfSet(IntegerSet({4, 5, 6})), 3);
+  EXPECT_EQ(qv::SizeOfSet(SUValue(7)), 0);  // not a set
+  EXPECT_EQ(qv::SizeOfSet(EQ_SetValue(8).Set()), 0);
+  const SUValue phases = TextSet({"Liquid", "Liquid1", "Liquid2"});
+  EXPECT_TRUE(qv::ElementInSet("liquid2", phases));
+  EXPECT_TRUE(qv::ElementInSet("LIQUID", phases));
+  EXPECT_FALSE(qv::ElementInSet("Vapor", phases));
+  EXPECT_FALSE(qv::ElementInSet("Liquid", EQ_SetValue(8).Set()));
+}
+
+// A UnionFn<n> as the generated code writes one: its terms are the sets of a
+// table, chosen by the argument.
+const SUValue& UnionOfChosen(const std::vector<SUValue>& terms) {
+  static EQ_SetValue result(8);
+  return qv::UnionOfTerms(result, [&](auto add) {
+           for (const SUValue& t : terms) add(t);
+         }).Set();
+}
+
+TEST(SharedFunctions, UnionFunctionsEmptyTheirSharedResultOnEveryCall) {
+  const SUValue& first = UnionOfChosen({TextSet({"B", "A"}), TextSet({"a", "C"}), TextSet({})});
+  ASSERT_EQ(first.SetSize(), 3);
+  EXPECT_STREQ(first.Element(0), "B");
+  EXPECT_STREQ(first.Element(1), "A");
+  EXPECT_STREQ(first.Element(2), "C");
+  const SUValue copy = first;  // callers copy before the next call
+
+  // Every call returns the one static result, emptied first: a call whose
+  // terms are all empty, or that has none, returns the empty set.
+  const SUValue& second = UnionOfChosen({TextSet({}), TextSet({})});
+  EXPECT_EQ(&second, &first);
+  EXPECT_EQ(second.SetSize(), 0);
+  EXPECT_EQ(UnionOfChosen({}).SetSize(), 0);
+  EXPECT_EQ(copy.SetSize(), 3);
+
+  const SUValue& integers = UnionOfChosen({IntegerSet({2}), IntegerSet({1, 2})});
+  ASSERT_EQ(integers.SetSize(), 2);
+  EXPECT_EQ(integers.Integer(0), 2);
+  EXPECT_EQ(integers.Integer(1), 1);
 }
 
 }  // namespace

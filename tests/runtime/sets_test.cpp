@@ -66,6 +66,34 @@ INSTANTIATE_TEST_SUITE_P(
         SetTextCase{"NullText", nullptr, {}}),
     [](const testing::TestParamInfo<SetTextCase>& info) { return std::string(info.param.label); });
 
+// ------------------------------------------------------- built set values
+
+TEST(SetValues, EmptyOneElementAndClearedSets) {
+  // Kind 8: empty, and its first element decides what it holds.
+  SUValue any = EQ_SetValue(8).Set();
+  EXPECT_TRUE(any.IsSet());
+  EXPECT_EQ(any.SetSize(), 0);
+  SUValue texts = any;
+  texts += "Vapor";
+  EXPECT_EQ(Texts(texts), std::vector<std::string>{"Vapor"});
+  SUValue integers = any;
+  integers += 3;
+  EXPECT_EQ(Integers(integers), std::vector<int>{3});
+  SUValue united = any;
+  united += TextSet({"L", "V"});
+  EXPECT_EQ(Texts(united), (std::vector<std::string>{"L", "V"}));
+
+  EXPECT_EQ(Texts(EQ_SetValue("Liquid1").Set()), std::vector<std::string>{"Liquid1"});
+  EXPECT_EQ(Texts(EQ_SetValue("").Set()), std::vector<std::string>{""});
+
+  SUValue cleared = TextSet({"A", "B"});
+  cleared.Clear(0);
+  EXPECT_EQ(cleared.SetSize(), 0);
+  EXPECT_TRUE(cleared.IsTextSet());
+  cleared += "C";
+  EXPECT_EQ(Texts(cleared), std::vector<std::string>{"C"});
+}
+
 // ---------------------------------------------------- integer set texts
 
 struct IntegerSetTextCase {
