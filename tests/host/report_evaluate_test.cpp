@@ -12,25 +12,22 @@
 namespace {
 
 //   IF X > 0 THEN LN(X) - Y ELSE Y / X
-class Guarded : public qv::Generated<Guarded, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model GUARDED\tV7.3"; }
-  EQ_REALVARIABLE X, Y;
+#define QV_GUARDED_MEMBERS(M)            \
+  M(MEMBER, EQ_REALVARIABLE, X, nullptr) \
+  M(MEMBER, EQ_REALVARIABLE, Y, nullptr)
 
-  explicit Guarded(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    X.AddProperty(this, "X", nullptr, 0, false);
-    Y.AddProperty(this, "Y", nullptr, 0, false);
-  }
+class Guarded : public qv::Generated<Guarded, EQ_GENERICMODEL> {
+  QV_CONTAINER(Guarded, QV_GUARDED_MEMBERS)
   void Equations(qv::EquationWalk& eq) {
     eq.runtimeIf(
         "EQ_If1", [&] { eq.equation(1, "Logarithm", LN(X) - Y); }, [&] { return qv::Ex(X) > 0; },
         [&] { eq.equation(1, "Quotient", Y / X); });
   }
 };
+
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Guarded, "Model GUARDED", QV_GUARDED_MEMBERS)
+namespace {
 
 TEST(ReportEvaluation, OnlyTheBranchTakenCanFail) {
   struct Case {

@@ -261,22 +261,14 @@ TEST(EvaluatorDepth, FourHundredLevelsAreRead) {
 //   IF A > 0 THEN (IF B > 0 THEN Z - 1 ELSE Z - 2)
 //   ELSE (IF B > 0 THEN Z - 3 ELSE (IF MODE == "Direct" THEN Z - 4 ELSE Z - 5))
 //   Z - A
-class Branches : public qv::Generated<Branches, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model BRANCHES\tV7.3"; }
-  EQ_REALVARIABLE A, B, Z;
-  EQ_STRINGPARAMETER MODE;
+#define QV_BRANCHES_MEMBERS(M)      \
+  M(MEMBER, EQ_REALVARIABLE, A, nullptr) \
+  M(MEMBER, EQ_REALVARIABLE, B, nullptr) \
+  M(MEMBER, EQ_REALVARIABLE, Z, nullptr) \
+  M(MEMBER, EQ_STRINGPARAMETER, MODE, nullptr)
 
-  explicit Branches(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    A.AddProperty(this, "A", nullptr, 0, false);
-    B.AddProperty(this, "B", nullptr, 0, false);
-    Z.AddProperty(this, "Z", nullptr, 0, false);
-    MODE.AddProperty(this, "MODE", nullptr, 0, false);
-  }
+class Branches : public qv::Generated<Branches, EQ_GENERICMODEL> {
+  QV_CONTAINER(Branches, QV_BRANCHES_MEMBERS)
   void Equations(qv::EquationWalk& eq) {
     eq.runtimeIf(
         "EQ_If1",
@@ -299,6 +291,10 @@ class Branches : public qv::Generated<Branches, EQ_GENERICMODEL> {
     eq.equation(2, "Plain", Z - A);
   }
 };
+
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Branches, "Model BRANCHES", QV_BRANCHES_MEMBERS)
+namespace {
 
 struct BranchCase {
   double a, b;

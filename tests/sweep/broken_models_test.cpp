@@ -15,25 +15,22 @@ namespace {
 
 //   X * Y - EXP(X)
 //   Y - 2.0
-class Small : public qv::Generated<Small, EQ_GENERICMODEL> {
- public:
-  static const char* EQ_ContainerId() { return "Model SMALL\tV7.3"; }
-  EQ_REALVARIABLE X, Y, Z;
+#define QV_SMALL_MEMBERS(M)              \
+  M(MEMBER, EQ_REALVARIABLE, X, nullptr) \
+  M(MEMBER, EQ_REALVARIABLE, Y, nullptr) \
+  M(MEMBER, EQ_REALVARIABLE, Z, nullptr)
 
-  explicit Small(bool build = true) : Generated(false) {
-    if (build) Construct();
-  }
-  void Construct() {
-    Generated::Construct();
-    X.AddProperty(this, "X", nullptr, 0, false);
-    Y.AddProperty(this, "Y", nullptr, 0, false);
-    Z.AddProperty(this, "Z", nullptr, 0, false);
-  }
+class Small : public qv::Generated<Small, EQ_GENERICMODEL> {
+  QV_CONTAINER(Small, QV_SMALL_MEMBERS)
   void Equations(qv::EquationWalk& eq) {
     eq.equation(1, "Product", X * Y - EXP(X));
     eq.equation(2, "Fixed", Y - 2.0);
   }
 };
+
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Small, "Model SMALL", QV_SMALL_MEMBERS)
+namespace {
 
 // Its counting pass loses the last operand it counted.
 class LosesAnOperand : public Small {
