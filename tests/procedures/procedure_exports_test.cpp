@@ -8,10 +8,9 @@
 
 #include "host/driver.h"
 #include "procedures/procedure_rows.h"
+#include "tests/support/procedure_symbols.h"
 
 namespace {
-
-std::string Sized(const std::string& name) { return std::to_string(name.size()) + name; }
 
 void ExpectTable(const host::ModelLibrary& library, const std::string& symbol, const qv::ProcedureCodes& first,
                  const qv::ProcedureCodes& second) {
@@ -30,36 +29,15 @@ TEST(ProcedureExports, EveryClassItsTablesAndItsTemplateInstance) {
   const qv::ProcedureCodes none = qv::Codes();
   for (const qv::ProcedureRow& r : qv::kProcedureRows) {
     SCOPED_TRACE(r.name);
-    const std::string c = Sized(std::string("EQProc_") + r.name);
-    ExpectTable(library, "_ZZN" + c + "4TypeEiE6iTypes", r.typesIn, r.typesOut);
-    ExpectTable(library, "_ZZN" + c + "10DimensionsEiE5nDims", r.dimsIn, r.dimsOut);
+    ExpectTable(library, support::TypesTableSymbol(r), r.typesIn, r.typesOut);
+    ExpectTable(library, support::DimsTableSymbol(r), r.dimsIn, r.dimsOut);
     if (r.inputs > 0)
-      ExpectTable(library, "_ZZN" + c + "15IsVariableInputEiE6bIsVar", r.writeBack, none);
+      ExpectTable(library, support::WriteBackTableSymbol(r), r.writeBack, none);
     else
-      EXPECT_EQ(library.Symbol("_ZZN" + c + "15IsVariableInputEiE6bIsVar"), nullptr);
-
-    std::vector<std::string> members = {
-        "_ZN" + c + (r.list ? "C1EbiP20EQ_COMPONENTLISTNAME" : "C1Ebi"),
-        "_ZN" + c + "D0Ev",
-        "_ZN" + c + "D1Ev",
-        "_ZNK" + c + "13ProcedureNameEv",
-        "_ZNK" + c + "7DLLNameEv",
-        "_ZN" + c + "4TypeEi",
-        "_ZN" + c + "10DimensionsEi",
-        "_ZN" + c + "15IsVariableInputEi",
-        "_ZTV" + c,
-    };
-    if (r.list) members.push_back("_ZNK" + c + "17ComponentListNameEv");
-    if (r.overrides & qv::kReturnsDerivatives)
-      for (const char* m : {"18ReturnsDerivativesEv", "17CreateDerivativesEv", "17NegateDerivativesEv"})
-        members.push_back("_ZN" + c + m);
-    if (r.overrides & qv::kAlwaysCall) members.push_back("_ZN" + c + "10AlwaysCallEv");
-    if (r.overrides & qv::kPresetOutputs) members.push_back("_ZN" + c + "13PresetOutputsEv");
-    if (r.overrides & qv::kPostsetInputs) members.push_back("_ZN" + c + "13PostsetInputsEv");
-    if (r.overrides & qv::kPrecall) members.push_back("_ZN" + c + "7PrecallEb");
-    if (r.overrides & qv::kPostcall) members.push_back("_ZN" + c + "8PostcallEb");
+      EXPECT_EQ(library.Symbol(support::WriteBackTableSymbol(r)), nullptr);
+    std::vector<std::string> members = support::ProcedureMemberSymbols(r);
     // The class's instance of the call template, by three of its members.
-    const std::string instance = "_ZN20EQ_ProcedureTemplateI" + c + "Li" + std::to_string(r.inputs) + "ELi" +
+    const std::string instance = "_ZN20EQ_ProcedureTemplateI" + support::ProcedureClassPart(r) + "Li" + std::to_string(r.inputs) + "ELi" +
                                  std::to_string(r.outputs) + "ELi" + std::to_string(r.dimSizes) + "E18EQ_ProcedureType_" +
                                  r.lang + "Li" + std::to_string(r.version) + "EE";
     for (const char* m : {"6CallFnEib", "12LastArgumentEv", "16SetDimensionSizeEi"}) members.push_back(instance + m);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "procedures/procedure_rows.h"
+#include "tests/support/procedure_symbols.h"
 #include "runtime/com.h"
 #include "runtime/recorder.h"
 
@@ -358,6 +360,32 @@ TEST_F(WindowsLibrary, VersionBlockGivesVersionsFlagsAndStrings) {
   }
   // Only the one string table.
   EXPECT_FALSE(api.query(block.data(), "\\StringFileInfo\\040904b0\\FileVersion", &value, &valueSize));
+}
+
+// ---- procedure classes ---------------------------------------------------------
+
+TEST_F(WindowsLibrary, ProcedureClassesExportTheirMembersAndArgumentTables) {
+  const std::set<std::string> names = ExportNames();
+  for (const qv::ProcedureRow& r : qv::kProcedureRows) {
+    const std::string cls = std::string("EQProc_") + r.name;
+    for (const std::string& m : support::ProcedureMemberSymbols(r)) EXPECT_TRUE(names.count(m)) << m;
+    // The tables, found by name, hold the class's codes.
+    const auto* types = Export<const unsigned char*>(support::TypesTableSymbol(r));
+    const auto* dims = Export<const unsigned char*>(support::DimsTableSymbol(r));
+    const auto* writeBack = Export<const bool*>(support::WriteBackTableSymbol(r));
+    ASSERT_NE(types, nullptr) << cls;
+    ASSERT_NE(dims, nullptr) << cls;
+    EXPECT_EQ(writeBack != nullptr, r.inputs > 0) << cls;
+    for (int i = 0; i < r.inputs; ++i) {
+      EXPECT_EQ(types[i], r.typesIn.at[i]) << cls << " " << i;
+      EXPECT_EQ(dims[i], r.dimsIn.at[i]) << cls << " " << i;
+      if (writeBack != nullptr) EXPECT_EQ(writeBack[i], r.writeBack.at[i] != 0) << cls << " " << i;
+    }
+    for (int o = 0; o < r.outputs; ++o) {
+      EXPECT_EQ(types[r.inputs + o], r.typesOut.at[o]) << cls << " " << o;
+      EXPECT_EQ(dims[r.inputs + o], r.dimsOut.at[o]) << cls << " " << o;
+    }
+  }
 }
 
 }  // namespace
