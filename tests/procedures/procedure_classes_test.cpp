@@ -102,6 +102,12 @@ Facts Gather(const char* name) {
   return f;
 }
 
+// A copy would share the runtime's block and tables, and free them twice.
+#define QV_PROCEDURE(NAME, ...)                                        \
+  static_assert(!std::is_copy_constructible_v<EQProc_##NAME> &&        \
+                !std::is_copy_assignable_v<EQProc_##NAME>);
+#include "procedures/procedure_classes.def"
+
 const std::vector<Facts>& AllClasses() {
   static const std::vector<Facts> all = {
 #define QV_PROCEDURE(NAME, ...) Gather<EQProc_##NAME>(#NAME),
