@@ -379,7 +379,9 @@ TEST_F(WindowsLibrary, ProcedureClassesExportTheirMembersAndArgumentTables) {
     for (int i = 0; i < r.inputs; ++i) {
       EXPECT_EQ(types[i], r.typesIn.at[i]) << cls << " " << i;
       EXPECT_EQ(dims[i], r.dimsIn.at[i]) << cls << " " << i;
-      if (writeBack != nullptr) EXPECT_EQ(writeBack[i], r.writeBack.at[i] != 0) << cls << " " << i;
+      if (writeBack != nullptr) {
+        EXPECT_EQ(writeBack[i], r.writeBack.at[i] != 0) << cls << " " << i;
+      }
     }
     for (int o = 0; o < r.outputs; ++o) {
       EXPECT_EQ(types[r.inputs + o], r.typesOut.at[o]) << cls << " " << o;
