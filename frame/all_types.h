@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/workstream.h"
+#include "streams/heatstream.h"
 #include "reactions/vexrxnattrdef.h"
 #include "reactions/adsparam.h"
 #include "reactions/cstoichparam.h"

@@ -3,6 +3,7 @@
 
 #include "frame/workport.h"
 #include "ports/external_ports.h"
+#include "ports/heatport.h"
 #include "ports/mainport.h"
 #include "ports/materialport.h"
 #include "ports/reverse_flow_ports.h"
