@@ -15,15 +15,50 @@
 //
 // The mode is the class's own (P::kMode) where it has one; for a class
 // without one it is the first of the constructor arguments given here.
-// Array elements are declared with the first dimension varying fastest.
+// Array elements are declared with the first dimension varying fastest;
+// ArrayArgument declares an array over sets in that order:
+//
+//   qv::ArrayArgument(p, [&](qv::SetIndex c, qv::SetIndex s) -> EQ_VarParam& { return M(c, s); },
+//                     COMPS.v(), SOLIDS.v());
 #pragma once
 
 #include <new>
 
 #include "frame/equations.h"
+#include "runtime/value.h"
 #include "runtime/container.h"
 
 namespace qv {
+
+// Element k of a set, read as a text or an integer as the array's index
+// takes it.
+struct SetIndex {
+  const SUValue* set;
+  int k;
+  operator const char*() const { return set->Element(k); }
+  operator int() const { return set->Integer(k); }
+};
+
+// An array argument over one to three sets: its sizes in dimension order,
+// then element(i, j, ...) with the first index varying fastest.
+template <class Call, class Element, class... Sets>
+void ArrayArgument(Call& call, Element element, const Sets&... sets) {
+  static_assert(sizeof...(Sets) >= 1 && sizeof...(Sets) <= 3, "arrays have one to three dimensions");
+  call.Argument();
+  (call.SetDimensionSize(sets.SetSize()), ...);
+  const SUValue* s[] = {&sets...};
+  if constexpr (sizeof...(Sets) == 1) {
+    for (int i = 0; i < s[0]->SetSize(); ++i) call.Element(element(SetIndex{s[0], i}));
+  } else if constexpr (sizeof...(Sets) == 2) {
+    for (int j = 0; j < s[1]->SetSize(); ++j)
+      for (int i = 0; i < s[0]->SetSize(); ++i) call.Element(element(SetIndex{s[0], i}, SetIndex{s[1], j}));
+  } else {
+    for (int k = 0; k < s[2]->SetSize(); ++k)
+      for (int j = 0; j < s[1]->SetSize(); ++j)
+        for (int i = 0; i < s[0]->SetSize(); ++i)
+          call.Element(element(SetIndex{s[0], i}, SetIndex{s[1], j}, SetIndex{s[2], k}));
+  }
+}
 
 // The procedure object of a call: counting true on the caller's stack, false
 // through the library's allocation.

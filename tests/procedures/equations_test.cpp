@@ -80,8 +80,28 @@ class Caller : public qv::Generated<Caller, EQ_GENERICMODEL> {
         0);
   }
 };
+#define QV_HOLDER_MEMBERS(M)              \
+  M(MEMBER, EQ_REALVARIABLE, X, nullptr)  \
+  M(MEMBER, EQ_REALVARIABLE, OUT, nullptr)
+
+// A structure may call a procedure too.
+class Holder : public qv::Generated<Holder, EQ_GENERICSTRUCTURE> {
+  QV_CONTAINER(Holder, QV_HOLDER_MEMBERS)
+  void Equations(qv::EquationWalk& eq) {
+    qv::ProcedureCall<TestCall<Local<>>>(
+        eq, 1, "EQ_Eqn1", 86927456, 0,
+        [&](TestCall<Local<>>& p) {
+          p.Argument(X);
+          p.Argument(X);
+          p.Argument(1);
+          p.Argument(OUT);
+        },
+        0);
+  }
+};
 }  // namespace
 QV_CONTAINER_DEFINITIONS(Caller, "Model CALLER", QV_CALLER_MEMBERS)
+QV_CONTAINER_DEFINITIONS(Holder, "Structure HOLDER", QV_HOLDER_MEMBERS)
 namespace {
 
 const std::vector<std::string> kComponents = {"A", "B", "C", "D"};
@@ -259,6 +279,48 @@ TEST_F(CallerRun, TheReportShowsEachCallWithItsArguments) {
   EXPECT_EQ(calls[1]["equations"].size(), 3u);
   // A procedure equation shows its output less the entry's output element.
   EXPECT_EQ(doc["equations"][1]["residual"].text, "PH - SU55IF_gpiph[1]");
+}
+
+TEST_F(CallerRun, AStructureCallsThroughItsOwnInterface) {
+  host::Session session;
+  ASSERT_TRUE(session.Adopt(new Holder(true), "HOLDER"));
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  const zrk::Recorder& r = session.recorder();
+  ASSERT_EQ(r.equations.size(), 1u);
+  EXPECT_STREQ(r.equations[0].name, "EQ_Eqn1[1]");
+  // X twice: two incidence entries after the output.
+  EXPECT_EQ(Incidence(session, r.equations[0]), (std::vector<std::string>{"var:OUT", "var:X", "var:X"}));
+  EXPECT_EQ(session.nonZeros(), 3);
+  ASSERT_EQ(r.procedureCalls.size(), 1u);
+  EXPECT_EQ(r.procedureCalls[0].container, session.root());
+}
+
+TEST_F(CallerRun, RefusedMemoryFailsThePassAndLosesNothing) {
+  // Whichever allocation of a create-and-drive is refused, the run ends with
+  // an error or succeeds, and everything goes back to the heap.
+  auto run = [](long long failAt) {
+    host::Session session;
+    if (!session.Adopt(new Caller(true), "CALLER")) return false;
+    session.SetComponents("", kComponents);
+    zrk::FailNthAllocation(failAt);
+    const bool ok = session.Drive();
+    zrk::FailNthAllocation(0);
+    return ok;
+  };
+  ASSERT_TRUE(run(0));
+  const long long before = zrk::CurrentAllocatorCounters().live();
+  int failures = 0;
+  for (long long n = 1; n < 5000; ++n) {
+    const long long refused = zrk::CurrentAllocatorCounters().refusals;
+    const bool ok = run(n);
+    EXPECT_EQ(zrk::CurrentAllocatorCounters().live(), before) << "allocation " << n;
+    if (zrk::CurrentAllocatorCounters().refusals == refused) {
+      EXPECT_TRUE(ok);
+      break;  // the n-th allocation was never reached
+    }
+    if (!ok) ++failures;
+  }
+  EXPECT_GT(failures, 0);
 }
 
 TEST_F(CallerRun, CallsLiveAsLongAsTheRuntimeHoldsThem) {

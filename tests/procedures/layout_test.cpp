@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
+#include "frame/procedure_call.h"
 #include "host/driver.h"
 #include "test_calls.h"
 
@@ -217,6 +220,51 @@ TEST_F(Layout, ArraysOfTwoAndThreeDimensionsTakeTheirSizesInOrder) {
   EXPECT_EQ(seen.inputs[5].number, 6.0);
   EXPECT_EQ(seen.inputs[6].number, -1.0);
   EXPECT_EQ(seen.outputElements, 6);
+  call->Release();
+}
+
+TEST_F(Layout, ArrayArgumentsOverSetsRunTheFirstIndexFastest) {
+  // A(c, n) over {X, Y} x {1, 2, 3}, B(c, m, n) over {X, Y} x {7} x {1, 2}.
+  SUValue comps = SUValue::TextSet();
+  comps += "X";
+  comps += "Y";
+  const SUValue three = SUValue::IntegerRange(1, 3), seven = SUValue::IntegerRange(7, 7),
+                two = SUValue::IntegerRange(1, 2);
+  std::map<std::string, EQ_REALVARIABLE> vars;
+  auto named = [&](const std::string& name) -> EQ_VarParam& {
+    EQ_REALVARIABLE& v = vars[name];
+    // Each value names its element: X -> 1, Y -> 2, then the integers.
+    double value = name[0] == 'X' ? 1.0 : name[0] == 'Y' ? 2.0 : 0.0;
+    for (char ch : name.substr(1)) value = value * 10.0 + (ch - '0');
+    SetVariable(v, value);
+    return v;
+  };
+  auto* call = new TestCall<Dims>(false, 0);
+  DeclareTwice(*call, [&](TestCall<Dims>& p) {
+    qv::ArrayArgument(
+        p, [&](qv::SetIndex c, qv::SetIndex n) -> EQ_VarParam& {
+          return named(static_cast<const char*>(c) + std::to_string(static_cast<int>(n)));
+        },
+        comps, three);
+    qv::ArrayArgument(
+        p, [&](qv::SetIndex c, qv::SetIndex m, qv::SetIndex n) -> EQ_VarParam& {
+          return named(static_cast<const char*>(c) + std::to_string(static_cast<int>(m)) +
+                       std::to_string(static_cast<int>(n)));
+        },
+        comps, seven, two);
+    qv::ArrayArgument(
+        p, [&](qv::SetIndex n, qv::SetIndex m) -> EQ_VarParam& {
+          return named("Z" + std::to_string(static_cast<int>(n)) + std::to_string(static_cast<int>(m)));
+        },
+        three, two);
+  });
+  std::vector<double> residuals;
+  ASSERT_EQ(zrk::CallResiduals(*call, residuals), 1);
+  std::vector<double> seen;
+  for (const proclib::Value& v : proclib::Calls().back().inputs) seen.push_back(v.number);
+  EXPECT_EQ(seen, (std::vector<double>{11, 21, 12, 22, 13, 23, 171, 271, 172, 272}));
+  EXPECT_EQ(proclib::Calls().back().sizes, (std::vector<int>{2, 3, 2, 1, 2, 3, 2}));
+  EXPECT_EQ(call->OutputVar(1), &vars["Z21"]);
   call->Release();
 }
 
