@@ -93,7 +93,7 @@ class Holder : public qv::Generated<Holder, EQ_GENERICSTRUCTURE> {
         [&](TestCall<Local<>>& p) {
           p.Argument(X);
           p.Argument(X);
-          p.Argument(1);
+          p.Argument(1.0);
           p.Argument(OUT);
         },
         0);
