@@ -13,3 +13,4 @@
 #include "reactions/glhhwclsparam.h"
 #include "reactions/lhhwrxnparam.h"
 #include "reactions/vexclsparamunion.h"
+#include "control/signalselector.h"

@@ -46,6 +46,8 @@ int RealAsInteger(double value) { return static_cast<int>(value); }
 
 double MaxOfTwo(double a, double b) { return b <= a ? a : b; }
 
+double MinOfTwo(double a, double b) { return a <= b ? a : b; }
+
 double Square(double x) { return x * x; }
 
 int SizeOfSet(const SUValue& set) { return set.SetSize(); }

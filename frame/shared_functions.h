@@ -16,6 +16,8 @@ const char* IntegerAsText(int n);
 int RealAsInteger(double value);
 // a when b <= a, else b (so the first when they are equal).
 double MaxOfTwo(double a, double b);
+// a when a <= b, else b (so the first when they are equal).
+double MinOfTwo(double a, double b);
 double Square(double x);
 // The number of elements of a set (0 for any other value).
 int SizeOfSet(const SUValue& set);

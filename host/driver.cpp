@@ -13,6 +13,7 @@
 #include "runtime/allocator.h"
 #include "runtime/links.h"
 #include "runtime/matrix.h"
+#include "runtime/script.h"
 #include "runtime/variable.h"
 
 
@@ -547,11 +548,13 @@ bool Session::Drive() {
     r.Error("no model to drive");
     return false;
   }
+  r.reachedOutside.clear();
   try {
     Assignments();
     Counting();
     Expressions();
     Checks();
+    ReadScript();
   } catch (const std::bad_alloc&) {
     std::string where = r.driving ? zrk::PathOf(r.driving, root_) : "";
     r.Error("out of memory while driving " + (where.empty() ? typeName_ : where));
@@ -559,6 +562,43 @@ bool Session::Drive() {
   r.pass = zrk::Recorder::Pass::None;
   r.driving = nullptr;
   return r.errors.empty();
+}
+
+// The text of the root's script, read as the host's script language would;
+// one that cannot be built is an error of the model.
+void Session::ReadScript() {
+  zrk::Recorder& r = *recorder_;
+  script_.reset();
+  const long long refusedBefore = zrk::CurrentScriptCounters().refused;
+  const size_t recordsBefore = r.scripts.size();
+  const unsigned short* text = root_->Script(nullptr, 0);
+  if (zrk::CurrentScriptCounters().refused != refusedBefore) {
+    r.Error(typeName_ + ": its script could not be built");
+    return;
+  }
+  if (text == nullptr || r.scripts.size() == recordsBefore) return;
+  const zrk::ScriptRecord& record = r.scripts.back();
+  ScriptText out;
+  out.name = record.name;
+  out.length = static_cast<int>(record.text.size());
+  std::string line;
+  for (char16_t c : record.text) {
+    if (c == u'\n') {
+      out.lines.push_back(line);
+      line.clear();
+    } else if (c < 0x80) {
+      line += static_cast<char>(c);
+    } else if (c < 0x800) {
+      line += static_cast<char>(0xC0 | (c >> 6));
+      line += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      line += static_cast<char>(0xE0 | (c >> 12));
+      line += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      line += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  if (!line.empty()) out.lines.push_back(line);
+  script_ = std::move(out);
 }
 
 void Session::Assignments() {
@@ -712,15 +752,24 @@ void Session::Checks() {
     return path.empty() ? typeName_ : path;
   };
   // References and elements outside their sets.
+  std::vector<std::string> outside;
   for (const DrivenContainer& c : containers_) {
     for (EQ_Type* member : c.object->Members()) {
       if (auto* e = dynamic_cast<EQ_ExternalBase*>(member)) e->ExternalLink();
       if (auto* array = dynamic_cast<EQ_Matrix*>(member))
         for (int k = 0; k < array->ElementCount(); ++k)
-          if (array->ElementOutside(k))
+          if (array->ElementOutside(k)) {
+            outside.push_back(zrk::PathOf(array->Element(k), nullptr));
             r.Warning(where(c.object) + ": array " + array->Name() + " has element " +
                       zrk::PathOf(array->Element(k), array) + " outside its index sets");
+          }
     }
+  }
+  // Elements the library reached before their sets held them, once each.
+  for (const std::string& element : r.reachedOutside) {
+    if (std::find(outside.begin(), outside.end(), element) != outside.end()) continue;
+    outside.push_back(element);
+    r.Warning(typeName_ + ": element " + element + " was reached outside its index sets");
   }
   // Every equation and condition parses to one tree; a procedure call's
   // equations carry their incidence instead.

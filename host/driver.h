@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ struct DrivenContainer {
   int equations = 0;  // equation count of its counting pass
 };
 
+// The script a model hands to the host: its name and text lines (without
+// their line feeds).
+struct ScriptText {
+  std::string name;
+  int length = 0;  // characters of the text, line feeds included
+  std::vector<std::string> lines;
+};
+
 // One run: the recorder installed for its lifetime, the object and its tree.
 class Session {
  public:
@@ -95,6 +104,8 @@ class Session {
   bool Drive();
 
   const std::vector<DrivenContainer>& containers() const { return containers_; }
+  // The root's script, when it has one.
+  const std::optional<ScriptText>& script() const { return script_; }
   const DrivenContainer* Driven(const EQ_Type* container) const;
   long long nonZeros() const { return nonZeros_; }
   long long incidenceEntries() const { return static_cast<long long>(recorder_->incidenceWritten); }
@@ -116,6 +127,7 @@ class Session {
   void Counting();
   void Expressions();
   void Checks();
+  void ReadScript();
   // Find, but an element missing from its array is not an error: its path
   // goes to `missing` and the result is null.
   EQ_VarParamProp* Locate(const std::string& path, std::string* missing);
@@ -138,6 +150,7 @@ class Session {
   std::vector<int> rows_, columns_;
   long long nonZeros_ = 0;
   int equationCount_ = 0;
+  std::optional<ScriptText> script_;
 };
 
 // The items of a comma-separated list ("A,B,C"; "" is one empty item).

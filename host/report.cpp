@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdio>
+#include <iomanip>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -348,6 +349,7 @@ Report MakeReport(const Session& session, bool evaluate) {
   }
   report.componentLists = ComponentLists(session);
   report.procedureCalls = ProcedureCalls(session);
+  report.script = session.script();
   report.equationCount = session.equationCount();
   report.nonZeros = session.nonZeros();
   report.warnings = r.warnings;
@@ -431,6 +433,16 @@ void PrintReport(std::ostream& out, const Report& report) {
       }
       out << "      equations";
       for (int e : c.equations) out << " " << e;
+      out << "\n";
+    }
+  }
+  if (report.script) {
+    out << "\nScript \"" << p(report.script->name) << "\" (" << report.script->lines.size() << " lines, "
+        << report.script->length << " characters)\n";
+    int number = 0;
+    for (const std::string& line : report.script->lines) {
+      out << std::setw(4) << ++number;
+      if (!line.empty()) out << "  " << p(line);
       out << "\n";
     }
   }
@@ -634,6 +646,12 @@ void PrintReportJson(std::ostream& out, const Report& report) {
     return "\"path\": " + JsonString(l.path) + ", \"components\": " + JsonList(l.components) +
            ", \"options\": " + options + "], \"lookups\": " + lookups + "]";
   });
+  out << "  \"script\": ";
+  if (report.script)
+    out << "{\"name\": " << JsonString(report.script->name) << ", \"length\": " << report.script->length
+        << ", \"lines\": " << JsonList(report.script->lines) << "},\n";
+  else
+    out << "null,\n";
   out << "  \"counts\": {\"equations\": " << report.equationCount << ", \"nonZeros\": " << report.nonZeros << "},\n";
   out << "  \"warnings\": " << JsonList(report.warnings) << ",\n";
   out << "  \"errors\": " << JsonList(report.errors) << "\n}\n";

@@ -97,6 +97,7 @@ struct Report {
   std::vector<ProcedureCall> procedureCalls;
   std::vector<Container> containers;
   std::vector<ComponentList> componentLists;
+  std::optional<ScriptText> script;
   long long equationCount = 0, nonZeros = 0;
   std::vector<std::string> warnings, errors;
 };

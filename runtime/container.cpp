@@ -19,6 +19,7 @@ EQ_Container::~EQ_Container() = default;
 void EQ_Container::SetDims() {}
 long EQ_Container::ExecuteAssignments(unsigned, unsigned) { return 0; }
 int EQ_Container::SetUpEquations() { return 0; }
+const unsigned short* EQ_Container::Script(const unsigned short*, int) { return nullptr; }
 int EQ_Container::JacPattern(int*&, int*&, void**) { return 0; }
 int EQ_Container::Residuals(double*, int, int) { return 0; }
 int EQ_Container::Jacobian(double*, int, int) { return 0; }

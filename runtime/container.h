@@ -25,6 +25,8 @@ class ZRK_API EQ_Container : public EQ_Type {
   virtual void SetDims();
   virtual long ExecuteAssignments(unsigned level, unsigned word);
   virtual int SetUpEquations();
+  // The container's script as UTF-16 text, or null when it has none.
+  virtual const unsigned short* Script(const unsigned short* text, int n);
   virtual int JacPattern(int*& rows, int*& columns, void** types);
   virtual int Residuals(double* values, int a, int b);
   virtual int Jacobian(double* values, int a, int b);

@@ -140,6 +140,17 @@ struct DimRecord {
   std::vector<const EQ_Type*> sets;
 };
 
+// A call of EQ_Script::Script: what the script object held and what the
+// caller passed.
+struct ScriptRecord {
+  std::string name;
+  int lines = 0;           // text lines after the name
+  int declaredLength = 0;  // the total length the object was built with
+  std::u16string text;     // the text returned (empty when none)
+  const unsigned short* textArgument = nullptr;
+  int n = 0;
+};
+
 struct ResetRecord {
   const EQ_Type* container;
   size_t firstEquation;
@@ -203,6 +214,10 @@ class ZRK_API Recorder {
   std::vector<ConditionRecord> conditions;
   std::vector<ResetRecord> resets;
   std::vector<ProcedureCallRecord> procedureCalls;
+  std::vector<ScriptRecord> scripts;
+  // Array elements made on demand outside their sets, as "ARRAY(index)"
+  // paths, in the order they were reached; the host reports them.
+  std::vector<std::string> reachedOutside;
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
 

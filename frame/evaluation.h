@@ -1,0 +1,38 @@
+// What the generated evaluation members SigmaN, MinN and MaxN compute, once:
+// each member names its set and its term and calls one of these on current
+// values (UnionFnN: qv::UnionOfTerms).
+#pragma once
+
+#include <cfloat>
+
+#include "runtime/parameter.h"
+#include "runtime/value.h"
+
+namespace qv {
+
+// 0.0 plus term(i) for each element i of an integer set, in set order.
+template <class Term>
+double SumOver(const SUValue& set, Term term) {
+  double sum = 0.0;
+  for (EQ_IntegerSetIter i(set); i.More(); i.Next()) sum += term(*i);
+  return sum;
+}
+
+// A Min or Max member over the elements value(i) of an integer set. With n
+// -1: the fold of them from `start` (fold(accumulator, element)). Otherwise:
+// 1.0 when x equals the element at 0-based position n, 0.0 when it does not,
+// and `start` when there is no element there.
+template <class Value, class Fold>
+double ExtremumOver(const SUValue& set, int n, double x, double start, Value value, Fold fold) {
+  double accumulator = start;
+  for (EQ_IntegerSetIter i(set); i.More(); i.Next()) {
+    if (n == -1) {
+      accumulator = fold(accumulator, value(*i));
+    } else if (n-- == 0) {
+      return x == value(*i) ? 1.0 : 0.0;
+    }
+  }
+  return accumulator;
+}
+
+}  // namespace qv

@@ -1,0 +1,159 @@
+// The scripts the blocks hand to the host: their text exact to the character,
+// built once, and what happens when a script cannot be built.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control/signalselector.h"
+#include "frame/generated.h"
+#include "frame/script_holder.h"
+#include "runtime/allocator.h"
+#include "runtime/recorder.h"
+#include "runtime/script.h"
+#include "tests/control/support.h"
+
+namespace {
+
+using controltests::Joined;
+
+struct ScriptCase {
+  const char* block;
+  const unsigned short* (*script)(const unsigned short*, int);
+  std::vector<std::string> lines;
+  int length;
+};
+
+std::vector<ScriptCase> Cases() {
+  return {
+      {"SIGNALSELECTOR",
+       EQ_SIGNALSELECTOR::StaticScript,
+       {"' Initialize controller parameters using steady state values", "' of measured and manipulated variables", "",
+        "On Error Resume Next", "for i = 1 to NSignal.value", "  In_ = 50", "  In_ = Input_(i).InputVariable.Value",
+        "  Input_(i).value = In_", "  If (i-Selsig.value<0.4) Then", "    Out = In_", "  else", "    Out = 0",
+        "  end if", "next", "Output_.value = Out"},
+       321},
+  };
+}
+
+TEST(BlockScript, TextIsTheWrittenLinesAndIsBuiltOnce) {
+  for (const ScriptCase& c : Cases()) {
+    SCOPED_TRACE(c.block);
+    zrk::Recorder recorder;
+    zrk::Recorder::Scope scope(recorder);
+    const unsigned short marker[] = {'x', 0};
+
+    const unsigned short* first = c.script(marker, 7);
+    ASSERT_NE(first, nullptr);
+    const long long builtAfterFirst = zrk::CurrentScriptCounters().built;
+    const unsigned short* second = c.script(nullptr, -3);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(zrk::CurrentScriptCounters().built, builtAfterFirst) << "a second call builds nothing";
+
+    ASSERT_EQ(recorder.scripts.size(), 2u);
+    const zrk::ScriptRecord& r = recorder.scripts[0];
+    EXPECT_EQ(r.name, "Initialize");
+    EXPECT_EQ(r.lines, static_cast<int>(c.lines.size()));
+    EXPECT_EQ(r.declaredLength, c.length);
+    EXPECT_EQ(r.text, Joined(c.lines));
+    EXPECT_EQ(static_cast<int>(r.text.size()), c.length);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(first)), Joined(c.lines));
+    EXPECT_EQ(r.textArgument, marker);
+    EXPECT_EQ(r.n, 7);
+    EXPECT_EQ(recorder.scripts[1].textArgument, nullptr);
+    EXPECT_EQ(recorder.scripts[1].n, -3);
+    EXPECT_EQ(recorder.scripts[1].text, r.text);
+  }
+}
+
+// Blocks of the test, each with a line table of its own.
+struct GoodBlock {
+  static const char* ScriptLines[];
+  static constexpr int kScriptLength = 8;
+};
+const char* GoodBlock::ScriptLines[] = {"Check", "ab\n", "\n", "cde\n", nullptr};
+
+struct WrongTotalBlock {
+  static const char* ScriptLines[];
+  static constexpr int kScriptLength = 9;
+};
+const char* WrongTotalBlock::ScriptLines[] = {"Check", "ab\n", "\n", "cde\n", nullptr};
+
+struct MissingFeedBlock {
+  static const char* ScriptLines[];
+  static constexpr int kScriptLength = 7;
+};
+const char* MissingFeedBlock::ScriptLines[] = {"Check", "ab\n", "\n", "cde", nullptr};
+
+struct DoubleFeedBlock {
+  static const char* ScriptLines[];
+  static constexpr int kScriptLength = 9;
+};
+const char* DoubleFeedBlock::ScriptLines[] = {"Check", "ab\n\n", "\n", "cde\n", nullptr};
+
+TEST(ScriptHolder, ARefusedAllocationGivesNullAndTheNextCallBuildsTheScript) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  const zrk::ScriptCounters before = zrk::CurrentScriptCounters();
+  zrk::FailNthAllocation(1);
+  EXPECT_EQ(qv::ScriptHolder<GoodBlock>::Script(nullptr, 0), nullptr);
+  zrk::FailNthAllocation(0);
+  EXPECT_EQ(zrk::CurrentScriptCounters().built, before.built);
+  EXPECT_EQ(zrk::CurrentScriptCounters().refused, before.refused + 1);
+
+  const unsigned short* text = qv::ScriptHolder<GoodBlock>::Script(nullptr, 0);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text)), u"ab\n\ncde\n");
+  EXPECT_EQ(zrk::CurrentScriptCounters().built, before.built + 2) << "the script and the table-only object";
+  EXPECT_TRUE(recorder.errors.empty());
+}
+
+TEST(ScriptHolder, AMalformedTableIsReportedByNameAndGivesNull) {
+  struct Case {
+    const char* name;
+    const unsigned short* (*script)(const unsigned short*, int);
+    const char* error;
+  };
+  const Case cases[] = {
+      {"WrongTotal", qv::ScriptHolder<WrongTotalBlock>::Script,
+       "script \"Check\": the lines hold 8 characters, not the 9 declared"},
+      {"MissingFeed", qv::ScriptHolder<MissingFeedBlock>::Script,
+       "script \"Check\": line 3 does not end in exactly one line feed"},
+      {"DoubleFeed", qv::ScriptHolder<DoubleFeedBlock>::Script,
+       "script \"Check\": line 1 does not end in exactly one line feed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zrk::Recorder recorder;
+    zrk::Recorder::Scope scope(recorder);
+    const long long built = zrk::CurrentScriptCounters().built;
+    EXPECT_EQ(c.script(nullptr, 0), nullptr);
+    EXPECT_EQ(c.script(nullptr, 0), nullptr) << "the next call tries again";
+    EXPECT_EQ(recorder.errors, std::vector<std::string>(2, c.error));
+    EXPECT_EQ(zrk::CurrentScriptCounters().built, built);
+  }
+}
+
+// A model whose script cannot be built.
+class BrokenScript : public qv::Generated<BrokenScript, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model BROKENSCRIPT\tV7.3"; }
+  explicit BrokenScript(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  const unsigned short* Script(const unsigned short* text, int n) override {
+    return qv::ScriptHolder<WrongTotalBlock>::Script(text, n);
+  }
+};
+
+TEST(ScriptHolder, TheHostNamesTheModelWhoseScriptCannotBeBuilt) {
+  host::Session session;
+  ASSERT_TRUE(session.Adopt(new BrokenScript(true), "BROKENSCRIPT"));
+  EXPECT_FALSE(session.Drive());
+  EXPECT_EQ(session.recorder().errors,
+            (std::vector<std::string>{"script \"Check\": the lines hold 8 characters, not the 9 declared",
+                                      "BROKENSCRIPT: its script could not be built"}));
+  EXPECT_FALSE(host::MakeReport(session).script.has_value());
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// A control block made by the library's factory, driven, with its operands
+// given values by the test and its recorded equations evaluated by the
+// runtime's evaluator.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/driver.h"
+#include "host/report.h"
+#include "runtime/evaluator.h"
+#include "runtime/property.h"
+
+namespace controltests {
+
+using Sets = std::vector<std::pair<std::string, std::string>>;
+
+struct Block {
+  host::ModelLibrary library;
+  host::Session session;
+  bool ok = false;
+
+  explicit Block(const std::string& type, const Sets& sets = {}) {
+    ok = session.Create(library, type);
+    for (const auto& [path, value] : sets) ok = session.Set(path, value) && ok;
+    ok = ok && session.Drive();
+  }
+  const zrk::Recorder& recorder() const { return session.recorder(); }
+  const std::vector<std::string>& errors() const { return session.recorder().errors; }
+  host::Report report() const { return host::MakeReport(session); }
+
+  // Gives an operand its current value, as the solver would.
+  void Value(const std::string& path, double value) {
+    auto* p = dynamic_cast<EQ_VarParam*>(session.Find(path));
+    ASSERT_NE(p, nullptr) << path;
+    p->SetCurrentValue(value);
+  }
+
+  // Names of the recorded equations, in emission order.
+  std::vector<std::string> EquationNames() const {
+    std::vector<std::string> names;
+    for (const zrk::EquationRecord& e : recorder().equations) names.push_back(e.name ? e.name : "");
+    return names;
+  }
+  // Tokens of recorded equation k as the host shows them.
+  std::vector<std::string> Tokens(size_t k) const { return report().equations.at(k).tokens; }
+
+  // The equations the run-time conditions select at `time`, each with its
+  // residual.
+  std::vector<std::pair<std::string, double>> Active(double time = 0.0) const {
+    zrk::Evaluator evaluator(recorder(), session.root(), session.typeName());
+    evaluator.time = time;
+    std::string error;
+    std::vector<std::pair<std::string, double>> out;
+    for (size_t k : evaluator.ActiveEquations(&error)) {
+      const zrk::Evaluation e = evaluator.Equation(k, false);
+      EXPECT_TRUE(e.ok) << e.error;
+      out.emplace_back(recorder().equations[k].name, e.value);
+    }
+    EXPECT_EQ(error, "");
+    return out;
+  }
+  // The names of the active equations, and every residual zero.
+  std::vector<std::string> SolvedBy(double time = 0.0) const {
+    std::vector<std::string> names;
+    for (const auto& [name, residual] : Active(time)) {
+      EXPECT_NEAR(residual, 0.0, 1e-12) << name;
+      names.push_back(name);
+    }
+    return names;
+  }
+};
+
+// Joins script lines, each followed by a line feed, as UTF-16.
+inline std::u16string Joined(const std::vector<std::string>& lines) {
+  std::u16string text;
+  for (const std::string& line : lines) {
+    for (char c : line) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    text.push_back(u'\n');
+  }
+  return text;
+}
+
+}  // namespace controltests
