@@ -3,6 +3,7 @@
 // values and bounds of its substreams.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,10 @@ struct Substreams {
   int boundsAssigned;             // statements 24 and 25
   const char* error;              // text the one error holds, or null
 };
+
+// By name: printed as raw bytes, the padding between its members would be
+// read uninitialised.
+void PrintTo(const Substreams& c, std::ostream* os) { *os << c.name; }
 
 class SolidsPortSubstreams : public testing::TestWithParam<Substreams> {};
 

@@ -5,6 +5,7 @@
 // from 0 in the C convention.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,10 @@ struct MixedCase {
   int reals, integers, texts, outputs;
   bool constants;  // the three scalars declared as constants
 };
+
+// By name: printed as raw bytes, the padding between its members would be
+// read uninitialised.
+void PrintTo(const MixedCase& c, std::ostream* os) { *os << c.name; }
 
 class MixedLayout : public Layout, public ::testing::WithParamInterface<MixedCase> {};
 
