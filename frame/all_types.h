@@ -14,3 +14,4 @@
 #include "reactions/lhhwrxnparam.h"
 #include "reactions/vexclsparamunion.h"
 #include "control/signalselector.h"
+#include "properties/props_liquid.h"

@@ -741,7 +741,8 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
     int solver = 0;
     for (int j = 0; j < m_inCapacity; ++j)
       if (this->m_solverInputs[j] && ++solver > this->m_nInSolverVars) this->m_solverInputs[j] = false;
-    std::vector<zrk::ProcArgument> arguments;
+    // The runtime keeps the description and allocates it itself.
+    this->ClearArguments();
     int dimIndex = 0, element = 0;
     for (int i = 0; i < TotalArgs(); ++i) {
       zrk::ProcArgument a;
@@ -749,7 +750,7 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
       a.dimensions = P::Dimensions(i);
       a.byReference = m_byReference[i];
       a.output = i >= nIn;
-      for (int d = 0; d < a.dimensions; ++d) a.sizes.push_back(m_dimSizes[dimIndex + d]);
+      const int* sizes = &m_dimSizes[dimIndex < nDimSizes ? dimIndex : 0];
       const int n = a.byReference ? ElementCount(i, dimIndex) : 1;
       if (a.byReference) {
         a.firstElement = element;
@@ -758,9 +759,8 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
       } else {
         a.constant = m_constants[i];
       }
-      arguments.push_back(std::move(a));
+      this->AddArgument(a, sizes);
     }
-    this->SetArguments(std::move(arguments));
   }
 
   int m_inCapacity = 0;

@@ -65,6 +65,11 @@ EQ_ProcedureType::~EQ_ProcedureType() {
 }
 
 void EQ_ProcedureType::Destroy() { delete this; }
+void EQ_ProcedureType::ClearArguments() { arguments_.clear(); }
+void EQ_ProcedureType::AddArgument(const zrk::ProcArgument& argument, const int* sizes) {
+  arguments_.push_back(argument);
+  arguments_.back().sizes.assign(sizes, sizes + argument.dimensions);
+}
 const char* EQ_ProcedureType::Name() const { return ProcedureName(); }
 EQ_COMPONENTLISTNAME* EQ_ProcedureType::ComponentListName() const { return nullptr; }
 int EQ_ProcedureType::Precall(bool) { return 0; }

@@ -182,7 +182,11 @@ class ZRK_API EQ_ProcedureType : public EQ_PtrVectorObject {
   // Runtime use and the host.
   bool AllocationFailed() const { return allocationFailed_; }
   const std::vector<zrk::ProcArgument>& Arguments() const { return arguments_; }
-  void SetArguments(std::vector<zrk::ProcArgument> arguments) { arguments_ = std::move(arguments); }
+  // The description of the arguments, built here so that the runtime
+  // allocates what it later frees: `argument` without its sizes, then its
+  // `dimensions` sizes read from `sizes`.
+  void ClearArguments();
+  void AddArgument(const zrk::ProcArgument& argument, const int* sizes);
   // Input element k as declared: whether it was a solver variable then.
   bool SolverInput(int k) const { return m_solverInputs != nullptr && m_solverInputs[k]; }
   int InputSolverVariables() const { return m_nInSolverVars; }

@@ -1,0 +1,16 @@
+#include "properties/props_liquid.h"
+
+QV_CONTAINER_DEFINITIONS(EQ_PROPS_LIQUID, "Model PROPS_LIQUID", QV_PROPS_LIQUID_MEMBERS)
+
+void EQ_PROPS_LIQUID::Statements(const qv::Assignments& set) {
+  qv::PropertyStatements(*this, set, *X, [&] { qv::PolymerStatements(*this, set); });
+}
+
+void EQ_PROPS_LIQUID::Equations(qv::EquationWalk& eq) {
+  const qv::PropertyCallSites sites(eq, &PROPMODE, &POLYMERPROP, ComponentList(), &SEGMENTS);
+#include "properties/props_liquid.def"
+}
+
+QV_REFERENCE_INSTANCES(EQ_PROPS_LIQUID)
+template class EQ_ARRAY_I<EQ_PROPS_LIQUID, EQ_PROPS_LIQUID>;
+template class EQ_External<qv::Composition>;

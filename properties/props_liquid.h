@@ -1,0 +1,23 @@
+// The liquid property block: molar enthalpy, molar and mass density and
+// molecular weight of one liquid phase from its T, P and X, by rigorous,
+// polymer-segment or local-parameter property procedures.
+#pragma once
+
+#include "properties/property_block.h"
+
+#define QV_PROPS_LIQUID_MEMBERS(M)               \
+  QV_PROPS_LINKS(M)                              \
+  QV_PROPS_MODE(M)                               \
+  QV_PROPS_STATE(M, X)                           \
+  M(MEMBER, EQ_ENTH_MOL_LIQ, H, nullptr)         \
+  M(MEMBER, EQ_DENS_MOL_LIQ, RHO, nullptr)       \
+  M(MEMBER, EQ_MOLWEIGHT, MW, nullptr)           \
+  M(MEMBER, EQ_DENS_MASS_LIQ, RHOM, nullptr)     \
+  M(MEMBER, EQ_NOTYPE, DSID, nullptr)            \
+  QV_PROPS_POLYMER(M)
+
+class QV_API EQ_PROPS_LIQUID : public qv::Generated<EQ_PROPS_LIQUID, EQ_GENERICMODEL> {
+  QV_CONTAINER(EQ_PROPS_LIQUID, QV_PROPS_LIQUID_MEMBERS)
+  void Statements(const qv::Assignments& set);
+  void Equations(qv::EquationWalk& eq);
+};

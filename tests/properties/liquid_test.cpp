@@ -1,0 +1,129 @@
+// The liquid property block as users drive it: its members, its statements,
+// which calls each choice of options emits, and how bad option texts end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/quorvel.h"
+
+namespace {
+
+using testsupport::Quorvel;
+
+std::string Show(const std::string& arguments) {
+  const testsupport::Output out = Quorvel("show PROPS_LIQUID " + arguments);
+  EXPECT_EQ(out.status, 0) << out.text;
+  return out.text;
+}
+
+// Each expected line appears, in the order given.
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& lines) {
+  size_t at = 0;
+  for (const std::string& line : lines) {
+    const size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << text;
+    at = found + line.size();
+  }
+}
+
+TEST(PropsLiquid, StatementsForThreeComponents) {
+  const std::string text = Show("--components A,B,C");
+  ExpectInOrder(text, {
+                          "1  GLOBALPROPMODE := \"Rigorous\"  (text, level 16777216)",
+                          "2  P_MAX := 500.0  (double",
+                          "3  P_MIN := 1e-05  (double",
+                          "4  T_MAX := 9726.85  (double",
+                          "5  T_MIN := -253.15  (double",
+                          "6  PROPMODE := \"Rigorous\"  (text",
+                          "7  T.LOWER := -253.15",
+                          "8  T.UPPER := 9726.85",
+                          "9  P.LOWER := 1e-05",
+                          "10  P.UPPER := 500.0",
+                          "11  X(\"A\") := 0.3333333333333333",
+                          "11  X(\"B\") := 0.3333333333333333",
+                          "11  X(\"C\") := 0.3333333333333333",
+                          "12  POLYMERPROP := \"No\"  (text",
+                          "13  SEGMENTS := {}  (set",
+                      });
+  EXPECT_EQ(text.find("  14  "), std::string::npos);
+  // The members in registration order, descriptions where they have one.
+  ExpectInOrder(text, {"GLOBALPROPMODE  EQ_Global<EQ_PROPERTYMODE>  [global]  \"Global property mode\"",
+                       "P_MAX  EQ_Global<EQ_REALPARAMETER>  [global]  \"Pressure upper limit (bar)\"",
+                       "P_MIN  EQ_Global<EQ_REALPARAMETER>  [global]  \"Pressure lower limit (bar)\"",
+                       "T_MAX  EQ_Global<EQ_REALPARAMETER>  [global]  \"Temperature upper limit (C)\"",
+                       "T_MIN  EQ_Global<EQ_REALPARAMETER>  [global]  \"Temperature lower limit (C)\"",
+                       "PROPMODE  EQ_PROPERTYMODE  \"Property calculation method\"", "\n  T  EQ_TEMPERATURE  =",
+                       "\n  P  EQ_PRESSURE  =", "\n  X  EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>",
+                       "\n  H  EQ_ENTH_MOL_LIQ  =", "\n  RHO  EQ_DENS_MOL_LIQ  =", "\n  MW  EQ_MOLWEIGHT  =",
+                       "\n  RHOM  EQ_DENS_MASS_LIQ  =", "\n  DSID  EQ_NOTYPE  =", "\n  POLYMERPROP  EQ_YESNO  =",
+                       "\n  SEGMENTS  EQ_STRINGSET  =", "\n  ZMOMC  EQ_ZMOM_MASS  =",
+                       "\n  SFLOWC  EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>", "\n  SMOMC  EQ_SMOM_MASS  ="});
+}
+
+TEST(PropsLiquid, StartFractionsFollowTheComponentCount) {
+  EXPECT_NE(Show("--components A").find("11  X(\"A\") := 1.0"), std::string::npos);
+  const std::string none = Show("");
+  EXPECT_EQ(none.find("  11  "), std::string::npos) << none;
+}
+
+TEST(PropsLiquid, OptionsChooseTheCalls) {
+  struct Case {
+    const char* options;
+    std::vector<std::string> expected;  // in order
+  };
+  const std::vector<Case> cases = {
+      {"--components A,B,C",
+       {"Rig_enth_mol_liq  group 1  EQProc_PENTH_MOL_LIQ\n      gpp SU55IF_gpidlhx  call 87758664  mode 0  flag 0\n"
+        "      in 1  real  T\n      in 2  real  P\n      in 3  real[3]  X(\"A\") X(\"B\") X(\"C\")\n      out 1  real  H",
+        "Rig_dens_mol_liq  group 1  EQProc_PDENS_MOL_LIQ\n      gpp SU55IF_gpidlmx  call 87759360  mode 0  flag 0",
+        "Rig_molweight  group 1  EQProc_PMOLWEIGHT\n      gpp SU55IF_gpi0wx  call 87761816  mode 0  flag 0",
+        "Counts: 4 equations, 19 non-zeros"}},
+      {"--components A --set POLYMERPROP=yes --option SEGMENTS=S1,S2",
+       {"14  PROPMODE := \"Rigorous\"",
+        "EQ_Eqn3  group 1  EQProc_PENTH_MOL_LIQP\n      gpp SU55IF_gpipenth  call 87760368  mode 0  flag 0\n"
+        "      in 1  real  T\n      in 2  real  P\n      in 3  real[1]  X(\"A\")\n      in 4  real  ZMOMC\n"
+        "      in 5  real[2]  SFLOWC(\"S1\") SFLOWC(\"S2\")\n      in 6  real  SMOMC\n      out 1  real  H",
+        "EQ_Eqn4  group 1  EQProc_PDENS_MOL_LIQP\n      gpp SU55IF_gpipden  call 87761296", "Rig_molweight  group 1",
+        "Counts: 4 equations, 21 non-zeros"}},
+      {"--set POLYMERPROP=Yes",
+       {"EQ_Eqn3  group 1", "EQ_Eqn4  group 1", "Rig_molweight  group 1", "Counts: 4 equations, 14 non-zeros"}},
+      {"--components A,B,C --set POLYMERPROP=Yes --set PROPMODE=Local",
+       {"Loc_Params  group 1  EQProc_PLIQUID_PAR\n      EQPropMod SU55IF_gpllpr  call 87762920  mode 5  flag 1",
+        "Loc_enth_mol_liq  group 1  EQProc_PENTH_MOL_LIQL\n      EQPropMod SU55IF_gpplex  call 87763616  mode 0  flag 0\n"
+        "      in 1  real  T\n      in 2  real[3]  X(\"A\") X(\"B\") X(\"C\")\n      in 3  real  DSID\n"
+        "      in 4  integer  constant 1\n      out 1  real  H",
+        "Loc_dens_mass_liq  group 1  EQProc_PDENS_MASS_LIQL\n      EQPropMod SU55IF_gppldx  call 87764208  mode 0  flag 0\n"
+        "      in 1  real  T\n      in 2  real  DSID\n      in 3  integer  constant 1\n      out 1  real  RHOM",
+        "Loc_molweight  group 1  EQProc_PMOLWEIGHTL\n      EQPropMod SU55IF_gpp0wx  call 87764784  mode 0  flag 0",
+        "Counts: 5 equations, 23 non-zeros"}},
+      {"--components A --set GLOBALPROPMODE=Local", {"6  PROPMODE := \"Local\"", "Counts: 5 equations, 17 non-zeros"}},
+      {"--components A --set PROPMODE=rigorous", {"Rig_enth_mol_liq  group 1", "Counts: 4 equations, 13 non-zeros"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    ExpectInOrder(Show(c.options), c.expected);
+  }
+}
+
+TEST(PropsLiquid, TheDensityEquationInBothBranches) {
+  for (const char* mode : {"Rigorous", "Local"}) {
+    SCOPED_TRACE(mode);
+    const std::string name = std::string(mode) == "Local" ? "Loc_dens_mol_liq" : "Rig_dens_mass_liq";
+    ExpectInOrder(Show(std::string("--set PROPMODE=") + mode + " --set RHOM=800 --set MW=40 --set RHO=15 --evaluate"),
+                  {name + "  group 1\n      RHOM / MW - RHO  = 5.0\n      [op:20 op:22 var:RHOM var:MW var:RHO]"});
+  }
+}
+
+TEST(PropsLiquid, OptionTextsOutsideTheirSetsAreRefused) {
+  for (const char* set : {"PROPMODE=Other", "POLYMERPROP=Maybe"}) {
+    SCOPED_TRACE(set);
+    const testsupport::Output out = Quorvel(std::string("show PROPS_LIQUID --set ") + set);
+    EXPECT_EQ(out.status, 1);
+    const std::string member = std::string(set).substr(0, std::string(set).find('='));
+    const std::string text = std::string(set).substr(member.size() + 1);
+    EXPECT_NE(out.text.find(member + ": \"" + text + "\" is not one of"), std::string::npos) << out.text;
+  }
+}
+
+}  // namespace
