@@ -68,6 +68,15 @@
     return (static_cast<void>(i), false);                               \
   }
 
+// Callers use the library's one instance of the call template per class. On
+// Windows the library exports none of a template's members, so a program
+// there builds the members it uses itself, as it does for every template.
+#if defined(_WIN32) && !defined(QV_BUILDING)
+#define QV_PROCEDURE_INSTANCE_DECLARATION(...)
+#else
+#define QV_PROCEDURE_INSTANCE_DECLARATION(...) extern template class __VA_ARGS__;
+#endif
+
 #define QV_PROCEDURE(NAME, ENTRY, LIBRARY, LANG, VER, IN, OUT, DIMS, TYPES_IN, TYPES_OUT, DIMS_IN, DIMS_OUT, \
                      WRITEBACK, LIST, OVERRIDES, MODE)                                                        \
   class QV_API EQProc_##NAME                                                                                  \
@@ -90,5 +99,5 @@
     QV_PROCEDURE_WRITEBACK(IN, WRITEBACK)                                                                     \
     QV_FOR_EACH(QV_PROCEDURE_MEMBERS, OVERRIDES)                                                              \
   };                                                                                                          \
-  extern template class EQ_ProcedureTemplate<EQProc_##NAME, IN, OUT, DIMS, QV_PROCEDURE_BASE_##LANG, VER>;
+  QV_PROCEDURE_INSTANCE_DECLARATION(EQ_ProcedureTemplate<EQProc_##NAME, IN, OUT, DIMS, QV_PROCEDURE_BASE_##LANG, VER>)
 #include "procedures/procedure_classes.def"
