@@ -262,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --components A,,B", "", 2, "--components 'A,,B': an empty name"},
         CommandCase{"show WORKSTREAM --components A,a", "", 2, "'a' repeats 'A'"},
         CommandCase{"show WORKSTREAM --components \" A\"", "", 2, "' A' has blanks around it"},
-        CommandCase{"show WORKSTREAM --components A\\\"B", "", 2, "holds a double quote"},
+        // Quotes in pairs, so that the Windows command line sees the redirection.
+        CommandCase{"show WORKSTREAM --components A\\\"B\\\"", "", 2, "holds a double quote"},
         CommandCase{"show WORKSTREAM --components =A", "", 2, "--components takes [PATH=]A,B"},
         CommandCase{"show WORKSTREAM --option =X", "", 2, "--option '=X': the option's name is an empty name"},
         CommandCase{"show WORKSTREAM --option Polymer", "", 2, "--option takes [PATH:]NAME=V1,V2"},

@@ -1,5 +1,6 @@
 // quorvel show on the reaction parameter blocks: values held for elements the
-// drive makes, the values shown, and bad input.
+// drive makes, the values shown, and bad input. Arguments are quoted with
+// double quotes, which the shell and the Windows command line both take.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ const testjson::Value* Row(const testjson::Value& members, const std::string& pa
 }
 
 TEST(ShowReactionBlock, AValueHeldForATermTheDriveMakesIsSetAndShown) {
-  Output out = Quorvel("show LHHWRXNPARAM --set NADSTERM=2 --set 'ADSPARAM(2).ACTIVECOMPS=A,B' --json");
+  Output out = Quorvel("show LHHWRXNPARAM --set NADSTERM=2 --set \"ADSPARAM(2).ACTIVECOMPS=A,B\" --json");
   ASSERT_EQ(out.status, 0) << out.text;
   testjson::Value report = testjson::Parse(out.text);
   const testjson::Value& members = report["members"];
@@ -71,7 +72,7 @@ TEST(ShowReactionBlock, AValueHeldForATermTheDriveMakesIsSetAndShown) {
 }
 
 TEST(ShowReactionBlock, HumanReportShowsValuesSpecificationsAndBounds) {
-  Output out = Quorvel("show LHHWRXNPARAM --set NADSTERM=2 --set 'ADSPARAM(2).ACTIVECOMPS=A,B'");
+  Output out = Quorvel("show LHHWRXNPARAM --set NADSTERM=2 --set \"ADSPARAM(2).ACTIVECOMPS=A,B\"");
   ASSERT_EQ(out.status, 0) << out.text;
   for (const char* line : {"  NADSTERM  EQ_INTEGERPARAMETER  \"Number of term in the Adsoprtion expression\"  = 2\n",
                            "  ADSPARAM(2).ACTIVECOMPS  EQ_STRINGSET  \"Active adsorption component\"  = {\"A\", \"B\"}\n",
@@ -100,12 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
     Reactions, ShowBadInput,
     testing::Values(
         BadInput{"TermBeyondTheTerms",
-                 "show LHHWRXNPARAM --set NADSTERM=2 --set 'ADSPARAM(3).ACTIVECOMPS=A,B'",
+                 "show LHHWRXNPARAM --set NADSTERM=2 --set \"ADSPARAM(3).ACTIVECOMPS=A,B\"",
                  {"cannot set ADSPARAM(3).ACTIVECOMPS", "no element ADSPARAM(3)"}},
         BadInput{"UnknownMemberOfAMadeTerm",
-                 "show LHHWRXNPARAM --set NADSTERM=2 --set 'ADSPARAM(2).NOPE=1'",
+                 "show LHHWRXNPARAM --set NADSTERM=2 --set \"ADSPARAM(2).NOPE=1\"",
                  {"ADSPARAM(2) has no member 'NOPE'"}},
-        BadInput{"UnknownMemberAboveAMissingTerm", "show LHHWRXNPARAM --set 'ADSPRAM(2).ACTIVECOMPS=A'",
+        BadInput{"UnknownMemberAboveAMissingTerm", "show LHHWRXNPARAM --set \"ADSPRAM(2).ACTIVECOMPS=A\"",
                  {"has no member 'ADSPRAM'", "ADSPARAM"}},
         BadInput{"PressureUnitNotInTheList",
                  "show GLHHWCLSPARAM --set PRESUNIT=furlong",
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ClassNotInTheList", "show VEXCLSPARAMUNION --set RXNCLASS=Bogus", {"RXNCLASS", "Bogus", "PowerLaw"}},
         BadInput{"TermCountInWords", "show LHHWRXNPARAM --set NADSTERM=two", {"NADSTERM", "two", "integer"}},
         BadInput{"ElementOfAStoichiometryNeverMade",
-                 "show CSTOICHPARAM --set ACTIVERXN=R1 --set 'COEF(\"R2\")=1'",
+                 "show CSTOICHPARAM --set ACTIVERXN=R1 --set \"COEF(\\\"R2\\\")=1\"",
                  {"no element COEF(\"R2\")"}}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.label); });
 
