@@ -3,6 +3,7 @@
 
 #include "frame/workstream.h"
 #include "streams/heatstream.h"
+#include "streams/talvostreams.h"
 #include "reactions/vexrxnattrdef.h"
 #include "reactions/adsparam.h"
 #include "reactions/cstoichparam.h"

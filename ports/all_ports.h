@@ -6,5 +6,6 @@
 #include "ports/heatport.h"
 #include "ports/mainport.h"
 #include "ports/materialport.h"
+#include "ports/molefractionport_si.h"
 #include "ports/reverse_flow_ports.h"
 #include "ports/tvport.h"

@@ -1,0 +1,274 @@
+// The SI boundary models: the SI port's export mark, the feed's fixed SI
+// stream, and the conversion equations of feed and product, by their tokens
+// and by their values at a stream given on both sides.
+#include "streams/talvostreams.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/driver.h"
+#include "host/render.h"
+#include "runtime/evaluator.h"
+#include "runtime/parameter.h"
+#include "runtime/variable.h"
+
+namespace {
+
+struct Boundary : ::testing::Test {
+  host::ModelLibrary library;
+  host::Session session;
+  void Create(const char* type) {
+    ASSERT_TRUE(library.ok()) << library.error();
+    ASSERT_TRUE(session.Create(library, type));
+  }
+  std::string Path(const EQ_VarParamProp* p) { return zrk::PathOf(p, session.root()); }
+  EQ_Variable& Var(const std::string& path) {
+    auto* v = dynamic_cast<EQ_Variable*>(session.Find(path));
+    EXPECT_NE(v, nullptr) << path;
+    return *v;
+  }
+  void SetAll(const std::string& port, const std::vector<std::string>& values);
+};
+
+// Each equation as its name and group followed by its token texts.
+std::vector<std::vector<std::string>> EquationTexts(const host::Session& session) {
+  std::vector<std::vector<std::string>> out;
+  const zrk::Recorder& r = session.recorder();
+  for (size_t k = 0; k < r.equations.size(); ++k) {
+    const zrk::EquationRecord& e = r.equations[k];
+    EXPECT_EQ(e.index, static_cast<int>(k));
+    std::vector<std::string> texts = {std::string(e.name) + " g" + std::to_string(e.group)};
+    for (const host::Token& t : host::TokensOf(r, e.firstToken, e.endToken, session.root())) {
+      texts.push_back(host::TokenText(t));
+      EXPECT_EQ(t.eq, static_cast<int>(k));
+    }
+    out.push_back(texts);
+  }
+  return out;
+}
+// The real constant of equation k, bit for bit.
+double Constant(const host::Session& session, size_t k) {
+  const zrk::Recorder& r = session.recorder();
+  const zrk::EquationRecord& e = r.equations.at(k);
+  for (const host::Token& t : host::TokensOf(r, e.firstToken, e.endToken, session.root()))
+    if (t.kind == host::Token::Kind::Real) return t.real;
+  ADD_FAILURE() << "no constant in equation " << k;
+  return NAN;
+}
+void Boundary::SetAll(const std::string& port, const std::vector<std::string>& values) {
+  const char* names[] = {"F", "T", "P", "H", "V"};
+  for (size_t k = 0; k < 5; ++k) ASSERT_TRUE(session.Set(port + "." + names[k], values[k]));
+  const char* comps[] = {"A", "B", "C"};
+  for (size_t k = 0; k < 3; ++k) ASSERT_TRUE(session.Set(port + ".Z(\"" + comps[k] + "\")", values[5 + k]));
+}
+
+const std::vector<std::vector<std::string>> kFeedEquations = {
+    {"EQ_Eqn1 g1", "op:20", "op:21", "real:3600.0", "var:EXPORT.F", "var:FEED.F"},
+    {"EQ_Eqn2 g2", "op:20", "op:19", "real:-273.15", "var:EXPORT.T", "var:FEED.T"},
+    {"EQ_Eqn3 g3", "op:20", "op:21", "real:1e-05", "var:EXPORT.P", "var:FEED.P"},
+    {"EQ_Eqn4 g4", "op:20", "op:21", "real:1e-09", "var:EXPORT.H", "var:FEED.H"},
+    {"EQ_Eqn5 g5", "op:20", "var:EXPORT.V", "var:FEED.V"},
+};
+
+const std::vector<std::vector<std::string>> kProductEquations = {
+    {"EQ_Eqn1 g1", "op:20", "op:21", "real:0.0002777777777777778", "var:PROD.F", "var:EXPORT.F"},
+    {"EQ_Eqn2 g2", "op:20", "op:19", "real:273.15", "var:PROD.T", "var:EXPORT.T"},
+    {"EQ_Eqn3 g3", "op:20", "op:21", "real:100000.0", "var:PROD.P", "var:EXPORT.P"},
+    {"EQ_Eqn4 g4", "op:20", "op:21", "real:1000000000.0", "var:PROD.H", "var:EXPORT.H"},
+    {"EQ_Eqn5 g5", "op:20", "var:PROD.V", "var:EXPORT.V"},
+};
+
+std::vector<std::string> Composition(const std::string& in, const std::string& out, const char* c) {
+  const std::string z = std::string("(\"") + c + "\")";
+  return {"EQ_Eqn6 g6", "op:20", "var:" + in + ".Z" + z, "var:" + out + ".Z" + z};
+}
+
+TEST_F(Boundary, FeedRegistersItsPortsWithTheirMembersFirst) {
+  Create("TALVOFEED");
+  const std::vector<std::string> expected = {"EXPORT.EXPORTAS", "EXPORT.F", "EXPORT.T", "EXPORT.P",
+                                             "EXPORT.H",        "EXPORT.V", "EXPORT.Z"};
+  std::vector<std::string> seen;
+  for (const auto& reg : session.recorder().registrations) seen.push_back(Path(reg.member));
+  ASSERT_GE(seen.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 7), expected);
+  const auto& ports = session.recorder().hostPorts;
+  ASSERT_EQ(ports.size(), 2u);
+  EXPECT_EQ(Path(ports[0].port), "EXPORT");
+  EXPECT_EQ(ports[0].port->Direction(), 4);
+  EXPECT_EQ(ports[0].kind, 0);
+  EXPECT_EQ(Path(ports[1].port), "FEED");
+  EXPECT_EQ(ports[1].port->Direction(), 8);
+  EXPECT_EQ(ports[1].kind, 0);
+  EXPECT_EQ(session.Find("EXPORT.V")->Description(), std::string("Molar volume"));
+}
+
+TEST_F(Boundary, ProductRegistersItsHostSettingsThenItsPorts) {
+  Create("TALVOPRODUCT");
+  std::vector<std::string> own;
+  for (const auto& reg : session.recorder().registrations)
+    if (reg.owner == session.root()) own.push_back(Path(reg.member));
+  EXPECT_EQ(own, (std::vector<std::string>{"FLASHTYPE", "VALIDPHASES", "PROD", "EXPORT"}));
+  const auto& ports = session.recorder().hostPorts;
+  ASSERT_EQ(ports.size(), 2u);
+  EXPECT_EQ(Path(ports[0].port), "PROD");
+  EXPECT_EQ(ports[0].port->Direction(), 4);
+  EXPECT_EQ(Path(ports[1].port), "EXPORT");
+  EXPECT_EQ(ports[1].port->Direction(), 8);
+}
+
+TEST_F(Boundary, FeedFixesTheWholeSIStreamAndMarksItsPortForExport) {
+  Create("TALVOFEED");
+  ASSERT_TRUE(session.SetComponents("", {"A", "B", "C"}));
+  ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
+  std::vector<std::string> specs;
+  for (const zrk::AssignmentRecord& a : session.recorder().assignments)
+    if (a.container == session.root()) {
+      EXPECT_EQ(static_cast<int>(a.value.AsSpec()), 4);
+      specs.push_back(std::to_string(a.value.number()) + " " + Path(a.target));
+    }
+  EXPECT_EQ(specs,
+            (std::vector<std::string>{"1 EXPORT.F", "2 EXPORT.T", "3 EXPORT.P", "4 EXPORT.H", "5 EXPORT.V",
+                                      "6 EXPORT.Z(\"A\")", "6 EXPORT.Z(\"B\")", "6 EXPORT.Z(\"C\")"}));
+  EXPECT_EQ(Var("EXPORT.Z(\"B\")").CurrentSpec(), EQ_SpecType::Fixed);
+  auto* exportAs = dynamic_cast<EQ_STRINGPARAMETER*>(session.Find("EXPORT.EXPORTAS"));
+  ASSERT_NE(exportAs, nullptr);
+  EXPECT_EQ(exportAs->v(), std::string("MoleFractionPort"));
+  EXPECT_DOUBLE_EQ(Var("FEED.Z(\"C\")").v(), 1.0 / 3);
+}
+
+TEST_F(Boundary, ProductAssignsNothingOfItsOwn) {
+  Create("TALVOPRODUCT");
+  ASSERT_TRUE(session.SetComponents("", {"A", "B", "C"}));
+  ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
+  for (const zrk::AssignmentRecord& a : session.recorder().assignments)
+    EXPECT_NE(a.container, session.root()) << Path(a.target);
+  EXPECT_EQ(Var("EXPORT.F").CurrentSpec(), Var("PROD.F").CurrentSpec());
+}
+
+TEST_F(Boundary, CompositionEquationsFollowTheInputsOrderOverTheCommonComponents) {
+  ASSERT_TRUE(library.ok()) << library.error();
+  struct Case {
+    const char* type;
+    std::vector<std::string> in, out;
+    std::vector<const char*> common;
+  };
+  const Case cases[] = {
+      {"TALVOFEED", {"A", "B", "C"}, {"A", "B", "C"}, {"A", "B", "C"}},
+      {"TALVOPRODUCT", {"A", "B", "C"}, {"A", "B", "C"}, {"A", "B", "C"}},
+      {"TALVOFEED", {"A", "B", "C"}, {"C", "A", "D"}, {"A", "C"}},
+      {"TALVOPRODUCT", {"C", "A", "D"}, {"A", "B", "C"}, {"C", "A"}},
+      {"TALVOFEED", {}, {}, {}},
+      {"TALVOPRODUCT", {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " over " + std::to_string(c.common.size()));
+    host::Session run;
+    ASSERT_TRUE(run.Create(library, c.type));
+    const bool feed = std::string(c.type) == "TALVOFEED";
+    const std::string in = feed ? "EXPORT" : "PROD", out = feed ? "FEED" : "EXPORT";
+    if (!c.in.empty()) {
+      ASSERT_TRUE(run.SetComponents(in, c.in));
+      ASSERT_TRUE(run.SetComponents(out, c.out));
+    }
+    ASSERT_TRUE(run.Drive()) << run.recorder().errors.front();
+    std::vector<std::vector<std::string>> expected = feed ? kFeedEquations : kProductEquations;
+    for (const char* name : c.common) expected.push_back(Composition(in, out, name));
+    EXPECT_EQ(EquationTexts(run), expected);
+    const int equations = static_cast<int>(expected.size());
+    EXPECT_EQ(run.nonZeros(), 2 * equations);
+    EXPECT_EQ(run.incidenceEntries(), 2 * equations);
+    int counts[3];
+    ASSERT_TRUE(run.root()->Bookkeeping(counts));
+    EXPECT_EQ(counts[1], equations);
+  }
+}
+
+TEST_F(Boundary, ConstantsAreTheExactDoubles) {
+  Create("TALVOPRODUCT");
+  ASSERT_TRUE(session.Drive());
+  EXPECT_EQ(Constant(session, 0), 1.0 / 3600);
+  EXPECT_EQ(Constant(session, 0), 0.0002777777777777778);
+  EXPECT_EQ(Constant(session, 1), 273.15);
+  EXPECT_EQ(Constant(session, 2), 100000.0);
+  EXPECT_EQ(Constant(session, 3), 1e9);
+  host::Session feed;
+  ASSERT_TRUE(feed.Create(library, "TALVOFEED"));
+  ASSERT_TRUE(feed.Drive());
+  EXPECT_EQ(Constant(feed, 0), 3600.0);
+  EXPECT_EQ(Constant(feed, 1), -273.15);
+  EXPECT_EQ(Constant(feed, 2), 1e-05);
+  EXPECT_EQ(Constant(feed, 3), 1e-09);
+}
+
+const std::vector<std::string> kSI = {"1", "300", "100000", "-5e7", "0.02", "0.2", "0.3", "0.5"};
+const std::vector<std::string> kLibrary = {"3600", "26.85", "1", "-0.05", "0.02", "0.2", "0.3", "0.5"};
+
+// Residuals and derivatives through the runtime's evaluator.
+void ExpectConversion(host::Session& run, const std::vector<double>& slopes) {
+  zrk::Evaluator evaluator(run.recorder(), run.root(), run.typeName());
+  ASSERT_EQ(run.recorder().equations.size(), 8u);
+  for (size_t k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    const zrk::Evaluation e = evaluator.Equation(k);
+    ASSERT_TRUE(e.ok) << e.error;
+    EXPECT_NEAR(e.value, 0.0, 1e-12);
+    ASSERT_EQ(e.derivatives.size(), 2u);
+    EXPECT_EQ(e.derivatives[0], slopes[std::min<size_t>(k, 5)]);
+    EXPECT_EQ(e.derivatives[1], -1.0);
+  }
+}
+
+TEST_F(Boundary, FeedConvertsAnSIStreamToTheLibrarysUnits) {
+  Create("TALVOFEED");
+  ASSERT_TRUE(session.SetComponents("", {"A", "B", "C"}));
+  SetAll("EXPORT", kSI);
+  SetAll("FEED", kLibrary);
+  ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
+  ExpectConversion(session, {3600, 1, 1e-05, 1e-09, 1, 1});
+  // 300 K is 26.85 C only up to the rounding of the doubles.
+  zrk::Evaluator evaluator(session.recorder(), session.root(), session.typeName());
+  EXPECT_NE(evaluator.Equation(1).value, 0.0);
+
+  host::Session warmer;
+  ASSERT_TRUE(warmer.Create(library, "TALVOFEED"));
+  ASSERT_TRUE(warmer.Set("EXPORT.T", "301"));
+  ASSERT_TRUE(warmer.Set("FEED.T", "26.85"));
+  ASSERT_TRUE(warmer.Drive());
+  zrk::Evaluator one(warmer.recorder(), warmer.root(), warmer.typeName());
+  EXPECT_NEAR(one.Equation(1).value, 1.0, 1e-12);
+}
+
+TEST_F(Boundary, ProductConvertsBackToSI) {
+  Create("TALVOPRODUCT");
+  ASSERT_TRUE(session.SetComponents("", {"A", "B", "C"}));
+  SetAll("PROD", kLibrary);
+  SetAll("EXPORT", kSI);
+  ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
+  ExpectConversion(session, {0.0002777777777777778, 1, 100000, 1e9, 1, 1});
+}
+
+TEST_F(Boundary, BadSettingsAreNamed) {
+  Create("TALVOPRODUCT");
+  EXPECT_FALSE(session.Set("EXPORT.EXPORTAS", "Other"));
+  ASSERT_FALSE(session.recorder().errors.empty());
+  EXPECT_NE(session.recorder().errors.back().find("Other"), std::string::npos)
+      << session.recorder().errors.back();
+  EXPECT_FALSE(session.Set("FLASHTYPE", "Flash"));
+  EXPECT_NE(session.recorder().errors.back().find("Flash"), std::string::npos)
+      << session.recorder().errors.back();
+
+  // A valid text of the user's own outlasts the port's statement.
+  host::Session user;
+  ASSERT_TRUE(user.Create(library, "TALVOFEED"));
+  ASSERT_TRUE(user.Set("EXPORT.EXPORTAS", "UnknownPort"));
+  ASSERT_TRUE(user.Drive());
+  auto* exportAs = dynamic_cast<EQ_STRINGPARAMETER*>(user.Find("EXPORT.EXPORTAS"));
+  ASSERT_NE(exportAs, nullptr);
+  EXPECT_EQ(exportAs->v(), std::string("UnknownPort"));
+}
+
+}  // namespace
