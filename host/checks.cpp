@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "host/render.h"
@@ -97,15 +98,20 @@ bool RealValue(const EQ_VarParam& v, double& x) {
 }
 
 // The central difference of `row` with respect to `v`, refined once by
-// Richardson extrapolation, or false with the reason.
-bool CentralDifference(const JacobianRow& row, EQ_VarParam& v, double& slope, std::string& why) {
+// Richardson extrapolation, or false with the reason. `noise` bounds what
+// the rounding of the residuals alone can make of it: a residual far larger
+// than its step (1e9 * H) loses the difference's last digits.
+bool CentralDifference(const JacobianRow& row, EQ_VarParam& v, double& slope, double& noise, std::string& why) {
   why.clear();
   double x = 0;
   if (!RealValue(v, x)) return false;
   const SUValue saved = v.CurrentValue();
+  double largest = 0;
   auto at = [&](double point, double& f) {
     v.SetCurrentValue(SUValue(point));
-    return row.residual(f, why);
+    const bool ok = row.residual(f, why);
+    if (ok) largest = std::max(largest, std::fabs(f));
+    return ok;
   };
   auto difference = [&](double h, double& d) {
     double up = 0, down = 0;
@@ -118,12 +124,13 @@ bool CentralDifference(const JacobianRow& row, EQ_VarParam& v, double& slope, st
   const bool ok = difference(h, wide) && difference(h / 2, narrow);
   v.SetCurrentValue(saved);
   if (ok) slope = (4 * narrow - wide) / 3;
+  noise = 8 * std::numeric_limits<double>::epsilon() * largest / h;
   return ok;
 }
 
-bool Agree(double analytic, double numeric) {
+bool Agree(double analytic, double numeric, double noise) {
   const double gap = std::fabs(analytic - numeric);
-  return gap <= 1e-9 || gap <= 1e-6 * std::max(std::fabs(analytic), std::fabs(numeric));
+  return gap <= 1e-9 || gap <= noise || gap <= 1e-6 * std::max(std::fabs(analytic), std::fabs(numeric));
 }
 
 }  // namespace
@@ -176,12 +183,12 @@ std::vector<std::string> DerivativeProblems(const std::vector<JacobianRow>& rows
     }
     if (!std::isfinite(value)) problems.push_back(row.name + ": the residual is " + FormatReal(value));
     for (const auto& [operand, analytic] : row.entries) {
-      double numeric = 0;
-      if (!CentralDifference(row, *operand, numeric, why)) {
+      double numeric = 0, noise = 0;
+      if (!CentralDifference(row, *operand, numeric, noise, why)) {
         if (!why.empty()) problems.push_back(row.name + ": moving " + zrk::DisplayPath(operand) + ": " + why);
         continue;
       }
-      if (!Agree(analytic, numeric))
+      if (!Agree(analytic, numeric, noise))
         problems.push_back(row.name + ": the derivative with respect to " + zrk::DisplayPath(operand) + " is " +
                            FormatReal(analytic) + ", its central difference " + FormatReal(numeric));
     }
@@ -189,8 +196,8 @@ std::vector<std::string> DerivativeProblems(const std::vector<JacobianRow>& rows
     for (EQ_VarParam* other : unknowns) {
       if (std::any_of(row.entries.begin(), row.entries.end(), [&](const auto& p) { return p.first == other; }))
         continue;
-      double numeric = 0;
-      if (CentralDifference(row, *other, numeric, why) && !Agree(0.0, numeric))
+      double numeric = 0, noise = 0;
+      if (CentralDifference(row, *other, numeric, noise, why) && !Agree(0.0, numeric, noise))
         problems.push_back(row.name + ": depends on " + zrk::DisplayPath(other) +
                            ", which is outside its incidence (central difference " + FormatReal(numeric) + ")");
     }
