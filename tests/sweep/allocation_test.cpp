@@ -30,6 +30,11 @@ Outcome CreateAndDrive(host::Session& session, const std::string& type) {
 class EveryTypeAllocations : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryTypeAllocations, EveryAllocationMayFail) {
+#if defined(_WIN32)
+  // The MinGW build links each DLL with its own static C++ runtime, which cannot
+  // unwind an allocation failure thrown in the runtime DLL into the library.
+  GTEST_SKIP() << "refused allocations inside the runtime DLL are checked on Linux";
+#endif
   const std::string& type = GetParam();
   // A first run builds the defaults that live as long as the process.
   {
