@@ -1,5 +1,6 @@
 #include "frame/shared_functions.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,13 +13,21 @@ const char kEmptyText[] = "";
 bool NonEmptySet(const SUValue& v) { return v.IsSet() && v.SetSize() > 0; }
 // In a set, a code with a bit of 5 set marks text elements.
 bool TextElements(const SUValue& v) { return (v.ValueType() & 5) != 0; }
+
+// atoi, but a number beyond the int range gives the nearest int (atoi's
+// result is undefined there).
+int TextAsInteger(const char* text) {
+  const long long v = std::strtoll(text, nullptr, 10);  // saturates at the long long range
+  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
+
 }  // namespace
 
 int LogicalNot(bool value) { return value ? 0 : 1; }
 
 int ValueAsInteger(const SUValue& v) {
-  if (NonEmptySet(v)) return TextElements(v) ? std::atoi(v.Element(0)) : v.Integer(0);
-  if (v.ValueType() == SUValue::kText) return std::atoi(v.AsText());
+  if (NonEmptySet(v)) return TextElements(v) ? TextAsInteger(v.Element(0)) : v.Integer(0);
+  if (v.ValueType() == SUValue::kText) return TextAsInteger(v.AsText());
   if (v.ValueType() == SUValue::kInteger) return v.AsInteger();
   return 0;
 }

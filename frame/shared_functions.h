@@ -7,6 +7,7 @@
 namespace qv {
 
 int LogicalNot(bool value);
+// A text beyond the int range gives INT_MAX or INT_MIN.
 int ValueAsInteger(const SUValue& value);
 double ValueAsReal(const SUValue& value);
 const char* ValueAsText(const SUValue& value);

@@ -621,6 +621,7 @@ void Session::Assignments() {
     ForEachContainer([&](const DrivenContainer& c) {
       r.driving = c.object;
       c.object->ExecuteAssignments(kTopLevel - kLevelStep * static_cast<unsigned>(c.depth), 0);
+      r.ReleaseConcatenated();
       ApplyHeldSets();
     });
     if (r.changes == before) break;
@@ -639,6 +640,35 @@ void Session::Assignments() {
     r.Error("cannot set " + h.path + ": the drive made no element " + h.missing);
   held_.clear();
   containers_ = Tree();
+  CheckUserTexts();
+}
+
+// A text the user gave is checked when given against the valid set it had
+// then; a member whose valid set the assignments give or change is checked
+// again against the set they left.
+void Session::CheckUserTexts() {
+  std::vector<const EQ_STRINGPARAMETER*> checked;
+  auto check = [&](EQ_Type* member) {
+    auto* text = dynamic_cast<const EQ_STRINGPARAMETER*>(member);
+    if (text == nullptr || !text->UserSet(zrk::Attribute::Value)) return;
+    if (std::find(checked.begin(), checked.end(), text) != checked.end()) return;
+    checked.push_back(text);
+    const SUValue& valid = text->CurrentValid();
+    if (valid.SetSize() == 0 || valid.Contains(text->v())) return;
+    std::string set;
+    for (int k = 0; k < valid.SetSize(); ++k) set += std::string(k > 0 ? ", " : "") + valid.Element(k);
+    recorder_->Error(zrk::DisplayPath(text) + ": the text \"" + text->v() +
+                     "\" given to it is not in its valid set {" + set + "} as the assignments left it");
+  };
+  // References reach members checked where they are held.
+  for (const DrivenContainer& c : containers_)
+    for (EQ_Type* member : c.object->Members()) {
+      if (auto* array = dynamic_cast<EQ_Matrix*>(member))
+        for (int k = 0; k < array->ElementCount(); ++k) check(array->Element(k));
+      else
+        check(member);
+    }
+  for (const auto& [name, global] : recorder_->globals()) check(global);
 }
 
 void Session::Counting() {

@@ -127,6 +127,7 @@ class Session {
   void Counting();
   void Expressions();
   void Checks();
+  void CheckUserTexts();
   void ReadScript();
   // Find, but an element missing from its array is not an error: its path
   // goes to `missing` and the result is null.

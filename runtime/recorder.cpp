@@ -80,6 +80,11 @@ const char* Recorder::Intern(const char* text) {
   return texts_.back().c_str();
 }
 
+const char* Recorder::Concatenated(std::string text) {
+  concatenated_.push_back(std::move(text));
+  return concatenated_.back().c_str();
+}
+
 }  // namespace zrk
 
 namespace zrk {

@@ -249,6 +249,11 @@ class ZRK_API Recorder {
   void SettleConditionals();
   // A copy of a text token's text that lives as long as the recorder.
   const char* Intern(const char* text);
+  // Keeps a joined text of EQ_Concat until ReleaseConcatenated.
+  const char* Concatenated(std::string text);
+  // The host, when a container's ExecuteAssignments has returned: its joined
+  // texts are gone.
+  void ReleaseConcatenated() { concatenated_.clear(); }
   // A small stable number for an operand, for incidence entries.
   int OperandId(const void* operand);
 
@@ -257,6 +262,7 @@ class ZRK_API Recorder {
   std::vector<std::pair<std::string, EQ_ModelType*>> structures_;
   std::vector<std::pair<const void*, int>> operandIds_;
   std::deque<std::string> texts_;
+  std::deque<std::string> concatenated_;
   std::vector<IUnknown*> held_;
 };
 

@@ -140,6 +140,21 @@ SUValue SUValue::operator*(const SUValue& other) const {
   return result;
 }
 
+SUValue& SUValue::operator*=(const SUValue& other) {
+  if (code_ == kTextSet) {
+    std::vector<std::string> kept;
+    for (std::string& t : texts_)
+      if (other.Contains(t.c_str())) kept.push_back(std::move(t));
+    texts_ = std::move(kept);
+  } else if (code_ == kIntegerSet) {
+    std::vector<int> kept;
+    for (int v : integers_)
+      if (other.Contains(v)) kept.push_back(v);
+    integers_ = std::move(kept);
+  }
+  return *this;
+}
+
 bool SUValue::SameSet(const SUValue& other) const {
   if (SetSize() != other.SetSize()) return false;
   if (code_ == kTextSet) {
@@ -341,6 +356,12 @@ EQ_Value::~EQ_Value() = default;
 double EQ_Value::AsDouble() const { return value_.AsReal(); }
 int EQ_Value::AsInt() const { return value_.AsInteger(); }
 bool EQ_Value::AsBool() const { return value_.AsLogical(); }
+
+const char* EQ_Concat(const char* a, const char* b) {
+  std::string joined = a != nullptr ? a : "";
+  joined += b != nullptr ? b : "";
+  return zrk::Recorder::Current().Concatenated(std::move(joined));
+}
 
 namespace zrk {
 bool IsNumber(const EQ_Value& v) {

@@ -67,6 +67,7 @@ class ZRK_API SUValue {
   SUValue& operator+=(const SUValue& other);  // union: new elements appended in order
   SUValue& operator-=(const SUValue& other);  // difference: left order kept
   SUValue operator*(const SUValue& other) const;  // intersection: left order kept
+  SUValue& operator*=(const SUValue& other);      // intersection in place: left order kept
   bool SameSet(const SUValue& other) const;       // equal elements, ignoring case
   // Empties a set, keeping its kind; `flags` is the runtime's, 0.
   void Clear(int flags);
@@ -75,6 +76,8 @@ class ZRK_API SUValue {
   int AsInteger() const;
   double AsReal() const;
   const char* AsText() const;
+  // The text of a text value (code 5); "" for any other kind.
+  const char* String() const { return AsText(); }
   bool AsLogical() const;
 
   bool operator==(const SUValue& other) const;
@@ -180,6 +183,12 @@ class ZRK_API EQ_Value {
   unsigned level_;
   int number_;
 };
+
+// The two texts joined; a null text reads as the empty one. The result is
+// the runtime's: it lives until the ExecuteAssignments that is running when
+// it is made returns to the host (or, outside a drive, as long as the
+// current recorder).
+ZRK_API const char* EQ_Concat(const char* a, const char* b);
 
 namespace zrk {
 // A number: a double or int value, or a runtime value holding one.

@@ -53,6 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"EmptyIntegerSet", SUValue::IntegerSet(), 0, 0.0, ""},
                       Conversion{"Text", SUValue("42"), 42, 42.0, "42"},
                       Conversion{"TextNotANumber", SUValue("Liquid"), 0, 0.0, "Liquid"},
+                      // Beyond the int range the integer saturates.
+                      Conversion{"TextSetBeyondInt", TextSet({"99999999999"}), 2147483647, 99999999999.0,
+                                 "99999999999"},
+                      Conversion{"TextBelowInt", SUValue("-99999999999x"), -2147483647 - 1, -99999999999.0,
+                                 "-99999999999x"},
+                      Conversion{"TextFarBeyondInt", SUValue(" 123456789012345678901234567890"), 2147483647,
+                                 123456789012345678901234567890.0, " 123456789012345678901234567890"},
+                      Conversion{"TextIntMax", SUValue("+2147483647"), 2147483647, 2147483647.0, "+2147483647"},
                       Conversion{"Integer", SUValue(-5), -5, -5.0, "-5"},
                       // A real is none of the three: it converts to nothing.
                       Conversion{"Real", SUValue(2.75), 0, 0.0, ""},

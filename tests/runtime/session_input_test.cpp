@@ -242,4 +242,81 @@ TEST(HeldInput, AHeldValueOfTheWrongKindIsRefusedWhenItsElementAppears) {
   EXPECT_FALSE(static_cast<EQ_REALVARIABLE&>(*plant->F.Element(0)).UserSet(zrk::Attribute::Value));
 }
 
+// ------------------------------------------- valid sets the assignments give
+
+#define QV_CHOOSER_MEMBERS(M)                       \
+  M(MEMBER, EQ_STRINGPARAMETER, NAME, nullptr)      \
+  M(MEMBER, EQ_STRINGPARAMETER, FREE, nullptr)      \
+  M(MEMBER, EQ_STRINGSET, NAMES, nullptr)
+
+// NAME has no valid set until its statement gives it the names of NAMES, as
+// a port takes its substream names from its component list; FREE never has
+// one.
+class Chooser : public qv::Generated<Chooser, EQ_GENERICMODEL> {
+  QV_CONTAINER(Chooser, QV_CHOOSER_MEMBERS)
+  void Statements(const qv::Assignments& set) {
+    set.run([](int) {}, [&] { set(1, NAME.VALID(), EQ_SetValue((*NAMES).v())); });
+  }
+};
+}  // namespace
+QV_CONTAINER_DEFINITIONS(Chooser, "Model CHOOSER", QV_CHOOSER_MEMBERS)
+namespace {
+
+struct LateValidCase {
+  const char* label;
+  const char* names;  // NAMES as the user gives it
+  const char* name;   // the user's NAME
+  const char* error;  // expected error, or null
+};
+
+void PrintTo(const LateValidCase& c, std::ostream* os) { *os << c.label; }
+
+class LateValidSet : public testing::TestWithParam<LateValidCase> {};
+
+TEST_P(LateValidSet, AUsersTextIsCheckedAgainstTheSetTheAssignmentsLeft) {
+  const LateValidCase& c = GetParam();
+  host::Session session;
+  Chooser* chooser = testsupport::AdoptNew<Chooser>(session, "CHOOSER");
+  ASSERT_TRUE(session.Set("NAMES", c.names));
+  // Accepted when given: NAME has no valid set yet.
+  ASSERT_TRUE(session.Set("NAME", c.name)) << testing::PrintToString(session.recorder().errors);
+  ASSERT_TRUE(session.Set("FREE", "anything"));
+  const bool driven = session.Drive();
+  const std::vector<std::string>& errors = session.recorder().errors;
+  if (c.error == nullptr) {
+    EXPECT_TRUE(driven);
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+  } else {
+    EXPECT_FALSE(driven);
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_EQ(errors[0], c.error);
+  }
+  // The user's text stays as given either way.
+  EXPECT_STREQ(chooser->NAME.v(), c.name);
+  EXPECT_STREQ(chooser->FREE.v(), "anything");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LateValidSet,
+    testing::Values(
+        LateValidCase{"Outside", "CI1,NC1", "XX",
+                      "NAME: the text \"XX\" given to it is not in its valid set {CI1, NC1} as the assignments "
+                      "left it"},
+        LateValidCase{"InsideIgnoringCase", "CI1,NC1", "nc1", nullptr},
+        // An empty valid set holds every text.
+        LateValidCase{"NoValidSet", "", "XX", nullptr}),
+    [](const testing::TestParamInfo<LateValidCase>& info) { return std::string(info.param.label); });
+
+TEST(LateValidSetAgain, ASecondDriveWithTheSetWidenedClearsTheError) {
+  host::Session session;
+  testsupport::AdoptNew<Chooser>(session, "CHOOSER");
+  ASSERT_TRUE(session.Set("NAMES", "CI1"));
+  ASSERT_TRUE(session.Set("NAME", "NC1"));
+  EXPECT_FALSE(session.Drive());
+  EXPECT_EQ(session.recorder().errors.size(), 1u) << testing::PrintToString(session.recorder().errors);
+  session.recorder().errors.clear();
+  ASSERT_TRUE(session.Set("NAMES", "CI1,NC1"));
+  EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+}
+
 }  // namespace

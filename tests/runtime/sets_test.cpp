@@ -172,10 +172,15 @@ TEST_P(SetArithmeticTest, KeepsTheDocumentedOrder) {
 
   SUValue result;
   switch (c.op) {
-    case SetOp::Intersect:
+    case SetOp::Intersect: {
       result = left * right;
       EXPECT_EQ(Texts(left), Texts(leftBefore)) << "intersection changed its left operand";
+      SUValue inPlace = left;
+      inPlace *= right;
+      EXPECT_TRUE(inPlace.IsTextSet());
+      EXPECT_EQ(Texts(inPlace), c.result) << "in place";
       break;
+    }
     case SetOp::Unite:
       result = left;
       result += right;
@@ -220,6 +225,9 @@ TEST(SetElements, IntegerSetsKeepTheSameOrderRules) {
   SUValue left = SUValue::IntegerSet();
   for (int v : {5, 1, 3, 2}) left += v;
   EXPECT_EQ(Integers(left * SUValue::IntegerRange(2, 5)), (std::vector<int>{5, 3, 2}));
+  SUValue kept = left;
+  kept *= SUValue::IntegerRange(2, 5);
+  EXPECT_EQ(Integers(kept), (std::vector<int>{5, 3, 2}));
   SUValue united = left;
   united += SUValue::IntegerRange(0, 2);
   EXPECT_EQ(Integers(united), (std::vector<int>{5, 1, 3, 2, 0}));
@@ -252,6 +260,10 @@ TEST(CaseBlindTexts, CompareCIIsZeroOnlyForEqualTexts) {
   EXPECT_EQ(SUValue::CompareCI("Yes", "yES"), 0);
   EXPECT_EQ(SUValue::CompareCI("", ""), 0);
   EXPECT_EQ(SUValue::CompareCI(nullptr, ""), 0);
+  EXPECT_EQ(SUValue::CompareCI("", nullptr), 0);
+  EXPECT_EQ(SUValue::CompareCI(nullptr, nullptr), 0);
+  EXPECT_LT(SUValue::CompareCI(nullptr, "a"), 0);
+  EXPECT_GT(SUValue::CompareCI("a", nullptr), 0);
   EXPECT_LT(SUValue::CompareCI("Off", "on"), 0);
   EXPECT_GT(SUValue::CompareCI("on", "Off"), 0);
   EXPECT_NE(SUValue::CompareCI("Yes", "Ye"), 0);
@@ -259,6 +271,25 @@ TEST(CaseBlindTexts, CompareCIIsZeroOnlyForEqualTexts) {
   // An underscore sorts before every letter once both are lower case.
   EXPECT_LT(SUValue::CompareCI("CIS_FLOW_SCALE", "CISFLOW_SCALE"), 0);
   EXPECT_LT(SUValue::CompareCI("P_MAX", "PARTITION"), 0);
+}
+
+// ---------------------------------------------------------- joined texts
+
+TEST(JoinedTexts, NullReadsAsEmptyAndEachResultOutlivesTheNextJoin) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  const char* name = EQ_Concat("CI1", "_PSDNAME");
+  const char* left = EQ_Concat(nullptr, "_INTERVALS");
+  const char* right = EQ_Concat("PSD1", nullptr);
+  const char* neither = EQ_Concat(nullptr, nullptr);
+  EXPECT_STREQ(name, "CI1_PSDNAME");
+  EXPECT_STREQ(left, "_INTERVALS");
+  EXPECT_STREQ(right, "PSD1");
+  ASSERT_NE(neither, nullptr);
+  EXPECT_STREQ(neither, "");
+  // A join of a joined text, as option names are built in steps.
+  EXPECT_STREQ(EQ_Concat(EQ_Concat("PSD1", "_SIZEOFINTERVAL_"), "12"), "PSD1_SIZEOFINTERVAL_12");
+  EXPECT_STREQ(name, "CI1_PSDNAME");
 }
 
 }  // namespace
