@@ -16,3 +16,4 @@
 #include "reactions/vexclsparamunion.h"
 #include "control/signalselector.h"
 #include "properties/props_liquid.h"
+#include "properties/props_bubdew.h"

@@ -4,17 +4,23 @@
 #pragma once
 
 #include <cfloat>
+#include <type_traits>
 
 #include "runtime/parameter.h"
 #include "runtime/value.h"
 
 namespace qv {
 
-// 0.0 plus term(i) for each element i of an integer set, in set order.
+// 0.0 plus term(i) for each element i of a set, in set order: the term takes
+// an element text of a string set or an integer of an integer set.
 template <class Term>
 double SumOver(const SUValue& set, Term term) {
   double sum = 0.0;
-  for (EQ_IntegerSetIter i(set); i.More(); i.Next()) sum += term(*i);
+  if constexpr (std::is_invocable_v<Term, const char*>) {
+    for (EQ_StringSetIter s(set); s.More(); s.Next()) sum += term(*s);
+  } else {
+    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) sum += term(*i);
+  }
   return sum;
 }
 

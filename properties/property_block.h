@@ -59,6 +59,7 @@ namespace qv {
 
 using Composition = EQ_ARRAY_S<EQ_MOLEFRACTION, EQ_MOLEFRACTION>;
 using Segments = EQ_ARRAY_S<EQ_SEG_MASS, EQ_SEG_MASS>;
+using KValues = EQ_ARRAY_S<EQ_K_VALUE, EQ_K_VALUE>;
 
 template <class T>
 T& Deref(T& member) {
@@ -67,6 +68,12 @@ T& Deref(T& member) {
 template <class T>
 T& Deref(EQ_External<T>& reference) {
   return *reference;
+}
+
+// Start values 1 / n of a composition over n components, one statement
+// number for all its elements.
+inline void EvenStart(const Assignments& set, int number, Composition& x, const SUValue& components) {
+  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number, x(*c), 1.0 / components.SetSize());
 }
 
 // Statements 1 to 5 and, in the one pass, 6 to 11: the links' defaults,
@@ -87,9 +94,7 @@ void PropertyStatements(Block& b, const Assignments& set, Composition& x, Then m
             set(8, Deref(b.T).UPPER(), b.T_MAX.LinkedParameter().v());
             set(9, Deref(b.P).LOWER(), b.P_MIN.LinkedParameter().v());
             set(10, Deref(b.P).UPPER(), b.P_MAX.LinkedParameter().v());
-            const SUValue& components = b.ComponentList().v();
-            for (EQ_StringSetIter c(components); c.More(); c.Next())
-              set(11, x(*c), 1.0 / components.SetSize());
+            EvenStart(set, 11, x, b.ComponentList().v());
             more();
           });
 }
@@ -150,6 +155,15 @@ class PropertyCallSites {
   void Declare(P& p, Segments& s) const {
     DeclareEach(p, s, segments);
   }
+  template <class P>
+  void Declare(P& p, KValues& k) const {
+    DeclareEach(p, k, components);
+  }
+  // A call's arguments in order.
+  template <class P, class... A>
+  void DeclareAll(P& p, A&&... arguments) const {
+    (Declare(p, arguments), ...);
+  }
 
   const SUValue components;
   const SUValue segments;
@@ -168,14 +182,12 @@ class PropertyCallSites {
 
 }  // namespace qv
 
-#define QV_PROPS_ARGUMENT(A) sites.Declare(p, A);
 #define QV_PROPS_LIST_list , &ComponentList()
 #define QV_PROPS_LIST_none
 #define QV_PROPS_CALL(BRANCH, GROUP, NAME, CLASS, LIST, ID, FLAG, INPUTS, OUTPUT)                \
   if (sites.Takes(qv::PropertyCallSites::BRANCH))                                                \
     qv::ProcedureCall<EQProc_##CLASS>(                                                           \
         eq, GROUP, NAME, ID, FLAG,                                                               \
-        [&](EQProc_##CLASS& p) { QV_FOR_EACH(QV_PROPS_ARGUMENT, INPUTS) QV_PROPS_ARGUMENT(OUTPUT) } \
-            QV_PROPS_LIST_##LIST);
+        [&](EQProc_##CLASS& p) { sites.DeclareAll(p, QV_EXPAND INPUTS, OUTPUT); } QV_PROPS_LIST_##LIST);
 #define QV_PROPS_EQUATION(BRANCH, GROUP, NAME, RESIDUAL) \
   if (sites.Takes(qv::PropertyCallSites::BRANCH)) eq.equation(GROUP, NAME, RESIDUAL);

@@ -1,0 +1,361 @@
+// The bubble-point and dew-point blocks: their members and statements, the
+// equations and calls of both formulations for 0, 1 and 3 components, their
+// numbers at given values, and the sums they offer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "properties/props_bubdew.h"
+#include "tests/properties/driven_block.h"
+#include "tests/support/quorvel.h"
+
+namespace {
+
+using proptests::DrivenBlock;
+using proptests::Names;
+
+const Names kABC = {"A", "B", "C"};
+const char* const kTypes[] = {"PROPS_BUB2", "PROPS_DEW2"};
+
+// Drives it with this PROPMODE.
+bool Driven(DrivenBlock& b, const std::string& mode) {
+  b.Set("PROPMODE", mode);
+  return b.Drive();
+}
+
+// "name  group g" of each recorded equation.
+Names EquationsOf(const host::Report& report) {
+  Names out;
+  for (const host::Report::Equation& e : report.equations) out.push_back(e.name + "  " + std::to_string(e.localGroup));
+  return out;
+}
+
+TEST(PropsBubDew, MembersAndTheirDimensions) {
+  for (const char* type : kTypes) {
+    SCOPED_TRACE(type);
+    DrivenBlock b(type, kABC);
+    ASSERT_TRUE(b.Drive());
+    Names members;
+    for (const host::Report::Member& m : b.report().members)
+      if (m.kind != "element")
+        members.push_back(m.path + " " + m.cls + " " + m.kind + " " + m.description.value_or("-"));
+    EXPECT_EQ(members, (Names{
+                           "GLOBALPROPMODE EQ_Global<EQ_PROPERTYMODE> global Global property mode",
+                           "P_MAX EQ_Global<EQ_REALPARAMETER> global Pressure upper limit (bar)",
+                           "P_MIN EQ_Global<EQ_REALPARAMETER> global Pressure lower limit (bar)",
+                           "T_MAX EQ_Global<EQ_REALPARAMETER> global Temperature upper limit (C)",
+                           "T_MIN EQ_Global<EQ_REALPARAMETER> global Temperature lower limit (C)",
+                           "PROPMODE EQ_PROPERTYMODE member Physical property calculation method",
+                           "T EQ_TEMPERATURE member -",
+                           "P EQ_PRESSURE member -",
+                           "X EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -",
+                           "Y EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -",
+                           "HALF EQ_FRACTION member -",
+                           "HL EQ_ENTH_MOL_LIQ member -",
+                           "HV EQ_ENTH_MOL_VAP member -",
+                           "RHOL EQ_DENS_MOL_LIQ member -",
+                           "RHOV EQ_DENS_MOL_VAP member -",
+                           "MWL EQ_MOLWEIGHT member -",
+                           "MWV EQ_MOLWEIGHT member -",
+                           "K EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE> member -",
+                           "RHOML EQ_DENS_MASS_LIQ member -",
+                           "DSID EQ_NOTYPE member -",
+                       }));
+    // X, Y and K, in that order, over the component set.
+    for (const Names& components : {Names{}, kABC}) {
+      DrivenBlock sized(type, components);
+      ASSERT_TRUE(sized.Drive());
+      Names dims;
+      for (const zrk::DimRecord& d : sized.recorder().dims) {
+        if (dims.size() == 3) break;
+        dims.push_back(d.array->Name());
+      }
+      EXPECT_EQ(dims, (Names{"X", "Y", "K"}));
+      Names elements;
+      for (const host::Report::Member& m : sized.report().members)
+        if (m.kind == "element") elements.push_back(m.path);
+      const Names three = {"X(\"A\")", "X(\"B\")", "X(\"C\")", "Y(\"A\")", "Y(\"B\")",
+                           "Y(\"C\")", "K(\"A\")", "K(\"B\")", "K(\"C\")"};
+      EXPECT_EQ(elements, components.empty() ? Names{} : three);
+    }
+  }
+}
+
+Names Assignments(const host::Report& report) {
+  Names rows;
+  for (const host::Report::Assignment& a : report.assignments) {
+    EXPECT_EQ(a.level, 16777216u) << a.target;
+    rows.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
+                   " := " + a.value + " (" + a.kind + ")");
+  }
+  return rows;
+}
+
+TEST(PropsBubDew, StatementsStartBothCompositionsEvenAndFixHalf) {
+  const Names common = {
+      "1 GLOBALPROPMODE := \"Rigorous\" (text)", "2 P_MAX := 500.0 (double)",       "3 P_MIN := 1e-05 (double)",
+      "4 T_MAX := 9726.85 (double)",           "5 T_MIN := -253.15 (double)",      "6 PROPMODE := \"Rigorous\" (text)",
+      "7 T.LOWER := -253.15 (double)",         "8 T.UPPER := 9726.85 (double)",    "9 P.LOWER := 1e-05 (double)",
+      "10 P.UPPER := 500.0 (double)",
+  };
+  const Names half = {"13 HALF := 0.5 (double)", "14 HALF.SPEC := 4 (spec)"};
+  for (const char* type : kTypes) {
+    SCOPED_TRACE(type);
+    DrivenBlock three(type, kABC);
+    ASSERT_TRUE(three.Drive());
+    Names expected = common;
+    for (const char* array : {"11 X", "12 Y"})
+      for (const char* c : {"A", "B", "C"})
+        expected.push_back(std::string(array) + "(\"" + c + "\") := 0.3333333333333333 (double)");
+    expected.insert(expected.end(), half.begin(), half.end());
+    EXPECT_EQ(Assignments(three.report()), expected);
+
+    DrivenBlock none(type, {});
+    ASSERT_TRUE(none.Drive());
+    expected = common;
+    expected.insert(expected.end(), half.begin(), half.end());
+    EXPECT_EQ(Assignments(none.report()), expected);
+  }
+}
+
+TEST(PropsBubDew, HalfIsFixedInBothFormulationsAndTheUsersValueStands) {
+  for (const char* type : kTypes) {
+    for (const char* mode : {"Rigorous", "Local"}) {
+      SCOPED_TRACE(std::string(type) + " " + mode);
+      DrivenBlock b(type, kABC);
+      b.Set("HALF", "0.3");
+      ASSERT_TRUE(Driven(b, mode));
+      for (const host::Report::Member& m : b.report().members)
+        if (m.path == "HALF") {
+          EXPECT_EQ(m.value, "0.3");
+          EXPECT_EQ(m.spec, 4);
+        }
+    }
+  }
+}
+
+TEST(PropsBubDew, EquationsAndNonZerosOfBothFormulations) {
+  struct Case {
+    const char* mode;
+    int equations[3];  // for 0, 1 and 3 components
+    int nonZeros[3];
+  };
+  const Case cases[] = {
+      {"Rigorous", {8, 10, 14}, {17, 32, 74}},
+      {"rigorous", {8, 10, 14}, {17, 32, 74}},
+      {"Local", {9, 11, 15}, {31, 46, 76}},
+  };
+  const Names lists[] = {{}, {"A"}, kABC};
+  for (const char* type : kTypes)
+    for (const Case& c : cases)
+      for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(std::string(type) + " " + c.mode + " with " + std::to_string(lists[k].size()) + " components");
+        DrivenBlock b(type, lists[k]);
+        ASSERT_TRUE(Driven(b, c.mode));
+        EXPECT_EQ(b.session.equationCount(), c.equations[k]);
+        EXPECT_EQ(b.session.nonZeros(), c.nonZeros[k]);
+      }
+}
+
+// "label class id mode flag" of each call.
+Names CallsOf(const host::Report& report) {
+  Names out;
+  for (const host::Report::ProcedureCall& c : report.procedureCalls) {
+    EXPECT_EQ(c.group, 3) << c.label;
+    out.push_back(c.label + " " + c.cls + " " + std::to_string(c.callId) + " " + std::to_string(c.mode) + " " +
+                  std::to_string(c.flag));
+  }
+  return out;
+}
+
+TEST(PropsBubDew, OrderAndCallIdsOfBothFormulations) {
+  const Names rigorous = {
+      "Equilibrium1  1",        "Equilibrium1  1",        "Equilibrium1  1",        "Equilibrium2  2",
+      "Rig_enth_mol_vap[1]  3", "Rig_dens_mol_vap[1]  3", "Rig_dens_mol_liq[1]  3", "Rig_mole_dens_liq  3",
+      "Rig_enth_mol_liq1[1]  3", "Rig_kvalues[1_1]  3",   "Rig_kvalues[1_2]  3",    "Rig_kvalues[1_3]  3",
+      "Rig_molweight1[1]  3",   "Rig_molweight2[1]  3",
+  };
+  const Names local = {
+      "Equilibrium1  1",           "Equilibrium1  1",           "Equilibrium1  1",
+      "Equilibrium2  2",           "Local_flash2_par[1]  3",    "Local_enth_mol_vap[1]  3",
+      "Local_dens_mol_vap[1]  3",  "Local_enth_mol_liq1[1]  3", "Local_dens_mass_liq1[1]  3",
+      "Loc_mole_dens_liq  3",      "Local_molewt_liq1[1]  3",   "Local_molewt_vap[1]  3",
+      "Local_kvalues1[1_1]  3",    "Local_kvalues1[1_2]  3",    "Local_kvalues1[1_3]  3",
+  };
+  const struct {
+    const char* type;
+    const char* mode;
+    Names calls;  // label class id mode flag
+  } cases[] = {
+      {"PROPS_BUB2", "Rigorous",
+       {"Rig_enth_mol_vap EQProc_PENTH_MOL_VAP 89111360 0 0", "Rig_dens_mol_vap EQProc_PDENS_MOL_VAP 89112056 0 0",
+        "Rig_dens_mol_liq EQProc_PDENS_MOL_LIQ 89112728 0 0", "Rig_enth_mol_liq1 EQProc_PENTH_MOL_LIQ 89113896 0 0",
+        "Rig_kvalues EQProc_PKVALUES 89114640 0 0", "Rig_molweight1 EQProc_PMOLWEIGHT 89115152 0 0",
+        "Rig_molweight2 EQProc_PMOLWEIGHT 89115648 0 0"}},
+      {"PROPS_DEW2", "Rigorous",
+       {"Rig_enth_mol_vap EQProc_PENTH_MOL_VAP 89138224 0 0", "Rig_dens_mol_vap EQProc_PDENS_MOL_VAP 89138920 0 0",
+        "Rig_dens_mol_liq EQProc_PDENS_MOL_LIQ 89139592 0 0", "Rig_enth_mol_liq1 EQProc_PENTH_MOL_LIQ 89140760 0 0",
+        "Rig_kvalues EQProc_PKVALUES 89141504 0 0", "Rig_molweight1 EQProc_PMOLWEIGHT 89142016 0 0",
+        "Rig_molweight2 EQProc_PMOLWEIGHT 89142512 0 0"}},
+      {"PROPS_BUB2", "Local",
+       {"Local_flash2_par EQProc_PFLASH2_PAR 89117184 10 1", "Local_enth_mol_vap EQProc_PENTH_MOL_VAPL 89117960 0 0",
+        "Local_dens_mol_vap EQProc_PDENS_MOL_VAPL 89118632 0 0",
+        "Local_enth_mol_liq1 EQProc_PENTH_MOL_LIQL 89119304 0 0",
+        "Local_dens_mass_liq1 EQProc_PDENS_MASS_LIQL 89119896 0 0",
+        "Local_molewt_liq1 EQProc_PMOLWEIGHTL 89121016 0 0", "Local_molewt_vap EQProc_PMOLWEIGHTL 89121576 0 0",
+        "Local_kvalues1 EQProc_PKVALUESL 89122224 0 0"}},
+      {"PROPS_DEW2", "Local",
+       {"Local_flash2_par EQProc_PFLASH2_PAR 89144048 10 1", "Local_enth_mol_vap EQProc_PENTH_MOL_VAPL 89144824 0 0",
+        "Local_dens_mol_vap EQProc_PDENS_MOL_VAPL 89145496 0 0",
+        "Local_enth_mol_liq1 EQProc_PENTH_MOL_LIQL 89146168 0 0",
+        "Local_dens_mass_liq1 EQProc_PDENS_MASS_LIQL 89146760 0 0",
+        "Local_molewt_liq1 EQProc_PMOLWEIGHTL 89147880 0 0", "Local_molewt_vap EQProc_PMOLWEIGHTL 89148440 0 0",
+        "Local_kvalues1 EQProc_PKVALUESL 89149088 0 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.mode);
+    const bool isLocal = std::string(c.mode) == "Local";
+    DrivenBlock b(c.type, kABC);
+    ASSERT_TRUE(Driven(b, c.mode));
+    const host::Report report = b.report();
+    EXPECT_EQ(EquationsOf(report), isLocal ? local : rigorous);
+    EXPECT_EQ(CallsOf(report), c.calls);
+    // The rigorous calls and the local parameter call get the block's
+    // component list; the other local calls none.
+    const EQ_COMPONENTLISTNAME* list = &static_cast<EQ_GENERICMODEL*>(b.session.root())->ComponentList();
+    const auto& calls = b.recorder().procedureCalls;
+    ASSERT_EQ(calls.size(), c.calls.size());
+    for (size_t k = 0; k < calls.size(); ++k)
+      EXPECT_EQ(calls[k].call->ComponentListName(), !isLocal || k == 0 ? list : nullptr) << c.calls[k];
+    if (!isLocal) continue;
+    // The parameter call's 13 inputs end with the integer 0.
+    Names inputs;
+    for (const host::Report::ProcedureCall::Argument& a : report.procedureCalls[0].arguments) {
+      std::string text = a.direction + " " + a.type;
+      for (const std::string& e : a.elements) text += " " + e;
+      if (a.constant) text += " =" + *a.constant;
+      inputs.push_back(text);
+    }
+    EXPECT_EQ(inputs, (Names{"in real T", "in real P", "in real X(\"A\") X(\"B\") X(\"C\")",
+                             "in real Y(\"A\") Y(\"B\") Y(\"C\")", "in real HALF", "in real K(\"A\") K(\"B\") K(\"C\")",
+                             "in real HL", "in real HV", "in real RHOML", "in real RHOV", "in real MWL", "in real MWV",
+                             "in integer =0", "out real DSID"}));
+  }
+}
+
+TEST(PropsBubDew, EquilibriumTokensAndTheSummedComposition) {
+  const struct {
+    const char* type;
+    const char* summed;
+  } cases[] = {{"PROPS_BUB2", "Y"}, {"PROPS_DEW2", "X"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    DrivenBlock b(c.type, kABC);
+    ASSERT_TRUE(b.Drive());
+    const host::Report report = b.report();
+    EXPECT_EQ(report.equations[0].tokens,
+              (Names{"op:20", "var:Y(\"A\")", "op:21", "var:K(\"A\")", "var:X(\"A\")"}));
+    const std::string s = c.summed;
+    EXPECT_EQ(report.equations[3].tokens, (Names{"op:19", "real:-1.0", "op:44", "var:" + s + "(\"A\")",
+                                                 "var:" + s + "(\"B\")", "var:" + s + "(\"C\")", "op:0"}));
+    EXPECT_EQ(report.equations[7].tokens, (Names{"op:20", "op:22", "op:21", "real:0.05", "var:RHOML", "var:MWL",
+                                                 "op:21", "real:0.05", "var:RHOL"}));
+
+    // No components: the sum is still there, over nothing.
+    DrivenBlock none(c.type, {});
+    ASSERT_TRUE(none.Drive());
+    EXPECT_EQ(none.report().equations.at(0).tokens, (Names{"op:19", "real:-1.0", "op:44", "op:0"}));
+  }
+}
+
+TEST(PropsBubDew, ResidualsAndDerivativesAtGivenValues) {
+  for (const char* type : kTypes) {
+    SCOPED_TRACE(type);
+    DrivenBlock b(type, kABC);
+    ASSERT_TRUE(b.Drive());
+    b.Value("RHOML", 800);
+    b.Value("MWL", 40);
+    b.Value("RHOL", 15);
+    zrk::Evaluation density = b.Evaluate(b.Equation("Rig_mole_dens_liq"));
+    ASSERT_TRUE(density.ok) << density.error;
+    EXPECT_DOUBLE_EQ(density.value, 0.25);
+    ASSERT_EQ(density.derivatives.size(), 3u);
+    EXPECT_DOUBLE_EQ(density.derivatives[0], 0.00125);
+    EXPECT_DOUBLE_EQ(density.derivatives[1], -0.025);
+    EXPECT_DOUBLE_EQ(density.derivatives[2], -0.05);
+
+    b.Value("Y(\"A\")", 0.5);
+    b.Value("K(\"A\")", 2);
+    b.Value("X(\"A\")", 0.3);
+    zrk::Evaluation equilibrium = b.Evaluate(0);
+    ASSERT_TRUE(equilibrium.ok) << equilibrium.error;
+    EXPECT_NEAR(equilibrium.value, -0.1, 1e-15);
+    EXPECT_EQ(equilibrium.derivatives, (std::vector<double>{1, -0.3, -2}));
+  }
+}
+
+TEST(PropsBubDew, SumMembersAddTheCurrentValuesInSetOrder) {
+  DrivenBlock bubble("PROPS_BUB2", kABC), dew("PROPS_DEW2", kABC);
+  ASSERT_TRUE(bubble.Drive());
+  ASSERT_TRUE(dew.Drive());
+  const double y[] = {0.25, 0.25, 0.5}, x[] = {0.5, 0.25, 0.125};
+  for (int k = 0; k < 3; ++k) {
+    const std::string c = "(\"" + kABC[static_cast<size_t>(k)] + "\")";
+    for (DrivenBlock* b : {&bubble, &dew}) {
+      b->Value("Y" + c, y[k]);
+      b->Value("X" + c, x[k]);
+    }
+  }
+  EXPECT_DOUBLE_EQ(static_cast<EQ_PROPS_BUB2*>(bubble.session.root())->Sigma89110488(), 1.0);
+  EXPECT_DOUBLE_EQ(static_cast<EQ_PROPS_DEW2*>(dew.session.root())->Sigma89137352(), 0.875);
+
+  DrivenBlock none("PROPS_BUB2", {}), noneDew("PROPS_DEW2", {});
+  ASSERT_TRUE(none.Drive());
+  ASSERT_TRUE(noneDew.Drive());
+  EXPECT_EQ(static_cast<EQ_PROPS_BUB2*>(none.session.root())->Sigma89110488(), 0.0);
+  EXPECT_EQ(static_cast<EQ_PROPS_DEW2*>(noneDew.session.root())->Sigma89137352(), 0.0);
+}
+
+TEST(PropsBubDew, WithoutComponentsTheKValueCallHasNoEquation) {
+  for (const char* type : kTypes)
+    for (const char* mode : {"Rigorous", "Local"}) {
+      SCOPED_TRACE(std::string(type) + " " + mode);
+      DrivenBlock b(type, {});
+      ASSERT_TRUE(Driven(b, mode));
+      const auto& calls = b.recorder().procedureCalls;
+      ASSERT_EQ(calls.size(), std::string(mode) == "Local" ? 8u : 7u);
+      // The K-value call: fifth of the rigorous list, last of the local one.
+      const size_t kValues = std::string(mode) == "Local" ? 7 : 4;
+      for (size_t k = 0; k < calls.size(); ++k) EXPECT_EQ(calls[k].call == nullptr, k == kValues) << k;
+      EXPECT_EQ(calls[kValues].group, 3);
+      for (const host::Report::Equation& e : b.report().equations)
+        EXPECT_EQ(e.name.find("values"), std::string::npos) << e.name;
+    }
+}
+
+TEST(PropsBubDew, PropertyModeTexts) {
+  // Outside the valid set: refused, naming the member, the text and the set.
+  const testsupport::Output out = testsupport::Quorvel("show PROPS_DEW2 --set PROPMODE=Other");
+  EXPECT_EQ(out.status, 1);
+  EXPECT_NE(out.text.find("PROPMODE: \"Other\" is not one of"), std::string::npos) << out.text;
+  EXPECT_NE(out.text.find("Local"), std::string::npos) << out.text;
+
+  // Within a widened set, any text but "Rigorous" takes the local calls.
+  DrivenBlock b("PROPS_BUB2", kABC);
+  b.Widen("PROPMODE", "Local\"Other\"Rigorous\"");
+  ASSERT_TRUE(Driven(b, "Other"));
+  EXPECT_EQ(b.report().procedureCalls.at(0).label, "Local_flash2_par");
+  EXPECT_EQ(b.session.equationCount(), 15);
+}
+
+TEST(PropsBubDew, ShowGivesTheRigorousBubblePoint) {
+  const testsupport::Output out = testsupport::Quorvel("show PROPS_BUB2 --components A,B,C");
+  ASSERT_EQ(out.status, 0) << out.text;
+  for (const char* line : {"\n  9  Rig_kvalues[1_1]  group 3\n      K(\"A\") - SU55IF_gpid0kx[1_1]",
+                           "\n  11  Rig_kvalues[1_3]  group 3", "\n  13  Rig_molweight2[1]  group 3",
+                           "Counts: 14 equations, 74 non-zeros"})
+    EXPECT_NE(out.text.find(line), std::string::npos) << line << "\n" << out.text;
+}
+
+}  // namespace
