@@ -46,11 +46,16 @@ class Assignments {
     container_.InitialiseInternalIndexSet(set, &assigned, pass);
   }
 
-  // An internal index set filled with an integer range; a range too large to
-  // hold is an error naming the container, the set and the size, and the set
-  // is left empty.
+  // A set given an integer range; a range too large to hold is an error
+  // naming the container, the set and the size, and the set is left empty.
+  template <class Target>
+  void operator()(int number, Target&& set, const IntRange& range) const {
+    if (range.TooLarge()) TooLarge("set", set, range.Asked());
+    (*this)(number, set, range.Value());
+  }
+  // The same for an internal index set.
   void indexSet(int number, EQ_SetParam& set, const IntRange& range, int pass) const {
-    if (range.TooLarge()) TooLarge(set, range.Asked());
+    if (range.TooLarge()) TooLarge("index set", set, range.Asked());
     indexSet(number, set, range.Value(), pass);
   }
 
@@ -66,12 +71,12 @@ class Assignments {
   }
 
  private:
-  void TooLarge(const EQ_SetParam& set, long long asked) const {
+  void TooLarge(const char* what, const EQ_SetParam& set, long long asked) const {
     // The class name, from the identity ("Port TVPORT\tV7.3" gives EQ_TVPORT).
     const std::string identity = container_.EQ_DefaultDESCRIPTION();
     const size_t blank = identity.find(' '), tab = identity.find('\t');
     const std::string type = blank == std::string::npos ? identity : "EQ_" + identity.substr(blank + 1, tab - blank - 1);
-    const std::string text = type + " (" + zrk::DisplayPath(&container_) + "): index set " + set.Name() +
+    const std::string text = type + " (" + zrk::DisplayPath(&container_) + "): " + what + " " + set.Name() +
                              " would hold " + std::to_string(asked) + " elements, more than " +
                              std::to_string(IntRange::kMaxElements) + "; it is left empty";
     zrk::Recorder& r = zrk::Recorder::Current();

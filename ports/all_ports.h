@@ -8,4 +8,5 @@
 #include "ports/materialport.h"
 #include "ports/molefractionport_si.h"
 #include "ports/reverse_flow_ports.h"
+#include "ports/solidport.h"
 #include "ports/tvport.h"

@@ -220,7 +220,8 @@ TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
   ASSERT_EQ(out.status, 0) << out.text;
   const char* ports[] = {"WORKPORT",         "MAINPORT",          "MOLEFRACTIONPORT",  "MATERIALPORT",
                          "MATERIALPORTR",    "MATERIALPORTRP",    "MATERIALPORTREV",   "MATERIALPORTRREV",
-                         "MATERIALPORTRPREV", "MATERIALPORT_EXT", "MATERIALPORTREV_EXT", "TVPORT"};
+                         "MATERIALPORTRPREV", "MATERIALPORT_EXT", "MATERIALPORTREV_EXT", "TVPORT",
+                         "SOLIDPORT"};
   for (const char* port : ports)
     EXPECT_NE(out.text.find(std::string("\n") + port + "\tPort\tPort " + port + "  V7.3\n"), std::string::npos)
         << port << "\n" << out.text;
@@ -304,6 +305,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show MAINPORT --components F=A", "", 1,
                     "cannot give components to F: it is neither a port, a sub-model nor a component list"},
         CommandCase{"show TVPORT --components NCSOLID=A", "", 1, "cannot give components to NCSOLID"},
+        // The solid port reads its sets from its list's options.
+        CommandCase{"show SOLIDPORT --components A,B,C --option causr1=X,C,A", "", 0,
+                    "EQ_CAUSR1_SET1  EQ_STRINGSET  = {\"C\", \"A\"}"},
+        CommandCase{"show SOLIDPORT --option SUBSTREAM-NAMES=CI1,NC1 --set SUBSTREAMNAME=XX", "", 1,
+                    "SUBSTREAMNAME: the text \"XX\" given to it is not in its valid set {CI1, NC1}"},
         // --set and --connect apply in the order given: the later one wins.
         CommandCase{"show WORKSTREAM --set IN_WS.CONNECTED=false --connect IN_WS", "", 0, "4  W.SPEC := 1"},
         CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"}));
