@@ -17,3 +17,4 @@
 #include "control/signalselector.h"
 #include "properties/props_liquid.h"
 #include "properties/props_bubdew.h"
+#include "control/logicgate.h"

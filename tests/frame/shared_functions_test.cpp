@@ -81,6 +81,11 @@ TEST(SharedFunctions, LogicalNotTruncationMaximumAndSquare) {
   // A comparison with a NaN fails, so the second argument is returned.
   EXPECT_EQ(qv::MaxOfTwo(NAN, 2.0), 2.0);
   EXPECT_TRUE(std::isnan(qv::MaxOfTwo(2.0, NAN)));
+  EXPECT_EQ(qv::MinOfTwo(1.0, 3.0), 1.0);
+  EXPECT_EQ(qv::MinOfTwo(3.0, 1.0), 1.0);
+  EXPECT_TRUE(std::signbit(qv::MinOfTwo(-0.0, 0.0)));
+  EXPECT_FALSE(std::signbit(qv::MinOfTwo(0.0, -0.0)));
+  EXPECT_EQ(qv::MinOfTwo(NAN, 2.0), 2.0);
   EXPECT_EQ(qv::Square(-3.0), 9.0);
 }
 

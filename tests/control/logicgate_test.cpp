@@ -1,0 +1,195 @@
+// The logic gate: inputs and bounds per gate type, its equations and
+// run-time conditions, their truth values, and its extremum members.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include "control/logicgate.h"
+#include "tests/control/support.h"
+#include "tests/support/quorvel.h"
+
+namespace {
+
+using controltests::Block;
+using Names = std::vector<std::string>;
+
+struct GateCase {
+  const char* type;
+  const char* ninputs;  // set by the user, "" for none
+  int inputs;           // NINPUTS after the drive
+  int lower;
+  int upper;  // -1: the integer's own
+  Names equations;
+  const char* condition;  // "" for none
+  int count;
+  // Inputs (1, 0), or the first only where the gate has one: the output and
+  // the equations the conditions select.
+  double output;
+  Names active;
+};
+
+const GateCase kGates[] = {
+    {"AND", "2", 2, 1, -1, {"EQ_Eqn1"}, "", 1, 0, {"EQ_Eqn1"}},
+    {"OR", "2", 2, 1, -1, {"EQ_Eqn2"}, "", 1, 1, {"EQ_Eqn2"}},
+    {"XOR", "", 2, 2, 2, {"EQ_Eqn3"}, "", 1, 1, {"EQ_Eqn3"}},
+    {"xor", "", 2, 2, 2, {"EQ_Eqn3"}, "", 1, 1, {"EQ_Eqn3"}},
+    {"NOT", "1", 1, 1, 1, {"EQ_Eqn4"}, "", 1, 0, {"EQ_Eqn4"}},
+    {"NAND", "2", 2, 1, -1, {"EQ_Eqn5"}, "", 1, 1, {"EQ_Eqn5"}},
+    {"NOR", "2", 2, 1, -1, {"EQ_Eqn6"}, "", 1, 0, {"EQ_Eqn6"}},
+    {"XNOR", "", 2, 2, 2, {"EQ_Eqn7"}, "", 1, 0, {"EQ_Eqn7"}},
+    // A 1 on the first input: the on-delay waits, the off-delay follows.
+    {"OnDelay", "1", 1, 1, 1, {"EQ_Eqn8", "EQ_Eqn9"}, "EQ_If9", 1, 1, {"EQ_Eqn8"}},
+    {"OffDelay", "1", 1, 1, 1, {"EQ_Eqn10", "EQ_Eqn11"}, "EQ_If11", 1, 1, {"EQ_Eqn11"}},
+    // The second input 0: the tracking signal holds.
+    {"Latch", "", 2, 2, 2, {"EQ_Eqn12", "EQ_Eqn13", "EQ_Eqn14"}, "EQ_If13", 2, 0, {"EQ_Eqn13", "EQ_Eqn14"}},
+};
+
+TEST(LogicGate, EachTypeFixesItsInputsAndEmitsItsEquations) {
+  for (const GateCase& c : kGates) {
+    SCOPED_TRACE(c.type);
+    controltests::Sets sets = {{"LOGICGA", c.type}};
+    if (c.ninputs[0] != '\0') sets.push_back({"NINPUTS", c.ninputs});
+    Block b("LOGICGATE", sets);
+    ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+    const host::Report report = b.report();
+    const auto* gate = static_cast<EQ_LOGICGATE*>(b.session.root());
+    EXPECT_EQ(gate->NINPUTS.v(), c.inputs);
+    EXPECT_EQ(gate->NINPUTS.CurrentLower().AsInteger(), c.lower);
+    if (c.upper != -1) EXPECT_EQ(gate->NINPUTS.CurrentUpper().AsInteger(), c.upper);
+    EXPECT_TRUE(gate->EQ_INPUT__SET1.v().SameSet(EQ_IntSetValue(1, c.inputs).Set()));
+    EXPECT_EQ(b.EquationNames(), c.equations);
+    ASSERT_EQ(report.conditions.size(), c.condition[0] ? 1u : 0u);
+    if (c.condition[0]) EXPECT_EQ(report.conditions[0].name, c.condition);
+    EXPECT_EQ(report.containers.at(0).localEqnCount, c.count);
+
+    b.Value("INPUT_(1)", 1);
+    if (c.inputs == 2) b.Value("INPUT_(2)", 0);
+    b.Value("OUTPUT_", c.output);
+    zrk::Evaluator evaluator(b.recorder(), b.session.root(), "LOGICGATE");
+    Names active;
+    for (size_t k : evaluator.ActiveEquations()) {
+      active.push_back(b.recorder().equations[k].name);
+      const zrk::Evaluation e = evaluator.Equation(k, false);
+      // The delay and operator 17 are the runtime's to evaluate.
+      if (e.ok) EXPECT_DOUBLE_EQ(e.value, 0.0) << b.recorder().equations[k].name;
+    }
+    EXPECT_EQ(active, c.active);
+    // The other output leaves a combinational gate unsolved.
+    if (c.condition[0] == '\0') {
+      b.Value("OUTPUT_", 1 - c.output);
+      EXPECT_NE(b.Active().front().second, 0.0);
+    }
+  }
+}
+
+TEST(LogicGate, TokensKeepTheirListsOrderAndConstantKinds) {
+  struct Case {
+    const char* type;
+    size_t equation;
+    Names tokens;
+  };
+  const Case cases[] = {
+      {"XOR", 0, {"op:19", "var:OUTPUT_", "op:20", "op:47", "var:INPUT_(1)", "var:INPUT_(2)", "op:0", "op:46",
+                  "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
+      {"XNOR", 0, {"op:20", "var:OUTPUT_", "op:19", "op:20", "int:1", "op:46", "var:INPUT_(1)", "var:INPUT_(2)",
+                   "op:0", "op:47", "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
+      {"NOR", 0, {"op:19", "var:OUTPUT_", "op:19", "real:-1.0", "op:46", "op:0"}},
+      {"OnDelay", 0, {"op:20", "var:OUTPUT_", "op:57", "var:INPUT_(1)", "op:22", "var:DURATION", "op:21",
+                      "real:0.016666666666666666", "var:TIMESCALER"}},
+      {"OffDelay", 1, {"op:20", "var:OUTPUT_", "var:INPUT_(1)"}},
+      {"Latch", 0, {"op:20", "op:22", "op:21", "int:3600", "der:DEFAULT", "var:TIMESCALER", "op:21", "op:22",
+                    "int:60", "var:INPUTFILTER", "op:20", "var:INPUT_(1)", "var:DEFAULT"}},
+      {"Latch", 1, {"op:1", "der:DEFAULT"}},
+      {"Latch", 2, {"op:20", "var:OUTPUT_", "op:17", "var:DEFAULT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.equation));
+    Block b("LOGICGATE", {{"LOGICGA", c.type}});
+    ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+    EXPECT_EQ(b.Tokens(c.equation), c.tokens);
+  }
+  Block latch("LOGICGATE", {{"LOGICGA", "Latch"}});
+  ASSERT_EQ(latch.report().conditions.size(), 1u);
+  EXPECT_EQ(latch.report().conditions[0].tokens, (Names{"op:8", "int:1", "var:INPUT_(2)"}));
+}
+
+TEST(LogicGate, AFreshGateShowsItsEmptyListAndNotEmitsOneEquationPerInput) {
+  Block fresh("LOGICGATE");
+  ASSERT_TRUE(fresh.ok) << testing::PrintToString(fresh.errors());
+  EXPECT_EQ(fresh.Tokens(0), (Names{"op:20", "var:OUTPUT_", "op:47", "op:0"}));
+
+  Block two("LOGICGATE", {{"LOGICGA", "NOT"}, {"NINPUTS", "2"}});
+  EXPECT_EQ(two.EquationNames(), (Names{"EQ_Eqn4", "EQ_Eqn4"}));
+  EXPECT_EQ(two.report().containers.at(0).localEqnCount, 2);
+
+  Block none("LOGICGATE", {{"LOGICGA", "NOT"}});
+  EXPECT_TRUE(none.EquationNames().empty());
+  EXPECT_EQ(none.report().containers.at(0).localEqnCount, 0);
+}
+
+TEST(LogicGate, ATypeOutsideTheChainEmitsNothing) {
+  Block b("LOGICGATE");
+  ASSERT_TRUE(b.ok);
+  auto* gate = static_cast<EQ_LOGICGATE*>(b.session.root());
+  gate->LOGICGA.SetCurrentValue(SUValue("Fuzzy"));
+  EXPECT_EQ(gate->SetUpEquations(), 0);
+  EXPECT_EQ(gate->m_localEqnCount, 0);
+}
+
+TEST(LogicGate, ExtremumMembersFoldOrTestOneInput) {
+  Block b("LOGICGATE", {{"NINPUTS", "2"}});
+  ASSERT_TRUE(b.ok);
+  b.Value("INPUT_(1)", 0);
+  b.Value("INPUT_(2)", 1);
+  auto* gate = static_cast<EQ_LOGICGATE*>(b.session.root());
+  struct Case {
+    int n;
+    double min, max;
+  };
+  const Case cases[] = {
+      {-1, 0.0, 1.0},          // the fold
+      {0, 1.0, 1.0},           // x 0 equals the first input
+      {1, 0.0, 0.0},           // x 0 is not the second input
+      {5, DBL_MAX, -DBL_MAX},  // no input there
+      {-2, DBL_MAX, -DBL_MAX},
+  };
+  using Member = double (EQ_LOGICGATE::*)(int, double);
+  const Member minima[] = {&EQ_LOGICGATE::Min90293776, &EQ_LOGICGATE::Min90295520, &EQ_LOGICGATE::Min90297136,
+                           &EQ_LOGICGATE::Min90299216};
+  const Member maxima[] = {&EQ_LOGICGATE::Max90294424, &EQ_LOGICGATE::Max90295712, &EQ_LOGICGATE::Max90297848,
+                           &EQ_LOGICGATE::Max90298984};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    for (Member m : minima) EXPECT_EQ((gate->*m)(c.n, 0.0), c.min);
+    for (Member m : maxima) EXPECT_EQ((gate->*m)(c.n, 0.0), c.max);
+  }
+
+  Block empty("LOGICGATE");
+  auto* none = static_cast<EQ_LOGICGATE*>(empty.session.root());
+  EXPECT_EQ(none->Max90294424(-1, 0.0), -DBL_MAX);
+  EXPECT_EQ(none->Min90293776(-1, 0.0), DBL_MAX);
+}
+
+TEST(LogicGate, BadInputIsNamed) {
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"show LOGICGATE --set LOGICGA=Latch --set NINPUTS=1", 0,
+       "LOGICGATE: array INPUT_ has element (2) outside its index sets"},
+      {"show LOGICGATE --set LOGICGA=Fuzzy", 1, "LOGICGA: \"Fuzzy\" is not one of"},
+      {"show LOGICGATE --set 'INPUT_(9)=1'", 1, "cannot set INPUT_(9): the drive made no element INPUT_(9)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const testsupport::Output out = testsupport::Quorvel(c.arguments);
+    EXPECT_EQ(out.status, c.status) << out.text;
+    EXPECT_NE(out.text.find(c.message), std::string::npos) << out.text;
+  }
+}
+
+}  // namespace
