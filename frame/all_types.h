@@ -18,3 +18,4 @@
 #include "properties/props_liquid.h"
 #include "properties/props_bubdew.h"
 #include "control/logicgate.h"
+#include "control/logiccompare.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "control/logiccompare.h"
+#include "control/logicgate.h"
 #include "control/signalselector.h"
 #include "frame/generated.h"
 #include "frame/script_holder.h"
@@ -33,6 +35,27 @@ std::vector<ScriptCase> Cases() {
         "  Input_(i).value = In_", "  If (i-Selsig.value<0.4) Then", "    Out = In_", "  else", "    Out = 0",
         "  end if", "next", "Output_.value = Out"},
        321},
+      {"LOGICGATE",
+       EQ_LOGICGATE::StaticScript,
+       {"' Initialize controller parameters using steady state values", "' of measured and manipulated variables", "",
+        "On Error Resume Next", "for i = 1 to NInputs.value",
+        "  In_ = 0 ' Default value in case not connected and next statement fails",
+        "  In_ = Input_(i).InputVariable.Value", "  Input_(i).value = In_", "next", "If LogicGa.value=\"Latch\" Then",
+        "Default.Value = In_", "End if",
+        "If Output_.OutputVariables.Count > 0 Then  ' Only initialize if output is connected",
+        "Output_.value = Input_(1).Value", "If LogicGa.value=\"OnDelay\" Then", "Output_.Value = 0", "End if",
+        "If LogicGa.value=\"OffDelay\" Then", "Output_.Value = 1", "End if", "End if"},
+       585},
+      {"LOGICCOMPARE",
+       EQ_LOGICCOMPARE::StaticScript,
+       {"' Initialize controller parameters using steady state values", "' of measured and manipulated variables", "",
+        "On Error Resume Next", "In1 = 50  ' Default value in case not connected and next statement fails",
+        "In1 = Input1.InputVariable.Value",
+        "In2 = 50  ' Default value in case not connected and next statement fails",
+        "In2 = Input2.InputVariable.Value", "Input1.Value = In1", "Input2.Value = In2", "",
+        "If Output_.OutputVariables.Count > 0 Then  ' Only initialize if output is connected", "  Output_.value = 0",
+        "End if"},
+       485},
   };
 }
 
