@@ -84,6 +84,60 @@ TEST(LogicGate, EachTypeFixesItsInputsAndEmitsItsEquations) {
   }
 }
 
+// "n target.attribute := value (kind)" of each statement of the last round.
+Names Statements(const Block& b, int from = 1) {
+  Names rows;
+  for (const host::Report::Assignment& a : b.report().assignments)
+    if (a.number >= from)
+      rows.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
+                     " := " + a.value + " (" + a.kind + ")");
+  return rows;
+}
+
+TEST(LogicGate, StatementsGiveTheDefaultsAndTheChainItsNumbers) {
+  Block one("LOGICGATE", {{"NINPUTS", "1"}});
+  ASSERT_TRUE(one.ok) << testing::PrintToString(one.errors());
+  EXPECT_EQ(Statements(one), (Names{
+                                 "1 GLOBALTIMESCALER := 3600.0 (double)",
+                                 "3 TIMESCALER := 3600.0 (double)",
+                                 "4 NINPUTS.LOWER := 1 (int)",
+                                 "5 INPUT_(1).SPEC := 4 (spec)",
+                                 "6 INPUT_(1).RECORD := true (bool)",
+                                 "7 OUTPUT_.RECORD := true (bool)",
+                                 "8 DURATION.SPEC := 4 (spec)",
+                                 "9 DURATION := 10 (int)",
+                                 "10 DEFAULT.SPEC := 2 (spec)",
+                                 "11 INPUTFILTER.SPEC := 4 (spec)",
+                                 "12 INPUTFILTER := 0.03333333333333333 (double)",
+                                 "13 INPUTFILTER.LOWER := 0.001 (double)",
+                                 "2 EQ_INPUT__SET1.INDEXSET0 := {1} (set)",
+                                 "2 EQ_INPUT__SET1.INDEXSET1 := {1} (set)",
+                             }));
+  // The chain's statements, from 14 on, per type.
+  struct Case {
+    const char* type;
+    Names chain;
+  };
+  const Case cases[] = {
+      {"AND", {}},
+      {"OR", {}},
+      {"XOR", {"14 NINPUTS := 2 (int)", "15 NINPUTS.LOWER := 2 (int)", "16 NINPUTS.UPPER := 2 (int)"}},
+      {"NOT", {"17 NINPUTS.UPPER := 1 (int)"}},
+      {"NAND", {}},
+      {"NOR", {}},
+      {"XNOR", {"18 NINPUTS := 2 (int)", "19 NINPUTS.LOWER := 2 (int)", "20 NINPUTS.UPPER := 2 (int)"}},
+      {"OnDelay", {"21 NINPUTS.UPPER := 1 (int)"}},
+      {"offdelay", {"22 NINPUTS.UPPER := 1 (int)"}},
+      {"Latch", {"23 NINPUTS := 2 (int)", "24 NINPUTS.LOWER := 2 (int)", "25 NINPUTS.UPPER := 2 (int)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Block b("LOGICGATE", {{"LOGICGA", c.type}});
+    ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+    EXPECT_EQ(Statements(b, 14), c.chain);
+  }
+}
+
 TEST(LogicGate, TokensKeepTheirListsOrderAndConstantKinds) {
   struct Case {
     const char* type;

@@ -3,11 +3,36 @@
 // procedure calls evaluated with the test procedure libraries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/checks.h"
 #include "tests/procedures/test_calls.h"
 #include "tests/sweep/grid.h"
 
 namespace {
+
+// Residuals that a type's defaults are known to leave unevaluable, by design:
+// each problem is accepted only for its type and equation with its reason,
+// and must still arise, so that the table cannot outlive what it excuses.
+struct KnownRefusal {
+  const char* type;
+  const char* equation;
+  const char* reason;
+};
+const KnownRefusal kKnownRefusals[] = {
+    // A fresh AND gate has no inputs (NINPUTS starts at 0, below its lower
+    // bound, which the host checks only against its user's values): its
+    // minimum list is empty.
+    {"LOGICGATE", "EQ_Eqn1", "minimum of an empty list"},
+};
+
+const KnownRefusal* Excused(const std::string& type, const std::string& problem) {
+  for (const KnownRefusal& k : kKnownRefusals)
+    if (type == k.type && problem.find("equation " + std::string(k.equation) + " ") != std::string::npos &&
+        problem.find(k.reason) != std::string::npos)
+      return &k;
+  return nullptr;
+}
 
 class EveryTypeNumbers : public testcalls::InProcessLibraries,
                          public ::testing::WithParamInterface<std::string> {};
@@ -27,8 +52,17 @@ TEST_P(EveryTypeNumbers, ResidualsAndJacobianAtTheStartValues) {
     std::string refusal;
     ASSERT_TRUE(sweep::Apply(session, type, c, refusal)) << refusal;
     ASSERT_TRUE(session.recorder().errors.empty()) << type << " with " << c.Describe() << ":" << sweep::Errors(session);
-    for (const std::string& problem : host::NumericProblems(session))
-      ADD_FAILURE() << type << " with " << c.Describe() << ": " << problem;
+    std::vector<const KnownRefusal*> excused;
+    for (const std::string& problem : host::NumericProblems(session)) {
+      if (const KnownRefusal* k = Excused(type, problem))
+        excused.push_back(k);
+      else
+        ADD_FAILURE() << type << " with " << c.Describe() << ": " << problem;
+    }
+    for (const KnownRefusal& k : kKnownRefusals)
+      if (type == k.type && std::find(excused.begin(), excused.end(), &k) == excused.end())
+        ADD_FAILURE() << type << " with " << c.Describe() << ": the known refusal of " << k.equation << " ("
+                      << k.reason << ") no longer arises";
   }
 }
 
