@@ -264,6 +264,12 @@ TEST_F(Boundary, BadSettingsAreNamed) {
   // A valid text of the user's own outlasts the port's statement.
   host::Session user;
   ASSERT_TRUE(user.Create(library, "TALVOFEED"));
+  // A port's variable holds no component list.
+  EXPECT_FALSE(user.SetComponents("FEED.F", {"A"}));
+  ASSERT_EQ(user.recorder().errors.size(), 1u);
+  EXPECT_NE(user.recorder().errors[0].find("cannot give components to FEED.F"), std::string::npos)
+      << user.recorder().errors[0];
+  user.recorder().errors.clear();
   ASSERT_TRUE(user.Set("EXPORT.EXPORTAS", "UnknownPort"));
   ASSERT_TRUE(user.Drive());
   auto* exportAs = dynamic_cast<EQ_STRINGPARAMETER*>(user.Find("EXPORT.EXPORTAS"));

@@ -20,66 +20,6 @@ namespace {
 
 using namespace testcalls;
 
-#define QV_CALLER_MEMBERS(M)                                  \
-  M(MEMBER, EQ_STRINGSET, NOCOMPS, nullptr)                   \
-  M(MEMBER, EQ_REALVARIABLE, T, nullptr)                      \
-  M(MEMBER, EQ_REALVARIABLE, P, nullptr)                      \
-  M(MEMBER, EQ_REALVARIABLE, PH, nullptr)                     \
-  M(MEMBER, EQ_REALVARIABLE, Y1, nullptr)                     \
-  M(MEMBER, EQ_REALVARIABLE, PH2, nullptr)                    \
-  M(MEMBER, EQ_REALPARAMETER, K, nullptr)                     \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, Z, nullptr, OVER(ComponentList()))  \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, YA, nullptr, OVER(ComponentList())) \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, NONE, nullptr, OVER(NOCOMPS))
-
-class Caller : public qv::Generated<Caller, EQ_GENERICMODEL> {
-  QV_CONTAINER(Caller, QV_CALLER_MEMBERS)
-  void Equations(qv::EquationWalk& eq) {
-    eq.equation(1, "EQ_Eqn1", T - P);
-    qv::ProcedureCall<TestCall<PPH>>(
-        eq, 2, "EQ_Eqn2", 86927424, 0,
-        [&](TestCall<PPH>& p) {
-          p.Argument(T);
-          p.Argument(P);
-          p.Argument();
-          p.SetDimensionSize(ComponentList().v().SetSize());
-          eq.forEach(ComponentList().v(), [&](const char* c) { p.Element(Z(c)); });
-          p.Argument(PH);
-        },
-        0, &ComponentList());
-    qv::ProcedureCall<TestCall<Coord<>>>(
-        eq, 3, "Loc_Params", 86927432, 1,
-        [&](TestCall<Coord<>>& p) {
-          p.Argument(K);
-          p.Argument();
-          p.SetDimensionSize(ComponentList().v().SetSize());
-          eq.forEach(ComponentList().v(), [&](const char* c) { p.Element(Z(c)); });
-          p.Argument(Y1);
-          p.Argument();
-          p.SetDimensionSize(ComponentList().v().SetSize());
-          eq.forEach(ComponentList().v(), [&](const char* c) { p.Element(YA(c)); });
-        },
-        20);
-    // Its only output is empty: no equation, a call registered without object.
-    qv::ProcedureCall<TestCall<NoInput>>(
-        eq, 4, "EQ_Eqn4", 86927440, 0,
-        [&](TestCall<NoInput>& p) {
-          p.Argument();
-          p.SetDimensionSize(NOCOMPS.v().SetSize());
-          eq.forEach(NOCOMPS.v(), [&](const char* c) { p.Element(NONE(c)); });
-        },
-        0);
-    qv::ProcedureCall<TestCall<Local<>>>(
-        eq, 5, "EQ_Eqn5", 86927448, 0,
-        [&](TestCall<Local<>>& p) {
-          p.Argument(T);
-          p.Argument(K);
-          p.Argument(2.5);
-          p.Argument(PH2);
-        },
-        0);
-  }
-};
 #define QV_HOLDER_MEMBERS(M)              \
   M(MEMBER, EQ_REALVARIABLE, X, nullptr)  \
   M(MEMBER, EQ_REALVARIABLE, OUT, nullptr)
@@ -100,7 +40,6 @@ class Holder : public qv::Generated<Holder, EQ_GENERICSTRUCTURE> {
   }
 };
 }  // namespace
-QV_CONTAINER_DEFINITIONS(Caller, "Model CALLER", QV_CALLER_MEMBERS)
 QV_CONTAINER_DEFINITIONS(Holder, "Structure HOLDER", QV_HOLDER_MEMBERS)
 namespace {
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "basekit/generic.h"
+#include "frame/generated.h"
+#include "frame/procedure_call.h"
 #include "proclib/proclib.h"
 #include "procedures/procedure_template.h"
 #include "runtime/variable.h"
@@ -146,6 +149,66 @@ inline void SetVariable(EQ_REALVARIABLE& v, double value, double lower = -1e10, 
   v.LOWER().Assign(&lo);
   v.UPPER().Assign(&hi);
 }
+
+// A model with one explicit equation and four calls: the pH entry over its
+// component list, a call with two outputs (one an array over the list), a
+// call whose only output is empty (no equation, a call registered without
+// object) and a local call with a real constant.
+#define QV_TEST_CALLER_MEMBERS(M)                                           \
+  M(MEMBER, EQ_STRINGSET, NOCOMPS, nullptr)                                 \
+  M(MEMBER, EQ_REALVARIABLE, T, nullptr)                                    \
+  M(MEMBER, EQ_REALVARIABLE, P, nullptr)                                    \
+  M(MEMBER, EQ_REALVARIABLE, PH, nullptr)                                   \
+  M(MEMBER, EQ_REALVARIABLE, Y1, nullptr)                                   \
+  M(MEMBER, EQ_REALVARIABLE, PH2, nullptr)                                  \
+  M(MEMBER, EQ_REALPARAMETER, K, nullptr)                                   \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, Z, nullptr, OVER(ComponentList()))  \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, YA, nullptr, OVER(ComponentList())) \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, NONE, nullptr, OVER(NOCOMPS))
+
+// Defined in tests/procedures/test_calls.cpp, which every test program that
+// drives it builds in.
+class Caller : public qv::Generated<Caller, EQ_GENERICMODEL> {
+  QV_CONTAINER(Caller, QV_TEST_CALLER_MEMBERS)
+  void Equations(qv::EquationWalk& eq) {
+    const SUValue& components = ComponentList().v();
+    const auto z = [&](const char* c) -> EQ_VarParam& { return Z(c); };
+    eq.equation(1, "EQ_Eqn1", T - P);
+    qv::ProcedureCall<TestCall<PPH>>(
+        eq, 2, "EQ_Eqn2", 86927424, 0,
+        [&](TestCall<PPH>& p) {
+          p.Argument(T);
+          p.Argument(P);
+          qv::ArrayArgument(p, z, components);
+          p.Argument(PH);
+        },
+        0, &ComponentList());
+    qv::ProcedureCall<TestCall<Coord<>>>(
+        eq, 3, "Loc_Params", 86927432, 1,
+        [&](TestCall<Coord<>>& p) {
+          p.Argument(K);
+          qv::ArrayArgument(p, z, components);
+          p.Argument(Y1);
+          qv::ArrayArgument(p, [&](const char* c) -> EQ_VarParam& { return YA(c); }, components);
+        },
+        20);
+    qv::ProcedureCall<TestCall<NoInput>>(
+        eq, 4, "EQ_Eqn4", 86927440, 0,
+        [&](TestCall<NoInput>& p) {
+          qv::ArrayArgument(p, [&](const char* c) -> EQ_VarParam& { return NONE(c); }, NOCOMPS.v());
+        },
+        0);
+    qv::ProcedureCall<TestCall<Local<>>>(
+        eq, 5, "EQ_Eqn5", 86927448, 0,
+        [&](TestCall<Local<>>& p) {
+          p.Argument(T);
+          p.Argument(K);
+          p.Argument(2.5);
+          p.Argument(PH2);
+        },
+        0);
+  }
+};
 
 // Registers the test libraries in the process for the lifetime of a test and
 // forgets their calls.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/port_types.h"
 #include "runtime/container.h"
 
 namespace sweep {
@@ -16,6 +17,18 @@ std::vector<std::string> ExportedTypes() {
   for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames())
     if (t.exported) types.push_back(t.name);
   return types;
+}
+
+std::vector<std::string> PortTypes() {
+  std::vector<std::string> types;
+  for (const host::PortType& p : host::PortTypes()) types.push_back(p.name);
+  return types;
+}
+
+bool Create(host::Session& session, const std::string& type) {
+  for (const host::PortType& p : host::PortTypes())
+    if (type == p.name) return session.Adopt(p.create(), p.name);
+  return session.Create(Library(), type);
 }
 
 namespace {
@@ -50,7 +63,7 @@ std::string Errors(const host::Session& session) {
 Inputs Discover(const std::string& type) {
   Inputs inputs;
   host::Session session;
-  if (!session.Create(Library(), type) || !session.Drive()) {
+  if (!sweep::Create(session, type) || !session.Drive()) {
     inputs.error = "driving " + type + " with its defaults failed:" + Errors(session);
     return inputs;
   }
@@ -96,7 +109,7 @@ std::vector<Combination> Grid(const Inputs& inputs) {
 }
 
 bool Apply(host::Session& session, const std::string& type, const Combination& c, std::string& refusal) {
-  if (!session.Create(Library(), type)) {
+  if (!sweep::Create(session, type)) {
     refusal = "cannot create " + type + ":" + Errors(session);
     return false;
   }

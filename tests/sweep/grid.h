@@ -18,6 +18,11 @@ const host::ModelLibrary& Library();
 
 // Every type the library exports, from its one list of types.
 std::vector<std::string> ExportedTypes();
+// Every port type of the library's list of ports.
+std::vector<std::string> PortTypes();
+// Creates an exported type through its factory, a port from the list of
+// port types (ports have no factory).
+bool Create(host::Session& session, const std::string& type);
 
 struct Combination {
   int components = -1;  // names given to the model's component list; -1: none given

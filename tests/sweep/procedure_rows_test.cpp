@@ -13,59 +13,13 @@ namespace {
 
 using namespace testcalls;
 
-#define QV_ROWS_MEMBERS(M)                                                  \
-  M(MEMBER, EQ_REALVARIABLE, T, nullptr)                                    \
-  M(MEMBER, EQ_REALVARIABLE, P, nullptr)                                    \
-  M(MEMBER, EQ_REALVARIABLE, PH, nullptr)                                   \
-  M(MEMBER, EQ_REALVARIABLE, Y1, nullptr)                                   \
-  M(MEMBER, EQ_REALPARAMETER, K, nullptr)                                   \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, Z, nullptr, OVER(ComponentList()))  \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, YA, nullptr, OVER(ComponentList()))
-
-// T - P, then the pH call (derivatives by differences) and a call whose
-// entry returns its derivatives.
-class Rows : public qv::Generated<Rows, EQ_GENERICMODEL> {
-  QV_CONTAINER(Rows, QV_ROWS_MEMBERS)
-  void Equations(qv::EquationWalk& eq) {
-    eq.equation(1, "EQ_Eqn1", T - P);
-    qv::ProcedureCall<TestCall<PPH>>(
-        eq, 2, "EQ_Eqn2", 86927424, 0,
-        [&](TestCall<PPH>& p) {
-          p.Argument(T);
-          p.Argument(P);
-          p.Argument();
-          p.SetDimensionSize(ComponentList().v().SetSize());
-          eq.forEach(ComponentList().v(), [&](const char* c) { p.Element(Z(c)); });
-          p.Argument(PH);
-        },
-        0, &ComponentList());
-    qv::ProcedureCall<TestCall<Coord<>>>(
-        eq, 3, "Loc_Params", 86927432, 1,
-        [&](TestCall<Coord<>>& p) {
-          p.Argument(K);
-          p.Argument();
-          p.SetDimensionSize(ComponentList().v().SetSize());
-          eq.forEach(ComponentList().v(), [&](const char* c) { p.Element(Z(c)); });
-          p.Argument(Y1);
-          p.Argument();
-          p.SetDimensionSize(ComponentList().v().SetSize());
-          eq.forEach(ComponentList().v(), [&](const char* c) { p.Element(YA(c)); });
-        },
-        20);
-  }
-};
-
-}  // namespace
-QV_CONTAINER_DEFINITIONS(Rows, "Model ROWS", QV_ROWS_MEMBERS)
-namespace {
-
 struct ProcedureRows : InProcessLibraries {
   host::Session session;
-  Rows* model = nullptr;
+  Caller* model = nullptr;
   void SetUp() override {
     InProcessLibraries::SetUp();
-    model = new Rows(true);
-    ASSERT_TRUE(session.Adopt(model, "ROWS"));
+    model = new Caller(true);
+    ASSERT_TRUE(session.Adopt(model, "CALLER"));
     ASSERT_TRUE(session.SetComponents("", {"A", "B"}));
     ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
     SetVariable(model->T, 2.0);
@@ -79,7 +33,7 @@ struct ProcedureRows : InProcessLibraries {
 TEST_F(ProcedureRows, ResidualAndRowOfTheCallsObject) {
   // The pH entry over u = (T, P, Z(A), Z(B)) = (2, 3, 0.5, 0.25):
   // F = sum (j+1) u_j + sum u_j^2 / 2 = 10.5 + 6.65625, dF/du_j = (j+1) + u_j.
-  const zrk::Evaluator evaluator(session.recorder(), session.root(), "ROWS");
+  const zrk::Evaluator evaluator(session.recorder(), session.root(), "CALLER");
   const auto& equations = session.recorder().equations;
   ASSERT_STREQ(equations[1].name, "EQ_Eqn2[1]");
   const zrk::Evaluation e = evaluator.Equation(1);

@@ -1,7 +1,8 @@
-// Every exported type driven under the grid of its inputs: each run ends
-// without errors (or with the one clear refusal of a text outside a valid
-// set), its two passes agree with each other and with the incidence they
-// wrote, and it gives back every block it took from the runtime's heap.
+// Every exported type and every port type driven under the grid of its
+// inputs: each run ends without errors (or with the one clear refusal of a
+// text outside a valid set), its two passes agree with each other and with
+// the incidence they wrote, and it gives back every block it took from the
+// runtime's heap.
 #include <gtest/gtest.h>
 
 #include "host/checks.h"
@@ -41,6 +42,8 @@ TEST_P(EveryType, DrivesEveryCombinationCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exported, EveryType, ::testing::ValuesIn(sweep::ExportedTypes()),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Ports, EveryType, ::testing::ValuesIn(sweep::PortTypes()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

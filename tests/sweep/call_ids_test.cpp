@@ -1,0 +1,83 @@
+// Every procedure call of every exported type, under the sweep's grid: each
+// call passes its class's fixed mode, and each call id is a multiple of 8 in
+// the library's range that names one call site, the ids of one container
+// rising in the order its calls are emitted.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/report.h"
+#include "tests/sweep/grid.h"
+
+namespace {
+
+// The mode each procedure class fixes, or -1 where its callers choose it.
+struct ClassMode {
+  const char* cls;
+  int mode;
+};
+
+#define QV_MODE_SET(M) M
+#define QV_MODE_NO -1
+#define QV_PROCEDURE(NAME, ENTRY, LIBRARY, LANG, VER, IN, OUT, DIMS, TYPES_IN, TYPES_OUT, DIMS_IN, DIMS_OUT, \
+                     WRITEBACK, LIST, OVERRIDES, MODE)                                                        \
+  {"EQProc_" #NAME, QV_MODE_##MODE},
+const ClassMode kClassModes[] = {
+#include "procedures/procedure_classes.def"
+};
+#undef QV_MODE_SET
+#undef QV_MODE_NO
+
+const ClassMode* ModeOf(const std::string& cls) {
+  for (const ClassMode& c : kClassModes)
+    if (cls == c.cls) return &c;
+  return nullptr;
+}
+
+constexpr int kFirstCallId = 86927424;
+constexpr int kLastCallId = 91816536;
+
+TEST(ProcedureCallsOfEveryType, PassTheirClassesModeAndCallIdsOfOneSiteRisingInEachContainer) {
+  std::map<int, std::string> siteOfId;  // call id: equation label and class
+  int checked = 0;
+  for (const std::string& type : sweep::ExportedTypes()) {
+    const sweep::Inputs inputs = sweep::Discover(type);
+    ASSERT_EQ(inputs.error, "");
+    for (const sweep::Combination& c : sweep::Grid(inputs)) {
+      const std::string what = type + " with " + c.Describe();
+      host::Session session;
+      std::string refusal;
+      ASSERT_TRUE(sweep::Apply(session, type, c, refusal)) << what << ": " << refusal;
+      const std::vector<zrk::ProcedureCallRecord>& records = session.recorder().procedureCalls;
+      const host::Report report = host::MakeReport(session);
+      ASSERT_EQ(report.procedureCalls.size(), records.size()) << what;
+      std::map<const EQ_Type*, int> lastIdOf;  // per container
+      for (size_t k = 0; k < records.size(); ++k) {
+        if (records[k].call == nullptr) continue;  // no output elements: no object, no id
+        const host::Report::ProcedureCall& call = report.procedureCalls[k];
+        const std::string site = call.label + " (" + call.cls + ")";
+        SCOPED_TRACE(what + ": " + call.container + " " + site);
+        ++checked;
+
+        const ClassMode* mode = ModeOf(call.cls);
+        ASSERT_NE(mode, nullptr) << "not a class of the library's table";
+        if (mode->mode >= 0) EXPECT_EQ(call.mode, mode->mode);
+
+        EXPECT_EQ(call.callId % 8, 0) << call.callId;
+        EXPECT_GE(call.callId, kFirstCallId);
+        EXPECT_LE(call.callId, kLastCallId);
+        const auto [known, added] = siteOfId.emplace(call.callId, site);
+        EXPECT_EQ(known->second, site) << "call id " << call.callId << " names two call sites";
+        // A call site inside a loop is emitted once per element, with its one id.
+        const auto [last, first] = lastIdOf.emplace(records[k].container, call.callId);
+        EXPECT_LE(last->second, call.callId) << "call ids fall in emission order";
+        last->second = call.callId;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0) << "no exported type made a procedure call";
+}
+
+}  // namespace
