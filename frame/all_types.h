@@ -19,3 +19,8 @@
 #include "properties/props_bubdew.h"
 #include "control/logicgate.h"
 #include "control/logiccompare.h"
+#include "properties/props_solid.h"
+#include "properties/props_vapor.h"
+#include "properties/props_liq_entr.h"
+#include "properties/props_vap_entr.h"
+#include "properties/props_liquid_ext.h"

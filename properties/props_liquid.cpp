@@ -8,7 +8,9 @@ void EQ_PROPS_LIQUID::Statements(const qv::Assignments& set) {
 
 void EQ_PROPS_LIQUID::Equations(qv::EquationWalk& eq) {
   const qv::PropertyCallSites sites(eq, &PROPMODE, &POLYMERPROP, ComponentList(), &SEGMENTS);
+#define QV_LIQUID_ID(own, external_state) own
 #include "properties/props_liquid.def"
+#undef QV_LIQUID_ID
 }
 
 QV_REFERENCE_INSTANCES(EQ_PROPS_LIQUID)

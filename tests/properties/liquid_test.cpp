@@ -5,27 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/quorvel.h"
+#include "host/driver.h"
+#include "runtime/evaluator.h"
+#include "runtime/parameter.h"
+#include "tests/properties/show_text.h"
 
 namespace {
 
+using showtext::ExpectInOrder;
 using testsupport::Quorvel;
 
-std::string Show(const std::string& arguments) {
-  const testsupport::Output out = Quorvel("show PROPS_LIQUID " + arguments);
-  EXPECT_EQ(out.status, 0) << out.text;
-  return out.text;
-}
-
-// Each expected line appears, in the order given.
-void ExpectInOrder(const std::string& text, const std::vector<std::string>& lines) {
-  size_t at = 0;
-  for (const std::string& line : lines) {
-    const size_t found = text.find(line, at);
-    ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << text;
-    at = found + line.size();
-  }
-}
+std::string Show(const std::string& arguments) { return showtext::Show("PROPS_LIQUID", arguments); }
 
 TEST(PropsLiquid, StatementsForThreeComponents) {
   const std::string text = Show("--components A,B,C");
@@ -67,6 +57,26 @@ TEST(PropsLiquid, StartFractionsFollowTheComponentCount) {
   EXPECT_EQ(none.find("  11  "), std::string::npos) << none;
 }
 
+// X over the components, SFLOWC over SEGMENTS, and the polymer enthalpy
+// call declaring both with their sizes.
+TEST(PropsLiquid, ArraysAndTheirDeclarations) {
+  const std::string none = Show("--set POLYMERPROP=Yes");
+  EXPECT_EQ(none.find("\n  X(\""), std::string::npos) << none;
+  EXPECT_EQ(none.find("\n  SFLOWC(\""), std::string::npos) << none;
+  ExpectInOrder(none, {"EQ_Eqn3  group 1  EQProc_PENTH_MOL_LIQP\n      gpp SU55IF_gpipenth  call 87760368  mode 0  flag 0\n"
+                       "      in 1  real  T\n      in 2  real  P\n      in 3  real[0] \n      in 4  real  ZMOMC\n"
+                       "      in 5  real[0] \n      in 6  real  SMOMC\n      out 1  real  H\n"});
+
+  const std::string three = Show("--components A,B,C --option SEGMENTS=S1,S2 --set POLYMERPROP=Yes");
+  ExpectInOrder(three, {"\n  X(\"A\")  EQ_MOLEFRACTION  [element]", "\n  X(\"B\")  EQ_MOLEFRACTION  [element]",
+                        "\n  X(\"C\")  EQ_MOLEFRACTION  [element]", "\n  SFLOWC(\"S1\")  EQ_SEG_MASS  [element]",
+                        "\n  SFLOWC(\"S2\")  EQ_SEG_MASS  [element]",
+                        "EQ_Eqn3  group 1  EQProc_PENTH_MOL_LIQP\n      gpp SU55IF_gpipenth  call 87760368  mode 0  flag 0\n"
+                        "      in 1  real  T\n      in 2  real  P\n      in 3  real[3]  X(\"A\") X(\"B\") X(\"C\")\n"
+                        "      in 4  real  ZMOMC\n      in 5  real[2]  SFLOWC(\"S1\") SFLOWC(\"S2\")\n"
+                        "      in 6  real  SMOMC\n      out 1  real  H\n"});
+}
+
 TEST(PropsLiquid, OptionsChooseTheCalls) {
   struct Case {
     const char* options;
@@ -106,12 +116,52 @@ TEST(PropsLiquid, OptionsChooseTheCalls) {
   }
 }
 
+// (RHOM / MW) - RHO at RHOM 800, MW 40, RHO 15, and its derivatives by
+// RHOM, MW and RHO, as the runtime evaluates the emitted tokens.
 TEST(PropsLiquid, TheDensityEquationInBothBranches) {
+  const host::ModelLibrary library;
   for (const char* mode : {"Rigorous", "Local"}) {
     SCOPED_TRACE(mode);
     const std::string name = std::string(mode) == "Local" ? "Loc_dens_mol_liq" : "Rig_dens_mass_liq";
     ExpectInOrder(Show(std::string("--set PROPMODE=") + mode + " --set RHOM=800 --set MW=40 --set RHO=15 --evaluate"),
                   {name + "  group 1\n      RHOM / MW - RHO  = 5.0\n      [op:20 op:22 var:RHOM var:MW var:RHO]"});
+
+    host::Session session;
+    ASSERT_TRUE(session.Create(library, "PROPS_LIQUID"));
+    for (const auto& [path, value] : {std::pair{"PROPMODE", mode}, {"RHOM", "800"}, {"MW", "40"}, {"RHO", "15"}})
+      ASSERT_TRUE(session.Set(path, value));
+    ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+    const auto& equations = session.recorder().equations;
+    const size_t k = equations.size() - 1;
+    ASSERT_EQ(equations[k].name, name);
+    const zrk::Evaluation e = zrk::Evaluator(session.recorder(), session.root(), "PROPS_LIQUID").Equation(k);
+    ASSERT_TRUE(e.ok) << e.error;
+    EXPECT_EQ(e.value, 5.0);
+    std::vector<const EQ_VarParam*> operands;
+    for (const char* member : {"RHOM", "MW", "RHO"})
+      operands.push_back(dynamic_cast<const EQ_VarParam*>(session.Find(member)));
+    EXPECT_EQ(e.operands, operands);
+    EXPECT_EQ(e.derivatives, (std::vector<double>{0.025, -0.5, -1.0}));
+  }
+}
+
+// "Rigorous" in any case takes the rigorous calls, any other text the local
+// ones; the valid set is widened to reach such texts.
+TEST(PropsLiquid, ModeTextsChooseTheBranch) {
+  const host::ModelLibrary library;
+  for (const char* mode : {"rigorous", "Other", ""}) {
+    SCOPED_TRACE(std::string("PROPMODE \"") + mode + "\"");
+    host::Session session;
+    ASSERT_TRUE(session.Create(library, "PROPS_LIQUID"));
+    auto* option = dynamic_cast<EQ_VarParam*>(session.Find("PROPMODE"));
+    ASSERT_NE(option, nullptr);
+    EQ_Value widened(EQ_StrSetValue("\"Local\"Other\"Rigorous\""), 0, zrk::kUserLevel, 0);
+    ASSERT_EQ(option->AssignAttribute(zrk::Attribute::Valid, &widened), EQ_AssignStatus::Ok);
+    ASSERT_TRUE(session.Set("PROPMODE", mode));
+    ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+    const auto& equations = session.recorder().equations;
+    ASSERT_FALSE(equations.empty());
+    EXPECT_STREQ(equations.front().name, std::string(mode) == "rigorous" ? "Rig_enth_mol_liq[1]" : "Loc_Params[1]");
   }
 }
 
@@ -123,6 +173,8 @@ TEST(PropsLiquid, OptionTextsOutsideTheirSetsAreRefused) {
     const std::string member = std::string(set).substr(0, std::string(set).find('='));
     const std::string text = std::string(set).substr(member.size() + 1);
     EXPECT_NE(out.text.find(member + ": \"" + text + "\" is not one of"), std::string::npos) << out.text;
+    const char* valid = member == "PROPMODE" ? "\"Local\", \"Rigorous\"" : "\"No\", \"Yes\"";
+    EXPECT_NE(out.text.find(valid), std::string::npos) << out.text;
   }
 }
 

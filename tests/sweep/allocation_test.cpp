@@ -20,7 +20,9 @@ struct Outcome {
 
 Outcome CreateAndDrive(host::Session& session, const std::string& type) {
   Outcome out;
-  out.ok = session.Create(sweep::Library(), type) && session.Drive();
+  out.ok = session.Create(sweep::Library(), type);
+  if (out.ok) session.Drive();
+  out.ok = out.ok && sweep::Problems(session, type).empty();
   out.equations = session.equationCount();
   out.nonZeros = session.nonZeros();
   out.tokens = session.recorder().tokens.size();
@@ -61,7 +63,7 @@ TEST_P(EveryTypeAllocations, EveryAllocationMayFail) {
       zrk::FailNthAllocation(0);
       const bool refused = zrk::CurrentAllocatorCounters().refusals > refusals;
       if (!out.ok)
-        EXPECT_FALSE(session.recorder().errors.empty()) << type << ", allocation " << k << " of " << n
+        EXPECT_FALSE(sweep::ExtraErrors(session, type).empty()) << type << ", allocation " << k << " of " << n
                                                         << " refused: failed without an error";
       else
         EXPECT_EQ(out, clean) << type << ", allocation " << k << " of " << n << (refused ? " refused" : "")

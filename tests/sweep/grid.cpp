@@ -60,10 +60,52 @@ std::string Errors(const host::Session& session) {
   return text;
 }
 
+namespace {
+
+// Type, and the references by which it reaches its holder's properties.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderReferences = {
+    {"PROPS_LIQUID_EXT", {"P", "T", "X"}},
+};
+
+// The error of a reference that has no holder to reach into.
+bool IsUnresolved(const std::string& error, const std::string& reference) {
+  return error.rfind("reference " + reference + " ", 0) == 0 &&
+         error.find("has no enclosing container") != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> HolderReferences(const std::string& type) {
+  for (const auto& [name, references] : kHolderReferences)
+    if (name == type) return references;
+  return {};
+}
+
+std::vector<std::string> ExtraErrors(const host::Session& session, const std::string& type) {
+  std::vector<std::string> extra = session.recorder().errors;
+  for (const std::string& reference : HolderReferences(type)) {
+    const auto found =
+        std::find_if(extra.begin(), extra.end(), [&](const std::string& e) { return IsUnresolved(e, reference); });
+    if (found != extra.end()) extra.erase(found);
+  }
+  return extra;
+}
+
+std::vector<std::string> Problems(const host::Session& session, const std::string& type) {
+  std::vector<std::string> problems = ExtraErrors(session, type);
+  const std::vector<std::string>& errors = session.recorder().errors;
+  for (const std::string& reference : HolderReferences(type))
+    if (std::none_of(errors.begin(), errors.end(), [&](const std::string& e) { return IsUnresolved(e, reference); }))
+      problems.push_back("reference " + reference + " was not reported unresolved");
+  return problems;
+}
+
 Inputs Discover(const std::string& type) {
   Inputs inputs;
   host::Session session;
-  if (!sweep::Create(session, type) || !session.Drive()) {
+  const bool created = sweep::Create(session, type);
+  if (created) session.Drive();
+  if (!created || !Problems(session, type).empty()) {
     inputs.error = "driving " + type + " with its defaults failed:" + Errors(session);
     return inputs;
   }

@@ -57,4 +57,18 @@ bool Apply(host::Session& session, const std::string& type, const Combination& c
 // The errors of a session, one per line, for failure messages.
 std::string Errors(const host::Session& session);
 
+// Types that reach properties of whatever holds them through references.
+// Driven alone, such a type reports each of its references unresolved, one
+// error naming it, and nothing else; every other check runs on that drive as
+// on any other. A type of this kind adds its row to kHolderReferences
+// (grid.cpp). The references of `type`, none for most types.
+std::vector<std::string> HolderReferences(const std::string& type);
+
+// The errors of a drive of `type` other than one unresolved-reference error
+// for each of its holder references.
+std::vector<std::string> ExtraErrors(const host::Session& session, const std::string& type);
+// What is wrong with the errors of a drive of `type` without refusals: its
+// extra errors, and each holder reference not reported unresolved.
+std::vector<std::string> Problems(const host::Session& session, const std::string& type);
+
 }  // namespace sweep

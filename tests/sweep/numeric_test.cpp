@@ -51,7 +51,7 @@ TEST_P(EveryTypeNumbers, ResidualsAndJacobianAtTheStartValues) {
     host::Session session;
     std::string refusal;
     ASSERT_TRUE(sweep::Apply(session, type, c, refusal)) << refusal;
-    ASSERT_TRUE(session.recorder().errors.empty()) << type << " with " << c.Describe() << ":" << sweep::Errors(session);
+    ASSERT_EQ(sweep::Problems(session, type), std::vector<std::string>{}) << type << " with " << c.Describe();
     std::vector<const KnownRefusal*> excused;
     for (const std::string& problem : host::NumericProblems(session)) {
       if (const KnownRefusal* k = Excused(type, problem))

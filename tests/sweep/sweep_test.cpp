@@ -1,7 +1,8 @@
 // Every exported type and every port type driven under the grid of its
 // inputs: each run ends without errors (or with the one clear refusal of a
-// text outside a valid set), its two passes agree with each other and with
-// the incidence they wrote, and it gives back every block it took from the
+// text outside a valid set; a type that needs a holder also with its
+// unresolved references), its two passes agree with each other and with the
+// incidence they wrote, and it gives back every block it took from the
 // runtime's heap.
 #include <gtest/gtest.h>
 
@@ -24,15 +25,15 @@ TEST_P(EveryType, DrivesEveryCombinationCleanly) {
       host::Session session;
       std::string refusal;
       ASSERT_TRUE(sweep::Apply(session, type, c, refusal)) << what << ": " << refusal;
-      const std::vector<std::string>& errors = session.recorder().errors;
       if (c.outsideValidSet) {
         // One error, naming the member and the text.
         const auto& [path, text] = c.sets.front();
+        const std::vector<std::string> errors = sweep::ExtraErrors(session, type);
         ASSERT_EQ(errors.size(), 1u) << what << ":" << sweep::Errors(session);
         EXPECT_NE(errors[0].find(path), std::string::npos) << what << ": " << errors[0];
         EXPECT_NE(errors[0].find(text), std::string::npos) << what << ": " << errors[0];
       } else {
-        EXPECT_TRUE(errors.empty()) << what << ":" << sweep::Errors(session);
+        EXPECT_EQ(sweep::Problems(session, type), std::vector<std::string>{}) << what;
       }
       for (const std::string& problem : host::PassProblems(session)) ADD_FAILURE() << what << ": " << problem;
     }

@@ -1,0 +1,194 @@
+// The liquid block with external state inside small holders: its calls and
+// statements act on the holder's T, P and X, over the block's own component
+// set; a holder that lacks one of them gets a clear error, not a crash.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "properties/props_liquid_ext.h"
+#include "runtime/evaluator.h"
+#include "tests/properties/show_text.h"
+#include "tests/support/adopt.h"
+
+namespace {
+
+#define QV_LIQUID_HOLDER_MEMBERS(M)                                                   \
+  M(MEMBER, EQ_TEMPERATURE, T, nullptr)                                               \
+  M(MEMBER, EQ_PRESSURE, P, nullptr)                                                  \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, X, nullptr, OVER(ComponentList()))           \
+  M(MEMBER, EQ_PROPS_LIQUID_EXT, LIQ, nullptr)
+
+// Owns the liquid's state; the block reaches it by name.
+class LiquidHolder : public qv::Generated<LiquidHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(LiquidHolder, QV_LIQUID_HOLDER_MEMBERS)
+};
+
+#define QV_HOLDER_WITHOUT_X_MEMBERS(M)    \
+  M(MEMBER, EQ_TEMPERATURE, T, nullptr)   \
+  M(MEMBER, EQ_PRESSURE, P, nullptr)      \
+  M(MEMBER, EQ_PROPS_LIQUID_EXT, LIQ, nullptr)
+
+class HolderWithoutX : public qv::Generated<HolderWithoutX, EQ_GENERICMODEL> {
+  QV_CONTAINER(HolderWithoutX, QV_HOLDER_WITHOUT_X_MEMBERS)
+};
+
+}  // namespace
+QV_CONTAINER_DEFINITIONS(LiquidHolder, "Model LIQUIDHOLDER", QV_LIQUID_HOLDER_MEMBERS)
+QV_CONTAINER_DEFINITIONS(HolderWithoutX, "Model HOLDERWITHOUTX", QV_HOLDER_WITHOUT_X_MEMBERS)
+namespace {
+
+using testsupport::AdoptNew;
+
+bool Mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct ExternalState : ::testing::Test {
+  host::Session session;
+  LiquidHolder* holder = nullptr;
+  void SetUp() override { holder = AdoptNew<LiquidHolder>(session, "HOLDER"); }
+  // The holder's and the block's component names, then the drive.
+  void Drive(const std::vector<std::string>& held, const std::vector<std::string>& block) {
+    ASSERT_TRUE(session.SetComponents("", held));
+    ASSERT_TRUE(session.SetComponents("LIQ", block));
+  }
+  const zrk::EquationRecord* Equation(const std::string& name) const {
+    for (const zrk::EquationRecord& e : session.recorder().equations)
+      if (name == e.name) return &e;
+    return nullptr;
+  }
+};
+
+TEST_F(ExternalState, CallsAndStatementsActOnTheHoldersState) {
+  Drive({"A", "B", "C"}, {"A", "B", "C"});
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EXPECT_TRUE(session.recorder().warnings.empty()) << testing::PrintToString(session.recorder().warnings);
+  // As the liquid block's: 4 equations, 19 non-zeros for three components.
+  EXPECT_EQ(session.equationCount(), 4);
+  EXPECT_EQ(session.nonZeros(), 19);
+
+  // Statements 7 to 11 on the holder's members.
+  EXPECT_EQ(holder->T.CurrentLower().AsReal(), -253.15);
+  EXPECT_EQ(holder->T.CurrentUpper().AsReal(), 9726.85);
+  EXPECT_EQ(holder->P.CurrentLower().AsReal(), 1e-05);
+  EXPECT_EQ(holder->P.CurrentUpper().AsReal(), 500.0);
+  for (const char* c : {"A", "B", "C"}) EXPECT_EQ(holder->X(c).v(), 1.0 / 3.0) << c;
+
+  // The enthalpy call reads the holder's variables.
+  const zrk::Evaluator evaluator(session.recorder(), session.root(), "HOLDER");
+  const auto& equations = session.recorder().equations;
+  ASSERT_FALSE(equations.empty());
+  ASSERT_STREQ(equations[0].name, "Rig_enth_mol_liq[1]");
+  const zrk::Evaluation e = evaluator.Equation(0, false);
+  const std::vector<const EQ_VarParam*> operands = {&holder->LIQ.H, &holder->T, &holder->P,
+                                                    &holder->X("A"), &holder->X("B"), &holder->X("C")};
+  EXPECT_EQ(e.operands, operands);
+}
+
+TEST_F(ExternalState, CountsFollowTheBranchAsInTheLiquidBlock) {
+  struct Case {
+    const char* mode;
+    const char* polymer;
+    int equations;
+    long long nonZeros;
+  };
+  for (const Case& c : {Case{"Rigorous", "Yes", 4, 23}, Case{"Local", "No", 5, 23}}) {
+    SCOPED_TRACE(std::string(c.mode) + ", " + c.polymer);
+    host::Session run;
+    AdoptNew<LiquidHolder>(run, "HOLDER");
+    ASSERT_TRUE(run.SetComponents("", {"A", "B", "C"}));
+    ASSERT_TRUE(run.Set("LIQ.PROPMODE", c.mode));
+    ASSERT_TRUE(run.Set("LIQ.POLYMERPROP", c.polymer));
+    ASSERT_TRUE(run.Drive()) << testing::PrintToString(run.recorder().errors);
+    EXPECT_EQ(run.equationCount(), c.equations);
+    EXPECT_EQ(run.nonZeros(), c.nonZeros);
+  }
+}
+
+TEST_F(ExternalState, TheDensityEquationOnTheBlocksOwnMembers) {
+  Drive({"A"}, {"A"});
+  ASSERT_TRUE(session.Set("LIQ.RHOM", "800"));
+  ASSERT_TRUE(session.Set("LIQ.MW", "40"));
+  ASSERT_TRUE(session.Set("LIQ.RHO", "15"));
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  const zrk::EquationRecord* density = Equation("Rig_dens_mass_liq");
+  ASSERT_NE(density, nullptr);
+  const zrk::Evaluator evaluator(session.recorder(), session.root(), "HOLDER");
+  const zrk::Evaluation e =
+      evaluator.Equation(static_cast<size_t>(density - session.recorder().equations.data()));
+  ASSERT_TRUE(e.ok) << e.error;
+  EXPECT_EQ(e.value, 5.0);
+  EXPECT_EQ(e.operands, (std::vector<const EQ_VarParam*>{&holder->LIQ.RHOM, &holder->LIQ.MW, &holder->LIQ.RHO}));
+  EXPECT_EQ(e.derivatives, (std::vector<double>{0.025, -0.5, -1.0}));
+}
+
+TEST_F(ExternalState, AComponentTheHolderLacksIsMadeWithAWarning) {
+  Drive({"A", "B"}, {"A", "B", "C"});
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  const std::vector<std::string>& warnings = session.recorder().warnings;
+  ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+  // Container, array and index.
+  for (const char* part : {"HOLDER", "array X", "(\"C\")"}) EXPECT_TRUE(Mentions(warnings[0], part)) << warnings[0];
+  // Statement 11 divides by the block's count, three.
+  EXPECT_EQ(holder->X("A").v(), 1.0 / 3.0);
+  EXPECT_EQ(session.nonZeros(), 19);
+}
+
+TEST(ExternalStateHolder, WithoutXIsAnErrorNamingBothEnds) {
+  host::Session session;
+  AdoptNew<HolderWithoutX>(session, "HOLDER");
+  ASSERT_TRUE(session.SetComponents("", {"A", "B"}));
+  EXPECT_FALSE(session.Drive());
+  const std::vector<std::string>& errors = session.recorder().errors;
+  ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+  // The reference, and the holder that has no member of its name.
+  EXPECT_TRUE(Mentions(errors[0], "reference LIQ.X ")) << errors[0];
+  EXPECT_TRUE(Mentions(errors[0], "the model has no member X")) << errors[0];
+}
+
+// Shown alone, the block reports its three references unresolved and still
+// shows the liquid block's calls under its own call ids.
+TEST(ExternalStateAlone, ReportsItsReferencesAndShowsItsCalls) {
+  struct Case {
+    const char* options;
+    std::vector<std::string> items;
+  };
+  const std::string weight = "Rig_molweight  group 1  EQProc_PMOLWEIGHT  call 87780440  mode 0  flag 0";
+  const std::vector<Case> cases = {
+      {"",
+       {"Rig_enth_mol_liq  group 1  EQProc_PENTH_MOL_LIQ  call 87777288  mode 0  flag 0",
+        "Rig_dens_mol_liq  group 1  EQProc_PDENS_MOL_LIQ  call 87777984  mode 0  flag 0", weight,
+        "Rig_dens_mass_liq  group 1"}},
+      {"--set POLYMERPROP=Yes",
+       {"EQ_Eqn3  group 1  EQProc_PENTH_MOL_LIQP  call 87778992  mode 0  flag 0",
+        "EQ_Eqn4  group 1  EQProc_PDENS_MOL_LIQP  call 87779920  mode 0  flag 0", weight,
+        "Rig_dens_mass_liq  group 1"}},
+      {"--set PROPMODE=Local",
+       {"Loc_Params  group 1  EQProc_PLIQUID_PAR  call 87781544  mode 5  flag 1",
+        "Loc_enth_mol_liq  group 1  EQProc_PENTH_MOL_LIQL  call 87782240  mode 0  flag 0",
+        "Loc_dens_mass_liq  group 1  EQProc_PDENS_MASS_LIQL  call 87782832  mode 0  flag 0",
+        "Loc_molweight  group 1  EQProc_PMOLWEIGHTL  call 87783408  mode 0  flag 0", "Loc_dens_mol_liq  group 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    const testsupport::Output out = testsupport::Quorvel(std::string("show PROPS_LIQUID_EXT --components A ") + c.options);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_EQ(showtext::Items(out.text), c.items);
+    // The members: the references right after the links, none of the state.
+    const std::vector<std::string> members = showtext::Members(out.text);
+    const std::vector<std::string> expected = {
+        "GLOBALPROPMODE  EQ_Global<EQ_PROPERTYMODE>", "P_MAX  EQ_Global<EQ_REALPARAMETER>",
+        "P_MIN  EQ_Global<EQ_REALPARAMETER>", "T_MAX  EQ_Global<EQ_REALPARAMETER>",
+        "T_MIN  EQ_Global<EQ_REALPARAMETER>", "P  EQ_External<EQ_PRESSURE>", "T  EQ_External<EQ_TEMPERATURE>",
+        "X  EQ_External<EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> >", "PROPMODE  EQ_PROPERTYMODE",
+        "H  EQ_ENTH_MOL_LIQ", "RHO  EQ_DENS_MOL_LIQ", "MW  EQ_MOLWEIGHT", "RHOM  EQ_DENS_MASS_LIQ", "DSID  EQ_NOTYPE",
+        "POLYMERPROP  EQ_YESNO", "SEGMENTS  EQ_STRINGSET", "ZMOMC  EQ_ZMOM_MASS",
+        "SFLOWC  EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>", "SMOMC  EQ_SMOM_MASS"};
+    EXPECT_EQ(members, expected);
+    for (const char* reference : {"P", "T", "X"})
+      EXPECT_TRUE(Mentions(out.text, std::string("error: reference ") + reference + " has no enclosing container"))
+          << out.text;
+  }
+}
+
+}  // namespace
