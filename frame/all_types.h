@@ -4,6 +4,7 @@
 #include "frame/workstream.h"
 #include "streams/heatstream.h"
 #include "streams/talvostreams.h"
+#include "flash/props_flash2.h"
 #include "reactions/vexrxnattrdef.h"
 #include "reactions/adsparam.h"
 #include "reactions/cstoichparam.h"

@@ -1,0 +1,36 @@
+#include "flash/flash_emitter.h"
+
+namespace qv {
+
+bool FlashEmitter::Is(const EQ_STRINGPARAMETER& option, const char* text) const {
+  return SUValue::CompareCI(walk_.read(option), text) == 0;
+}
+
+SUValue FlashEmitter::Components() const { return walk_.read(list_); }
+
+SUValue FlashEmitter::Set(const EQ_SetParam& set) const { return walk_.read(set); }
+
+SUValue FlashEmitter::Water(const EQ_STRINGPARAMETER& waterId, int k) const {
+  SUValue water = SUValue::TextSet();
+  water += walk_.read(waterId);
+  for (int i = 1; i < k; ++i) {
+    SUValue again = SUValue::TextSet();
+    again += walk_.read(waterId);
+    water = water * again;
+  }
+  return water;
+}
+
+SUValue FlashEmitter::ComponentsLessWater(const EQ_STRINGPARAMETER& waterId) const {
+  SUValue rest = Components();
+  rest -= Water(waterId);
+  return rest;
+}
+
+SUValue FlashEmitter::KeyComponents(const EQ_SetParam& keyComponents) const {
+  SUValue keys = EQ_StrSetValue("0").Set();
+  keys += walk_.read(keyComponents);
+  return keys;
+}
+
+}  // namespace qv

@@ -1,0 +1,189 @@
+// What every flash model's equation list is written with: its statements
+// come from a statement table of the type, its options, sets and argument
+// lists are read through the pass that runs.
+//
+// A flash type's statement table (flash/<type>.def) holds one row per
+// equation statement of the type, in source order, those of unchosen
+// branches included:
+//
+//   QV_FLASH_EQUATION(KEY, NUMBER, NAME, GROUP)
+//   QV_FLASH_CALL(KEY, NUMBER, NAME, GROUP, CLASS, MODE, LIST, ID, FLAG)
+//
+//   KEY     the statement in the family's decision tree (an enumerator of
+//           the family's key enum)
+//   NUMBER  the statement's number within the type (they count unchosen
+//           branches, so they are written, never counted)
+//   NAME    the equation name, or nullptr: EQ_Eqn and the number
+//   GROUP   the group offset (1 is m_groupBase + 1)
+//   CLASS   the procedure class EQProc_<CLASS>; MODE its mode, checked
+//           against the class's own
+//   LIST    list: the model's component list goes to the constructor;
+//           none: the class takes none (checked against the class)
+//   ID      the call id          FLAG  the last flag of the call
+//
+// The type's source file names the table and the key enum before including
+// the rows; a key the table has no row for emits nothing in that type:
+//
+//   #define QV_FLASH_TABLE EQ_PROPS_X
+//   #define QV_FLASH_KEYS qv::FlashXKey
+//   #include "flash/flash_rows.h"
+//   #include "flash/props_x.def"
+//
+// The tree then emits through FlashEmitter:
+//
+//   e.equation<FlashRow<Table, K::Enth_constraint>>([&] { return H - (VF * HV + LF * HL); });
+//   e.call<FlashRow<Table, K::Rig_MW_liq>>([&](auto& a) { a(e.C(X), MWL); });
+//   for (EQ_StringSetIter c(e.Components()); c.More(); c.Next()) ...
+#pragma once
+
+#include <array>
+#include <type_traits>
+
+#include "frame/procedure_call.h"
+#include "frame/qv_api.h"
+#include "runtime/component_list.h"
+#include "runtime/parameter.h"
+
+namespace qv {
+
+// The row of statement KEY in the table of type Table. Without a row of its
+// own the type lacks the statement: number 0.
+template <class Table, auto Key>
+struct FlashRow {
+  static constexpr int number = 0;
+};
+
+// "EQ_Eqn" and the number, as a text that lives as long as the program.
+template <int Number>
+struct UnnamedEquation {
+  static constexpr std::array<char, 20> text = [] {
+    std::array<char, 20> t{'E', 'Q', '_', 'E', 'q', 'n'};
+    char digits[12] = {};
+    int n = Number, k = 0;
+    do {
+      digits[k++] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n > 0);
+    for (int i = 0; i < k; ++i) t[static_cast<size_t>(6 + i)] = digits[k - 1 - i];
+    return t;
+  }();
+};
+
+enum class FlashList { list, none };
+
+template <int Number, int Group>
+struct FlashStatement {
+  static_assert(Number > 0, "statement numbers start at 1");
+  static constexpr int number = Number;
+  static constexpr int group = Group;
+  // The row's name, or EQ_Eqn and the number for an unnamed statement.
+  static const char* NameOr(const char* name) { return name != nullptr ? name : UnnamedEquation<Number>::text.data(); }
+};
+
+template <class P, int Number, int Group, int Mode, FlashList List, int Id, int Flag>
+struct FlashCallStatement : FlashStatement<Number, Group> {
+  using Class = P;
+  static_assert(Mode == P::kMode, "the call's mode is its class's");
+  static_assert(std::is_constructible_v<P, bool, int, EQ_COMPONENTLISTNAME*> == (List == FlashList::list),
+                "a class takes the component list exactly when its row says list");
+  static constexpr int mode = Mode;
+  static constexpr FlashList list = List;
+  static constexpr int callId = Id;
+  static constexpr int flag = Flag;
+};
+
+// An array argument: the array and the set its elements are taken over.
+template <class A>
+struct Over {
+  A& array;
+  SUValue set;
+};
+
+// The argument list of one call: each argument in order, inputs first.
+template <class P>
+class FlashArguments {
+ public:
+  explicit FlashArguments(P& p) : p_(p) {}
+  template <class... A>
+  void operator()(A&&... arguments) {
+    (One(arguments), ...);
+  }
+
+ private:
+  void One(EQ_VarParam& scalar) { p_.Argument(scalar); }
+  void One(double constant) { p_.Argument(constant); }
+  void One(int constant) { p_.Argument(constant); }
+  // The text of the set element the loop stands at.
+  void One(EQ_StringSetIter& element) { p_.Argument(element); }
+  template <class A>
+  void One(const Over<A>& over) {
+    p_.Argument();
+    p_.SetDimensionSize(over.set.SetSize());
+    for (EQ_StringSetIter e(over.set); e.More(); e.Next()) p_.Element(over.array(*e));
+  }
+  P& p_;
+};
+
+class QV_API FlashEmitter {
+ public:
+  FlashEmitter(EquationWalk& walk, EQ_COMPONENTLISTNAME& list) : walk_(walk), list_(list) {}
+
+  EquationWalk& walk() { return walk_; }
+
+  // Option tests: the option's whole current text against one text,
+  // ignoring case.
+  bool Is(const EQ_STRINGPARAMETER& option, const char* text) const;
+
+  // Sets, built afresh at each use from what the pass reads.
+  // C: the component names of the model's list.
+  SUValue Components() const;
+  // The value of a set member.
+  SUValue Set(const EQ_SetParam& set) const;
+  // W: an empty set plus the current text of the water-name parameter; with
+  // k > 1 the intersection of k such sets.
+  SUValue Water(const EQ_STRINGPARAMETER& waterId, int k = 1) const;
+  // C - W.
+  SUValue ComponentsLessWater(const EQ_STRINGPARAMETER& waterId) const;
+  // The key-component set: the one-element set read from the text "0",
+  // united with the key components.
+  SUValue KeyComponents(const EQ_SetParam& keyComponents) const;
+
+  // Argument shorthands: an array over C or over any set.
+  template <class A>
+  Over<A> C(A& array) const {
+    return Over<A>{array, Components()};
+  }
+  template <class A>
+  Over<A> over(A& array, const SUValue& set) const {
+    return Over<A>{array, set};
+  }
+
+  // Statement Row with the residual that `residual()` builds.
+  template <class Row, class Residual>
+  void equation(Residual residual) {
+    if constexpr (Row::number != 0) walk_.equation(Row::group, Row::Name(), residual());
+  }
+
+  // The call of statement Row, its arguments declared by declare(args) with
+  // a FlashArguments of the row's class.
+  template <class Row, class Declare>
+  void call(Declare declare) {
+    if constexpr (Row::number != 0) {
+      using P = typename Row::Class;
+      auto declareAll = [&](P& p) {
+        FlashArguments<P> arguments(p);
+        declare(arguments);
+      };
+      if constexpr (Row::list == FlashList::list)
+        ProcedureCall<P>(walk_, Row::group, Row::Name(), Row::callId, Row::flag, declareAll, &list_);
+      else
+        ProcedureCall<P>(walk_, Row::group, Row::Name(), Row::callId, Row::flag, declareAll);
+    }
+  }
+
+ private:
+  EquationWalk& walk_;
+  EQ_COMPONENTLISTNAME& list_;
+};
+
+}  // namespace qv
