@@ -11,7 +11,28 @@
 #include "types/parameter_types.h"
 #include "types/variable_types.h"
 
+// Members 1 to 8 of every two-phase flash: the global links, in
+// case-insensitive order.
+#define QV_FLASH2_LINKS(M)                                                                         \
+  M(GLOBAL, EQ_FLASHMODE, GLOBALFLASHBASIS, "Global flash calculation method")                    \
+  M(GLOBAL, EQ_FLASHSMOOTHTOL, GLOBALFLASHSMOOTHTOL, "Global tolerance for SmoothEquation flash") \
+  M(GLOBAL, EQ_ONOFF, GLOBALPROPDAMPING, "Flag for damping local property coefficients")          \
+  QV_PROPS_LINKS(M)
+
 namespace qv {
+
+// Statements 1 to 8 of every two-phase flash: the links' defaults.
+template <class Flash>
+void Flash2GlobalDefaults(Flash& f, const Assignments& set) {
+  set(1, f.GLOBALFLASHBASIS.LinkedParameter(), "Equation");
+  set(2, f.GLOBALFLASHSMOOTHTOL.LinkedParameter(), 1e-06);
+  set(3, f.GLOBALPROPDAMPING.LinkedParameter(), "Off");
+  set(4, f.GLOBALPROPMODE.LinkedParameter(), "Rigorous");
+  set(5, f.P_MAX.LinkedParameter(), 500.0);
+  set(6, f.P_MIN.LinkedParameter(), 1e-05);
+  set(7, f.T_MAX.LinkedParameter(), 9726.85);
+  set(8, f.T_MIN.LinkedParameter(), -253.15);
+}
 
 // Every statement of the family's tree, in tree order.
 enum class Flash2Key {

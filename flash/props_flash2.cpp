@@ -10,14 +10,7 @@
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2, "Model PROPS_FLASH2", QV_PROPS_FLASH2_MEMBERS)
 
 void EQ_PROPS_FLASH2::Statements(const qv::Assignments& set) {
-  set(1, GLOBALFLASHBASIS.LinkedParameter(), "Equation");
-  set(2, GLOBALFLASHSMOOTHTOL.LinkedParameter(), 1e-06);
-  set(3, GLOBALPROPDAMPING.LinkedParameter(), "Off");
-  set(4, GLOBALPROPMODE.LinkedParameter(), "Rigorous");
-  set(5, P_MAX.LinkedParameter(), 500.0);
-  set(6, P_MIN.LinkedParameter(), 1e-05);
-  set(7, T_MAX.LinkedParameter(), 9726.85);
-  set(8, T_MIN.LinkedParameter(), -253.15);
+  qv::Flash2GlobalDefaults(*this, set);
   set.run([](int) {},
           [&] {
             set(9, *PROPMODE, GLOBALPROPMODE.LinkedParameter().v());

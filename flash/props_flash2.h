@@ -6,15 +6,8 @@
 #include "flash/flash2_equations.h"
 
 #define QV_PROPS_FLASH2_MEMBERS(M)                                                                  \
-  M(GLOBAL, EQ_FLASHMODE, GLOBALFLASHBASIS, "Global flash calculation method")                     \
-  M(GLOBAL, EQ_FLASHSMOOTHTOL, GLOBALFLASHSMOOTHTOL, "Global tolerance for SmoothEquation flash")  \
-  M(GLOBAL, EQ_ONOFF, GLOBALPROPDAMPING, "Flag for damping local property coefficients")           \
-  M(GLOBAL, EQ_PROPERTYMODE, GLOBALPROPMODE, "Global property mode")                               \
-  M(GLOBAL, EQ_REALPARAMETER, P_MAX, "Pressure upper limit (bar)")                                 \
-  M(GLOBAL, EQ_REALPARAMETER, P_MIN, "Pressure lower limit (bar)")                                 \
-  M(GLOBAL, EQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")                                \
-  M(GLOBAL, EQ_REALPARAMETER, T_MIN, "Temperature lower limit (C)")                                \
-  M(MEMBER, EQ_PROPERTYMODE, PROPMODE, "Property calculation method")                              \
+  QV_FLASH2_LINKS(M)                                                                               \
+  QV_PROPS_MODE(M)                                                                                 \
   M(MEMBER, EQ_EFFICTYPE, EFFTYPE, "Efficiency type")                                              \
   M(MEMBER, EQ_FLASHMODE, FLASHBASIS, "Basis for solving flash")                                   \
   M(MEMBER, EQ_ONOFF, PROPDAMPING, "Local property damping flag")                                  \

@@ -1,0 +1,193 @@
+// The two-phase flash as an object: its members and their registration,
+// its dimensions, identity, copies, sums and factory.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flash/props_flash2.h"
+#include "tests/flash/flash2_support.h"
+
+namespace {
+
+using flashtest::Inputs;
+using flashtest::Flash2Run;
+
+struct Registration {
+  const char* name;
+  const char* kind;
+  const char* description;  // null: none
+};
+
+const std::vector<Registration> kMembers = {
+    {"GLOBALFLASHBASIS", "global", "Global flash calculation method"},
+    {"GLOBALFLASHSMOOTHTOL", "global", "Global tolerance for SmoothEquation flash"},
+    {"GLOBALPROPDAMPING", "global", "Flag for damping local property coefficients"},
+    {"GLOBALPROPMODE", "global", "Global property mode"},
+    {"P_MAX", "global", "Pressure upper limit (bar)"},
+    {"P_MIN", "global", "Pressure lower limit (bar)"},
+    {"T_MAX", "global", "Temperature upper limit (C)"},
+    {"T_MIN", "global", "Temperature lower limit (C)"},
+    {"PROPMODE", "member", "Property calculation method"},
+    {"EFFTYPE", "member", "Efficiency type"},
+    {"FLASHBASIS", "member", "Basis for solving flash"},
+    {"PROPDAMPING", "member", "Local property damping flag"},
+    {"FLASHSMOOTHTOL", "member", "Tolerance for SmoothEquation Flash"},
+    {"T", "member", nullptr},
+    {"P", "member", nullptr},
+    {"X", "member", nullptr},
+    {"Y", "member", nullptr},
+    {"Z", "member", nullptr},
+    {"LF", "member", nullptr},
+    {"VF", "member", nullptr},
+    {"VFR", "member", nullptr},
+    {"H", "member", nullptr},
+    {"HL", "member", nullptr},
+    {"HV", "member", nullptr},
+    {"RHOL", "member", nullptr},
+    {"RHOV", "member", nullptr},
+    {"MWL", "member", nullptr},
+    {"MWV", "member", nullptr},
+    {"EFF", "member", "Component VLE efficiency"},
+    {"YIN", "member", nullptr},
+    {"RESID", "member", nullptr},
+    {"K", "member", nullptr},
+    {"RHOML", "member", nullptr},
+    {"VFACTOR", "member", nullptr},
+    {"LFACTOR", "member", nullptr},
+    {"ZFACTOR", "member", nullptr},
+    {"DSID", "member", nullptr},
+    {"POLYMERPROP", "member", nullptr},
+    {"SEGMENTS", "member", nullptr},
+    {"ZMOMC", "member", nullptr},
+    {"SFLOWC", "member", nullptr},
+    {"SMOMC", "member", nullptr},
+    {"VALIDPHASES", "member", nullptr},
+};
+
+TEST(Flash2Members, RegisteredInTableOrderWithTheirDescriptions) {
+  Flash2Run run;
+  std::vector<const host::Report::Member*> members;
+  for (const host::Report::Member& m : run.report.members)
+    if (m.kind != "element" && m.path != "ComponentList") members.push_back(&m);
+  ASSERT_EQ(members.size(), kMembers.size());
+  for (size_t k = 0; k < kMembers.size(); ++k) {
+    SCOPED_TRACE(kMembers[k].name);
+    EXPECT_EQ(members[k]->path, kMembers[k].name);
+    EXPECT_EQ(members[k]->kind, kMembers[k].kind);
+    EXPECT_EQ(members[k]->description, kMembers[k].description != nullptr
+                                           ? std::optional<std::string>(kMembers[k].description)
+                                           : std::nullopt);
+    EXPECT_EQ(members[k]->direction, 0);
+  }
+}
+
+TEST(Flash2Members, NothingRegisteredUntilConstruct) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  auto* flash = new EQ_PROPS_FLASH2(false);
+  auto own = [&] {
+    std::vector<std::string> names;
+    for (const zrk::RegistrationRecord& r : recorder.registrations)
+      if (r.owner == flash) names.push_back(r.member->Name());
+    return names;
+  };
+  EXPECT_TRUE(own().empty());
+  flash->Construct();
+  const std::vector<std::string> names = own();
+  ASSERT_GE(names.size(), kMembers.size());
+  // The base's registrations come first, the flash's 43 last.
+  const size_t base = names.size() - kMembers.size();
+  for (size_t k = 0; k < kMembers.size(); ++k) EXPECT_EQ(names[base + k], kMembers[k].name);
+  flash->Release();
+}
+
+TEST(Flash2Members, DimensionsFollowTheComponentsAndTheSegments) {
+  struct Case {
+    int components;
+    bool giveSegments;
+    std::vector<std::string> segments;
+  };
+  for (const Case& c : {Case{0, false, {}}, Case{3, false, {}}, Case{3, true, {}}, Case{3, true, {"S1", "S2"}},
+                        Case{0, true, {"S1", "S2"}}}) {
+    SCOPED_TRACE(std::to_string(c.components) + " components, " + std::to_string(c.segments.size()) + " segments");
+    Inputs in;
+    in.components = flashtest::Components(c.components);
+    in.giveSegments = c.giveSegments;
+    in.segments = c.segments;
+    Flash2Run run(in);
+    // The first sizing of the own arrays, in order.
+    std::vector<std::string> order;
+    for (const zrk::DimRecord& d : run.session.recorder().dims)
+      if (d.array->Owner() == run.flash && order.size() < 8) order.push_back(d.array->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"X", "Y", "Z", "EFF", "YIN", "RESID", "K", "SFLOWC"}));
+    for (const char* array : {"X", "Y", "Z", "EFF", "YIN", "RESID", "K"})
+      EXPECT_EQ(dynamic_cast<EQ_Matrix*>(run.session.Find(array))->ElementCount(), c.components) << array;
+    EXPECT_EQ(run.flash->SFLOWC.ElementCount(), static_cast<int>(c.segments.size()));
+  }
+}
+
+TEST(Flash2Members, IdentityAndDerivation) {
+  EXPECT_STREQ(EQ_PROPS_FLASH2::EQ_ContainerId(), "Model PROPS_FLASH2\tV7.3");
+  Flash2Run run;
+  EXPECT_STREQ(run.flash->EQ_DefaultDESCRIPTION(), "Model PROPS_FLASH2\tV7.3");
+  struct Case {
+    const char* text;
+    bool derives;
+  };
+  for (const Case& c : {Case{"Model PROPS_FLASH2\tV7.3", true}, Case{"model props_flash2\tv7.3", true},
+                        Case{"Model PROPS_FLASH2", false}, Case{"Model PROPS_FLASH2_EXT\tV7.3", false},
+                        Case{"Model PROPS_FLASH2_ENTR\tV7.3", false}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(run.flash->ContainerDerivesFrom(c.text), c.derives);
+  }
+}
+
+TEST(Flash2Members, SumsOfTheCompositions) {
+  {
+    Inputs in;
+    in.components = {};
+    Flash2Run run(in);
+    EXPECT_EQ(run.flash->Sigma87866224(), 0.0);
+    EXPECT_EQ(run.flash->Sigma87866536(), 0.0);
+  }
+  Flash2Run run;
+  const double y[] = {0.25, 0.25, 0.5}, x[] = {0.5, 0.125, 0.125};
+  const char* names[] = {"A", "B", "C"};
+  for (int k = 0; k < 3; ++k) {
+    run.flash->Y(names[k]).SetCurrentValue(y[k]);
+    run.flash->X(names[k]).SetCurrentValue(x[k]);
+  }
+  EXPECT_EQ(run.flash->Sigma87866224(), 1.0);
+  EXPECT_EQ(run.flash->Sigma87866536(), 0.75);
+}
+
+TEST(Flash2Members, ACopyTakesTheBookkeepingOfItsPasses) {
+  Flash2Run run;
+  EQ_PROPS_FLASH2& flash = *run.flash;
+  flash.m_groupBase = 40;
+  auto* copy = new EQ_PROPS_FLASH2(true);
+  *copy = flash;
+  EXPECT_EQ(copy->m_groupBase, 40);
+  EXPECT_EQ(copy->m_localEqnCount, 20);
+  EXPECT_EQ(copy->m_patternLength, flash.m_patternLength);
+  EXPECT_GT(copy->m_patternLength, 0);
+  copy->Release();
+}
+
+TEST(Flash2Members, TheFactoryMakesAConstructedFlash) {
+  host::ModelLibrary library;
+  ASSERT_TRUE(library.ok()) << library.error();
+  host::Session session;
+  ASSERT_TRUE(session.Create(library, "PROPS_FLASH2"));
+  EXPECT_STREQ(session.root()->EQ_DefaultDESCRIPTION(), "Model PROPS_FLASH2\tV7.3");
+  ASSERT_TRUE(session.Drive());
+  EXPECT_EQ(host::MakeReport(session).containers.at(0).localEqnCount, 14);
+  EXPECT_NE(library.Symbol("PROPS_FLASH2PropertyInfo"), nullptr);
+  const int* compatibility = static_cast<const int*>(library.Symbol("_CompatibilityPROPS_FLASH2"));
+  ASSERT_NE(compatibility, nullptr);
+  EXPECT_EQ(*compatibility, 6);
+}
+
+}  // namespace
