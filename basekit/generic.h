@@ -15,8 +15,8 @@
 #endif
 
 // A root container: nothing of its own in any pass. Its counting pass starts
-// the object's non-zero total afresh. Models, streams and ports hold a
-// component list outside their registered members (LIST: QV_HOLDS_LIST).
+// the object's non-zero total afresh. Models, streams, ports and structures
+// hold a component list outside their registered members.
 #define QV_HOLDS_LIST                                                           \
  public:                                                                        \
   EQ_COMPONENTLISTNAME& ComponentList() { return componentList_; }              \
@@ -24,7 +24,6 @@
                                                                                 \
  private:                                                                       \
   EQ_COMPONENTLISTNAME componentList_{this, "ComponentList"};
-#define QV_NO_LIST
 #define QV_GENERIC_CONTAINER(NAME, BASE, LIST)                                  \
   class BASEKIT_API NAME : public BASE {                                        \
    public:                                                                      \
@@ -47,10 +46,9 @@
 QV_GENERIC_CONTAINER(EQ_GENERICMODEL, EQ_ModelTypeEx2, QV_HOLDS_LIST)
 QV_GENERIC_CONTAINER(EQ_GENERICSTREAM, EQ_ModelTypeEx2, QV_HOLDS_LIST)
 QV_GENERIC_CONTAINER(EQ_GENERICPORT, EQ_PortTypeEx, QV_HOLDS_LIST)
-QV_GENERIC_CONTAINER(EQ_GENERICSTRUCTURE, EQ_StructureTypeEx, QV_NO_LIST)
+QV_GENERIC_CONTAINER(EQ_GENERICSTRUCTURE, EQ_StructureTypeEx, QV_HOLDS_LIST)
 #undef QV_GENERIC_CONTAINER
 #undef QV_HOLDS_LIST
-#undef QV_NO_LIST
 
 // Arrays over two or three sets; the letters name the index kinds in order
 // (S: texts, I: integers).

@@ -15,6 +15,7 @@
 #include "reactions/glhhwclsparam.h"
 #include "reactions/lhhwrxnparam.h"
 #include "reactions/vexclsparamunion.h"
+#include "reactions/vexrxnparamunion.h"
 #include "control/signalselector.h"
 #include "properties/props_liquid.h"
 #include "properties/props_bubdew.h"

@@ -3,8 +3,10 @@
 // per model and structure type, and nothing for anything else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/driver.h"
 #include "runtime/allocator.h"
@@ -138,11 +140,41 @@ TEST_F(Exports, TheProcessKeepsItsOwnAllocator) {
 }
 
 // Every exported container declares its global links first and its
-// references to the holder next, each in lower-case alphabetical order.
+// references to the holder next, each in lower-case alphabetical order. A
+// derived class registers its base's members before its own, so the rule
+// holds for the members after those of the nearest exported base.
 TEST_F(Exports, GlobalsAndReferencesComeFirstInLowerCaseOrder) {
   auto lower = [](std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+  };
+  // The identity and member names of every exported type.
+  struct Registered {
+    std::string identity;
+    std::vector<std::string> names;
+  };
+  auto namesOf = [](const EQ_Container& c) {
+    std::vector<std::string> names;
+    for (const EQ_Type* m : c.Members()) names.push_back(m->Name());
+    return names;
+  };
+  std::vector<Registered> exported;
+  for (const auto& t : host::ModelLibrary::TypeNames()) {
+    if (!t.exported) continue;
+    host::Session session;
+    ASSERT_TRUE(session.Create(library, t.name));
+    exported.push_back({session.root()->EQ_DefaultDESCRIPTION(), namesOf(*session.root())});
+  }
+  // How many of c's members come from its nearest exported base.
+  auto baseMembers = [&](const EQ_Container& c) {
+    const std::vector<std::string> names = namesOf(c);
+    size_t longest = 0;
+    for (const Registered& base : exported) {
+      if (base.identity == c.EQ_DefaultDESCRIPTION() || !c.ContainerDerivesFrom(base.identity.c_str())) continue;
+      if (base.names.size() <= names.size() && std::equal(base.names.begin(), base.names.end(), names.begin()))
+        longest = std::max(longest, base.names.size());
+    }
+    return longest;
   };
   for (const auto& t : host::ModelLibrary::TypeNames()) {
     if (!t.exported) continue;
@@ -151,7 +183,9 @@ TEST_F(Exports, GlobalsAndReferencesComeFirstInLowerCaseOrder) {
     for (const host::DrivenContainer& c : session.Tree()) {
       int stage = 0;  // 0 globals, 1 references, 2 the rest
       std::string previous;
-      for (const EQ_Type* m : c.object->Members()) {
+      const std::vector<EQ_Type*>& members = c.object->Members();
+      for (size_t k = baseMembers(*c.object); k < members.size(); ++k) {
+        const EQ_Type* m = members[k];
         int s = m->RegisteredAs() == zrk::MemberKind::Global     ? 0
                 : m->RegisteredAs() == zrk::MemberKind::External ? 1
                                                                  : 2;

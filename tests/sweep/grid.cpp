@@ -65,6 +65,7 @@ namespace {
 // Type, and the references by which it reaches its holder's properties.
 const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderReferences = {
     {"PROPS_LIQUID_EXT", {"P", "T", "X"}},
+    {"VEXRXNPARAMUNION", {"ACTIVEPHASE", "PROPOPTION"}},
 };
 
 // The error of a reference that has no holder to reach into.

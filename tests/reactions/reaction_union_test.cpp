@@ -1,0 +1,235 @@
+// The per-reaction union: which class block and which equilibrium data a
+// reaction's options switch in, and the factors its unit choices give.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reactions/vexrxnparamunion.h"
+#include "tests/reactions/support.h"
+
+namespace {
+
+using reactiontests::Driven;
+using reactiontests::Row;
+using reactiontests::Sets;
+
+// The rows of the last round whose target is one of `targets`.
+std::vector<Row> RowsOf(const Driven& d, const std::set<std::string>& targets) {
+  std::vector<Row> rows;
+  for (const Row& r : d.Rows())
+    if (targets.count(r.target) != 0) rows.push_back(r);
+  return rows;
+}
+
+// Alone, the union has no reaction set around it: both references report
+// that they reach nothing, and nothing else goes wrong.
+const std::vector<std::string> kUnreachedReferences = {
+    "reference ACTIVEPHASE has no enclosing container to reach ACTIVEPHASE in",
+    "reference PROPOPTION has no enclosing container to reach PROPOPTION in"};
+
+std::vector<std::string> Sorted(std::vector<std::string> texts) {
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+std::vector<Row> Concat(std::vector<Row> a, const std::vector<Row>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// ------------------------------------------------------------ unit factors
+
+struct UnitCase {
+  const char* label;
+  Sets sets;
+  std::vector<Row> rows;  // of RATEUNITCONV, CONCUNITCONV1 and CONCUNITCONV2
+};
+
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.label; }
+
+const std::vector<Row> kRateDefaults = {{52, "RATEUNITCONV", "SPEC", "spec", "4", true},
+                                        {53, "RATEUNITCONV", "", "double", "1.0", true}};
+const std::vector<Row> kConcentrationDefaults = {{62, "CONCUNITCONV1", "SPEC", "spec", "4", true},
+                                                 {63, "CONCUNITCONV1", "", "double", "1.0", true},
+                                                 {64, "CONCUNITCONV2", "SPEC", "spec", "4", true},
+                                                 {65, "CONCUNITCONV2", "", "double", "0.0", true}};
+
+std::vector<Row> RateRows(std::vector<Row> unit) {
+  return Concat(Concat(kRateDefaults, unit), kConcentrationDefaults);
+}
+std::vector<Row> PressureRows(std::vector<Row> unit) {
+  return Concat(Concat(Concat(kRateDefaults, {{54, "RATEUNITCONV", "", "int", "1", true}}), kConcentrationDefaults),
+                unit);
+}
+
+class UnitFactors : public testing::TestWithParam<UnitCase> {};
+
+TEST_P(UnitFactors, RowsOfTheConversionFactors) {
+  const UnitCase& c = GetParam();
+  Driven d("VEXRXNPARAMUNION", c.sets);
+  ASSERT_EQ(Sorted(d.errors()), kUnreachedReferences);
+  EXPECT_EQ(RowsOf(d, {"RATEUNITCONV", "CONCUNITCONV1", "CONCUNITCONV2"}), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, UnitFactors,
+    testing::Values(
+        UnitCase{"Defaults", {}, RateRows({{54, "RATEUNITCONV", "", "int", "1", true}})},
+        UnitCase{"VolumeLbmolPerCuftHour",
+                 {{"RATEUNITVOL", "lbmol/cuft-hr"}},
+                 RateRows({{55, "RATEUNITCONV", "", "double", "0.004449573", true}})},
+        UnitCase{"VolumeKmolPerCumHour",
+                 {{"RATEUNITVOL", "kmol/cum-hr"}},
+                 RateRows({{56, "RATEUNITCONV", "", "double", "0.00027777778", true}})},
+        UnitCase{"VolumeMolPerCcSecond",
+                 {{"RATEUNITVOL", "mol/cc-s"}},
+                 RateRows({{57, "RATEUNITCONV", "", "double", "1000.0", true}})},
+        UnitCase{"CatalystKmolPerKgSecond",
+                 {{"RBASIS", "Cat-Wt"}},
+                 RateRows({{58, "RATEUNITCONV", "", "int", "1", true}})},
+        UnitCase{"CatalystLbmolPerLbHour",
+                 {{"RBASIS", "Cat-Wt"}, {"RATEUNITCATWT", "lbmol/lb-hr"}},
+                 RateRows({{59, "RATEUNITCONV", "", "double", "0.00027777778", true}})},
+        UnitCase{"CatalystKmolPerKgHour",
+                 {{"RBASIS", "Cat-Wt"}, {"RATEUNITCATWT", "kmol/kg-hr"}},
+                 RateRows({{60, "RATEUNITCONV", "", "double", "0.00027777778", true}})},
+        UnitCase{"CatalystMolPerGramSecond",
+                 {{"RBASIS", "Cat-Wt"}, {"RATEUNITCATWT", "mol/gm-s"}},
+                 RateRows({{61, "RATEUNITCONV", "", "double", "1.0", true}})},
+        // The volume option is not read on a catalyst-weight basis.
+        UnitCase{"CatalystBasisIgnoresTheVolumeUnit",
+                 {{"RBASIS", "Cat-Wt"}, {"RATEUNITVOL", "mol/cc-s"}},
+                 RateRows({{58, "RATEUNITCONV", "", "int", "1", true}})},
+        UnitCase{"PartialPressureInPsig",
+                 {{"CBASIS", "Partial pressure"}, {"PRESUNIT", "psig"}},
+                 PressureRows({{78, "CONCUNITCONV1", "", "double", "6894.7573", true},
+                               {79, "CONCUNITCONV2", "", "double", "100000.0", true}})},
+        UnitCase{"PartialPressureInNPerSqm",
+                 {{"CBASIS", "Partial pressure"}, {"PRESUNIT", "N/sqm"}},
+                 PressureRows({{66, "CONCUNITCONV1", "", "int", "1", true}})},
+        UnitCase{"FugacityIgnoresThePressureUnit",
+                 {{"CBASIS", "Fugacity"}, {"PRESUNIT", "psi"}},
+                 PressureRows({})}),
+    [](const testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.label); });
+
+// ------------------------------------------- class blocks and equilibrium
+
+struct BlockCase {
+  const char* label;
+  Sets sets;
+  int powerLaw, lhhw, glhhw, equil, keqCoefficients, approaches;
+  const char* reverseComponents;  // ACTIVECOMPSREV after the round
+  const char* phaseDh;
+};
+
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.label; }
+
+class Blocks : public testing::TestWithParam<BlockCase> {};
+
+TEST_P(Blocks, OptionsSwitchInTheirArrays) {
+  const BlockCase& c = GetParam();
+  Driven d("VEXRXNPARAMUNION", c.sets);
+  ASSERT_EQ(Sorted(d.errors()), kUnreachedReferences);
+  auto& u = dynamic_cast<EQ_VEXRXNPARAMUNION&>(*d.session.root());
+  EXPECT_EQ(u.POWERLAW.ElementCount(), c.powerLaw);
+  EXPECT_EQ(u.LHHW.ElementCount(), c.lhhw);
+  EXPECT_EQ(u.GLHHW.ElementCount(), c.glhhw);
+  EXPECT_EQ(u.EQUIL.ElementCount(), c.equil);
+  EXPECT_EQ(u.KEQCOEF.ElementCount(), c.keqCoefficients);
+  EXPECT_EQ(u.DTEQ.ElementCount(), c.approaches);
+  EXPECT_EQ(u.ACTIVECOMPSREV.v(), SUValue::ParseSetText(c.reverseComponents));
+  EXPECT_STREQ(u.PHASE_DH.v(), c.phaseDh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, Blocks,
+    testing::Values(
+        BlockCase{"Defaults", {}, 1, 0, 0, 0, 0, 0, "", "Vapor"},
+        BlockCase{"EquilCorrelation", {{"RXNCLASS", "Equil"}}, 0, 0, 0, 1, 4, 1, "", "Vapor"},
+        BlockCase{"EquilRigorous", {{"RXNCLASS", "Equil"}, {"KEQMETHOD", "Rigorous"}}, 0, 0, 0, 1, 0, 1, "",
+                  "Vapor"},
+        BlockCase{"GlhhwInLowerCase", {{"RXNCLASS", "glhhw"}}, 0, 0, 1, 0, 0, 0, "", "Vapor"},
+        BlockCase{"LhhwInLiquid2", {{"RXNCLASS", "LHHW"}, {"PHASE", "Liquid2"}}, 0, 1, 0, 0, 0, 0, "", "Liquid"},
+        // A user's "Yes" survives statement 8: the reverse components are
+        // derived and the equilibrium data exist.
+        BlockCase{"ReversibleLhhw",
+                  {{"RXNCLASS", "LHHW"},
+                   {"REVERSIBLE", "Yes"},
+                   {"REACTANTS", "A,B"},
+                   {"PRODUCTS", "C"},
+                   {"ACTIVECOMPS", "A"}},
+                  0, 1, 0, 0, 4, 1, "A\"B\"C\"", "Vapor"},
+        // The user's reverse components stay on an equilibrium reaction.
+        BlockCase{"ReversibleEquilKeepsReverseComponents",
+                  {{"RXNCLASS", "Equil"}, {"REVERSIBLE", "Yes"}, {"REACTANTS", "A"}, {"ACTIVECOMPSREV", "D"}},
+                  0, 0, 0, 1, 4, 1, "D\"", "Vapor"}),
+    [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.label); });
+
+TEST(ReactionUnionRows, UserReversibleAndReverseExponents) {
+  Driven d("VEXRXNPARAMUNION",
+           {{"RXNCLASS", "LHHW"}, {"REVERSIBLE", "Yes"}, {"REACTANTS", "A"}, {"PRODUCTS", "C"}});
+  ASSERT_EQ(Sorted(d.errors()), kUnreachedReferences);
+  const std::vector<Row> expected = {
+      {8, "REVERSIBLE", "", "text", "\"No\"", false},
+      {26, "EXPONENTREV(\"A\")", "SPEC", "spec", "4", true},
+      {26, "EXPONENTREV(\"C\")", "SPEC", "spec", "4", true},
+      {27, "EXPONENTREV(\"A\")", "", "int", "0", true},
+      {27, "EXPONENTREV(\"C\")", "", "int", "0", true},
+      {28, "EXPONENTREV(\"A\")", "LOWER", "int", "-5", true},
+      {28, "EXPONENTREV(\"C\")", "LOWER", "int", "-5", true},
+      {29, "EXPONENTREV(\"A\")", "UPPER", "int", "5", true},
+      {29, "EXPONENTREV(\"C\")", "UPPER", "int", "5", true},
+  };
+  EXPECT_EQ(RowsOf(d, {"REVERSIBLE", "EXPONENTREV(\"A\")", "EXPONENTREV(\"C\")"}), expected);
+}
+
+TEST(ReactionUnionComponents, MoleFractionsFollowTheComponentList) {
+  for (const std::vector<std::string>& components : {std::vector<std::string>{}, {"A", "B", "C"}}) {
+    host::ModelLibrary library;
+    host::Session session;
+    ASSERT_TRUE(session.Create(library, "VEXRXNPARAMUNION"));
+    ASSERT_TRUE(session.SetComponents("", components));
+    session.Drive();
+    ASSERT_EQ(Sorted(session.recorder().errors), kUnreachedReferences);
+    auto& u = dynamic_cast<EQ_VEXRXNPARAMUNION&>(*session.root());
+    EXPECT_EQ(u.ZREAC.ElementCount(), static_cast<int>(components.size()));
+    EXPECT_EQ(u.ZPROD.ElementCount(), static_cast<int>(components.size()));
+    for (const std::string& c : components) {
+      EXPECT_EQ(u.ZREAC(c.c_str()).v(), 0.0);
+      EXPECT_EQ(u.ZPROD(c.c_str()).CurrentSpec(), EQ_SpecType::Fixed);
+    }
+  }
+}
+
+TEST(ReactionUnionPasses, AFreshUnionSeesTheTypeDefaultsInPassZero) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  EQ_VEXRXNPARAMUNION u(true);
+  u.SetDims();
+  u.ExecuteAssignments(10, 0);
+  std::vector<std::pair<int, int>> keq, approach, powerLaw;  // pass, size
+  for (const zrk::IndexSetRecord& s : recorder.indexSets) {
+    const std::pair<int, int> entry{s.pass, s.value.AsRuntime().SetSize()};
+    if (s.set == &u.EQ_KEQCOEF_SET1) keq.push_back(entry);
+    if (s.set == &u.EQ_DTEQ_SET1) approach.push_back(entry);
+    if (s.set == &u.EQ_POWERLAW_SET1) powerLaw.push_back(entry);
+  }
+  // "Yes" is the type default until statement 8 turns it to "No".
+  const std::vector<std::pair<int, int>> onThenOff = {{0, 1}, {1, 0}};
+  EXPECT_EQ(keq, onThenOff);
+  EXPECT_EQ(approach, onThenOff);
+  EXPECT_EQ(powerLaw, (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}}));
+  EXPECT_STREQ(u.REVERSIBLE.v(), "No");
+  // Statements 30 to 35 saw "No": no coefficient was assigned.
+  for (const zrk::AssignmentRecord& a : recorder.assignments) EXPECT_FALSE(a.value.number() >= 30 && a.value.number() <= 35);
+  // Both references reach nothing on a union alone; PROPOPTION reads empty.
+  EXPECT_FALSE(u.ACTIVEPHASE.Resolved());
+  EXPECT_FALSE(u.PROPOPTION.Resolved());
+  EXPECT_STREQ((*u.PROPOPTION).v(), "");
+}
+
+}  // namespace
