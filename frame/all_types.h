@@ -26,3 +26,4 @@
 #include "properties/props_liq_entr.h"
 #include "properties/props_vap_entr.h"
 #include "properties/props_liquid_ext.h"
+#include "control/timedata.h"

@@ -1,0 +1,175 @@
+// The data-series signal generator: its point sets, the equation chosen by
+// each option, and the output at given times through the runtime's
+// evaluation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control/timedata.h"
+#include "tests/control/support.h"
+#include "tests/support/quorvel.h"
+
+namespace {
+
+using controltests::Block;
+using Names = std::vector<std::string>;
+
+EQ_TIMEDATA& Generator(Block& b) { return *static_cast<EQ_TIMEDATA*>(b.session.root()); }
+
+std::vector<int> Elements(const SUValue& set) {
+  std::vector<int> out;
+  for (int k = 0; k < set.SetSize(); ++k) out.push_back(set.Integer(k));
+  return out;
+}
+
+bool Assigned(const Block& b, int number) {
+  for (const host::Report::Assignment& a : b.report().assignments)
+    if (a.number == number) return true;
+  return false;
+}
+
+TEST(TimeData, DefaultsHoldOnePointAndAnEmptySum) {
+  Block b("TIMEDATA");
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(Elements(Generator(b).TIMESET.v()), (std::vector<int>{0}));
+  EXPECT_EQ(Elements(Generator(b).TIMESET2.v()), (std::vector<int>{}));
+  EXPECT_EQ(b.EquationNames(), (Names{"EQ_Eqn1", "EQ_Eqn4", "EQ_Eqn5", "EQ_Eqn7"}));
+  EXPECT_EQ(b.Tokens(3), (Names{"op:20", "var:OUTPUT_", "op:19", "op:44", "op:0", "op:21", "op:11", "var:TIMESEC",
+                                "op:21", "op:19", "int:-1", "var:NPTS", "var:SAMPLE_TIME", "var:X(0)"}));
+  EXPECT_EQ(b.Tokens(0), (Names{"op:20", "var:TIMESEC", "op:21", "op:55", "var:TIMESCALER"}));
+  EXPECT_EQ(b.Tokens(1), (Names{"op:20", "var:TIME1", "op:21", "var:SAMPLE_TIME", "op:18", "op:22", "var:TIMESEC",
+                                "var:SAMPLE_TIME"}));
+  EXPECT_EQ(b.Tokens(2), (Names{"op:19", "var:TIME2", "op:20", "var:TIME1", "var:TIMESEC"}));
+  EXPECT_FALSE(Assigned(b, 16));
+  EXPECT_TRUE(b.recorder().conditions.empty());
+}
+
+TEST(TimeData, RampInterpolatesBetweenNeighbouringPointsAndHoldsTheLast) {
+  Block b("TIMEDATA", {{"NPTS", "3"}, {"SAMPLE_TIME", "36"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(Elements(Generator(b).TIMESET.v()), (std::vector<int>{0, 36, 72}));
+  EXPECT_EQ(Elements(Generator(b).TIMESET2.v()), (std::vector<int>{0, 36}));
+  Names perElement[2];
+  for (int k = 0; k < 2; ++k) {
+    const std::string i = k == 0 ? "0" : "36", next = k == 0 ? "36" : "72";
+    perElement[k] = {"op:21",  "op:10",   "op:39",     "op:20",          "iter:" + i,   "var:TIME1",
+                     "op:21",  "real:0.1", "var:SAMPLE_TIME", "op:19",    "op:21",       "op:20",
+                     "int:1",  "op:22",   "var:TIME2", "var:SAMPLE_TIME", "var:X(" + i + ")", "op:21",
+                     "op:22",  "var:TIME2", "var:SAMPLE_TIME", "var:X(" + next + ")"};
+  }
+  Names tokens = {"op:20", "var:OUTPUT_", "op:19", "op:44"};
+  for (const Names& e : perElement) tokens.insert(tokens.end(), e.begin(), e.end());
+  for (const char* t : {"op:0", "op:21", "op:11", "var:TIMESEC", "op:21", "op:19", "int:-1", "var:NPTS",
+                        "var:SAMPLE_TIME", "var:X(72)"})
+    tokens.push_back(t);
+  EXPECT_EQ(b.Tokens(3), tokens);
+
+  b.Value("X(0)", 1);
+  b.Value("X(36)", 10);
+  b.Value("X(72)", 30);
+  struct Case {
+    double timesec, time1, time2, output;
+  };
+  // Halfway from X(36) to X(72); then the last point from its time on.
+  const Case cases[] = {{54, 36, 18, 10 + 0.5 * (30 - 10)}, {80, 72, 8, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timesec);
+    b.Value("TIMESEC", c.timesec);
+    b.Value("TIME1", c.time1);
+    b.Value("TIME2", c.time2);
+    b.Value("OUTPUT_", c.output);
+    EXPECT_EQ(b.SolvedBy(c.timesec / 3600), (Names{"EQ_Eqn1", "EQ_Eqn4", "EQ_Eqn5", "EQ_Eqn7"}));
+  }
+  // The evaluation members at the halfway point.
+  b.Value("TIME1", 36);
+  b.Value("TIME2", 18);
+  EXPECT_DOUBLE_EQ(Generator(b).Sigma90154840(), 20.0);
+  EXPECT_DOUBLE_EQ(Generator(b).Sigma90152616(), 10.0);
+}
+
+TEST(TimeData, APointMatchesOnlyStrictlyWithinATenthOfTheSampleTime) {
+  Block b("TIMEDATA", {{"NPTS", "3"}, {"SAMPLE_TIME", "40"}});
+  ASSERT_TRUE(b.ok);
+  b.Value("X(0)", 1);
+  b.Value("X(40)", 10);
+  b.Value("TIME2", 0);
+  b.Value("TIME1", 43.5);
+  EXPECT_DOUBLE_EQ(Generator(b).Sigma90152616(), 10.0);
+  b.Value("TIME1", 44);
+  EXPECT_DOUBLE_EQ(Generator(b).Sigma90152616(), 0.0);
+  EXPECT_DOUBLE_EQ(Generator(b).Sigma90154840(), 0.0);
+}
+
+TEST(TimeData, OptionsChooseTheEquations) {
+  struct Case {
+    controltests::Sets sets;
+    Names equations;
+  };
+  const Case cases[] = {
+      {{{"MODE", "step"}}, {"EQ_Eqn1", "EQ_Eqn4", "EQ_Eqn5", "EQ_Eqn6"}},
+      {{{"ACTIVE", "Off"}}, {"EQ_Eqn1", "EQ_Eqn4", "EQ_Eqn5", "EQ_Eqn8"}},
+      {{{"CYCLE", "Yes"}}, {"EQ_Eqn2", "EQ_Eqn3", "EQ_Eqn4", "EQ_Eqn5", "EQ_Eqn7"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sets.front().first);
+    Block b("TIMEDATA", c.sets);
+    ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+    EXPECT_EQ(b.EquationNames(), c.equations);
+    EXPECT_EQ(b.session.equationCount(), static_cast<int>(c.equations.size()));
+  }
+  Block off("TIMEDATA", {{"ACTIVE", "Off"}});
+  EXPECT_EQ(off.Tokens(3), (Names{"op:20", "var:OUTPUT_", "var:X(0)"}));
+
+  Block cycling("TIMEDATA", {{"CYCLE", "Yes"}, {"NPTS", "4"}, {"SAMPLE_TIME", "5"}});
+  ASSERT_TRUE(cycling.ok);
+  EXPECT_EQ(cycling.Tokens(0), (Names{"op:19", "var:FRACTIME", "op:20", "op:18", "op:22", "op:21", "op:55",
+                                      "var:TIMESCALER", "var:ENDTIME", "op:22", "op:21", "op:55", "var:TIMESCALER",
+                                      "var:ENDTIME"}));
+  bool endTime = false;
+  for (const host::Report::Assignment& a : cycling.report().assignments)
+    if (a.number == 16) {
+      endTime = true;
+      EXPECT_EQ(a.target, "ENDTIME");
+      EXPECT_EQ(a.kind, "int");
+      EXPECT_EQ(a.value, "20");
+    }
+  EXPECT_TRUE(endTime);
+  // 30 s into the second 20 s cycle: 0.5 of it has passed, 10 s into it.
+  cycling.Value("ENDTIME", 20);
+  cycling.Value("FRACTIME", 0.5);
+  cycling.Value("TIMESEC", 10);
+  cycling.Value("TIME1", 10);
+  cycling.Value("TIME2", 0);
+  cycling.Value("X(10)", 4);
+  cycling.Value("OUTPUT_", 4);
+  EXPECT_EQ(cycling.SolvedBy(30.0 / 3600).size(), 5u);
+}
+
+TEST(TimeData, UnionResultsAreSharedByEveryGenerator) {
+  Block a("TIMEDATA", {{"NPTS", "2"}});
+  Block b("TIMEDATA", {{"NPTS", "4"}, {"SAMPLE_TIME", "5"}});
+  ASSERT_TRUE(a.ok && b.ok);
+  EQ_SetValue& first = Generator(a).UnionFn82316304();
+  EXPECT_EQ(Elements(first.Set()), (std::vector<int>{0, 36}));
+  EQ_SetValue& second = Generator(b).UnionFn82316304();
+  EXPECT_EQ(&second, &first);
+  EXPECT_EQ(Elements(first.Set()), (std::vector<int>{0, 5, 10, 15}));
+  EXPECT_NE(&Generator(b).UnionFn82316984(), &first);
+  EXPECT_EQ(Elements(Generator(b).UnionFn82316984().Set()), (std::vector<int>{0, 5, 10}));
+}
+
+TEST(TimeData, NoPointsFromTheUserReportsThePointsReached) {
+  const testsupport::Output out = testsupport::Quorvel("show TIMEDATA --set NPTS=0");
+  EXPECT_NE(out.text.find("X(0)"), std::string::npos) << out.text;
+  EXPECT_NE(out.text.find("X(-36)"), std::string::npos) << out.text;
+  EXPECT_NE(out.text.find("outside its index sets"), std::string::npos) << out.text;
+}
+
+TEST(TimeData, ShowHasNoScript) {
+  const testsupport::Output out = testsupport::Quorvel("show TIMEDATA --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  EXPECT_NE(out.text.find("\"script\": null,"), std::string::npos);
+}
+
+}  // namespace
