@@ -1,7 +1,9 @@
 #include "control/timedata.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 
 #include "frame/evaluation.h"
 #include "frame/shared_functions.h"
@@ -74,8 +76,18 @@ void EQ_TIMEDATA::Equations(qv::EquationWalk& eq) {
 
 EQ_SetValue& EQ_TIMEDATA::PointTimes(EQ_SetValue& result, long long last) {
   const long long step = SAMPLE_TIME.v();
+  const qv::IntRange points(0, last);
+  if (points.TooLarge()) {
+    // Every round asks again, and NPTS beyond the limit plus one makes both
+    // sets too large: one error is enough.
+    const std::string text = "EQ_TIMEDATA (" + zrk::DisplayPath(this) + "): NPTS " + std::to_string(NPTS.v()) +
+                             " would give a point set of more than " + std::to_string(qv::IntRange::kMaxElements) +
+                             " times; it is left empty";
+    zrk::Recorder& r = zrk::Recorder::Current();
+    if (std::find(r.errors.begin(), r.errors.end(), text) == r.errors.end()) r.Error(text);
+  }
   return qv::UnionOfTerms(result, [&](auto add) {
-    for (int i : qv::IntRange(0, last)) {
+    for (int i : points) {
       const long long time = i * step;
       if (time > INT_MAX || time < INT_MIN) break;
       add(EQ_IntSetValue(static_cast<int>(time), static_cast<int>(time)).Set());

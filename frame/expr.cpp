@@ -33,7 +33,10 @@ int Arena::AddWithChildren(EOp code, const int* first, const int* last) {
 }
 
 int Arena::AddIter(const EQ_IntegerSetIter& it) {
-  iterators_.push_back(it);
+  // The operand is the current element only: an iterator over that one
+  // element, not a copy of the whole set, so that a list over n elements
+  // keeps n small iterators rather than n copies of the set.
+  iterators_.push_back(EQ_IntegerSetIter(EQ_IntSetValue(*it, *it).Set()));
   Node n{};
   n.kind = Node::Kind::Iter;
   n.iter = static_cast<int>(iterators_.size()) - 1;

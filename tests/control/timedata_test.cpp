@@ -3,6 +3,7 @@
 // evaluation.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,27 @@ bool Assigned(const Block& b, int number) {
   for (const host::Report::Assignment& a : b.report().assignments)
     if (a.number == number) return true;
   return false;
+}
+
+struct TimeCase {
+  double timesec, time1, time2, output;
+};
+
+// With the points 1, 10 and 30 of a three-point table 36 s apart and no
+// cycling: at each time the equations, with `output` the output equation,
+// hold with the output given.
+void ExpectOutputs(Block& b, const char* output, std::initializer_list<TimeCase> cases) {
+  b.Value("X(0)", 1);
+  b.Value("X(36)", 10);
+  b.Value("X(72)", 30);
+  for (const TimeCase& c : cases) {
+    SCOPED_TRACE(c.timesec);
+    b.Value("TIMESEC", c.timesec);
+    b.Value("TIME1", c.time1);
+    b.Value("TIME2", c.time2);
+    b.Value("OUTPUT_", c.output);
+    EXPECT_EQ(b.SolvedBy(c.timesec / 3600), (Names{"EQ_Eqn1", "EQ_Eqn4", "EQ_Eqn5", output}));
+  }
 }
 
 TEST(TimeData, DefaultsHoldOnePointAndAnEmptySum) {
@@ -65,27 +87,27 @@ TEST(TimeData, RampInterpolatesBetweenNeighbouringPointsAndHoldsTheLast) {
     tokens.push_back(t);
   EXPECT_EQ(b.Tokens(3), tokens);
 
-  b.Value("X(0)", 1);
-  b.Value("X(36)", 10);
-  b.Value("X(72)", 30);
-  struct Case {
-    double timesec, time1, time2, output;
-  };
   // Halfway from X(36) to X(72); then the last point from its time on.
-  const Case cases[] = {{54, 36, 18, 10 + 0.5 * (30 - 10)}, {80, 72, 8, 30}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.timesec);
-    b.Value("TIMESEC", c.timesec);
-    b.Value("TIME1", c.time1);
-    b.Value("TIME2", c.time2);
-    b.Value("OUTPUT_", c.output);
-    EXPECT_EQ(b.SolvedBy(c.timesec / 3600), (Names{"EQ_Eqn1", "EQ_Eqn4", "EQ_Eqn5", "EQ_Eqn7"}));
-  }
+  ExpectOutputs(b, "EQ_Eqn7", {{54, 36, 18, 10 + 0.5 * (30 - 10)}, {80, 72, 8, 30}});
   // The evaluation members at the halfway point.
   b.Value("TIME1", 36);
   b.Value("TIME2", 18);
   EXPECT_DOUBLE_EQ(Generator(b).Sigma90154840(), 20.0);
   EXPECT_DOUBLE_EQ(Generator(b).Sigma90152616(), 10.0);
+}
+
+TEST(TimeData, StepHoldsThePointThatStartsTheInterval) {
+  Block two("TIMEDATA", {{"MODE", "Step"}, {"NPTS", "2"}});
+  ASSERT_TRUE(two.ok) << testing::PrintToString(two.errors());
+  EXPECT_EQ(two.Tokens(3), (Names{"op:20", "var:OUTPUT_", "op:19", "op:44", "op:21", "op:10", "op:39", "op:20", "iter:0",
+                                  "var:TIME1", "op:21", "real:0.1", "var:SAMPLE_TIME", "var:X(0)", "op:0", "op:21",
+                                  "op:11", "var:TIMESEC", "op:21", "op:19", "int:-1", "var:NPTS", "var:SAMPLE_TIME",
+                                  "var:X(36)"}));
+
+  Block b("TIMEDATA", {{"MODE", "Step"}, {"NPTS", "3"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  // Within the second interval the second point; the last from its time on.
+  ExpectOutputs(b, "EQ_Eqn6", {{54, 36, 18, 10}, {80, 72, 8, 30}});
 }
 
 TEST(TimeData, APointMatchesOnlyStrictlyWithinATenthOfTheSampleTime) {
@@ -159,11 +181,31 @@ TEST(TimeData, UnionResultsAreSharedByEveryGenerator) {
   EXPECT_EQ(Elements(Generator(b).UnionFn82316984().Set()), (std::vector<int>{0, 5, 10}));
 }
 
-TEST(TimeData, NoPointsFromTheUserReportsThePointsReached) {
+TEST(TimeData, CountsOutsideTheirBoundsAreReported) {
   const testsupport::Output out = testsupport::Quorvel("show TIMEDATA --set NPTS=0");
-  EXPECT_NE(out.text.find("X(0)"), std::string::npos) << out.text;
-  EXPECT_NE(out.text.find("X(-36)"), std::string::npos) << out.text;
-  EXPECT_NE(out.text.find("outside its index sets"), std::string::npos) << out.text;
+  EXPECT_EQ(out.status, 0) << out.text;
+  // The first point read by the assignments and the "last" point of the hold.
+  for (const char* warning : {"warning: TIMEDATA: array X has element (0) outside its index sets",
+                              "warning: TIMEDATA: array X has element (-36) outside its index sets"})
+    EXPECT_NE(out.text.find(warning), std::string::npos) << out.text;
+
+  // Once the assignments have bounded them, the counts refuse 0 and 32768.
+  Block b("TIMEDATA");
+  ASSERT_TRUE(b.ok);
+  for (const char* member : {"NPTS", "SAMPLE_TIME"}) {
+    EXPECT_FALSE(b.session.Set(member, "0"));
+    EXPECT_FALSE(b.session.Set(member, "32768"));
+  }
+  // Before the assignments have bounded it, a count too large for a set.
+  Block huge("TIMEDATA", {{"NPTS", "200000"}});
+  EXPECT_EQ(huge.errors(), (Names{"EQ_TIMEDATA (the model): NPTS 200000 would give a point set of more than 100000 "
+                                  "times; it is left empty"}));
+  EXPECT_TRUE(Generator(huge).TIMESET.v().SetSize() == 0 && Generator(huge).TIMESET2.v().SetSize() == 0);
+
+  EXPECT_EQ(b.errors(), (Names{"cannot set NPTS to '0': it lies outside its bounds 1 to 32767",
+                               "cannot set NPTS to '32768': it lies outside its bounds 1 to 32767",
+                               "cannot set SAMPLE_TIME to '0': it lies outside its bounds 1 to 32767",
+                               "cannot set SAMPLE_TIME to '32768': it lies outside its bounds 1 to 32767"}));
 }
 
 TEST(TimeData, ShowHasNoScript) {

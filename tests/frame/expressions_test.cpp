@@ -89,6 +89,23 @@ TEST_F(FormsRun, DerivativesTimeAndNestedLists) {
   EXPECT_EQ(Residual(2), "Z - SIGMA(PRODUCT(1 * 1, 1 * 2), PRODUCT(2 * 1, 2 * 2))");
 }
 
+// A list over a set of n elements holds n element operands: each must keep
+// its element alone, not a copy of the whole set (n copies of n elements
+// exhausted the memory for sets of tens of thousands).
+TEST(ElementOperand, KeepsItsElementAloneNotTheSet) {
+  qv::Arena& arena = qv::Arena::Current();
+  arena.Clear();
+  const EQ_IntSetValue set(1, 50000);
+  EQ_IntegerSetIter i(set.Set());
+  i.Next();
+  const qv::Ex element(i);
+  EQ_IntegerSetIter& held = arena.iterator(arena.node(arena.Use(element)).iter);
+  EXPECT_EQ(*held, 2);
+  held.Next();
+  EXPECT_FALSE(held.More()) << "the operand holds the rest of the set";
+  arena.Clear();
+}
+
 TEST_F(FormsRun, NestedRunTimeIfs) {
   ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
   const zrk::Recorder& r = session.recorder();

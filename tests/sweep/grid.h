@@ -36,7 +36,8 @@ struct Combination {
 struct Inputs {
   struct Option {
     std::string path;
-    std::vector<std::string> valid;  // empty: the parameter takes any text
+    // As the assignments leave it; empty: the parameter takes any text.
+    std::vector<std::string> valid;
   };
   std::vector<Option> options;
   std::vector<std::string> ports;

@@ -1,9 +1,10 @@
 // Every exported type and every port type driven under the grid of its
 // inputs: each run ends without errors (or with the one clear refusal of a
-// text outside a valid set; a type that needs a holder also with its
-// unresolved references), its two passes agree with each other and with the
-// incidence they wrote, and it gives back every block it took from the
-// runtime's heap.
+// text outside a valid set, when it is given or, for a member whose valid
+// set the assignments give, when they have run; a type that needs a holder
+// also with its unresolved references), its two passes agree with each other
+// and with the incidence they wrote, and it gives back every block it took
+// from the runtime's heap.
 #include <gtest/gtest.h>
 
 #include "host/checks.h"
