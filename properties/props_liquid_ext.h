@@ -3,7 +3,7 @@
 // bounded through them; everything else is the liquid block's.
 #pragma once
 
-#include "properties/property_block.h"
+#include "properties/props_liquid.h"
 
 #define QV_PROPS_LIQUID_EXT_MEMBERS(M)           \
   QV_PROPS_LINKS(M)                              \
@@ -11,11 +11,7 @@
   M(EXTERNAL, EQ_TEMPERATURE, T, nullptr)        \
   M(EXTERNAL, qv::Composition, X, nullptr)       \
   QV_PROPS_MODE(M)                               \
-  M(MEMBER, EQ_ENTH_MOL_LIQ, H, nullptr)         \
-  M(MEMBER, EQ_DENS_MOL_LIQ, RHO, nullptr)       \
-  M(MEMBER, EQ_MOLWEIGHT, MW, nullptr)           \
-  M(MEMBER, EQ_DENS_MASS_LIQ, RHOM, nullptr)     \
-  M(MEMBER, EQ_NOTYPE, DSID, nullptr)            \
+  QV_PROPS_LIQUID_OUTPUTS(M)                     \
   QV_PROPS_POLYMER(M)
 
 class QV_API EQ_PROPS_LIQUID_EXT : public qv::Generated<EQ_PROPS_LIQUID_EXT, EQ_GENERICMODEL> {

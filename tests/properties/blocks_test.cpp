@@ -97,6 +97,30 @@ TEST(PropertyBlocks, ArraysFollowTheComponentsAndSegments) {
   }
 }
 
+// The arrays each block dimensions itself, in its order.
+TEST(PropertyBlocks, DimensionOrder) {
+  const host::ModelLibrary library;
+  struct Case {
+    const char* type;
+    std::vector<std::string> arrays;
+  };
+  for (const Case& c : {Case{"PROPS_LIQUID", {"X", "SFLOWC"}}, Case{"PROPS_VAPOR", {"Y", "SFLOWC"}},
+                        Case{"PROPS_VAP_ENTR", {"Y", "SFLOWC"}}, Case{"PROPS_LIQ_ENTR", {"X", "SFLOWC"}},
+                        Case{"PROPS_SOLID", {"X"}}}) {
+    SCOPED_TRACE(c.type);
+    host::Session session;
+    ASSERT_TRUE(session.Create(library, c.type));
+    ASSERT_TRUE(session.SetComponents("", {"A", "B", "C"}));
+    ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+    std::vector<std::string> arrays;
+    for (const zrk::DimRecord& d : session.recorder().dims) {
+      if (arrays.size() == c.arrays.size()) break;
+      arrays.push_back(d.array->Name());
+    }
+    EXPECT_EQ(arrays, c.arrays);
+  }
+}
+
 TEST(PropertyBlocks, Statements) {
   const std::string vapor = Show("PROPS_VAPOR", "--components A,B,C --set POLYMERPROP=Yes");
   ExpectInOrder(vapor, {"1  GLOBALPROPMODE := \"Rigorous\"  (text, level 16777216)",

@@ -129,7 +129,8 @@ TEST_F(ExternalState, AComponentTheHolderLacksIsMadeWithAWarning) {
   ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
   // Container, array and index.
   for (const char* part : {"HOLDER", "array X", "(\"C\")"}) EXPECT_TRUE(Mentions(warnings[0], part)) << warnings[0];
-  // Statement 11 divides by the block's count, three.
+  // The block leaves X's sets to the holder (else X("C") would lie inside
+  // them), and statement 11 divides by the block's count, three.
   EXPECT_EQ(holder->X("A").v(), 1.0 / 3.0);
   EXPECT_EQ(session.nonZeros(), 19);
 }

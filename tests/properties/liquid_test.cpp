@@ -98,8 +98,10 @@ TEST(PropsLiquid, OptionsChooseTheCalls) {
         "Counts: 4 equations, 21 non-zeros"}},
       {"--set POLYMERPROP=Yes",
        {"EQ_Eqn3  group 1", "EQ_Eqn4  group 1", "Rig_molweight  group 1", "Counts: 4 equations, 14 non-zeros"}},
+      // The user's "Yes" runs statement 14, but the user's mode stands.
       {"--components A,B,C --set POLYMERPROP=Yes --set PROPMODE=Local",
-       {"Loc_Params  group 1  EQProc_PLIQUID_PAR\n      EQPropMod SU55IF_gpllpr  call 87762920  mode 5  flag 1",
+       {"14  PROPMODE := \"Rigorous\"  (text, level 16777216)  not applied",
+        "Loc_Params  group 1  EQProc_PLIQUID_PAR\n      EQPropMod SU55IF_gpllpr  call 87762920  mode 5  flag 1",
         "Loc_enth_mol_liq  group 1  EQProc_PENTH_MOL_LIQL\n      EQPropMod SU55IF_gpplex  call 87763616  mode 0  flag 0\n"
         "      in 1  real  T\n      in 2  real[3]  X(\"A\") X(\"B\") X(\"C\")\n      in 3  real  DSID\n"
         "      in 4  integer  constant 1\n      out 1  real  H",
