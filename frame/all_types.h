@@ -17,6 +17,8 @@
 #include "reactions/vexclsparamunion.h"
 #include "reactions/vexrxnparamunion.h"
 #include "control/signalselector.h"
+#include "control/sensor.h"
+#include "control/onoffcontrol.h"
 #include "properties/props_liquid.h"
 #include "properties/props_bubdew.h"
 #include "control/logicgate.h"

@@ -141,8 +141,9 @@ std::vector<JacobianRow> JacobianRows(Session& session, std::vector<std::string>
   std::string why;
   for (size_t k : evaluator->ActiveEquations(&why)) {
     const zrk::Evaluation e = evaluator->Equation(k, true);
+    // A row the current values alone cannot give has nothing to check.
     if (!e.ok) {
-      problems.push_back(e.error);
+      if (!e.refused) problems.push_back(e.error);
       continue;
     }
     JacobianRow row;

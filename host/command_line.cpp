@@ -1,6 +1,7 @@
 #include "host/command_line.h"
 
 #include "host/driver.h"
+#include "host/user_input.h"
 
 namespace host {
 namespace {
@@ -86,11 +87,24 @@ const OptionSpec kOptions[] = {
        line.inputs.push_back({CommandLine::Input::Kind::Set, value.substr(0, eq), value.substr(eq + 1)});
        return std::string();
      }},
-    {"--connect", "PORT", Bit(Command::Show), true,
+    {"--connect", "PATH", Bit(Command::Show), true,
      [](CommandLine& line, const std::string& value) {
-       if (value.empty()) return std::string("--connect needs a port path, not ''");
+       if (value.empty()) return std::string("--connect needs the path of a port or a variable, not ''");
        line.inputs.push_back({CommandLine::Input::Kind::Connect, value, ""});
        return std::string();
+     }},
+    {"--connect-output", "PATH", Bit(Command::Show), true,
+     [](CommandLine& line, const std::string& value) {
+       if (value.empty()) return std::string("--connect-output needs the path of a variable, not ''");
+       line.inputs.push_back({CommandLine::Input::Kind::ConnectOutput, value, ""});
+       return std::string();
+     }},
+    {"--time", "T", Bit(Command::Show), false,
+     [](CommandLine& line, const std::string& value) {
+       const NumberRead read = ReadReal(value, line.time);
+       if (read == NumberRead::Ok) return std::string();
+       return "--time takes a number of model time units, not '" + value + "'" +
+              (read == NumberRead::OutOfRange ? ": the number is out of range" : "");
      }},
     {"--evaluate", nullptr, Bit(Command::Show), false,
      [](CommandLine& line, const std::string&) {

@@ -12,7 +12,7 @@ struct CommandLine {
 
   // What the user hands the model, in command-line order.
   struct Input {
-    enum class Kind { Set, Connect };
+    enum class Kind { Set, Connect, ConnectOutput };
     Kind kind;
     std::string path;
     std::string value;  // Set only
@@ -30,6 +30,7 @@ struct CommandLine {
   std::string type;  // show: the type to create
   bool json = false;
   bool evaluate = false;  // show: each residual's value at the current values
+  double time = 0.0;      // show: the simulation time, in model time units
   std::vector<ListInput> lists;
   std::vector<Input> inputs;
 };

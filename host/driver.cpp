@@ -264,16 +264,32 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
   return current;
 }
 
-bool Session::Connect(const std::string& portPath) {
-  EQ_VarParamProp* found = Find(portPath);
+bool Session::Connect(const std::string& path) {
+  EQ_VarParamProp* found = Find(path);
   if (found == nullptr) return false;
+  if (auto* variable = dynamic_cast<EQ_Variable*>(found)) {
+    variable->Connect(false);
+    return true;
+  }
   auto* port = dynamic_cast<EQ_PortType*>(found);
   if (port == nullptr) {
-    recorder_->Error("cannot connect " + portPath + ": it is not a port");
+    recorder_->Error("cannot connect " + path + ": it is neither a port nor a variable");
     return false;
   }
   EQ_Value connected(true, 0, zrk::kUserLevel, 0);
   return port->CONNECTED.AssignAttribute(zrk::Attribute::Value, &connected) == EQ_AssignStatus::Ok;
+}
+
+bool Session::ConnectAsOutput(const std::string& path) {
+  EQ_VarParamProp* found = Find(path);
+  if (found == nullptr) return false;
+  auto* variable = dynamic_cast<EQ_Variable*>(found);
+  if (variable == nullptr) {
+    recorder_->Error("cannot connect " + path + " as an output: it is not a variable");
+    return false;
+  }
+  variable->Connect(true);
+  return true;
 }
 
 namespace {

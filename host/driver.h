@@ -83,8 +83,14 @@ class Session {
   // The member at a dotted path below the root ("IN_WS.W", "SIG(1)",
   // "X(\"WATER\")"), or null with the error recorded.
   EQ_VarParamProp* Find(const std::string& path);
-  // Marks a port as connected.
-  bool Connect(const std::string& portPath);
+  // Marks a port as connected, or a variable as connected to another
+  // block's variable (its ISCONNECTED).
+  bool Connect(const std::string& path);
+  // Marks a variable as connected as an output, to another block's input:
+  // ISCONNECTED and ISCONNECTEDASOUTPUT.
+  bool ConnectAsOutput(const std::string& path);
+  // The simulation time, in model time units, that the model reads.
+  void SetTime(double time) { recorder_->time = time; }
   // Sets a value as the user: it beats every assignment of the library. A
   // path through an array element that does not exist yet is held and set
   // the moment the drive makes that element; one still held when the

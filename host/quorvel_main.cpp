@@ -4,7 +4,8 @@
 //   quorvel list
 //   quorvel types [--json]
 //   quorvel show TYPE [--components [PATH=]A,B,...]... [--option [PATH:]NAME=V1,V2,...]...
-//                     [--set PATH=VALUE]... [--connect PORT]... [--evaluate] [--json]
+//                     [--set PATH=VALUE]... [--connect PATH]... [--connect-output PATH]...
+//                     [--time T] [--evaluate] [--json]
 //
 // Exit status: 0 on success, 1 when the model reported errors or the output
 // could not be written, 2 for bad usage.
@@ -75,9 +76,13 @@ int Show(const host::ModelLibrary& library, const host::CommandLine& line) {
   // Later inputs beat earlier ones, as the user wrote them.
   for (const host::CommandLine::Input& input : line.inputs) {
     if (!ok) break;
-    ok = input.kind == host::CommandLine::Input::Kind::Set ? session.Set(input.path, input.value)
-                                                           : session.Connect(input.path);
+    switch (input.kind) {
+      case host::CommandLine::Input::Kind::Set: ok = session.Set(input.path, input.value); break;
+      case host::CommandLine::Input::Kind::Connect: ok = session.Connect(input.path); break;
+      case host::CommandLine::Input::Kind::ConnectOutput: ok = session.ConnectAsOutput(input.path); break;
+    }
   }
+  session.SetTime(line.time);
   if (ok) session.Drive();
   if (session.root() == nullptr || !ok) {
     for (const std::string& e : session.recorder().errors) Complain(e);

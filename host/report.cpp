@@ -70,11 +70,30 @@ void Describe(const EQ_Type& m, const EQ_Container* root, const zrk::Recorder& r
   if (auto* s = dynamic_cast<const EQ_GlobalStructureRefBase*>(&m)) out.reaches = s->Named() ? s->v() : "unresolved";
   const std::string value = RuntimeText(property->CurrentValue());
   if (!value.empty()) out.value = value;
-  if (dynamic_cast<const EQ_Variable*>(&m) == nullptr) return;
+  auto* variable = dynamic_cast<const EQ_Variable*>(&m);
+  if (variable == nullptr) return;
+  if (variable->ISCONNECTEDASOUTPUT.v())
+    out.connection = "output";
+  else if (variable->ISCONNECTED.v())
+    out.connection = "input";
   out.spec = static_cast<int>(property->CurrentSpec());
   const std::string lower = RuntimeText(property->CurrentLower()), upper = RuntimeText(property->CurrentUpper());
   if (!lower.empty()) out.lower = lower;
   if (!upper.empty()) out.upper = upper;
+}
+
+// The branches of the run-time conditions around `place`, outermost first.
+// An outer condition is recorded after those of its THEN branch, so parents
+// lie on either side; no chain is longer than the conditions recorded.
+std::vector<std::string> BranchesOf(const zrk::Recorder& r, zrk::BranchPlace place) {
+  std::vector<std::string> branches;
+  const int count = static_cast<int>(r.conditions.size());
+  for (int steps = 0; place.parent >= 0 && place.parent < count && steps < count; ++steps) {
+    const zrk::ConditionRecord& c = r.conditions[static_cast<size_t>(place.parent)];
+    branches.insert(branches.begin(), std::string(c.name ? c.name : "") + (place.inThen ? " then" : " else"));
+    place = c.place;
+  }
+  return branches;
 }
 
 const char* MemberKindName(zrk::MemberKind kind) {
@@ -117,8 +136,9 @@ void Evaluate(const Session& session, Report& report) {
     const zrk::Evaluation e = evaluator.Equation(k, false);
     out.value = e.value;
     out.evaluationError = e.error;
+    out.refused = e.refused;
     // The runtime evaluates only the branches its conditions take.
-    if (!e.ok && out.active) report.errors.push_back(e.error);
+    if (!e.ok && !e.refused && out.active) report.errors.push_back(e.error);
   }
 }
 
@@ -320,6 +340,7 @@ Report MakeReport(const Session& session, bool evaluate) {
       }
     }
     for (const Token& t : tokens) out.tokens.push_back(TokenText(t));
+    out.branch = BranchesOf(r, e.place);
     report.equations.push_back(std::move(out));
   }
   for (const zrk::ConditionRecord& c : r.conditions) {
@@ -377,6 +398,7 @@ void PrintReport(std::ostream& out, const Report& report) {
     if (m.lower || m.upper) out << "  bounds " << p(m.lower.value_or("none")) << " to " << p(m.upper.value_or("none"));
     if (m.reaches) out << "  reaches " << p(*m.reaches);
     if (m.outside) out << "  outside its sets";
+    if (m.connection) out << "  connected as " << *m.connection;
     out << "\n";
   }
   out << "\nAssignments (last round)\n";
@@ -396,8 +418,12 @@ void PrintReport(std::ostream& out, const Report& report) {
     out << "  " << e.index << "  " << p(e.name) << "  group " << e.localGroup
         << (e.container.empty() ? "" : "  in " + p(e.container)) << "\n      " << p(e.residual);
     if (e.evaluated)
-      out << "  = " << (e.evaluationError.empty() ? FormatReal(e.value) : "(fails)")
+      out << "  = " << (e.evaluationError.empty() ? FormatReal(e.value) : e.refused ? "(not evaluated)" : "(fails)")
           << (e.active ? "" : "  (branch not taken)");
+    if (!e.branch.empty()) {
+      out << "\n      when ";
+      for (size_t k = 0; k < e.branch.size(); ++k) out << (k ? ", " : "") << p(e.branch[k]);
+    }
     out << "\n      [" << tokens(e.tokens) << "]\n";
   }
   if (!report.conditions.empty()) {
@@ -585,7 +611,8 @@ void PrintReportJson(std::ostream& out, const Report& report) {
            ", \"hostPortType\": " + (m.hostPortType ? std::to_string(*m.hostPortType) : "null") +
            ", \"value\": " + JsonOptional(m.value) + ", \"spec\": " + (m.spec ? std::to_string(*m.spec) : "null") +
            ", \"lower\": " + JsonOptional(m.lower) + ", \"upper\": " + JsonOptional(m.upper) +
-           ", \"reaches\": " + JsonOptional(m.reaches) + ", \"outside\": " + (m.outside ? "true" : "false");
+           ", \"reaches\": " + JsonOptional(m.reaches) + ", \"outside\": " + (m.outside ? "true" : "false") +
+           ", \"connection\": " + JsonOptional(m.connection);
   });
   JsonArray(out, "assignments", report.assignments, [](const Report::Assignment& a) {
     return "\"container\": " + JsonString(a.container) + ", \"number\": " + std::to_string(a.number) +
@@ -598,7 +625,7 @@ void PrintReportJson(std::ostream& out, const Report& report) {
     return "\"index\": " + std::to_string(e.index) + ", \"name\": " + JsonString(e.name) + ", \"container\": " +
            JsonString(e.container) + ", \"group\": " + std::to_string(e.group) +
            ", \"localGroup\": " + std::to_string(e.localGroup) + ", \"residual\": " + JsonString(e.residual) +
-           ", \"tokens\": " + JsonList(e.tokens) +
+           ", \"tokens\": " + JsonList(e.tokens) + ", \"branch\": " + JsonList(e.branch) +
            (e.evaluated ? ", \"value\": " + (e.evaluationError.empty() ? FormatReal(e.value) : "null") +
                               ", \"active\": " + (e.active ? "true" : "false")
                         : "");

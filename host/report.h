@@ -25,6 +25,8 @@ struct Report {
     std::optional<std::string> value, lower, upper, reaches;
     std::optional<int> spec;
     bool outside = false;  // an element outside its array's sets
+    // A variable the host connected: "input" or "output".
+    std::optional<std::string> connection;
   };
   struct Assignment {
     std::string container;
@@ -39,12 +41,15 @@ struct Report {
     int group = 0, localGroup = 0;
     std::string residual;
     std::vector<std::string> tokens;
+    // The run-time branches it lies in, outermost first: "EQ_If10 then".
+    std::vector<std::string> branch;
     // With evaluation: the residual at the current values (TIME 0), whether
     // the run-time conditions select this equation, or why it failed.
     bool evaluated = false;
     double value = 0.0;
     bool active = true;
     std::string evaluationError;
+    bool refused = false;  // the current values alone cannot give it (DELAY)
   };
   struct Condition {
     std::string name;

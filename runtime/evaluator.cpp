@@ -144,8 +144,10 @@ class StreamWalk {
     if (rule == nullptr) return Fail(at, "unknown operator code");
     const EOpInfo& op = *rule->info;
     switch (rule->rule) {
-      case Rule::End:
-      case Rule::Refused: return Fail(at, rule->why);
+      case Rule::End: return Fail(at, rule->why);
+      case Rule::Refused:
+        out_.refused = true;
+        return Fail(at, rule->why);
       case Rule::Time: out.v = rule->value(0, 0, time_); return true;
       case Rule::Test: return Test(at, *rule, out);
       case Rule::Number: {
@@ -242,7 +244,7 @@ Evaluation Evaluator::Stream(const TokenRecord* first, const TokenRecord* end, c
 }
 
 Evaluator::Evaluator(const Recorder& recorder, const EQ_VarParamProp* root, std::string rootName)
-    : r_(recorder), root_(root), rootName_(std::move(rootName)) {}
+    : time(recorder.time), r_(recorder), root_(root), rootName_(std::move(rootName)) {}
 
 Evaluator::~Evaluator() = default;
 

@@ -17,6 +17,10 @@ namespace zrk {
 struct Evaluation {
   bool ok = false;
   std::string error;  // names the equation or condition, the token and the fault
+  // The stream holds an operator that the current values alone cannot give
+  // (DELAY needs its operand's history, operator 17 is the runtime's own):
+  // not a fault of the equation.
+  bool refused = false;
   double value = 0.0;
   // The stream's variable operands in emission order: an equation's
   // incidence entries, one per occurrence.
@@ -34,7 +38,7 @@ class ZRK_API Evaluator {
   Evaluator(const Recorder& recorder, const EQ_VarParamProp* root, std::string rootName);
   ~Evaluator();
 
-  // The simulation time that TIME gives.
+  // The simulation time that TIME gives: the recorder's, as the host set it.
   double time = 0.0;
 
   // Residual of recorded equation k (an index into recorder.equations): of

@@ -191,6 +191,8 @@ class ZRK_API Recorder {
   // Assignment rounds: attributes set by the library in an earlier round
   // count as unset.
   int round = 1;
+  // The simulation time in model time units, as the host sets it.
+  double time = 0.0;
   // Advanced whenever a set or an array changes.
   long long changes = 0;
   std::string lastChange;

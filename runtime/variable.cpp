@@ -18,9 +18,14 @@ class Derivative final : public EQ_VarParam {
 
 EQ_Variable::EQ_Variable() = default;
 EQ_Variable::EQ_Variable(const EQ_Variable& other)
-    : EQ_VarParam(other), scale_(other.scale_), quantity_(other.quantity_), unit_(other.unit_) {}
+    : EQ_VarParam(other), scale_(other.scale_), quantity_(other.quantity_), unit_(other.unit_) {
+  ISCONNECTED = other.ISCONNECTED;
+  ISCONNECTEDASOUTPUT = other.ISCONNECTEDASOUTPUT;
+}
 EQ_Variable& EQ_Variable::operator=(const EQ_Variable& other) {
   EQ_VarParam::operator=(other);
+  ISCONNECTED = other.ISCONNECTED;
+  ISCONNECTEDASOUTPUT = other.ISCONNECTEDASOUTPUT;
   return *this;
 }
 EQ_Variable::~EQ_Variable() { delete derivative_; }
@@ -34,7 +39,23 @@ void EQ_Variable::InitializeSystemAttributes() {
   scale_ = EQ_DefaultSCALE()->AsDouble();
   quantity_ = EQ_DefaultPHYSICALQUANTITY()->AsText();
   unit_ = EQ_DefaultBASEUOMNAME()->AsText();
+  ISCONNECTED.on_ = EQ_DefaultISCONNECTED()->AsBool();
+  ISCONNECTEDASOUTPUT.on_ = EQ_DefaultISCONNECTEDASOUTPUT()->AsBool();
 }
+
+EQ_AssignStatus EQ_ConnectionFlag::Assign(EQ_Value* value) {
+  (void)value;
+  zrk::Recorder::Current().Error(zrk::PathOf(variable_, nullptr) + "." + name_ +
+                                 ": only the host connects a variable; the assignment is refused");
+  return EQ_AssignStatus::Refused;
+}
+
+void EQ_Variable::Connect(bool asOutput) {
+  ISCONNECTED.on_ = true;
+  if (asOutput) ISCONNECTEDASOUTPUT.on_ = true;
+}
+
+double EQ_Variable::Time() { return zrk::Recorder::Current().time; }
 
 // The runtime's own defaults of a real variable.
 QV_DEFAULT_VALUE(EQ_Variable, EQ_DefaultDERIVATIVE, 0.0, 0)

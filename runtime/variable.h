@@ -6,6 +6,30 @@
 
 #include "runtime/property.h"
 
+class EQ_Variable;
+
+// A connection flag of a variable (ISCONNECTED, ISCONNECTEDASOUTPUT): set by
+// the host when its user connects the variable; the library only reads it.
+class ZRK_API EQ_ConnectionFlag {
+ public:
+  bool v() const { return on_; }
+  bool fv() const { return on_; }
+  // The library cannot connect a variable: refused, with an error naming it.
+  EQ_AssignStatus Assign(EQ_Value* value);
+  const char* Name() const { return name_; }
+
+ private:
+  friend class EQ_Variable;
+  EQ_ConnectionFlag(const EQ_Variable* variable, const char* name) : variable_(variable), name_(name) {}
+  EQ_ConnectionFlag& operator=(const EQ_ConnectionFlag& other) {
+    on_ = other.on_;
+    return *this;
+  }
+  const EQ_Variable* variable_;
+  const char* name_;
+  bool on_ = false;
+};
+
 class ZRK_API EQ_Variable : public EQ_VarParam {
  public:
   EQ_Variable();
@@ -52,6 +76,17 @@ class ZRK_API EQ_Variable : public EQ_VarParam {
   double fv() const { return value_.AsReal(); }
   // The time derivative of this variable, as an operand.
   EQ_VarParam& DERIVATIVE();
+
+  // Connected to another block's variable; connected as that block's input
+  // (this variable drives it). Both start from their default members.
+  EQ_ConnectionFlag ISCONNECTED{this, "ISCONNECTED"};
+  EQ_ConnectionFlag ISCONNECTEDASOUTPUT{this, "ISCONNECTEDASOUTPUT"};
+  // Runtime use: the host's user connected the variable; as an output it is
+  // connected as well.
+  void Connect(bool asOutput);
+
+  // The simulation time, in model time units: 0.0 until the host sets it.
+  static double Time();
 
   // Attributes read from the defaults.
   double CurrentScale() const { return scale_; }

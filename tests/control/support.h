@@ -23,9 +23,15 @@ struct Block {
   host::Session session;
   bool ok = false;
 
-  explicit Block(const std::string& type, const Sets& sets = {}) {
+  // Variables the host connects before the drive: each path, and whether it
+  // is connected as an output.
+  using Connections = std::vector<std::pair<std::string, bool>>;
+
+  explicit Block(const std::string& type, const Sets& sets = {}, const Connections& connections = {}) {
     ok = session.Create(library, type);
     for (const auto& [path, value] : sets) ok = session.Set(path, value) && ok;
+    for (const auto& [path, output] : connections)
+      ok = (output ? session.ConnectAsOutput(path) : session.Connect(path)) && ok;
     ok = ok && session.Drive();
   }
   const zrk::Recorder& recorder() const { return session.recorder(); }

@@ -272,6 +272,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --option --json", "", 2,
                     "--option needs a value ([PATH:]NAME=V1,V2,...), not the option '--json'"},
         CommandCase{"show WORKSTREAM --json --json", "", 2, "--json given twice"},
+        CommandCase{"show SENSOR --time abc", "", 2, "--time takes a number of model time units, not 'abc'"},
+        CommandCase{"show SENSOR --time 1e400", "", 2, "not '1e400': the number is out of range"},
+        CommandCase{"show SENSOR --time 1 --time 2", "", 2, "--time given twice"},
+        CommandCase{"show SENSOR --time", "", 2, "--time needs a value (T)"},
+        CommandCase{"show SENSOR --connect-output", "", 2, "--connect-output needs a value (PATH)"},
+        CommandCase{"show SENSOR --connect \"\"", "", 2, "--connect needs the path of a port or a variable, not ''"},
         CommandCase{"list x", "", 2, "unexpected argument 'x'"},
         CommandCase{"list --json", "", 2, "list takes no option '--json'"},
         CommandCase{"types --json --json", "", 2, "--json given twice"},
@@ -296,7 +302,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A subnormal number is a number like any other.
         CommandCase{"show WORKSTREAM --set W=1e-320", "", 0, "4 equations, 8 non-zeros"},
         CommandCase{"show WORKSTREAM --set W=+5", "", 0, "4 equations, 8 non-zeros"},
-        CommandCase{"show WORKSTREAM --connect W", "", 1, "cannot connect W: it is not a port"},
+        // A variable is connected to another block's variable; a parameter
+        // cannot be.
+        CommandCase{"show WORKSTREAM --connect W", "", 0, "\"Power\"  = 10.0  spec 4  bounds -100000000.0 to "
+                                                          "100000000.0  connected as input\n"},
+        CommandCase{"show ONOFFCONTROL --connect TOL", "", 1, "cannot connect TOL: it is neither a port nor a variable"},
+        CommandCase{"show ONOFFCONTROL --connect NOSUCH", "", 1, "unknown member 'NOSUCH': the model has no member"},
+        CommandCase{"show WORKSTREAM --connect-output IN_WS", "", 1,
+                    "cannot connect IN_WS as an output: it is not a variable"},
+        CommandCase{"show ONOFFCONTROL --connect-output TOL", "", 1,
+                    "cannot connect TOL as an output: it is not a variable"},
+        CommandCase{"show SENSOR --time 2.5", "", 0, "in 1  real  constant 2.5\n"},
+        CommandCase{"show SENSOR --time -0.5", "", 0, "in 1  real  constant -0.5\n"},
+        // The held signal needs the history of the lag: not evaluated, no error.
+        CommandCase{"show SENSOR --evaluate", "", 0,
+                    "SIG4 - DELAY(SIG3, DEADTIME / (0.016666666666666666 * TIMESCALER))  = (not evaluated)\n"},
         CommandCase{"show WORKSTREAM --set IN_WS.X=1", "", 1, "IN_WS has no member 'X'"},
         CommandCase{"show WORKSTREAM --components NOPE=A", "", 1, "has no member 'NOPE'"},
         CommandCase{"show WORKSTREAM --components W=A", "", 1,

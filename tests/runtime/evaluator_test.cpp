@@ -241,6 +241,10 @@ TEST_P(EvaluatorErrors, NameTheStreamTheTokenAndTheFault) {
   EXPECT_FALSE(e.ok) << "value " << e.value;
   EXPECT_EQ(e.error.rfind("equation EQ_Eqn7 of R1: ", 0), 0u) << e.error;
   EXPECT_NE(e.error.find(c.fault), std::string::npos) << e.error;
+  // DELAY and the runtime's own function are beyond the current values;
+  // every other case is a fault.
+  const std::string name = c.name;
+  EXPECT_EQ(e.refused, name == "Delay" || name == "OperatorWithoutMeaning");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, EvaluatorErrors, ::testing::ValuesIn(ErrorCases()),

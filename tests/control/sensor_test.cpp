@@ -1,0 +1,220 @@
+// The measurement sensor: its members, statements, the nine equations it
+// always emits with their run-time conditions, and what those conditions
+// select.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control/sensor.h"
+#include "tests/control/branches.h"
+#include "tests/control/support.h"
+
+namespace {
+
+using controltests::Block;
+using controltests::Selected;
+using Names = std::vector<std::string>;
+
+TEST(Sensor, RegistersItsMembersInOrder) {
+  Block b("SENSOR");
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  std::vector<std::string> rows;
+  for (const host::Report::Member& m : b.report().members)
+    rows.push_back(m.path + " " + m.kind + " " + m.cls + (m.description ? " \"" + *m.description + "\"" : ""));
+  EXPECT_EQ(rows, (Names{
+                      "GLOBALTIMESCALER global EQ_Global<EQ_TIMESCALERPARAMETER> \"Seconds per model time unit\"",
+                      "TIMESCALER member EQ_TIMESCALERPARAMETER",
+                      "INPUT_ member EQ_CONTROL_SIGNAL \"Input signal\"",
+                      "OUTPUT_ member EQ_CONTROL_SIGNAL \"Output signal\"",
+                      "CLIPPING member EQ_YESNO \"Clip output between Min and Max\"",
+                      "FAILED member EQ_FRACTION \"0=Operational, 1=Failed\"",
+                      "NOISESTDDEV member EQ_CONTROL_SIGNAL \"Standard deviation of input noise\"",
+                      "GAIN member EQ_CONTROL_SIGNAL \"Sensor gain\"",
+                      "OFFSET member EQ_CONTROL_SIGNAL \"Sensor offset\"",
+                      "TAU member EQ_TIMEMIN \"Sensor lag time constant\"",
+                      "INTERVAL member EQ_TIMEMIN \"Sample interval\"",
+                      "DEADTIME member EQ_TIMEMIN \"Dead time\"",
+                      "OPMIN member EQ_CONTROL_SIGNAL \"Minimum output\"",
+                      "OPMAX member EQ_CONTROL_SIGNAL \"Maximum output\"",
+                      "OPFAILED member EQ_CONTROL_SIGNAL \"Output when sensor fails\"",
+                      "NOISE member EQ_NOTYPE",
+                      "INTERVALS member EQ_POS_LARGE",
+                      "INTERVALSINT member EQ_POS_LARGE",
+                      "SIG1 member EQ_CONTROL_SIGNAL",
+                      "SIG2 member EQ_CONTROL_SIGNAL",
+                      "SIG3 member EQ_CONTROL_SIGNAL",
+                      "SIG4 member EQ_CONTROL_SIGNAL",
+                      "SIG5 member EQ_CONTROL_SIGNAL",
+                  }));
+}
+
+TEST(Sensor, StatementsGiveTheDefaultsWithTheirKinds) {
+  Block b("SENSOR");
+  ASSERT_TRUE(b.ok);
+  std::vector<std::string> rows;
+  for (const host::Report::Assignment& a : b.report().assignments)
+    rows.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
+                   " := " + a.value + " (" + a.kind + ")");
+  EXPECT_EQ(rows, (Names{
+                      "1 GLOBALTIMESCALER := 3600.0 (double)", "2 TIMESCALER := 3600.0 (double)",
+                      "3 INPUT_.SPEC := 4 (spec)",             "4 OUTPUT_ := 0 (int)",
+                      "5 CLIPPING := \"No\" (text)",           "6 FAILED.SPEC := 4 (spec)",
+                      "7 FAILED := 0 (int)",                   "8 FAILED.UPPER := 1 (int)",
+                      "9 NOISESTDDEV.SPEC := 4 (spec)",        "10 NOISESTDDEV := 0 (int)",
+                      "11 GAIN.SPEC := 4 (spec)",              "12 GAIN := 1 (int)",
+                      "13 OFFSET.SPEC := 4 (spec)",            "14 OFFSET := 0 (int)",
+                      "15 TAU.SPEC := 4 (spec)",               "16 TAU := 0 (int)",
+                      "17 INTERVAL.SPEC := 4 (spec)",          "18 INTERVAL := 0 (int)",
+                      "19 DEADTIME.SPEC := 4 (spec)",          "20 DEADTIME := 0 (int)",
+                      "21 OPMIN.SPEC := 4 (spec)",             "22 OPMIN := 0 (int)",
+                      "23 OPMAX.SPEC := 4 (spec)",             "24 OPMAX := 100 (int)",
+                      "25 OPFAILED.SPEC := 4 (spec)",          "26 OPFAILED := 0 (int)",
+                      "27 SIG3.SPEC := 8 (spec)",
+                  }));
+  // The model's time scale follows the flowsheet's.
+  Block scaled("SENSOR", {{"GLOBALTIMESCALER", "60"}});
+  ASSERT_TRUE(scaled.ok) << testing::PrintToString(scaled.errors());
+  for (const host::Report::Member& m : scaled.report().members)
+    if (m.path == "TIMESCALER") {
+      EXPECT_EQ(m.value, "60.0");
+    }
+}
+
+TEST(Sensor, AlwaysNineEquationsInEightGroups) {
+  struct Row {
+    const char* name;
+    int group, index;
+    Names branch;
+  };
+  const Row expected[] = {
+      {"EQ_Eqn1", 1, 0, {}},
+      {"EQ_Eqn2", 2, 1, {}},
+      {"EQ_Eqn3", 3, 2, {}},
+      {"EQ_Eqn4", 4, 3, {}},
+      {"EQ_Eqn5", 5, 4, {"EQ_If1 then"}},
+      {"EQ_Eqn6", 5, 5, {"EQ_If1 then"}},
+      {"EQ_Eqn7", 5, 4, {"EQ_If1 else"}},
+      {"EQ_Eqn8", 5, 5, {"EQ_If1 else"}},
+      {"EQ_Eqn9", 6, 6, {}},
+      {"EQ_Eqn11", 7, 7, {}},
+      {"EQ_Eqn12", 8, 8, {"EQ_If3 then"}},
+      {"EQ_Eqn13", 8, 8, {"EQ_If3 else"}},
+  };
+  // Whatever the parameters: sampling on, clipping, a failed sensor.
+  const controltests::Sets configurations[] = {
+      {}, {{"INTERVAL", "2"}, {"DEADTIME", "1"}, {"TAU", "3"}, {"FAILED", "1"}}};
+  for (const controltests::Sets& sets : configurations) {
+    Block b("SENSOR", sets);
+    ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+    const host::Report report = b.report();
+    ASSERT_EQ(report.equations.size(), std::size(expected));
+    for (size_t k = 0; k < std::size(expected); ++k) {
+      SCOPED_TRACE(expected[k].name);
+      const host::Report::Equation& e = report.equations[k];
+      // A call's equation carries its output element.
+      EXPECT_EQ(e.name.substr(0, e.name.find('[')), expected[k].name);
+      EXPECT_EQ(e.localGroup, expected[k].group);
+      EXPECT_EQ(e.index, expected[k].index);
+      EXPECT_EQ(e.branch, expected[k].branch);
+    }
+    EXPECT_EQ(b.session.equationCount(), 9);
+    ASSERT_FALSE(report.containers.empty());
+    EXPECT_EQ(report.containers[0].localEqnCount, 9);
+    EXPECT_EQ(report.conditions.size(), 2u);
+  }
+}
+
+TEST(Sensor, LagSampleAndHoldTokens) {
+  Block b("SENSOR");
+  ASSERT_TRUE(b.ok);
+  const Names c = {"op:21", "real:0.016666666666666666", "var:TIMESCALER"};
+  auto with = [](Names head, const Names& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  EXPECT_EQ(b.Tokens(3), with({"op:20", "var:SIG2", "op:19", "op:21", "op:22", "var:TAU"},
+                              with(c, {"der:SIG3", "var:SIG3"})));
+  EXPECT_EQ(b.Tokens(5),
+            with(with({"op:20", "var:SIG4", "op:57", "var:SIG3", "op:19", "op:22", "var:DEADTIME"}, c),
+                 with({"op:39", "op:20", "op:55", "op:22", "op:21", "var:INTERVALSINT", "var:INTERVAL"}, c)));
+  EXPECT_EQ(b.Tokens(6), (Names{"op:1", "var:INTERVALS"}));
+  EXPECT_EQ(b.Tokens(7), with({"op:20", "var:SIG4", "op:57", "var:SIG3", "op:22", "var:DEADTIME"}, c));
+  const host::Report report = b.report();
+  EXPECT_EQ(report.conditions[0].tokens, (Names{"op:9", "var:INTERVAL", "real:1e-05"}));
+  EXPECT_EQ(report.conditions[1].tokens, (Names{"op:10", "var:FAILED", "real:0.5"}));
+
+  // Minutes per second, exactly as the model carries it, in all five places.
+  int constants = 0;
+  for (const zrk::TokenRecord& t : b.recorder().tokens)
+    if (t.kind == zrk::TokenKind::Real && t.real > 0.0166 && t.real < 0.0167) {
+      EXPECT_EQ(t.real, 0.016666666666666666);
+      EXPECT_EQ(t.real, 1.0 / 60.0);
+      ++constants;
+    }
+  EXPECT_EQ(constants, 5);
+}
+
+TEST(Sensor, ClippingIsChosenWhileEmittingIgnoringCase) {
+  struct Case {
+    const char* clipping;
+    const char* name;
+    Names tokens;
+  };
+  const Case cases[] = {
+      {"yes", "EQ_Eqn10", {"op:20", "var:SIG5", "op:98", "var:OPMIN", "op:99", "var:SIG4", "var:OPMAX"}},
+      {"Yes", "EQ_Eqn10", {"op:20", "var:SIG5", "op:98", "var:OPMIN", "op:99", "var:SIG4", "var:OPMAX"}},
+      {"No", "EQ_Eqn11", {"op:20", "var:SIG5", "var:SIG4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clipping);
+    Block b("SENSOR", {{"CLIPPING", c.clipping}});
+    ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+    const host::Report report = b.report();
+    ASSERT_EQ(report.equations.size(), 12u);
+    EXPECT_EQ(report.equations[9].name, c.name);
+    EXPECT_EQ(report.equations[9].localGroup, 7);
+    EXPECT_EQ(report.equations[9].tokens, c.tokens);
+  }
+}
+
+TEST(Sensor, SamplingAndFailureAreDecidedByStrictComparisons) {
+  struct Case {
+    double interval, failed;
+    Names selected;
+  };
+  const Case cases[] = {
+      // 1e-05 itself is no sampling; a sensor at 0.5 has failed.
+      {1e-05, 0.5, {"EQ_Eqn1[1]", "EQ_Eqn2", "EQ_Eqn3", "EQ_Eqn4", "EQ_Eqn7", "EQ_Eqn8", "EQ_Eqn9[1]", "EQ_Eqn11",
+                    "EQ_Eqn13"}},
+      {2e-05, 0.49, {"EQ_Eqn1[1]", "EQ_Eqn2", "EQ_Eqn3", "EQ_Eqn4", "EQ_Eqn5", "EQ_Eqn6", "EQ_Eqn9[1]",
+                     "EQ_Eqn11", "EQ_Eqn12"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.interval);
+    Block b("SENSOR");
+    ASSERT_TRUE(b.ok);
+    b.Value("INTERVAL", c.interval);
+    b.Value("FAILED", c.failed);
+    EXPECT_EQ(Selected(b), c.selected);
+  }
+
+  // The failed sensor reports OPFAILED, whatever the signal.
+  Block failed("SENSOR");
+  ASSERT_TRUE(failed.ok);
+  failed.Value("FAILED", 0.5);
+  failed.Value("OPFAILED", -3.0);
+  failed.Value("SIG5", 42.0);
+  failed.Value("OUTPUT_", -3.0);
+  zrk::Evaluator evaluator(failed.recorder(), failed.session.root(), failed.session.typeName());
+  const zrk::Evaluation output = evaluator.Equation(11, false);
+  ASSERT_TRUE(output.ok) << output.error;
+  EXPECT_EQ(output.value, 0.0);
+  // Sampling off: INTERVALS = 0 and SIG4 = SIG3 delayed by the dead time.
+  failed.Value("INTERVALS", 0.0);
+  const zrk::Evaluation intervals = evaluator.Equation(6, false);
+  ASSERT_TRUE(intervals.ok) << intervals.error;
+  EXPECT_EQ(intervals.value, 0.0);
+}
+
+}  // namespace
