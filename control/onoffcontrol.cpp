@@ -173,24 +173,32 @@ void EQ_ONOFFCONTROL::Equations(qv::EquationWalk& eq) {
             manual, [&] { eq.equation(9, "EQ_Eqn16", SP - SPO); });
       });
 
-  // The output before clipping.
-  if (eq.read(OP.ISCONNECTEDASOUTPUT)) {
+  // The output before clipping. In a dynamic run in automatic, OPMAN holds
+  // inside the dead band and approaches OPMIN or OPMAX outside it; in every
+  // other mode it holds. Both connection states emit that logic, each under
+  // names of its own.
+  struct Names {
+    const char *automatic, *band, *direction, *hold, *toMinimum, *toMaximum, *otherMode;
+  };
+  const auto dynamicOutput = [&](const Names& n) {
     eq.runtimeIf(
-        "EQ_If10",
+        n.automatic,
         [&] {
           eq.runtimeIf(
-              "EQ_If11",
+              n.band, [&] { eq.equation(10, n.hold, DER(OPMAN)); }, insideDeadBand,
               [&] {
                 eq.runtimeIf(
-                    "EQ_If12", [&] { eq.equation(10, "EQ_Eqn17", DER(OPMAN)); }, insideDeadBand,
-                    [&] {
-                      eq.runtimeIf(
-                          "EQ_If13", [&] { eq.equation(10, "EQ_Eqn18", approach(OPMIN)); }, towardsMinimum,
-                          [&] { eq.equation(10, "EQ_Eqn19", approach(OPMAX)); });
-                    });
-              },
-              automatic, [&] { eq.equation(10, "EQ_Eqn20", DER(OPMAN)); });
+                    n.direction, [&] { eq.equation(10, n.toMinimum, approach(OPMIN)); }, towardsMinimum,
+                    [&] { eq.equation(10, n.toMaximum, approach(OPMAX)); });
+              });
         },
+        automatic, [&] { eq.equation(10, n.otherMode, DER(OPMAN)); });
+  };
+  if (eq.read(OP.ISCONNECTEDASOUTPUT)) {
+    // Steady state: automatic holds OPMAN, every other mode fixes OP.
+    eq.runtimeIf(
+        "EQ_If10",
+        [&] { dynamicOutput({"EQ_If11", "EQ_If12", "EQ_If13", "EQ_Eqn17", "EQ_Eqn18", "EQ_Eqn19", "EQ_Eqn20"}); },
         dynamicRun,
         [&] {
           eq.runtimeIf(
@@ -200,20 +208,7 @@ void EQ_ONOFFCONTROL::Equations(qv::EquationWalk& eq) {
   } else {
     eq.runtimeIf(
         "EQ_If15",
-        [&] {
-          eq.runtimeIf(
-              "EQ_If16",
-              [&] {
-                eq.runtimeIf(
-                    "EQ_If17", [&] { eq.equation(10, "EQ_Eqn23", DER(OPMAN)); }, insideDeadBand,
-                    [&] {
-                      eq.runtimeIf(
-                          "EQ_If18", [&] { eq.equation(10, "EQ_Eqn24", approach(OPMIN)); }, towardsMinimum,
-                          [&] { eq.equation(10, "EQ_Eqn25", approach(OPMAX)); });
-                    });
-              },
-              automatic, [&] { eq.equation(10, "EQ_Eqn26", DER(OPMAN)); });
-        },
+        [&] { dynamicOutput({"EQ_If16", "EQ_If17", "EQ_If18", "EQ_Eqn23", "EQ_Eqn24", "EQ_Eqn25", "EQ_Eqn26"}); },
         dynamicRun, [&] { eq.equation(10, "EQ_Eqn27", steadyOutput()); });
   }
 

@@ -106,50 +106,54 @@ TEST(OnOffControl, NestedConditionsAreCountedBranchByBranch) {
   }
 }
 
+// Equations with the run-time branches they lie in, outermost first.
+using BranchRows = std::vector<std::pair<std::string, Names>>;
+
+// The output before clipping, OP connected as output.
+const BranchRows kOutputBranches = {
+    {"EQ_Eqn17", {"EQ_If10 then", "EQ_If11 then", "EQ_If12 then"}},
+    {"EQ_Eqn18", {"EQ_If10 then", "EQ_If11 then", "EQ_If12 else", "EQ_If13 then"}},
+    {"EQ_Eqn19", {"EQ_If10 then", "EQ_If11 then", "EQ_If12 else", "EQ_If13 else"}},
+    {"EQ_Eqn20", {"EQ_If10 then", "EQ_If11 else"}},
+    {"EQ_Eqn21", {"EQ_If10 else", "EQ_If14 then"}},
+    {"EQ_Eqn22", {"EQ_If10 else", "EQ_If14 else"}},
+};
+
 TEST(OnOffControl, EachEquationListsTheBranchesItLiesIn) {
-  struct Row {
-    const char* name;
-    Names branch;
-  };
-  const Row connected[] = {
-      {"EQ_Eqn17", {"EQ_If10 then", "EQ_If11 then", "EQ_If12 then"}},
-      {"EQ_Eqn18", {"EQ_If10 then", "EQ_If11 then", "EQ_If12 else", "EQ_If13 then"}},
-      {"EQ_Eqn19", {"EQ_If10 then", "EQ_If11 then", "EQ_If12 else", "EQ_If13 else"}},
-      {"EQ_Eqn20", {"EQ_If10 then", "EQ_If11 else"}},
-      {"EQ_Eqn21", {"EQ_If10 else", "EQ_If14 then"}},
-      {"EQ_Eqn22", {"EQ_If10 else", "EQ_If14 else"}},
-      {"EQ_Eqn11", {"EQ_If4 then", "EQ_If5 then"}},
-      {"EQ_Eqn13", {"EQ_If4 then", "EQ_If5 else"}},
-      {"EQ_Eqn14", {"EQ_If4 else", "EQ_If7 then"}},
-      {"EQ_Eqn16", {"EQ_If4 else", "EQ_If7 else"}},
-      {"EQ_Eqn2", {"EQ_If2 then"}},
-      {"EQ_Eqn3", {"EQ_If2 else"}},
-      {"EQ_Eqn28", {}},
-  };
-  const Row unconnected[] = {
+  BranchRows connected = kOutputBranches;
+  connected.insert(connected.end(), {
+                                        {"EQ_Eqn11", {"EQ_If4 then", "EQ_If5 then"}},
+                                        {"EQ_Eqn13", {"EQ_If4 then", "EQ_If5 else"}},
+                                        {"EQ_Eqn14", {"EQ_If4 else", "EQ_If7 then"}},
+                                        {"EQ_Eqn16", {"EQ_If4 else", "EQ_If7 else"}},
+                                        {"EQ_Eqn2", {"EQ_If2 then"}},
+                                        {"EQ_Eqn3", {"EQ_If2 else"}},
+                                        {"EQ_Eqn28", {}},
+                                    });
+  const BranchRows unconnected = {
       {"EQ_Eqn23", {"EQ_If15 then", "EQ_If16 then", "EQ_If17 then"}},
       {"EQ_Eqn24", {"EQ_If15 then", "EQ_If16 then", "EQ_If17 else", "EQ_If18 then"}},
       {"EQ_Eqn25", {"EQ_If15 then", "EQ_If16 then", "EQ_If17 else", "EQ_If18 else"}},
       {"EQ_Eqn26", {"EQ_If15 then", "EQ_If16 else"}},
       {"EQ_Eqn27", {"EQ_If15 else"}},
   };
-  auto check = [](const Block& b, const Row* first, const Row* last) {
+  auto check = [](const Block& b, const BranchRows& rows) {
     const host::Report report = b.report();
-    for (const Row* row = first; row != last; ++row) {
-      SCOPED_TRACE(row->name);
+    for (const auto& [name, branch] : rows) {
+      SCOPED_TRACE(name);
       const host::Report::Equation* found = nullptr;
       for (const host::Report::Equation& e : report.equations)
-        if (e.name == row->name) found = &e;
+        if (e.name == name) found = &e;
       ASSERT_NE(found, nullptr);
-      EXPECT_EQ(found->branch, row->branch);
+      EXPECT_EQ(found->branch, branch);
     }
   };
   Block b("ONOFFCONTROL", {}, kOpAsOutput);
   ASSERT_TRUE(b.ok);
-  check(b, std::begin(connected), std::end(connected));
+  check(b, connected);
   Block free("ONOFFCONTROL");
   ASSERT_TRUE(free.ok);
-  check(free, std::begin(unconnected), std::end(unconnected));
+  check(free, unconnected);
 }
 
 TEST(OnOffControl, ConstantsKeepTheirKindsAndTheirBits) {
@@ -194,11 +198,7 @@ TEST(OnOffControl, ConstantsKeepTheirKindsAndTheirBits) {
 TEST(OnOffControl, StatementsGiveTheDefaults) {
   Block b("ONOFFCONTROL");
   ASSERT_TRUE(b.ok);
-  Names rows;
-  for (const host::Report::Assignment& a : b.report().assignments)
-    rows.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
-                   " := " + a.value + " (" + a.kind + ")");
-  EXPECT_EQ(rows, (Names{
+  EXPECT_EQ(b.AssignmentRows(), (Names{
                       "1 GLOBALTIMESCALER := 3600.0 (double)",
                       "2 PVCLIPPING := \"Yes\" (text)",
                       "3 SPCLIPPING := \"Yes\" (text)",
@@ -354,7 +354,7 @@ TEST(OnOffControl, ShowGivesBranchesAndConnectionMarks) {
   const testsupport::Output out = testsupport::Quorvel("show ONOFFCONTROL --connect-output OP --connect PV --json");
   ASSERT_EQ(out.status, 0) << out.text;
   const testjson::Value report = testjson::Parse(out.text);
-  std::vector<std::pair<std::string, Names>> branches;
+  BranchRows branches;
   for (const testjson::Value& e : report["equations"].items) {
     const std::string name = e["name"].text;
     if (name < "EQ_Eqn17" || name > "EQ_Eqn22" || name.size() != 8) continue;
@@ -362,14 +362,7 @@ TEST(OnOffControl, ShowGivesBranchesAndConnectionMarks) {
     for (const testjson::Value& b : e["branch"].items) list.push_back(b.text);
     branches.emplace_back(name, list);
   }
-  EXPECT_EQ(branches, (std::vector<std::pair<std::string, Names>>{
-                          {"EQ_Eqn17", {"EQ_If10 then", "EQ_If11 then", "EQ_If12 then"}},
-                          {"EQ_Eqn18", {"EQ_If10 then", "EQ_If11 then", "EQ_If12 else", "EQ_If13 then"}},
-                          {"EQ_Eqn19", {"EQ_If10 then", "EQ_If11 then", "EQ_If12 else", "EQ_If13 else"}},
-                          {"EQ_Eqn20", {"EQ_If10 then", "EQ_If11 else"}},
-                          {"EQ_Eqn21", {"EQ_If10 else", "EQ_If14 then"}},
-                          {"EQ_Eqn22", {"EQ_If10 else", "EQ_If14 else"}},
-                      }));
+  EXPECT_EQ(branches, kOutputBranches);
   std::vector<std::pair<std::string, std::string>> marks;
   for (const testjson::Value& m : report["members"].items)
     if (m["connection"].kind != testjson::Value::Kind::Null) marks.emplace_back(m["path"].text, m["connection"].text);

@@ -52,11 +52,7 @@ TEST(Sensor, RegistersItsMembersInOrder) {
 TEST(Sensor, StatementsGiveTheDefaultsWithTheirKinds) {
   Block b("SENSOR");
   ASSERT_TRUE(b.ok);
-  std::vector<std::string> rows;
-  for (const host::Report::Assignment& a : b.report().assignments)
-    rows.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
-                   " := " + a.value + " (" + a.kind + ")");
-  EXPECT_EQ(rows, (Names{
+  EXPECT_EQ(b.AssignmentRows(), (Names{
                       "1 GLOBALTIMESCALER := 3600.0 (double)", "2 TIMESCALER := 3600.0 (double)",
                       "3 INPUT_.SPEC := 4 (spec)",             "4 OUTPUT_ := 0 (int)",
                       "5 CLIPPING := \"No\" (text)",           "6 FAILED.SPEC := 4 (spec)",

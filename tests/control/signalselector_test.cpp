@@ -97,11 +97,7 @@ TEST(SignalSelector, OneRunTimeIfIsCountedAndEmittedBranchByBranch) {
 TEST(SignalSelector, StatementsRunInTheirPasses) {
   Block b("SIGNALSELECTOR");
   ASSERT_TRUE(b.ok);
-  std::vector<std::string> rows;
-  for (const host::Report::Assignment& a : b.report().assignments)
-    rows.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
-                   " := " + a.value + " (" + a.kind + ")");
-  EXPECT_EQ(rows, (Names{
+  EXPECT_EQ(b.AssignmentRows(), (Names{
                       "3 NSIGNAL := 2 (int)",
                       "4 SELSIG.SPEC := 4 (spec)",
                       "5 SELSIG := 1.0 (double)",

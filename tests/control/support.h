@@ -45,6 +45,15 @@ struct Block {
     p->SetCurrentValue(value);
   }
 
+  // The last round's assignments as "n TARGET.ATTRIBUTE := VALUE (kind)".
+  std::vector<std::string> AssignmentRows() const {
+    std::vector<std::string> rows;
+    for (const host::Report::Assignment& a : report().assignments)
+      rows.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
+                     " := " + a.value + " (" + a.kind + ")");
+    return rows;
+  }
+
   // Names of the recorded equations, in emission order.
   std::vector<std::string> EquationNames() const {
     std::vector<std::string> names;
