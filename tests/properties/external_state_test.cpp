@@ -186,6 +186,9 @@ TEST(ExternalStateAlone, ReportsItsReferencesAndShowsItsCalls) {
         "POLYMERPROP  EQ_YESNO", "SEGMENTS  EQ_STRINGSET", "ZMOMC  EQ_ZMOM_MASS",
         "SFLOWC  EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>", "SMOMC  EQ_SMOM_MASS"};
     EXPECT_EQ(members, expected);
+    showtext::ExpectInOrder(out.text, {"\n  P  EQ_External<EQ_PRESSURE>  [external]  reaches unresolved",
+                                       "\n  T  EQ_External<EQ_TEMPERATURE>  [external]  reaches unresolved",
+                                       "\n  X  EQ_External<EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> >  [external]"});
     for (const char* reference : {"P", "T", "X"})
       EXPECT_TRUE(Mentions(out.text, std::string("error: reference ") + reference + " has no enclosing container"))
           << out.text;

@@ -62,7 +62,8 @@ std::string Errors(const host::Session& session);
 // Driven alone, such a type reports each of its references unresolved, one
 // error naming it, and nothing else; every other check runs on that drive as
 // on any other. A type of this kind adds its row to kHolderReferences
-// (grid.cpp). The references of `type`, none for most types.
+// (grid.cpp), each reference by its path below the type as the host names
+// it ("P", "SUB.T"). The references of `type`, none for most types.
 std::vector<std::string> HolderReferences(const std::string& type);
 
 // The errors of a drive of `type` other than one unresolved-reference error
