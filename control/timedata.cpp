@@ -13,11 +13,12 @@ QV_CONTAINER_DEFINITIONS(EQ_TIMEDATA, "Model TIMEDATA", QV_TIMEDATA_MEMBERS)
 namespace {
 bool Is(const char* value, const char* option) { return SUValue::CompareCI(value, option) == 0; }
 
-// A product of two integer parameters, kept within an int.
-int ClampedProduct(long long a, long long b) {
-  const long long p = a * b;
-  return p > INT_MAX ? INT_MAX : p < INT_MIN ? INT_MIN : static_cast<int>(p);
-}
+// Point times from integer parameters, kept within an int: a time beyond it
+// names no point of the table.
+int Clamped(long long t) { return t > INT_MAX ? INT_MAX : t < INT_MIN ? INT_MIN : static_cast<int>(t); }
+int ClampedProduct(long long a, long long b) { return Clamped(a * b); }
+// The time of the point after the one at `time`.
+int NextPoint(int time, long long step) { return Clamped(time + step); }
 }  // namespace
 
 void EQ_TIMEDATA::Statements(const qv::Assignments& set) {
@@ -65,7 +66,7 @@ void EQ_TIMEDATA::Equations(qv::EquationWalk& eq) {
       eq.equation(4, "EQ_Eqn7", OUTPUT_ - (SIGMA(TIMESET2.v(),
                                                  [&](EQ_IntegerSetIter& i) {
                                                    return matched(i) * ((1 - TIME2 / SAMPLE_TIME) * X(*i) +
-                                                                        TIME2 / SAMPLE_TIME * X(*i + step));
+                                                                        TIME2 / SAMPLE_TIME * X(NextPoint(*i, step)));
                                                  }) +
                                            hold()));
     }
@@ -114,7 +115,7 @@ double EQ_TIMEDATA::Sigma90152616() {
 double EQ_TIMEDATA::Sigma90154840() {
   const double s = SAMPLE_TIME.v();
   return qv::SumOver(TIMESET2.v(), [&](int i) {
-    return Matched(i) * (X(i + SAMPLE_TIME.v()).v() * (TIME2.v() / s) + X(i).v() * (1 - TIME2.v() / s));
+    return Matched(i) * (X(NextPoint(i, SAMPLE_TIME.v())).v() * (TIME2.v() / s) + X(i).v() * (1 - TIME2.v() / s));
   });
 }
 

@@ -3,6 +3,7 @@
 // evaluation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -99,10 +100,10 @@ TEST(TimeData, RampInterpolatesBetweenNeighbouringPointsAndHoldsTheLast) {
 TEST(TimeData, StepHoldsThePointThatStartsTheInterval) {
   Block two("TIMEDATA", {{"MODE", "Step"}, {"NPTS", "2"}});
   ASSERT_TRUE(two.ok) << testing::PrintToString(two.errors());
-  EXPECT_EQ(two.Tokens(3), (Names{"op:20", "var:OUTPUT_", "op:19", "op:44", "op:21", "op:10", "op:39", "op:20", "iter:0",
-                                  "var:TIME1", "op:21", "real:0.1", "var:SAMPLE_TIME", "var:X(0)", "op:0", "op:21",
-                                  "op:11", "var:TIMESEC", "op:21", "op:19", "int:-1", "var:NPTS", "var:SAMPLE_TIME",
-                                  "var:X(36)"}));
+  EXPECT_EQ(two.Tokens(3),
+            (Names{"op:20", "var:OUTPUT_", "op:19", "op:44", "op:21", "op:10", "op:39", "op:20", "iter:0", "var:TIME1",
+                   "op:21", "real:0.1", "var:SAMPLE_TIME", "var:X(0)", "op:0", "op:21", "op:11", "var:TIMESEC", "op:21",
+                   "op:19", "int:-1", "var:NPTS", "var:SAMPLE_TIME", "var:X(36)"}));
 
   Block b("TIMEDATA", {{"MODE", "Step"}, {"NPTS", "3"}});
   ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
@@ -196,7 +197,18 @@ TEST(TimeData, CountsOutsideTheirBoundsAreReported) {
     EXPECT_FALSE(b.session.Set(member, "0"));
     EXPECT_FALSE(b.session.Set(member, "32768"));
   }
-  // Before the assignments have bounded it, a count too large for a set.
+  // Before the assignments have bounded them: times beyond the int range
+  // name no point (the fourth point's and the one after the third), and a
+  // count too large for a set.
+  Block far("TIMEDATA", {{"NPTS", "4"}, {"SAMPLE_TIME", "1000000000"}});
+  EXPECT_EQ(Elements(Generator(far).TIMESET2.v()), (std::vector<int>{0, 1000000000, 2000000000}));
+  const Names ramp = far.Tokens(3);
+  EXPECT_EQ(std::count(ramp.begin(), ramp.end(), "var:X(2147483647)"), 2);
+  far.Value("X(2000000000)", 5);
+  far.Value("TIME1", 2000000000);
+  far.Value("TIME2", 0);
+  EXPECT_EQ(Generator(far).Sigma90154840(), 5.0);
+
   Block huge("TIMEDATA", {{"NPTS", "200000"}});
   EXPECT_EQ(huge.errors(), (Names{"EQ_TIMEDATA (the model): NPTS 200000 would give a point set of more than 100000 "
                                   "times; it is left empty"}));
