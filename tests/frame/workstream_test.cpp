@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "frame/workstream.h"
-#include "host/driver.h"
-#include "host/render.h"
-#include "runtime/variable.h"
+#include "tests/support/model_passes.h"
 
 namespace {
 
@@ -16,19 +14,8 @@ using zrk::Attribute;
 
 constexpr const char* kIdentity = "Model WORKSTREAM\tV7.3";
 
-struct WorkStream : ::testing::Test {
-  host::ModelLibrary library;
-  host::Session session;
-  void SetUp() override {
-    ASSERT_TRUE(library.ok()) << library.error();
-    ASSERT_TRUE(session.Create(library, "WORKSTREAM"));
-  }
-  EQ_Variable& Var(const std::string& path) {
-    auto* v = dynamic_cast<EQ_Variable*>(session.Find(path));
-    EXPECT_NE(v, nullptr) << path;
-    return *v;
-  }
-  std::string Path(const EQ_VarParamProp* p) { return zrk::PathOf(p, session.root()); }
+struct WorkStream : testsupport::ModelFixture {
+  void SetUp() override { Create("WORKSTREAM"); }
 };
 
 TEST_F(WorkStream, RegistersPortMembersThenItsOwnInDeclarationOrder) {
@@ -132,21 +119,11 @@ TEST_F(WorkStream, ConnectedInputLeavesPowerAndSpeedToTheEquations) {
 
 TEST_F(WorkStream, CountingPassRegistersFourGroupsAndEightNonZeros) {
   ASSERT_TRUE(session.Drive());
-  std::vector<std::string> seen;
-  for (const zrk::CountRecord& c : session.recorder().counts) {
-    if (c.container != session.root()) continue;
-    switch (c.op) {
-      case zrk::CountOp::GroupLimits: seen.push_back("group " + std::to_string(c.value)); break;
-      case zrk::CountOp::NonZero: seen.push_back(Path(c.operand)); break;
-      case zrk::CountOp::LocalEqnCount: seen.push_back("count " + std::to_string(c.value)); break;
-      default: seen.push_back("?"); break;
-    }
-  }
   // The stream is counted first, so its group base is 0.
   const std::vector<std::string> expected = {
       "group 1", "W",     "IN_WS.W",     "group 2", "OUT_WS.W",     "W",
       "group 3", "SPEED", "IN_WS.SPEED", "group 4", "OUT_WS.SPEED", "SPEED", "count 4"};
-  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(testsupport::CountTrail(session, session.root()), expected);
   EXPECT_EQ(session.nonZeros(), 8);
   int counts[3];
   ASSERT_TRUE(session.root()->Bookkeeping(counts));
@@ -166,34 +143,13 @@ TEST_F(WorkStream, CountingPassRegistersFourGroupsAndEightNonZeros) {
 
 TEST_F(WorkStream, ExpressionPassEmitsFourEquationsOfThreeTokens) {
   ASSERT_TRUE(session.Drive());
-  struct Expected {
-    const char* name;
-    int group;
-    std::vector<std::string> tokens;
-  };
-  const Expected expected[] = {
-      {"EQ_Eqn1", 1, {"op:20", "var:W", "var:IN_WS.W"}},
-      {"EQ_Eqn2", 2, {"op:20", "var:OUT_WS.W", "var:W"}},
-      {"EQ_Eqn3", 3, {"op:20", "var:SPEED", "var:IN_WS.SPEED"}},
-      {"EQ_Eqn4", 4, {"op:20", "var:OUT_WS.SPEED", "var:SPEED"}},
-  };
   const zrk::Recorder& r = session.recorder();
-  ASSERT_EQ(r.equations.size(), 4u);
+  EXPECT_EQ(testsupport::EquationTexts(session),
+            (std::vector<std::vector<std::string>>{{"EQ_Eqn1 g1", "op:20", "var:W", "var:IN_WS.W"},
+                                                   {"EQ_Eqn2 g2", "op:20", "var:OUT_WS.W", "var:W"},
+                                                   {"EQ_Eqn3 g3", "op:20", "var:SPEED", "var:IN_WS.SPEED"},
+                                                   {"EQ_Eqn4 g4", "op:20", "var:OUT_WS.SPEED", "var:SPEED"}}));
   EXPECT_EQ(r.tokens.size(), 12u);
-  for (size_t k = 0; k < 4; ++k) {
-    const zrk::EquationRecord& e = r.equations[k];
-    SCOPED_TRACE(expected[k].name);
-    EXPECT_EQ(e.index, static_cast<int>(k));
-    EXPECT_STREQ(e.name, expected[k].name);
-    EXPECT_EQ(e.group, expected[k].group);
-    host::Tokens tokens = host::TokensOf(r, e.firstToken, e.endToken, session.root());
-    std::vector<std::string> texts;
-    for (const host::Token& t : tokens) {
-      texts.push_back(host::TokenText(t));
-      EXPECT_EQ(t.eq, static_cast<int>(k));
-    }
-    EXPECT_EQ(texts, expected[k].tokens);
-  }
   EXPECT_EQ(session.incidenceEntries(), 8);
   EXPECT_TRUE(r.conditions.empty());
   // One incidence entry per operand: its equation and the same column for

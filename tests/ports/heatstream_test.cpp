@@ -5,26 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "host/driver.h"
-#include "host/render.h"
-#include "runtime/variable.h"
 #include "streams/heatstream.h"
+#include "tests/support/model_passes.h"
 
 namespace {
 
-struct HeatStream : ::testing::Test {
-  host::ModelLibrary library;
-  host::Session session;
-  void SetUp() override {
-    ASSERT_TRUE(library.ok()) << library.error();
-    ASSERT_TRUE(session.Create(library, "HEATSTREAM"));
-  }
-  EQ_Variable& Var(const std::string& path) {
-    auto* v = dynamic_cast<EQ_Variable*>(session.Find(path));
-    EXPECT_NE(v, nullptr) << path;
-    return *v;
-  }
-  std::string Path(const EQ_VarParamProp* p) { return zrk::PathOf(p, session.root()); }
+struct HeatStream : testsupport::ModelFixture {
+  void SetUp() override { Create("HEATSTREAM"); }
   // Number, target and code of each specification statement of the last drive.
   std::vector<std::string> Statements() {
     std::vector<std::string> seen;
@@ -85,41 +72,22 @@ TEST_F(HeatStream, ConnectedFromTheStartTheHeatFlowIsComputed) {
   ASSERT_TRUE(session.Connect("IN_HS"));
   ASSERT_TRUE(session.Drive());
   EXPECT_EQ(Statements(), (std::vector<std::string>{"2 Q 1"}));
+  // and stays so on the next drive
+  ASSERT_TRUE(session.Drive());
+  EXPECT_EQ(Statements(), (std::vector<std::string>{"2 Q 1"}));
+  EXPECT_EQ(Var("Q").CurrentSpec(), EQ_SpecType::Calculated);
 }
 
 TEST_F(HeatStream, CountsAndEmitsTwoPassThroughEquations) {
   ASSERT_TRUE(session.Drive());
-  std::vector<std::string> seen;
-  for (const zrk::CountRecord& c : session.recorder().counts) {
-    if (c.container != session.root()) continue;
-    switch (c.op) {
-      case zrk::CountOp::GroupLimits: seen.push_back("group " + std::to_string(c.value)); break;
-      case zrk::CountOp::NonZero: seen.push_back(Path(c.operand)); break;
-      case zrk::CountOp::LocalEqnCount: seen.push_back("count " + std::to_string(c.value)); break;
-      default: seen.push_back("?"); break;
-    }
-  }
-  EXPECT_EQ(seen, (std::vector<std::string>{"group 1", "Q", "IN_HS.Q", "group 2", "OUT_HS.Q", "Q",
-                                            "count 2"}));
+  EXPECT_EQ(testsupport::CountTrail(session, session.root()),
+            (std::vector<std::string>{"group 1", "Q", "IN_HS.Q", "group 2", "OUT_HS.Q", "Q", "count 2"}));
   EXPECT_EQ(session.nonZeros(), 4);
 
-  const zrk::Recorder& r = session.recorder();
-  const std::vector<std::vector<std::string>> tokens = {{"op:20", "var:Q", "var:IN_HS.Q"},
-                                                        {"op:20", "var:OUT_HS.Q", "var:Q"}};
-  ASSERT_EQ(r.equations.size(), 2u);
-  for (size_t k = 0; k < 2; ++k) {
-    const zrk::EquationRecord& e = r.equations[k];
-    EXPECT_EQ(e.index, static_cast<int>(k));
-    EXPECT_EQ(std::string(e.name), "EQ_Eqn" + std::to_string(k + 1));
-    EXPECT_EQ(e.group, static_cast<int>(k) + 1);
-    std::vector<std::string> texts;
-    for (const host::Token& t : host::TokensOf(r, e.firstToken, e.endToken, session.root())) {
-      texts.push_back(host::TokenText(t));
-      EXPECT_EQ(t.eq, static_cast<int>(k));
-    }
-    EXPECT_EQ(texts, tokens[k]);
-  }
-  EXPECT_TRUE(r.conditions.empty());
+  EXPECT_EQ(testsupport::EquationTexts(session),
+            (std::vector<std::vector<std::string>>{{"EQ_Eqn1 g1", "op:20", "var:Q", "var:IN_HS.Q"},
+                                                   {"EQ_Eqn2 g2", "op:20", "var:OUT_HS.Q", "var:Q"}}));
+  EXPECT_TRUE(session.recorder().conditions.empty());
   int counts[3];
   ASSERT_TRUE(session.root()->Bookkeeping(counts));
   EXPECT_EQ(counts[1], 2);

@@ -7,49 +7,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
-#include "host/driver.h"
-#include "host/render.h"
 #include "runtime/evaluator.h"
 #include "runtime/parameter.h"
-#include "runtime/variable.h"
+#include "tests/support/model_passes.h"
 
 namespace {
 
-struct Boundary : ::testing::Test {
-  host::ModelLibrary library;
-  host::Session session;
-  void Create(const char* type) {
-    ASSERT_TRUE(library.ok()) << library.error();
-    ASSERT_TRUE(session.Create(library, type));
-  }
-  std::string Path(const EQ_VarParamProp* p) { return zrk::PathOf(p, session.root()); }
-  EQ_Variable& Var(const std::string& path) {
-    auto* v = dynamic_cast<EQ_Variable*>(session.Find(path));
-    EXPECT_NE(v, nullptr) << path;
-    return *v;
-  }
+using testsupport::EquationTexts;
+
+struct Boundary : testsupport::ModelFixture {
   void SetAll(const std::string& port, const std::vector<std::string>& values);
 };
 
-// Each equation as its name and group followed by its token texts.
-std::vector<std::vector<std::string>> EquationTexts(const host::Session& session) {
-  std::vector<std::vector<std::string>> out;
-  const zrk::Recorder& r = session.recorder();
-  for (size_t k = 0; k < r.equations.size(); ++k) {
-    const zrk::EquationRecord& e = r.equations[k];
-    EXPECT_EQ(e.index, static_cast<int>(k));
-    std::vector<std::string> texts = {std::string(e.name) + " g" + std::to_string(e.group)};
-    for (const host::Token& t : host::TokensOf(r, e.firstToken, e.endToken, session.root())) {
-      texts.push_back(host::TokenText(t));
-      EXPECT_EQ(t.eq, static_cast<int>(k));
-    }
-    out.push_back(texts);
-  }
-  return out;
-}
 // The real constant of equation k, bit for bit.
 double Constant(const host::Session& session, size_t k) {
   const zrk::Recorder& r = session.recorder();
@@ -87,37 +61,75 @@ std::vector<std::string> Composition(const std::string& in, const std::string& o
   return {"EQ_Eqn6 g6", "op:20", "var:" + in + ".Z" + z, "var:" + out + ".Z" + z};
 }
 
+// A registered member: its path, exact type, description (null: none) and
+// direction.
+struct Registered {
+  std::string member;
+  const std::type_info* type;
+  const char* description;
+  int direction;
+  bool operator==(const Registered& o) const {
+    return member == o.member && *type == *o.type &&
+           (description == nullptr ? o.description == nullptr
+                                   : o.description != nullptr && std::string(description) == o.description) &&
+           direction == o.direction;
+  }
+};
+void PrintTo(const Registered& r, std::ostream* os) {
+  *os << r.member << " " << r.type->name() << " " << (r.description ? r.description : "(none)") << " "
+      << r.direction;
+}
+
+std::vector<Registered> Registrations(const host::Session& session, bool ownOnly) {
+  std::vector<Registered> seen;
+  for (const auto& reg : session.recorder().registrations)
+    if (!ownOnly || reg.owner == session.root())
+      seen.push_back({zrk::PathOf(reg.member, session.root()), &typeid(*reg.member), reg.member->Description(),
+                      reg.member->Direction()});
+  return seen;
+}
+
 TEST_F(Boundary, FeedRegistersItsPortsWithTheirMembersFirst) {
   Create("TALVOFEED");
-  const std::vector<std::string> expected = {"EXPORT.EXPORTAS", "EXPORT.F", "EXPORT.T", "EXPORT.P",
-                                             "EXPORT.H",        "EXPORT.V", "EXPORT.Z"};
-  std::vector<std::string> seen;
-  for (const auto& reg : session.recorder().registrations) seen.push_back(Path(reg.member));
-  ASSERT_GE(seen.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 7), expected);
+  using Untyped = EQ_ARRAY_S<EQ_NOTYPE, EQ_NOTYPE>;
+  const std::vector<Registered> si = {
+      {"EXPORT.EXPORTAS", &typeid(EQ_EXPORTPARAM), nullptr, 0},
+      {"EXPORT.F", &typeid(EQ_NOTYPE), "Molar flow rate", 0},
+      {"EXPORT.T", &typeid(EQ_NOTYPE), "Temperature", 0},
+      {"EXPORT.P", &typeid(EQ_NOTYPE), "Pressure", 0},
+      {"EXPORT.H", &typeid(EQ_NOTYPE), "Molar enthalpy", 0},
+      {"EXPORT.V", &typeid(EQ_NOTYPE), "Molar volume", 0},
+      {"EXPORT.Z", &typeid(Untyped), "Mole fractions", 0},
+  };
+  const std::vector<Registered> seen = Registrations(session, false);
+  ASSERT_GE(seen.size(), si.size());
+  EXPECT_EQ(std::vector<Registered>(seen.begin(), seen.begin() + si.size()), si);
+  EXPECT_EQ(Registrations(session, true),
+            (std::vector<Registered>{{"EXPORT", &typeid(EQ_MOLEFRACTIONPORT_SI), nullptr, 4},
+                                     {"FEED", &typeid(EQ_MOLEFRACTIONPORT), nullptr, 8}}));
   const auto& ports = session.recorder().hostPorts;
   ASSERT_EQ(ports.size(), 2u);
   EXPECT_EQ(Path(ports[0].port), "EXPORT");
-  EXPECT_EQ(ports[0].port->Direction(), 4);
   EXPECT_EQ(ports[0].kind, 0);
   EXPECT_EQ(Path(ports[1].port), "FEED");
-  EXPECT_EQ(ports[1].port->Direction(), 8);
   EXPECT_EQ(ports[1].kind, 0);
-  EXPECT_EQ(session.Find("EXPORT.V")->Description(), std::string("Molar volume"));
 }
 
 TEST_F(Boundary, ProductRegistersItsHostSettingsThenItsPorts) {
   Create("TALVOPRODUCT");
-  std::vector<std::string> own;
-  for (const auto& reg : session.recorder().registrations)
-    if (reg.owner == session.root()) own.push_back(Path(reg.member));
-  EXPECT_EQ(own, (std::vector<std::string>{"FLASHTYPE", "VALIDPHASES", "PROD", "EXPORT"}));
+  EXPECT_EQ(Registrations(session, true),
+            (std::vector<Registered>{
+                {"FLASHTYPE", &typeid(EQ_EXPORTFLASHTYPE), "Flash type for the Talvo stream to be attached to this port",
+                 0},
+                {"VALIDPHASES", &typeid(EQ_VALIDPHASETYPE), "Valid phases", 0},
+                {"PROD", &typeid(EQ_MOLEFRACTIONPORT), nullptr, 4},
+                {"EXPORT", &typeid(EQ_MOLEFRACTIONPORT_SI), nullptr, 8}}));
   const auto& ports = session.recorder().hostPorts;
   ASSERT_EQ(ports.size(), 2u);
   EXPECT_EQ(Path(ports[0].port), "PROD");
-  EXPECT_EQ(ports[0].port->Direction(), 4);
+  EXPECT_EQ(ports[0].kind, 0);
   EXPECT_EQ(Path(ports[1].port), "EXPORT");
-  EXPECT_EQ(ports[1].port->Direction(), 8);
+  EXPECT_EQ(ports[1].kind, 0);
 }
 
 TEST_F(Boundary, FeedFixesTheWholeSIStreamAndMarksItsPortForExport) {
@@ -134,10 +146,19 @@ TEST_F(Boundary, FeedFixesTheWholeSIStreamAndMarksItsPortForExport) {
             (std::vector<std::string>{"1 EXPORT.F", "2 EXPORT.T", "3 EXPORT.P", "4 EXPORT.H", "5 EXPORT.V",
                                       "6 EXPORT.Z(\"A\")", "6 EXPORT.Z(\"B\")", "6 EXPORT.Z(\"C\")"}));
   EXPECT_EQ(Var("EXPORT.Z(\"B\")").CurrentSpec(), EQ_SpecType::Fixed);
+  // The SI port's own statement marks it for export, over the type's default.
+  std::vector<std::string> marks;
+  for (const zrk::AssignmentRecord& a : session.recorder().assignments)
+    if (Path(a.target) == "EXPORT.EXPORTAS") {
+      EXPECT_EQ(a.container, session.Find("EXPORT"));
+      EXPECT_EQ(a.value.kind(), EQ_Value::Kind::Text);
+      marks.push_back(std::to_string(a.value.number()) + " " + a.value.AsText());
+    }
+  EXPECT_EQ(marks, (std::vector<std::string>{"1 MoleFractionPort"}));
   auto* exportAs = dynamic_cast<EQ_STRINGPARAMETER*>(session.Find("EXPORT.EXPORTAS"));
   ASSERT_NE(exportAs, nullptr);
   EXPECT_EQ(exportAs->v(), std::string("MoleFractionPort"));
-  EXPECT_DOUBLE_EQ(Var("FEED.Z(\"C\")").v(), 1.0 / 3);
+  for (const char* c : {"A", "B", "C"}) EXPECT_EQ(Var("FEED.Z(\"" + std::string(c) + "\")").v(), 1.0 / 3) << c;
 }
 
 TEST_F(Boundary, ProductAssignsNothingOfItsOwn) {
@@ -147,6 +168,13 @@ TEST_F(Boundary, ProductAssignsNothingOfItsOwn) {
   for (const zrk::AssignmentRecord& a : session.recorder().assignments)
     EXPECT_NE(a.container, session.root()) << Path(a.target);
   EXPECT_EQ(Var("EXPORT.F").CurrentSpec(), Var("PROD.F").CurrentSpec());
+  // The host's settings keep their defaults.
+  auto* flash = dynamic_cast<EQ_STRINGPARAMETER*>(session.Find("FLASHTYPE"));
+  auto* phases = dynamic_cast<EQ_STRINGPARAMETER*>(session.Find("VALIDPHASES"));
+  ASSERT_NE(flash, nullptr);
+  ASSERT_NE(phases, nullptr);
+  EXPECT_STREQ(flash->v(), "Pressure & enthalpy");
+  EXPECT_STREQ(phases->v(), "Vapor-Liquid");
 }
 
 TEST_F(Boundary, CompositionEquationsFollowTheInputsOrderOverTheCommonComponents) {
