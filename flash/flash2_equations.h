@@ -19,6 +19,40 @@
   M(GLOBAL, EQ_ONOFF, GLOBALPROPDAMPING, "Flag for damping local property coefficients")          \
   QV_PROPS_LINKS(M)
 
+// Member runs that the two-phase flashes share.
+#define QV_FLASH2_OPTIONS(M)                                                                       \
+  M(MEMBER, EQ_FLASHMODE, FLASHBASIS, "Basis for solving flash")                                   \
+  M(MEMBER, EQ_ONOFF, PROPDAMPING, "Local property damping flag")                                  \
+  M(MEMBER, EQ_FLASHSMOOTHTOL, FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash")
+// The own state of the two-phase and entropy flashes.
+#define QV_FLASH2_STATE(M)                                                                         \
+  M(MEMBER, EQ_TEMPERATURE, T, nullptr)                                                            \
+  M(MEMBER, EQ_PRESSURE, P, nullptr)                                                               \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, X, nullptr, OVER(ComponentList()))                         \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, Y, nullptr, OVER(ComponentList()))                         \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, Z, nullptr, OVER(ComponentList()))                         \
+  M(MEMBER, EQ_LIQFRACTION, LF, nullptr)                                                           \
+  M(MEMBER, EQ_VAPFRACTION, VF, nullptr)                                                           \
+  M(MEMBER, EQ_VAPFRACTION_WIDE, VFR, nullptr)                                                     \
+  M(MEMBER, EQ_ENTH_MOL, H, nullptr)                                                               \
+  M(MEMBER, EQ_ENTH_MOL_LIQ, HL, nullptr)                                                          \
+  M(MEMBER, EQ_ENTH_MOL_VAP, HV, nullptr)                                                          \
+  M(MEMBER, EQ_DENS_MOL_LIQ, RHOL, nullptr)                                                        \
+  M(MEMBER, EQ_DENS_MOL_VAP, RHOV, nullptr)                                                        \
+  M(MEMBER, EQ_MOLWEIGHT, MWL, nullptr)                                                            \
+  M(MEMBER, EQ_MOLWEIGHT, MWV, nullptr)
+#define QV_FLASH2_EQUILIBRIUM(M)                                                                   \
+  M(ARRAY, EQ_ARRAY_S, EQ_POS_SMALL, EFF, "Component VLE efficiency", OVER(ComponentList()))       \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, YIN, nullptr, OVER(ComponentList()))                       \
+  M(ARRAY, EQ_ARRAY_S, EQ_NOTYPE, RESID, nullptr, OVER(ComponentList()))
+#define QV_FLASH2_FACTORS(M)                                                                       \
+  M(ARRAY, EQ_ARRAY_S, EQ_K_VALUE, K, nullptr, OVER(ComponentList()))                              \
+  M(MEMBER, EQ_DENS_MASS_LIQ, RHOML, nullptr)                                                      \
+  M(MEMBER, EQ_PHASEFACTOR, VFACTOR, nullptr)                                                      \
+  M(MEMBER, EQ_PHASEFACTOR, LFACTOR, nullptr)                                                      \
+  M(MEMBER, EQ_NOTYPE, ZFACTOR, nullptr)                                                           \
+  M(MEMBER, EQ_NOTYPE, DSID, nullptr)
+
 namespace qv {
 
 // Statements 1 to 8 of every two-phase flash: the links' defaults.
@@ -32,6 +66,54 @@ void Flash2GlobalDefaults(Flash& f, const Assignments& set) {
   set(6, f.P_MIN.LinkedParameter(), 1e-05);
   set(7, f.T_MAX.LinkedParameter(), 9726.85);
   set(8, f.T_MIN.LinkedParameter(), -253.15);
+}
+
+// Statements first to first + 3: the bounds of T and P (the holder's, for a
+// flash that reaches them) from the global limits.
+template <class Flash>
+void Flash2Bounds(Flash& f, const Assignments& set, int first) {
+  set(first, Deref(f.T).LOWER(), f.T_MIN.LinkedParameter().v());
+  set(first + 1, Deref(f.T).UPPER(), f.T_MAX.LinkedParameter().v());
+  set(first + 2, Deref(f.P).LOWER(), f.P_MIN.LinkedParameter().v());
+  set(first + 3, Deref(f.P).UPPER(), f.P_MAX.LinkedParameter().v());
+}
+
+// Statements 9 to 13 of the two-phase and entropy flashes: the options from
+// the globals, the efficiency type "Vaporization".
+template <class Flash>
+void Flash2Options(Flash& f, const Assignments& set) {
+  set(9, *f.PROPMODE, f.GLOBALPROPMODE.LinkedParameter().v());
+  set(10, *f.EFFTYPE, "Vaporization");
+  set(11, *f.FLASHBASIS, f.GLOBALFLASHBASIS.LinkedParameter().v());
+  set(12, *f.PROPDAMPING, f.GLOBALPROPDAMPING.LinkedParameter().v());
+  set(13, *f.FLASHSMOOTHTOL, f.GLOBALFLASHSMOOTHTOL.LinkedParameter().v());
+}
+
+// For each component c of the n names of the flash's list: array(c) := 1/n,
+// one statement number for all.
+template <class Array>
+void EvenFractions(const Assignments& set, const SUValue& components, int number, Array& array) {
+  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number, array(*c), 1.0 / components.SetSize());
+}
+
+// Statement `number` fixes array(c) for each component, the next gives
+// each the value.
+template <class Array>
+void FixEach(const Assignments& set, const SUValue& components, int number, Array& array, double value) {
+  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number, array(*c).SPEC(), EQ_SpecType::Fixed);
+  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number + 1, array(*c), value);
+}
+
+// Polymer properties off, the segments from the component list's option,
+// and a "Yes" that stands after them forces the rigorous properties.
+template <class Flash>
+void Flash2Polymer(Flash& f, const Assignments& set, int polymer, int segments) {
+  set(polymer, *f.POLYMERPROP, "No");
+  set(segments, *f.SEGMENTS, EQ_SetValue(f.ComponentList().Options()("SEGMENTS").v()));
+}
+template <class Flash>
+void Flash2RigorousForPolymer(Flash& f, const Assignments& set, int number) {
+  if (SUValue::CompareCI((*f.POLYMERPROP).v(), "Yes") == 0) set(number, *f.PROPMODE, "Rigorous");
 }
 
 // Every statement of the family's tree, in tree order.

@@ -5,6 +5,8 @@
 #include "streams/heatstream.h"
 #include "streams/talvostreams.h"
 #include "flash/props_flash2.h"
+#include "flash/props_flash2_ext.h"
+#include "flash/props_flash2_entr.h"
 #include "reactions/vexrxnattrdef.h"
 #include "reactions/adsparam.h"
 #include "reactions/cstoichparam.h"

@@ -3,7 +3,6 @@
 // numbers the test procedure libraries give.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,8 +113,9 @@ TEST(Flash2Calls, ListlessCallsAndOutputSuffixes) {
   const auto& records = local.session.recorder().procedureCalls;
   ASSERT_EQ(records.size(), local.report.procedureCalls.size());
   for (size_t k = 0; k < records.size(); ++k)
-    if (local.report.procedureCalls[k].cls == "EQProc_PDENS_MOL_VAPL")
+    if (local.report.procedureCalls[k].cls == "EQProc_PDENS_MOL_VAPL") {
       EXPECT_EQ(records[k].call->ComponentListName(), nullptr);
+    }
 
   in.sets = {{"FLASHBASIS", "ProcedurePH"}};
   Flash2Run flash(in);
@@ -262,37 +262,17 @@ TEST(Flash2Calls, RefusedMemoryEndsThePassWithAnError) {
   }
 }
 
-class Flash2Numbers : public testcalls::InProcessLibraries, public ::testing::WithParamInterface<const char*> {};
+class Flash2Numbers : public testcalls::InProcessLibraries {};
 
-// Every residual evaluates to a finite number.
-void ExpectRowsEvaluate(host::Session& session) {
-  std::vector<std::string> problems;
-  const std::vector<host::JacobianRow> rows = host::JacobianRows(session, problems);
-  EXPECT_EQ(problems, std::vector<std::string>{});
-  EXPECT_EQ(static_cast<int>(rows.size()), session.equationCount());
-  for (const host::JacobianRow& row : rows) {
-    double value = 0.0;
-    std::string why;
-    EXPECT_TRUE(row.residual(value, why)) << row.name << ": " << why;
-    EXPECT_TRUE(std::isfinite(value)) << row.name;
+TEST_F(Flash2Numbers, ResidualsAndJacobianRowsOfEachBasis) {
+  for (const Inputs& in : flashtest::EachBasis()) {
+    SCOPED_TRACE(flashtest::Describe(in));
+    Flash2Run run(in);
+    flashtest::ExpectRowsEvaluate(run.session);
+    // Analytic and procedure derivatives against central differences.
+    EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
   }
 }
-
-TEST_P(Flash2Numbers, ResidualsAndJacobianRowsEvaluate) {
-  Inputs in;
-  in.giveSegments = true;
-  in.segments = {"S1"};
-  in.sets = {{"FLASHBASIS", GetParam()}};
-  if (std::string(GetParam()) == "ProcedureTV") in.sets.push_back({"POLYMERPROP", "Yes"});
-  Flash2Run run(in);
-  ExpectRowsEvaluate(run.session);
-  // Analytic and procedure derivatives against central differences.
-  EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
-}
-
-INSTANTIATE_TEST_SUITE_P(EachBasis, Flash2Numbers,
-                         ::testing::Values("Equation", "SmoothEquation", "Procedure", "ProcedurePH", "ProcedurePV",
-                                           "ProcedureTV"));
 
 class Flash2LocalNumbers : public testcalls::InProcessLibraries {};
 
@@ -302,7 +282,7 @@ TEST_F(Flash2LocalNumbers, LocalPropertyRowsEvaluate) {
   Inputs in;
   in.sets = {{"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}, {"EFFTYPE", "Murphree"}};
   Flash2Run run(in);
-  ExpectRowsEvaluate(run.session);
+  flashtest::ExpectRowsEvaluate(run.session);
 }
 
 }  // namespace

@@ -15,19 +15,9 @@ namespace {
 
 using flashtest::Flash2Run;
 using flashtest::Inputs;
+using flashtest::Statement;
 
-// The 58 statements: number, name, group, and for a call its class, mode,
-// whether it takes the component list, call id and flag.
-struct Statement {
-  int number;
-  const char* name;
-  int group;
-  const char* cls;  // null: an explicit equation
-  int mode;
-  bool list;
-  int callId;
-  int flag;
-};
+// The 58 statements.
 const std::vector<Statement> kStatements = {
     {1, "Phase_fractions", 1, nullptr, 0, false, 0, 0},
     {2, "Required_VF", 2, nullptr, 0, false, 0, 0},
@@ -88,40 +78,6 @@ const std::vector<Statement> kStatements = {
     {57, "Proc_MW_liq", 3, "EQProc_PMOLWEIGHT", 0, true, 87913032, 0},
     {58, "Proc_MW_vap", 3, "EQProc_PMOLWEIGHT", 0, true, 87913528, 0},
 };
-
-// The choices the options offer, each with both values of every option the
-// branch tests.
-std::vector<Inputs> OptionMatrix(int n) {
-  std::vector<Inputs> matrix;
-  auto add = [&](std::vector<std::pair<std::string, std::string>> sets) {
-    Inputs in;
-    in.components = flashtest::Components(n);
-    in.giveSegments = true;
-    in.segments = {"S1", "S2"};
-    in.sets = std::move(sets);
-    matrix.push_back(in);
-  };
-  for (const char* basis : {"Equation", "SmoothEquation"})
-    for (const char* polymer : {"No", "Yes"})
-      for (const char* efficiency : {"Vaporization", "Murphree"}) {
-        add({{"FLASHBASIS", basis}, {"POLYMERPROP", polymer}, {"EFFTYPE", efficiency}});
-        for (const char* damping : {"Off", "On"})
-          add({{"FLASHBASIS", basis},
-               {"GLOBALPROPMODE", "Local"},
-               {"EFFTYPE", efficiency},
-               {"PROPDAMPING", damping}});
-      }
-  for (const char* basis : {"Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV"})
-    for (const char* polymer : {"No", "Yes"}) add({{"FLASHBASIS", basis}, {"POLYMERPROP", polymer}});
-  return matrix;
-}
-
-std::string Describe(const Inputs& in) {
-  std::string text = std::to_string(in.components.size()) + " components";
-  for (const auto& [path, value] : in.sets) text += ", " + path + "=" + value;
-  if (!in.outsideMember.empty()) text += ", " + in.outsideMember + "=" + in.outsideText;
-  return text;
-}
 
 TEST(Flash2Equations, OwnEquationCountsPerChoice) {
   struct Case {
@@ -193,46 +149,13 @@ TEST(Flash2Equations, ABasisOutsideItsSetEmitsNoFlash) {
 }
 
 TEST(Flash2Equations, EveryRecordedStatementIsInTheTable) {
-  std::set<int> callsSeen;
-  std::set<std::string> explicitSeen;
-  for (const Inputs& in : OptionMatrix(2)) {
-    SCOPED_TRACE(Describe(in));
-    Flash2Run run(in);
-    const auto& records = run.session.recorder().procedureCalls;
-    ASSERT_EQ(records.size(), run.report.procedureCalls.size());
-    int lastId = 0;
-    for (size_t k = 0; k < records.size(); ++k) {
-      const host::Report::ProcedureCall& c = run.report.procedureCalls[k];
-      auto row = std::find_if(kStatements.begin(), kStatements.end(),
-                              [&](const Statement& s) { return s.cls != nullptr && s.callId == c.callId; });
-      ASSERT_NE(row, kStatements.end()) << c.label << " " << c.callId;
-      EXPECT_EQ(c.label, row->name);
-      EXPECT_EQ(c.cls, row->cls);
-      EXPECT_EQ(c.mode, row->mode);
-      EXPECT_EQ(c.flag, row->flag);
-      EXPECT_EQ(c.group, row->group);
-      EXPECT_EQ(records[k].call->ComponentListName() == &run.flash->ComponentList(), row->list) << c.label;
-      // Ids rise in emission order; a loop's calls share one.
-      EXPECT_GE(c.callId, lastId) << c.label;
-      if (c.callId == lastId) EXPECT_TRUE(row->number == 27 || row->number == 28) << c.label;
-      lastId = c.callId;
-      callsSeen.insert(row->number);
-    }
-    for (const host::Report::Equation& e : run.report.equations) {
-      if (e.name.find('[') != std::string::npos) continue;
-      auto row = std::find_if(kStatements.begin(), kStatements.end(),
-                              [&](const Statement& s) { return s.cls == nullptr && e.name == s.name; });
-      ASSERT_NE(row, kStatements.end()) << e.name;
-      EXPECT_EQ(e.group, row->group) << e.name;
-      explicitSeen.insert(e.name);
-    }
+  flashtest::StatementsSeen seen;
+  for (const Inputs& in : flashtest::OptionMatrix(2)) {
+    SCOPED_TRACE(flashtest::Describe(in));
+    flashtest::CheckAgainstTable(Flash2Run(in), kStatements, {27, 28}, seen);
   }
   // The matrix reaches every call site and every explicit statement.
-  EXPECT_EQ(callsSeen.size(), 42u);
-  std::set<std::string> explicitNames;
-  for (const Statement& s : kStatements)
-    if (s.cls == nullptr) explicitNames.insert(s.name);
-  EXPECT_EQ(explicitSeen, explicitNames);
+  flashtest::ExpectAllSeen(kStatements, seen);
 }
 
 TEST(Flash2Equations, EquationNamesInOrder) {

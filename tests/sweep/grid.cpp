@@ -66,6 +66,7 @@ namespace {
 const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderReferences = {
     {"PROPS_LIQUID_EXT", {"P", "T", "X"}},
     {"VEXRXNPARAMUNION", {"ACTIVEPHASE", "PROPOPTION"}},
+    {"PROPS_FLASH2_EXT", {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}},
 };
 
 // The error of a reference that has no holder to reach into.

@@ -1,0 +1,48 @@
+#include "flash/props_flash2_entr.h"
+#include "frame/evaluation.h"
+
+#define QV_FLASH_TABLE EQ_PROPS_FLASH2_ENTR
+#define QV_FLASH_KEYS qv::Flash2Key
+#include "flash/flash_rows.h"
+#include "flash/props_flash2_entr.def"
+#undef QV_FLASH_TABLE
+#undef QV_FLASH_KEYS
+
+QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2_ENTR, "Model PROPS_FLASH2_ENTR", QV_PROPS_FLASH2_ENTR_MEMBERS)
+
+// As the two-phase flash's, with VALIDPHASES where it is declared and YIN
+// fixed at the value it has.
+void EQ_PROPS_FLASH2_ENTR::Statements(const qv::Assignments& set) {
+  qv::Flash2GlobalDefaults(*this, set);
+  set.run([](int) {},
+          [&] {
+            qv::Flash2Options(*this, set);
+            set(14, *VALIDPHASES, "Vapor-Liquid");
+            qv::Flash2Bounds(*this, set, 15);
+            const SUValue components = ComponentList().v();
+            qv::EvenFractions(set, components, 19, X);
+            qv::EvenFractions(set, components, 20, Y);
+            qv::EvenFractions(set, components, 21, Z);
+            set(22, VFR.LOWER(), -1);
+            set(23, VFR.UPPER(), 2);
+            qv::FixEach(set, components, 24, EFF, 1.0);
+            for (EQ_StringSetIter c(components); c.More(); c.Next()) set(26, YIN(*c).SPEC(), EQ_SpecType::Fixed);
+            qv::FixEach(set, components, 27, RESID, 0.0);
+            qv::Flash2Polymer(*this, set, 29, 30);
+            qv::Flash2RigorousForPolymer(*this, set, 31);
+          });
+}
+
+void EQ_PROPS_FLASH2_ENTR::Equations(qv::EquationWalk& eq) {
+  qv::FlashEmitter e(eq, ComponentList());
+  qv::Flash2Tree<EQ_PROPS_FLASH2_ENTR>::Emit(e, qv::ViewOf(*this));
+}
+
+double EQ_PROPS_FLASH2_ENTR::Sigma88033216() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return Y(c).v(); });
+}
+double EQ_PROPS_FLASH2_ENTR::Sigma88033528() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return X(c).v(); });
+}
+
+QV_REFERENCE_INSTANCES(EQ_PROPS_FLASH2_ENTR)

@@ -1,0 +1,49 @@
+#include "flash/props_flash2_ext.h"
+#include "frame/evaluation.h"
+
+#define QV_FLASH_TABLE EQ_PROPS_FLASH2_EXT
+#define QV_FLASH_KEYS qv::Flash2Key
+#define QV_FLASH2_ID(OWN, EXTERNAL_STATE) EXTERNAL_STATE
+#include "flash/flash_rows.h"
+#include "flash/props_flash2.def"
+#undef QV_FLASH_TABLE
+#undef QV_FLASH_KEYS
+#undef QV_FLASH2_ID
+
+QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2_EXT, "Model PROPS_FLASH2_EXT", QV_PROPS_FLASH2_EXT_MEMBERS)
+
+// As the two-phase flash's, on the holder's T and P; EFFTYPE, X, Y, Z and
+// YIN are left as they are.
+void EQ_PROPS_FLASH2_EXT::Statements(const qv::Assignments& set) {
+  qv::Flash2GlobalDefaults(*this, set);
+  set.run([](int) {},
+          [&] {
+            set(9, *PROPMODE, GLOBALPROPMODE.LinkedParameter().v());
+            set(10, *FLASHBASIS, GLOBALFLASHBASIS.LinkedParameter().v());
+            set(11, *PROPDAMPING, GLOBALPROPDAMPING.LinkedParameter().v());
+            set(12, *FLASHSMOOTHTOL, GLOBALFLASHSMOOTHTOL.LinkedParameter().v());
+            set(13, *VALIDPHASES, "Vapor-Liquid");
+            qv::Flash2Bounds(*this, set, 14);
+            set(18, VFR.LOWER(), -1);
+            set(19, VFR.UPPER(), 2);
+            const SUValue components = ComponentList().v();
+            qv::FixEach(set, components, 20, EFF, 1.0);
+            qv::FixEach(set, components, 22, RESID, 0.0);
+            qv::Flash2Polymer(*this, set, 24, 25);
+            qv::Flash2RigorousForPolymer(*this, set, 26);
+          });
+}
+
+void EQ_PROPS_FLASH2_EXT::Equations(qv::EquationWalk& eq) {
+  qv::FlashEmitter e(eq, ComponentList());
+  qv::Flash2Tree<EQ_PROPS_FLASH2_EXT>::Emit(e, qv::ViewOf(*this));
+}
+
+double EQ_PROPS_FLASH2_EXT::Sigma87946392() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*Y)(c).v(); });
+}
+double EQ_PROPS_FLASH2_EXT::Sigma87946704() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*X)(c).v(); });
+}
+
+QV_REFERENCE_INSTANCES(EQ_PROPS_FLASH2_EXT)
