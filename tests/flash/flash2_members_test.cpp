@@ -87,6 +87,7 @@ TEST(Flash2Members, NothingRegisteredUntilConstruct) {
   zrk::Recorder recorder;
   zrk::Recorder::Scope scope(recorder);
   auto* flash = new EQ_PROPS_FLASH2(false);
+  flash->AddRef();  // a new object holds no reference yet
   auto own = [&] {
     std::vector<std::string> names;
     for (const zrk::RegistrationRecord& r : recorder.registrations)
@@ -168,6 +169,7 @@ TEST(Flash2Members, ACopyTakesTheBookkeepingOfItsPasses) {
   EQ_PROPS_FLASH2& flash = *run.flash;
   flash.m_groupBase = 40;
   auto* copy = new EQ_PROPS_FLASH2(true);
+  copy->AddRef();
   *copy = flash;
   EXPECT_EQ(copy->m_groupBase, 40);
   EXPECT_EQ(copy->m_localEqnCount, 20);
