@@ -18,6 +18,8 @@
 #include "reactions/lhhwrxnparam.h"
 #include "reactions/vexclsparamunion.h"
 #include "reactions/vexrxnparamunion.h"
+#include "reactions/vexrxnbasecfg.h"
+#include "reactions/vexrxncfg.h"
 #include "control/signalselector.h"
 #include "control/sensor.h"
 #include "control/onoffcontrol.h"

@@ -472,21 +472,33 @@ bool Session::SetOption(const std::string& path, const std::string& name, const 
 }
 
 // Each held list that was not given its own takes the names and options of
-// the nearest container above that holds one; the root's are the user's.
+// the nearest container above that holds one; the root's are the user's, and
+// the flowsheet's global structures take the root's.
 void Session::ShareComponentLists() {
-  std::vector<EQ_COMPONENTLISTNAME*> above;  // by depth: the list in force there
-  for (const DrivenContainer& c : Tree()) {
-    above.resize(static_cast<size_t>(c.depth));
-    EQ_COMPONENTLISTNAME* inForce = above.empty() ? nullptr : above.back();
-    EQ_COMPONENTLISTNAME* held = c.object->HeldComponentList();
-    if (held != nullptr) {
-      if (c.object == root_ || inForce == nullptr)
-        held->MarkOwn();
-      else
-        held->Follow(*inForce);
-      inForce = held;
+  EQ_COMPONENTLISTNAME* const rootList = root_->HeldComponentList();
+  // A list that takes new names re-dimensions the arrays over it, which may
+  // destroy containers of the tree: the walk starts again after any change.
+  for (bool changed = true; changed;) {
+    changed = false;
+    const long long seen = recorder_->changes;
+    std::vector<EQ_COMPONENTLISTNAME*> above;  // by depth: the list in force there
+    for (const DrivenContainer& c : Tree()) {
+      above.resize(static_cast<size_t>(c.depth));
+      EQ_COMPONENTLISTNAME* inForce = above.empty() ? rootList : above.back();
+      EQ_COMPONENTLISTNAME* held = c.object->HeldComponentList();
+      if (held != nullptr) {
+        if (c.object == root_ || inForce == nullptr)
+          held->MarkOwn();
+        else
+          held->Follow(*inForce);
+        if (recorder_->changes != seen) {
+          changed = true;
+          break;
+        }
+        inForce = held;
+      }
+      above.push_back(inForce);
     }
-    above.push_back(inForce);
   }
 }
 
@@ -577,6 +589,7 @@ bool Session::Drive() {
   }
   r.pass = zrk::Recorder::Pass::None;
   r.driving = nullptr;
+  r.elementsMade = nullptr;
   return r.errors.empty();
 }
 
@@ -620,6 +633,17 @@ void Session::ReadScript() {
 void Session::Assignments() {
   zrk::Recorder& r = *recorder_;
   r.pass = zrk::Recorder::Pass::Assignments;
+  // Values held for elements are set the moment the elements are made, so
+  // that the statements that follow in the same container read them.
+  r.elementsMade = [](void* session) {
+    auto* s = static_cast<Session*>(session);
+    if (s->applyingHeld_ || s->held_.empty()) return;
+    s->applyingHeld_ = true;
+    s->ApplyHeldSets();
+    s->applyingHeld_ = false;
+  };
+  r.elementsMadeContext = this;
+  applyingHeld_ = false;
   // Rounds are numbered on across drives, so that nothing set by the library
   // in an earlier drive still counts as set.
   for (int round = 1;; ++round) {
@@ -652,6 +676,8 @@ void Session::Assignments() {
       break;
     }
   }
+  r.elementsMade = nullptr;
+  r.elementsMadeContext = nullptr;
   for (const HeldSet& h : held_)
     r.Error("cannot set " + h.path + ": the drive made no element " + h.missing);
   held_.clear();

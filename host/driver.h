@@ -148,6 +148,7 @@ class Session {
     std::string missing;  // the element not made yet
   };
   std::vector<HeldSet> held_;
+  bool applyingHeld_ = false;
 
   std::unique_ptr<zrk::Recorder> recorder_;
   zrk::Recorder::Scope scope_;

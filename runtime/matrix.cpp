@@ -165,6 +165,7 @@ void EQ_Matrix::Redimension() {
   std::vector<Entry> previous = std::move(elements_);
   elements_.clear();
   bool changed = false;
+  bool made = false;
   for (ArrayKey& key : keys) {
     auto found = std::find_if(previous.begin(), previous.end(), [&](const Entry& e) {
       return e.object != nullptr && SameKey(e.key, key.data(), static_cast<int>(key.size()));
@@ -175,7 +176,7 @@ void EQ_Matrix::Redimension() {
       found->object = nullptr;
     } else {
       changed = true;
-      Adopt(std::move(key), false);
+      made = Adopt(std::move(key), false) != nullptr || made;
     }
   }
   // What lies outside the sets stays while it is still outside them; what
@@ -190,6 +191,8 @@ void EQ_Matrix::Redimension() {
     }
   }
   if (changed) NoteChange();
+  Recorder& r = Recorder::Current();
+  if (made && r.elementsMade != nullptr) r.elementsMade(r.elementsMadeContext);
 }
 
 EQ_Type* EQ_Matrix::FindIndex(const IndexPart* parts, int count) {

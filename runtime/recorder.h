@@ -196,6 +196,11 @@ class ZRK_API Recorder {
   // Advanced whenever a set or an array changes.
   long long changes = 0;
   std::string lastChange;
+  // Called when an array has made elements of new indices, so that the host
+  // gives them the values it holds for them before any statement reads them;
+  // null when the host holds none.
+  void (*elementsMade)(void* context) = nullptr;
+  void* elementsMadeContext = nullptr;
 
   // Incidence buffer of the expression pass: AddTerm writes one entry per
   // variable operand into [*, rowsEnd).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/json.h"
@@ -117,5 +118,49 @@ INSTANTIATE_TEST_SUITE_P(
                  "show CSTOICHPARAM --set ACTIVERXN=R1 --set \"COEF(\\\"R2\\\")=1\"",
                  {"no element COEF(\"R2\")"}}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.label); });
+
+// A two-reaction set over A, B and C: a power-law reaction in the vapour and
+// an LHHW reaction in the liquid with one adsorption term.
+TEST(ShowReactionSet, TwoReactionsWithTheirDerivedValues) {
+  // Indices of texts unquoted, which both command lines pass unchanged.
+  Output out = Quorvel(
+      "show VEXRXNCFG --components A,B,C --set RXNSET=R1,R2 --set NCLS=2 --set \"ACTIVECLS(1)=PowerLaw\" "
+      "--set \"ACTIVECLS(2)=LHHW\" --set \"RXNLIST(1)=R1\" --set \"RXNLIST(2)=R2\" "
+      "--set \"RXNCLS(R1, 1)=1\" --set \"RXNCLS(R2, 1)=2\" --set \"RXNPARAM(R1).REACTANTS=A\" "
+      "--set \"RXNPARAM(R1).PRODUCTS=B\" --set \"RXNPARAM(R2).PHASE=Liquid\" "
+      "--set \"RXNPARAM(R2).LHHW(1).ADSPARAM(1).ACTIVECOMPS=C\" --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  testjson::Value report = testjson::Parse(out.text);
+  EXPECT_TRUE(report["errors"].items.empty()) << out.text;
+  const testjson::Value& members = report["members"];
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"ACTIVEPHASE", "{\"Vapor\", \"Liquid\"}"},
+      {"NRXN", "2"},
+      {"CLSSET", "{1, 2}"},
+      {"RXNLISTSET", "{1, 2}"},
+      {"VEXVERSION", "\"20.0\""},
+      {"ID", "\"VEX\""},
+      {"CLSPARAM(1).RXNCLASS", "\"PowerLaw\""},
+      {"CLSPARAM(2).RXNCLASS", "\"LHHW\""},
+      {"RXNPARAM(\"R1\").RXNCLASS", "\"PowerLaw\""},
+      {"RXNPARAM(\"R1\").RXNCOMPS", "{\"A\", \"B\"}"},
+      {"RXNPARAM(\"R2\").RXNCLASS", "\"LHHW\""},
+      {"RXNPARAM(\"R2\").RXNCOMPS", "{\"C\"}"},
+      {"RXNPARAM(\"R2\").PHASE_DH", "\"Liquid\""},
+      {"RXNPARAM(\"R2\").ZREAC(\"C\")", "0.0"},
+  };
+  for (const auto& [path, value] : expected) {
+    const testjson::Value* row = Row(members, path);
+    ASSERT_NE(row, nullptr) << path;
+    EXPECT_EQ((*row)["value"].text, value) << path;
+  }
+  // The stoichiometry over both phases and the three components.
+  EXPECT_NE(Row(members, "CSTOICH(\"Liquid\", \"C\")"), nullptr);
+  EXPECT_NE(Row(members, "CSTOICH(\"Vapor\", \"A\")"), nullptr);
+  // One class block per reaction, of its kind.
+  EXPECT_NE(Row(members, "RXNPARAM(\"R1\").POWERLAW(1)"), nullptr);
+  EXPECT_EQ(Row(members, "RXNPARAM(\"R1\").LHHW(1)"), nullptr);
+  EXPECT_NE(Row(members, "RXNPARAM(\"R2\").LHHW(1)"), nullptr);
+}
 
 }  // namespace

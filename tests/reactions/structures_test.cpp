@@ -45,6 +45,39 @@ std::vector<Registered> Concat(std::vector<Registered> a, const std::vector<Regi
   return a;
 }
 
+// The base configuration's members, registered before the configuration's.
+const std::vector<Registered> kBaseConfiguration = {
+    {"ACTIVEPHASE", "EQ_STRINGSET", "list of active phases"},
+    {"RXNSET", "EQ_STRINGSET", "set for reaction names"},
+    {"CLSSET", "EQ_INTEGERSET", "set for active classes "},
+    {"RXNLISTSET", "EQ_INTEGERSET", "set for reaction list"},
+    {"CONCTYPESET", "EQ_INTEGERSET", "set for conctype"},
+    {"NRXN", "EQ_INTEGERPARAMETER0_VEXRXNBASECFG", "Total number of reaction"},
+    {"NCLS", "EQ_INTEGERPARAMETER0_VEXRXNBASECFG", "Total number of active kinetic classes"},
+    {"NCONCTYPE", "EQ_INTEGERPARAMETER0_VEXRXNBASECFG", "Total number of Conc"},
+    {"VEXVERSION", "EQ_STRINGPARAMETER", nullptr},
+    {"CSTOICH", "EQ_ARRAY_SS<EQ_CSTOICHPARAM,EQ_CSTOICHPARAM>", nullptr},
+    {"EQ_RXNLIST_SET1", "EQ_INTEGERSET", nullptr},
+    {"RXNLIST", "EQ_ARRAY_I<EQ_STRINGPARAMETER,EQ_STRINGPARAMETER>", nullptr},
+    {"EQ_ACTIVECLS_SET1", "EQ_INTEGERSET", nullptr},
+    {"ACTIVECLS", "EQ_ARRAY_I<EQ_STRINGPARAMETER,EQ_STRINGPARAMETER>", nullptr},
+    {"EQ_RXNCLS_SET2", "EQ_INTEGERSET", nullptr},
+    {"RXNCLS", "EQ_ARRAY_SI<EQ_INTEGERPARAMETER,EQ_INTEGERPARAMETER>", nullptr},
+    {"EQ_ACTIVECONCTYPE_SET1", "EQ_INTEGERSET", nullptr},
+    {"EQ_ACTIVECONCTYPE_SET2", "EQ_INTEGERSET", nullptr},
+    {"ACTIVECONCTYPE", "EQ_ARRAY_II<EQ_STRINGPARAMETER,EQ_STRINGPARAMETER>", nullptr},
+    {"CLSCONCTYPE", "EQ_ARRAY_I<EQ_INTEGERPARAMETER,EQ_INTEGERPARAMETER>", nullptr},
+    {"RXNCONCTYPE", "EQ_ARRAY_S<EQ_INTEGERPARAMETER,EQ_INTEGERPARAMETER>", nullptr},
+    {"RXNACTDEF", "EQ_STRINGSET", "Reaction activity classes"},
+    {"RXNACT", "EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE>", "default Reaction activity value"},
+    {"ACTIVEACT", "EQ_ARRAY_S<EQ_STRINGSET,EQ_STRINGSET>", "Active Activity classes for each reaction"},
+    {"PROPOPTION", "EQ_PROPMODETYPE", "Property calculation option(Simple or Rigorous)"},
+    {"CALCHEATOFREACTION", "EQ_YESNO", nullptr},
+    {"POWMETHOD", "EQ_POWMETHODDEF", nullptr},
+    {"EPSPOW", "EQ_REALPARAMETER", nullptr},
+    {"REACTIONSVALID", "EQ_LOGICALPARAMETER", "Parameter used by ORB GUI to validity"},
+};
+
 class Registration : public testing::TestWithParam<RegistrationCase> {};
 
 TEST_P(Registration, NamesClassesAndDescriptionsInOrder) {
@@ -170,6 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
                           {"RATEUNITCONV", "EQ_REALVARIABLE", nullptr},
                           {"CONCUNITCONV1", "EQ_REALVARIABLE", nullptr},
                           {"CONCUNITCONV2", "EQ_REALVARIABLE", nullptr}}},
+        RegistrationCase{"VEXRXNBASECFG", kBaseConfiguration},
+        RegistrationCase{"VEXRXNCFG", Concat(kBaseConfiguration,
+                                             {{"ID", "EQ_STRINGPARAMETER", nullptr},
+                                              {"CLSPARAM", "EQ_ARRAY_I<EQ_VEXCLSPARAMUNION,EQ_VEXCLSPARAMUNION>", nullptr},
+                                              {"RXNPARAM", "EQ_ARRAY_S<EQ_VEXRXNPARAMUNION,EQ_VEXRXNPARAMUNION>",
+                                               nullptr}})},
         RegistrationCase{"CSTOICHPARAM",
                          {{"ACTIVERXN", "EQ_STRINGSET", "Reactions in which component participates"},
                           {"COEF", "EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE>",
@@ -224,7 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"EQUILRXNPARAM", "structure equilrxnparam\tv7.3", false, {"Structure EQUILCLSPARAM\tV7.3"}},
         IdentityCase{"EQUILCLSPARAM", "Structure EquilClsParam\tV7.3", false, {"Structure EQUILRXNPARAM\tV7.3"}},
         IdentityCase{"ADSPARAM", "structure adsparam\tV7.3", false, {"Structure LHHWRXNPARAM\tV7.3"}},
-        IdentityCase{"CSTOICHPARAM", "STRUCTURE CSTOICHPARAM\tv7.3", false, {"Structure VEXRXNBASECFG\tV7.3"}}),
+        IdentityCase{"CSTOICHPARAM", "STRUCTURE CSTOICHPARAM\tv7.3", false, {"Structure VEXRXNBASECFG\tV7.3"}},
+        IdentityCase{"VEXRXNBASECFG", "structure VexRxnBaseCfg\tV7.3", true, {"Structure VEXRXNCFG\tV7.3"}},
+        // The whole set answers for its base too, so a reference typed for the
+        // base accepts it.
+        IdentityCase{"VEXRXNCFG", "Structure vexrxncfg\tv7.3", true, {"Structure RXNCLSDEFSTRUCT\tV7.3"}}),
     [](const testing::TestParamInfo<IdentityCase>& info) { return std::string(info.param.type); });
 
 // ------------------------------------------------------------ no equations

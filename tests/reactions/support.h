@@ -46,7 +46,8 @@ struct Driven {
   const std::vector<std::string>& errors() const { return session.recorder().errors; }
 
   // The round's rows: statements in the order they ran, then index sets.
-  std::vector<Row> Rows() const {
+  std::vector<Row> Rows() const { return RowsOf(session); }
+  static std::vector<Row> RowsOf(const host::Session& session) {
     std::vector<Row> rows;
     for (const host::Report::Assignment& a : host::MakeReport(session).assignments)
       rows.push_back({a.number, a.target, a.attribute, a.kind, a.value, a.applied});

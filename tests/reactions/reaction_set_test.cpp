@@ -1,0 +1,356 @@
+// A reaction set over its unions: each reaction's kind, subclass and relevant
+// components, the active phases, the automatic reverse exponents, the
+// component list, and bad tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "reactions/vexrxncfg.h"
+#include "tests/reactions/reaction_set.h"
+#include "tests/reactions/support.h"
+
+namespace {
+
+using reactiontests::ReactionSet;
+using reactiontests::Row;
+
+// A reaction set driven as the model of a session.
+struct DrivenSet {
+  host::ModelLibrary library;
+  host::Session session;
+  EQ_VEXRXNCFG* cfg = nullptr;
+  explicit DrivenSet(const ReactionSet& input, const std::vector<std::string>& components = {"A", "B", "C"}) {
+    if (!session.Create(library, "VEXRXNCFG")) return;
+    cfg = dynamic_cast<EQ_VEXRXNCFG*>(session.root());
+    input.Fill(session, components);
+    session.Drive();
+  }
+  const std::vector<std::string>& errors() const { return session.recorder().errors; }
+  EQ_VEXRXNPARAMUNION& reaction(const char* name) { return cfg->RXNPARAM(name); }
+};
+
+std::vector<std::string> Texts(const SUValue& set) {
+  std::vector<std::string> out;
+  for (int k = 0; k < set.SetSize(); ++k) out.push_back(set.Element(k));
+  return out;
+}
+using Names = std::vector<std::string>;
+
+// ------------------------------------------------------ relevant components
+
+struct ComponentsCase {
+  const char* label;
+  ReactionSet input;
+  std::vector<std::pair<const char*, Names>> expected;  // reaction, RXNCOMPS
+};
+void PrintTo(const ComponentsCase& c, std::ostream* os) { *os << c.label; }
+
+class RelevantComponents : public testing::TestWithParam<ComponentsCase> {};
+
+TEST_P(RelevantComponents, OfEachReaction) {
+  DrivenSet d(GetParam().input);
+  ASSERT_NE(d.cfg, nullptr);
+  EXPECT_EQ(d.errors(), Names{});
+  for (const auto& [reaction, expected] : GetParam().expected)
+    EXPECT_EQ(Texts(d.reaction(reaction).RXNCOMPS.v()), expected) << reaction;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, RelevantComponents,
+    testing::Values(
+        ComponentsCase{"PowerLawAndEquil",
+                       ReactionSet()
+                           .Class("PowerLaw")
+                           .Class("Equil")
+                           .Reaction("R1", 1)
+                           .Reaction("R2", 2)
+                           .Of("R1", "REACTANTS", "A")
+                           .Of("R1", "PRODUCTS", "B")
+                           .Of("R1", "ACTIVECOMPS", "A")
+                           .Of("R1", "ACTIVECOMPSREV", "C")
+                           .Of("R2", "REACTANTS", "B")
+                           .Of("R2", "PRODUCTS", "C")
+                           .Of("R2", "ACTIVECOMPSREV", "A"),
+                       {{"R1", {"A", "B", "C"}}, {"R2", {"B", "C", "A"}}}},
+        ComponentsCase{"LhhwTermsAddEachComponentOnce",
+                       ReactionSet()
+                           .Class("LHHW")
+                           .Reaction("R1", 1)
+                           .Of("R1", "REACTANTS", "C")
+                           .Of("R1", "LHHW(1).NADSTERM", "2")
+                           .Of("R1", "LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A")
+                           .Of("R1", "LHHW(1).ADSPARAM(2).ACTIVECOMPS", "A,B"),
+                       {{"R1", {"C", "A", "B"}}}},
+        ComponentsCase{"EachGlhhwReactionTakesItsOwnClass",
+                       ReactionSet()
+                           .Class("GLHHW")
+                           .Class("GLHHW")
+                           .Reaction("R1", 1)
+                           .Reaction("R2", 2)
+                           .Of("R1", "REACTANTS", "C")
+                           .Of("R2", "REACTANTS", "C")
+                           .Set("CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "A")
+                           .Set("CLSPARAM(2).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "B"),
+                       {{"R1", {"C", "A"}}, {"R2", {"C", "B"}}}},
+        // The user's kind survives the set's; no class of that kind: kept.
+        ComponentsCase{"GlhhwWithoutAGlhhwClassKeepsItsComponents",
+                       ReactionSet()
+                           .Class("PowerLaw")
+                           .Reaction("R1", 1)
+                           .Of("R1", "RXNCLASS", "GLHHW")
+                           .Of("R1", "REACTANTS", "A"),
+                       {{"R1", {}}}},
+        ComponentsCase{"KindsInLowerCase",
+                       ReactionSet()
+                           .Class("lhhw")
+                           .Class("powerlaw")
+                           .Reaction("R1", 1)
+                           .Reaction("R2", 2)
+                           .Of("R1", "REACTANTS", "A")
+                           .Of("R1", "LHHW(1).ADSPARAM(1).ACTIVECOMPS", "B")
+                           .Of("R2", "PRODUCTS", "C"),
+                       {{"R1", {"A", "B"}}, {"R2", {"C"}}}}),
+    [](const testing::TestParamInfo<ComponentsCase>& info) { return std::string(info.param.label); });
+
+// ------------------------------------------------------------------- phases
+
+TEST(ReactionSetPhases, ActivePhasesAreThoseOfTheReactions) {
+  DrivenSet d(ReactionSet()
+                  .Class("PowerLaw")
+                  .Reaction("R1", 1)
+                  .Reaction("R2", 1)
+                  .Reaction("R3", 1)
+                  .Of("R1", "PHASE", "Liquid")
+                  .Of("R2", "PHASE", "Liquid")
+                  .Of("R3", "PHASE", "Vapor"));
+  EXPECT_EQ(d.errors(), Names{});
+  EXPECT_EQ(Texts(d.cfg->ACTIVEPHASE.v()), (Names{"Liquid", "Vapor"}));
+  // The stoichiometry follows the new phases.
+  EXPECT_EQ(d.cfg->CSTOICH.ElementCount(), 6);
+}
+
+TEST(ReactionSetPhases, AUsersActivePhasesStay) {
+  DrivenSet d(ReactionSet().Class("PowerLaw").Reaction("R1", 1).Set("ACTIVEPHASE", "Liquid"));
+  EXPECT_EQ(d.errors(), Names{});
+  EXPECT_EQ(Texts(d.cfg->ACTIVEPHASE.v()), Names{"Liquid"});
+  const std::vector<Row> rows = reactiontests::Driven::RowsOf(d.session);
+  const auto eight = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.target == "ACTIVEPHASE"; });
+  ASSERT_NE(eight, rows.end());
+  EXPECT_EQ(eight->number, 8);
+  EXPECT_FALSE(eight->applied);
+}
+
+// ------------------------------------------------------ reverse exponents
+
+TEST(ReactionSetReverse, AutomaticExponentsOfAReversibleReaction) {
+  DrivenSet d(ReactionSet()
+                  .Class("PowerLaw")
+                  .Reaction("R1", 1)
+                  .Of("R1", "REVERSIBLE", "Yes")
+                  .Of("R1", "REACTANTS", "A,B")
+                  .Of("R1", "PRODUCTS", "C")
+                  .Of("R1", "ACTIVECOMPS", "A,B")
+                  .Of("R1", "ACTIVECOMPSREV", "A,B,C,D")
+                  .Coefficient("Vapor", "A", "R1", "-1")
+                  .Coefficient("Vapor", "B", "R1", "-1")
+                  .Coefficient("Vapor", "C", "R1", "1"),
+              {"A", "B", "C", "D"});
+  EXPECT_EQ(d.errors(), Names{});
+  EQ_VEXRXNPARAMUNION& r = d.reaction("R1");
+  EXPECT_EQ(r.EXPONENTREV("A").v(), 0.0);  // 1 - 1
+  EXPECT_EQ(r.EXPONENTREV("B").v(), 0.0);
+  EXPECT_EQ(r.EXPONENTREV("C").v(), 1.0);  // a product, not in the forward driving force
+  EXPECT_EQ(r.EXPONENTREV("D").v(), 0.0);  // a bystander
+  std::vector<std::pair<int, std::string>> numbers;
+  for (const Row& row : reactiontests::Driven::RowsOf(d.session))
+    if (row.number >= 9 && row.number <= 12 && row.target.find("EXPONENTREV") != std::string::npos)
+      numbers.emplace_back(row.number, row.value);
+  EXPECT_EQ(numbers, (std::vector<std::pair<int, std::string>>{{9, "0.0"}, {9, "0.0"}, {10, "1.0"}, {12, "0.0"}}));
+}
+
+TEST(ReactionSetReverse, UserSpecifiedEquilAndIrreversibleAreUntouched) {
+  ReactionSet input;
+  input.Class("PowerLaw").Class("Equil").Reaction("R1", 1).Reaction("R2", 2).Reaction("R3", 1);
+  input.Of("R1", "REVERSIBLE", "Yes").Of("R1", "REVPARAMCALC", "User-Specified");
+  input.Of("R2", "REVERSIBLE", "Yes");
+  for (const char* r : {"R1", "R2", "R3"})
+    input.Of(r, "REACTANTS", "A").Of(r, "ACTIVECOMPSREV", "A").Of(r, "EXPONENTREV(\"A\")", "2.5");
+  DrivenSet d(input);
+  EXPECT_EQ(d.errors(), Names{});
+  for (const char* r : {"R1", "R2", "R3"}) EXPECT_EQ(d.reaction(r).EXPONENTREV("A").v(), 2.5) << r;
+  for (const Row& row : reactiontests::Driven::RowsOf(d.session))
+    EXPECT_FALSE(row.number >= 9 && row.number <= 12 && row.target.find("EXPONENTREV") != std::string::npos)
+        << row.target;
+}
+
+// ---------------------------------------------------------- kinds, subclass
+
+TEST(ReactionSetKinds, SubclassAndKindReachTheUnions) {
+  DrivenSet d(ReactionSet().Class("GLHHW").Reaction("R1", 1, 2).Set("CLSPARAM(1).NSUBCLS", "2"));
+  EXPECT_EQ(d.errors(), Names{});
+  EXPECT_EQ(d.reaction("R1").ISUBCLS.v(), 2);  // beats the union's own 1
+  EXPECT_STREQ(d.reaction("R1").RXNCLASS.v(), "GLHHW");
+  EXPECT_STREQ(d.cfg->CLSPARAM(1).RXNCLASS.v(), "GLHHW");
+  EXPECT_EQ(d.cfg->CLSPARAM(1).GLHHW.ElementCount(), 2);
+  EXPECT_EQ(d.reaction("R1").GLHHW.ElementCount(), 1);
+  EXPECT_STREQ(d.cfg->ID.v(), "VEX");
+}
+
+// ------------------------------------------------------------ component list
+
+TEST(ReactionSetComponents, MoleFractionsAndStoichiometryFollowTheList) {
+  DrivenSet d(ReactionSet().Class("PowerLaw").Reaction("R1", 1));
+  EXPECT_EQ(d.errors(), Names{});
+  EXPECT_EQ(d.reaction("R1").ZREAC.ElementCount(), 3);
+  EXPECT_EQ(d.cfg->CSTOICH.ElementCount(), 3);
+  ASSERT_TRUE(d.session.SetComponents("", {"A", "D"}));
+  d.session.Drive();
+  EXPECT_EQ(d.errors(), Names{});
+  EXPECT_EQ(d.reaction("R1").ZREAC.ElementCount(), 2);
+  EXPECT_EQ(d.reaction("R1").ZPROD("D").v(), 0.0);
+  EXPECT_EQ(d.cfg->CSTOICH.ElementCount(), 2);
+}
+
+// A reaction set of the flowsheet takes the components of the model.
+TEST(ReactionSetComponents, AFlowsheetSetFollowsTheModelsList) {
+  host::ModelLibrary library;
+  host::Session session;
+  ASSERT_TRUE(session.Create(library, "WORKSTREAM"));
+  EQ_VEXRXNCFG* set = ReactionSet::Register(library, session, "RS1");
+  ASSERT_NE(set, nullptr);
+  ASSERT_TRUE(session.SetComponents("", {"A", "B"}));
+  // The user's phase survives the set's own (no reactions, no phases).
+  EQ_Value phases(EQ_SetValue("Vapor"), 0, zrk::kUserLevel, 0);
+  set->ACTIVEPHASE.Assign(&phases);
+  EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EXPECT_EQ(Texts(set->ComponentList().v()), (Names{"A", "B"}));
+  EXPECT_EQ(set->CSTOICH.ElementCount(), 2);  // Vapor, A and B
+  ASSERT_TRUE(session.SetComponents("", {"C"}));
+  EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EXPECT_EQ(Texts(set->ComponentList().v()), Names{"C"});
+  EXPECT_EQ(set->CSTOICH.ElementCount(), 1);
+}
+
+// ---------------------------------------------------------------- bad input
+
+bool Mentions(const std::vector<std::string>& texts, const std::string& part) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+TEST(ReactionSetBadInput, ANameOutsideTheReactionsIsWarned) {
+  DrivenSet d(ReactionSet().Class("PowerLaw").Reaction("R1", 1).Set("RXNLIST(1)", "R9"));
+  const auto& warnings = d.session.recorder().warnings;
+  EXPECT_TRUE(Mentions(warnings, "RXNPARAM has element (\"R9\")")) << testing::PrintToString(warnings);
+  // Its class number is none: its kind is an empty text, refused by name.
+  EXPECT_TRUE(Mentions(d.errors(), "RXNPARAM(\"R9\").RXNCLASS")) << testing::PrintToString(d.errors());
+}
+
+TEST(ReactionSetBadInput, AClassNumberOutsideTheClassesIsWarned) {
+  DrivenSet d(ReactionSet().Class("PowerLaw").Reaction("R1", 3));
+  const auto& warnings = d.session.recorder().warnings;
+  EXPECT_TRUE(Mentions(warnings, "ACTIVECLS has element (3)")) << testing::PrintToString(warnings);
+}
+
+TEST(ReactionSetBadInput, AMissingClassTextIsAnErrorNamingThePath) {
+  ReactionSet input;
+  input.Reaction("R1", 1).Set("NCLS", "1");
+  DrivenSet d(input);
+  EXPECT_TRUE(Mentions(d.errors(), "RXNCLASS")) << testing::PrintToString(d.errors());
+}
+
+TEST(ReactionSetBadInput, AClassTextOutsideTheValidSetIsAnErrorNamingPathAndText) {
+  DrivenSet d(ReactionSet().Class("Bogus").Reaction("R1", 1));
+  EXPECT_TRUE(Mentions(d.errors(), "RXNCLASS")) << testing::PrintToString(d.errors());
+  EXPECT_TRUE(Mentions(d.errors(), "Bogus")) << testing::PrintToString(d.errors());
+}
+
+// ------------------------------------------------------- union members
+
+// Each member's result is one set shared by every call: a call whose terms
+// are empty leaves it empty, whatever the call before it gave.
+TEST(ReactionSetUnionMembers, ACallWithoutTermsEmptiesTheSharedResult) {
+  DrivenSet d(ReactionSet()
+                  .Class("LHHW")
+                  .Reaction("R1", 1)
+                  .Reaction("R2", 1)
+                  .Of("R1", "LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A,B")
+                  .Of("R2", "LHHW(1).NADSTERM", "0"));
+  ASSERT_EQ(d.errors(), Names{});
+  EQ_IntegerSetIter first(EQ_IntSetValue(1, 1).Set());
+  EQ_IntegerSetIter second(EQ_IntSetValue(2, 2).Set());
+  const EQ_SetValue& result = d.cfg->UnionFn74498976(first);
+  EXPECT_EQ(Texts(result.Set()), (Names{"A", "B"}));
+  EXPECT_EQ(&d.cfg->UnionFn74498976(second), &result);
+  EXPECT_EQ(Texts(result.Set()), Names{});
+  // Shared by every object of the class.
+  EQ_VEXRXNCFG other(true);
+  EXPECT_EQ(&other.UnionFn74498976(first), &result);
+}
+
+// ------------------------------------------------------- base configuration
+
+TEST(ReactionSetBase, CountsAndNumberSetsOfANewSet) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  EQ_VEXRXNBASECFG b(true);
+  EQ_Value names(EQ_SetValue(SUValue::ParseSetText("R1\"R2\"R3\"")), 0, zrk::kUserLevel, 0);
+  b.RXNSET.Assign(&names);
+  b.SetDims();
+  b.ExecuteAssignments(10, 0);
+  std::vector<std::pair<int, int>> list, pairs, classes;  // pass, size
+  for (const zrk::IndexSetRecord& r : recorder.indexSets) {
+    const std::pair<int, int> entry{r.pass, r.value.AsRuntime().SetSize()};
+    if (r.set == &b.EQ_RXNLIST_SET1) list.push_back(entry);
+    if (r.set == &b.EQ_RXNCLS_SET2 || r.set == &b.EQ_ACTIVECONCTYPE_SET2) pairs.push_back(entry);
+    if (r.set == &b.EQ_ACTIVECLS_SET1 || r.set == &b.EQ_ACTIVECONCTYPE_SET1) classes.push_back(entry);
+  }
+  // Pass 0 reads NRXN before statement 9 counts the reactions.
+  EXPECT_EQ(list, (std::vector<std::pair<int, int>>{{0, 0}, {1, 3}}));
+  EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{0, 2}, {0, 2}, {1, 2}, {1, 2}}));
+  EXPECT_EQ(classes, (std::vector<std::pair<int, int>>{{0, 0}, {0, 0}, {1, 0}, {1, 0}}));
+  EXPECT_EQ(b.NRXN.v(), 3);
+  EXPECT_EQ(b.RXNLISTSET.v(), EQ_IntSetValue(1, 3).Set());
+  EXPECT_EQ(b.CLSSET.v().SetSize(), 0);
+  EXPECT_EQ(b.CONCTYPESET.v().SetSize(), 0);
+  EXPECT_EQ(b.RXNLIST.ElementCount(), 3);
+  EXPECT_EQ(b.RXNCLS.ElementCount(), 6);
+  EXPECT_EQ(b.RXNACT.ElementCount(), 0);  // no activity classes
+  EXPECT_STREQ(b.VEXVERSION.v(), "20.0");
+  EXPECT_STREQ(b.PROPOPTION.v(), "Rigorous");
+  EXPECT_STREQ(b.CALCHEATOFREACTION.v(), "Yes");
+  EXPECT_STREQ(b.POWMETHOD.v(), "Standard");  // not assigned: the type default
+  EXPECT_EQ(b.EPSPOW.v(), 0.0001);
+  EXPECT_TRUE(b.REACTIONSVALID.v());
+  for (const zrk::AssignmentRecord& a : recorder.assignments)
+    EXPECT_FALSE(a.value.number() == 11 || a.value.number() == 12);
+}
+
+TEST(ReactionSetBase, ActivityClassesAreFixedAtOne) {
+  DrivenSet d(ReactionSet().Set("RXNACTDEF", "CAT,POISON"));
+  EXPECT_EQ(d.errors(), Names{});
+  for (const char* a : {"CAT", "POISON"}) {
+    EXPECT_EQ(d.cfg->RXNACT(a).v(), 1.0) << a;
+    EXPECT_EQ(d.cfg->RXNACT(a).CurrentSpec(), EQ_SpecType::Fixed) << a;
+  }
+}
+
+// A reference typed for the base configuration takes the whole set; one
+// typed for the whole set refuses the base alone.
+TEST(ReactionSetBase, ReferencesTakeTheSetByDerivation) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  EQ_VEXRXNBASECFG base(true);
+  EQ_VEXRXNCFG whole(true);
+  EQ_VEXRXNPARAMUNION reaction(true);
+  EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNBASECFG> toBase;
+  EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> toWhole;
+  EXPECT_TRUE(toBase.CheckCompatibleStructureType(&base));
+  EXPECT_TRUE(toBase.CheckCompatibleStructureType(&whole));
+  EXPECT_FALSE(toBase.CheckCompatibleStructureType(&reaction));
+  EXPECT_TRUE(toWhole.CheckCompatibleStructureType(&whole));
+  EXPECT_FALSE(toWhole.CheckCompatibleStructureType(&base));
+}
+
+}  // namespace
