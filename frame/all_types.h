@@ -33,3 +33,4 @@
 #include "properties/props_vap_entr.h"
 #include "properties/props_liquid_ext.h"
 #include "control/timedata.h"
+#include "properties/props_entr.h"

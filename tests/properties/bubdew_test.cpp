@@ -12,8 +12,7 @@
 
 namespace {
 
-using proptests::DrivenBlock;
-using proptests::Names;
+using namespace proptests;
 
 const Names kABC = {"A", "B", "C"};
 const char* const kTypes[] = {"PROPS_BUB2", "PROPS_DEW2"};
@@ -36,16 +35,7 @@ TEST(PropsBubDew, MembersAndTheirDimensions) {
     SCOPED_TRACE(type);
     DrivenBlock b(type, kABC);
     ASSERT_TRUE(b.Drive());
-    Names members;
-    for (const host::Report::Member& m : b.report().members)
-      if (m.kind != "element")
-        members.push_back(m.path + " " + m.cls + " " + m.kind + " " + m.description.value_or("-"));
-    EXPECT_EQ(members, (Names{
-                           "GLOBALPROPMODE EQ_Global<EQ_PROPERTYMODE> global Global property mode",
-                           "P_MAX EQ_Global<EQ_REALPARAMETER> global Pressure upper limit (bar)",
-                           "P_MIN EQ_Global<EQ_REALPARAMETER> global Pressure lower limit (bar)",
-                           "T_MAX EQ_Global<EQ_REALPARAMETER> global Temperature upper limit (C)",
-                           "T_MIN EQ_Global<EQ_REALPARAMETER> global Temperature lower limit (C)",
+    EXPECT_EQ(MemberRows(b.report()), AfterLinks({
                            "PROPMODE EQ_PROPERTYMODE member Physical property calculation method",
                            "T EQ_TEMPERATURE member -",
                            "P EQ_PRESSURE member -",
@@ -82,40 +72,24 @@ TEST(PropsBubDew, MembersAndTheirDimensions) {
   }
 }
 
-Names Assignments(const host::Report& report) {
-  Names rows;
-  for (const host::Report::Assignment& a : report.assignments) {
-    EXPECT_EQ(a.level, 16777216u) << a.target;
-    rows.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
-                   " := " + a.value + " (" + a.kind + ")");
-  }
-  return rows;
-}
-
 TEST(PropsBubDew, StatementsStartBothCompositionsEvenAndFixHalf) {
-  const Names common = {
-      "1 GLOBALPROPMODE := \"Rigorous\" (text)", "2 P_MAX := 500.0 (double)",       "3 P_MIN := 1e-05 (double)",
-      "4 T_MAX := 9726.85 (double)",           "5 T_MIN := -253.15 (double)",      "6 PROPMODE := \"Rigorous\" (text)",
-      "7 T.LOWER := -253.15 (double)",         "8 T.UPPER := 9726.85 (double)",    "9 P.LOWER := 1e-05 (double)",
-      "10 P.UPPER := 500.0 (double)",
-  };
   const Names half = {"13 HALF := 0.5 (double)", "14 HALF.SPEC := 4 (spec)"};
   for (const char* type : kTypes) {
     SCOPED_TRACE(type);
     DrivenBlock three(type, kABC);
     ASSERT_TRUE(three.Drive());
-    Names expected = common;
+    Names expected = kStateStatements;
     for (const char* array : {"11 X", "12 Y"})
       for (const char* c : {"A", "B", "C"})
         expected.push_back(std::string(array) + "(\"" + c + "\") := 0.3333333333333333 (double)");
     expected.insert(expected.end(), half.begin(), half.end());
-    EXPECT_EQ(Assignments(three.report()), expected);
+    EXPECT_EQ(AssignmentRows(three.report()), expected);
 
     DrivenBlock none(type, {});
     ASSERT_TRUE(none.Drive());
-    expected = common;
+    expected = kStateStatements;
     expected.insert(expected.end(), half.begin(), half.end());
-    EXPECT_EQ(Assignments(none.report()), expected);
+    EXPECT_EQ(AssignmentRows(none.report()), expected);
   }
 }
 

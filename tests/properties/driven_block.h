@@ -11,6 +11,7 @@
 #include "host/driver.h"
 #include "host/report.h"
 #include "runtime/evaluator.h"
+#include "runtime/procedure.h"
 #include "runtime/property.h"
 
 namespace proptests {
@@ -63,5 +64,50 @@ struct DrivenBlock {
     return 0;
   }
 };
+
+// "path class kind description" of each registered member, "-" for none.
+inline Names MemberRows(const host::Report& report) {
+  Names rows;
+  for (const host::Report::Member& m : report.members)
+    if (m.kind != "element") rows.push_back(m.path + " " + m.cls + " " + m.kind + " " + m.description.value_or("-"));
+  return rows;
+}
+
+// The five global links every property block starts with.
+inline const Names kLinkMembers = {
+    "GLOBALPROPMODE EQ_Global<EQ_PROPERTYMODE> global Global property mode",
+    "P_MAX EQ_Global<EQ_REALPARAMETER> global Pressure upper limit (bar)",
+    "P_MIN EQ_Global<EQ_REALPARAMETER> global Pressure lower limit (bar)",
+    "T_MAX EQ_Global<EQ_REALPARAMETER> global Temperature upper limit (C)",
+    "T_MIN EQ_Global<EQ_REALPARAMETER> global Temperature lower limit (C)",
+};
+
+// "number target := value (kind)" of each assignment of the last round, all
+// at the level of a model driven on its own.
+inline Names AssignmentRows(const host::Report& report) {
+  Names rows;
+  for (const host::Report::Assignment& a : report.assignments) {
+    EXPECT_EQ(a.level, 16777216u) << a.target;
+    rows.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
+                   " := " + a.value + " (" + a.kind + ")");
+  }
+  return rows;
+}
+
+// Statements 1 to 10 of every property block: the links' defaults, PROPMODE
+// from the global mode, the bounds of T and P.
+inline const Names kStateStatements = {
+    "1 GLOBALPROPMODE := \"Rigorous\" (text)", "2 P_MAX := 500.0 (double)",    "3 P_MIN := 1e-05 (double)",
+    "4 T_MAX := 9726.85 (double)",           "5 T_MIN := -253.15 (double)",   "6 PROPMODE := \"Rigorous\" (text)",
+    "7 T.LOWER := -253.15 (double)",         "8 T.UPPER := 9726.85 (double)", "9 P.LOWER := 1e-05 (double)",
+    "10 P.UPPER := 500.0 (double)",
+};
+
+// kLinkMembers, then these.
+inline Names AfterLinks(const Names& members) {
+  Names rows = kLinkMembers;
+  rows.insert(rows.end(), members.begin(), members.end());
+  return rows;
+}
 
 }  // namespace proptests
