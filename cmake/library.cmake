@@ -19,11 +19,21 @@ set_target_properties(Quorvel250_1 PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_S
 set_source_files_properties(${CMAKE_SOURCE_DIR}/procedures/procedure_classes.cpp
                             PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_compile_definitions(Quorvel250_1 PRIVATE QV_BUILDING)
-# Library classes are exported one by one; everything else stays local.
-set_target_properties(Quorvel250_1 PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN OFF)
+# Library classes are exported one by one; everything else stays local. The
+# Linux library exports what the Windows DLL exports: no inline function (the
+# members of exported classes and templates are defined out of line) and no
+# type-name string (see cmake/library_exports.map).
+set_target_properties(Quorvel250_1 PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 if(NOT WIN32)
-  target_link_options(Quorvel250_1 PRIVATE
+  target_link_options(Quorvel250_1 PRIVATE -Wl,--no-undefined
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/library_exports.map)
+  # The list of what it exports, beside it: the tests read it, and the Windows
+  # check compares the DLL's export table with it.
+  set(QV_EXPORT_LIST ${CMAKE_BINARY_DIR}/Quorvel250_1.exports)
+  add_custom_command(TARGET Quorvel250_1 POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:Quorvel250_1>
+            -DOUTPUT=${QV_EXPORT_LIST} -P ${CMAKE_SOURCE_DIR}/cmake/export_list.cmake
+    VERBATIM)
 endif()
 if(WIN32)
   include(${CMAKE_SOURCE_DIR}/cmake/windows/library.cmake)

@@ -5,20 +5,6 @@
 
 #include "frame/all_types.h"
 
-namespace {
-
-// A new object of the type's class with one reference for the caller; null,
-// with nothing constructed, when memory is exhausted.
-template <class T>
-IUnknown* Create() {
-  T* object = new T(true);
-  if (object == nullptr) return nullptr;
-  object->AddRef();
-  return object;
-}
-
-}  // namespace
-
 #if defined(_WIN32)
 #define QV_JAC_SECTION __attribute__((section(".data$qvjac"), used, no_reorder, aligned(4)))
 #else
@@ -26,7 +12,7 @@ IUnknown* Create() {
 #endif
 
 #define QV_EXPORTED(NAME, KIND, JACBYTES)                                         \
-  IUnknown* NAME##Factory() { return Create<EQ_##NAME>(); }                      \
+  IUnknown* NAME##Factory() { return qv::NewForCaller<EQ_##NAME>(); }                      \
   int* NAME##PropertyInfo() {                                                     \
     static int word = 0;                                                          \
     return &word;                                                                 \

@@ -10,7 +10,18 @@
 // bytes, the rest is reserved for the host.
 namespace qv {
 inline constexpr int kCompatibility = 6;
+
+// What a factory returns: a new T built with its flag set, with one reference
+// taken for the caller; null, with nothing constructed, when memory is
+// exhausted. A model library of a user's own writes its factories with it.
+template <class T>
+IUnknown* NewForCaller() {
+  T* object = new T(true);
+  if (object == nullptr) return nullptr;
+  object->AddRef();
+  return object;
 }
+}  // namespace qv
 
 #define QV_EXPORTED(NAME, KIND, JACBYTES)                        \
   extern "C" QV_API IUnknown* NAME##Factory();                   \

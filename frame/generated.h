@@ -92,108 +92,179 @@ class Assignments {
 // A pass that ran out of memory reports this status.
 inline constexpr int kOutOfMemory = -1;
 
+// Its members are defined after the class (Windows exports no inline
+// function); QV_CONTAINER_DEFINITIONS instantiates them for each container,
+// so that each is exported under the container's generated base.
 template <class Self, class Base>
 class QV_TEMPLATE_API Generated : public Base {
  public:
   using GeneratedBase = Base;
-  explicit Generated(bool) : Base(false) {}
+  explicit Generated(bool);
   // A container is copied by assignment only: its members register on
   // construction.
   Generated(const Generated&) = delete;
-  Generated& operator=(const Generated& other) {
-    Base::operator=(other);
-    m_groupBase = other.m_groupBase;
-    m_localEqnCount = other.m_localEqnCount;
-    m_patternLength = other.m_patternLength;
-    return *this;
-  }
+  Generated& operator=(const Generated& other);
 
-  const char* EQ_DefaultDESCRIPTION() const override { return Self::EQ_ContainerId(); }
-  bool ContainerDerivesFrom(const char* identity) const override {
-    return SUValue::CompareCI(identity, Self::EQ_ContainerId()) == 0 || Base::ContainerDerivesFrom(identity);
-  }
+  const char* EQ_DefaultDESCRIPTION() const override;
+  bool ContainerDerivesFrom(const char* identity) const override;
 
-  void Construct() { Base::Construct(); }
+  void Construct();
 
   // Own arrays first, then the base's.
-  void SetDims() override {
-    self().Dims();
-    Base::SetDims();
-  }
-  void Dims() {}
+  void SetDims() override;
+  void Dims();
 
-  long ExecuteAssignments(unsigned level, unsigned word) override {
-    return ExecuteAssignments0(level, word, 0);
-  }
+  long ExecuteAssignments(unsigned level, unsigned word) override;
   // The base's statements one level down, then the type's own; the base's
   // status is the result.
-  long ExecuteAssignments0(unsigned level, unsigned word, long status) {
-    status = Base::ExecuteAssignments(level - 1, word);
-    const Assignments set(*this, level, word);
-    self().Statements(set);
-    return status;
-  }
+  long ExecuteAssignments0(unsigned level, unsigned word, long status);
   // A type's own statements; one without any still runs the two-pass loop.
-  void Statements(const Assignments& set) {
-    set.run([](int) {}, [] {});
-  }
+  void Statements(const Assignments& set);
 
-  int SetUpEquations() override {
-    const int base = Base::SetUpEquations();
-    if (base < 0) return base;
-    m_groupBase = EQ_ModelType::m_stLastGroup;
-    m_localEqnCount = 0;
-    int count = base;
-    if (!Walk(EquationWalk(*this, m_groupBase, base), count)) return kOutOfMemory;
-    m_localEqnCount = count - base;
-    return this->SetLocalEqnCount(count);
-  }
+  int SetUpEquations() override;
+  int JacPattern(int*& rows, int*& columns, void** types) override;
+  void Equations(EquationWalk&);
 
-  int JacPattern(int*& rows, int*& columns, void** types) override {
-    this->ResetExpressions();
-    const int base = Base::JacPattern(rows, columns, types);
-    if (base < 0) return base;
-    int* const start = rows;
-    int count = base;
-    const bool walked = Walk(EquationWalk(*this, m_groupBase, base, rows, columns), count);
-    m_patternLength = static_cast<int>(rows - start);
-    return walked ? count : kOutOfMemory;
-  }
-  void Equations(EquationWalk&) {}
+  void CopyContent(const EQ_Type& other) override;
 
-  void CopyContent(const EQ_Type& other) override {
-    if (auto* same = dynamic_cast<const Self*>(&other)) self() = *same;
-  }
+  int Residuals(double*, int, int) override;
+  int Jacobian(double*, int, int) override;
 
-  int Residuals(double*, int, int) override { return 0; }
-  int Jacobian(double*, int, int) override { return 0; }
-
-  bool Bookkeeping(int counts[3]) const override {
-    counts[0] = m_groupBase;
-    counts[1] = m_localEqnCount;
-    counts[2] = m_patternLength;
-    return true;
-  }
+  bool Bookkeeping(int counts[3]) const override;
 
   int m_groupBase = 0;
   int m_localEqnCount = 0;
   int m_patternLength = 0;
 
  private:
-  Self& self() { return static_cast<Self&>(*this); }
+  Self& self();
   // Runs the equation list; false when memory ran out on the way.
-  bool Walk(EquationWalk&& walk, int& count) {
-    try {
-      self().Equations(walk);
-      walk.finish();
-    } catch (const std::bad_alloc&) {
-      Arena::Current().Clear();
-      return false;
-    }
-    count = walk.count();
-    return true;
-  }
+  bool Walk(EquationWalk&& walk, int& count);
 };
+
+template <class Self, class Base>
+Generated<Self, Base>::Generated(bool) : Base(false) {}
+
+template <class Self, class Base>
+Generated<Self, Base>& Generated<Self, Base>::operator=(const Generated& other) {
+  Base::operator=(other);
+  m_groupBase = other.m_groupBase;
+  m_localEqnCount = other.m_localEqnCount;
+  m_patternLength = other.m_patternLength;
+  return *this;
+}
+
+template <class Self, class Base>
+const char* Generated<Self, Base>::EQ_DefaultDESCRIPTION() const {
+  return Self::EQ_ContainerId();
+}
+
+template <class Self, class Base>
+bool Generated<Self, Base>::ContainerDerivesFrom(const char* identity) const {
+  return SUValue::CompareCI(identity, Self::EQ_ContainerId()) == 0 || Base::ContainerDerivesFrom(identity);
+}
+
+template <class Self, class Base>
+void Generated<Self, Base>::Construct() {
+  Base::Construct();
+}
+
+template <class Self, class Base>
+void Generated<Self, Base>::SetDims() {
+  self().Dims();
+  Base::SetDims();
+}
+
+// Dims, Statements and Equations are hidden by a container's own; kept so
+// that every generated base has them (and no warning calls them unused).
+template <class Self, class Base>
+QV_KEEP void Generated<Self, Base>::Dims() {}
+
+template <class Self, class Base>
+long Generated<Self, Base>::ExecuteAssignments(unsigned level, unsigned word) {
+  return ExecuteAssignments0(level, word, 0);
+}
+
+template <class Self, class Base>
+long Generated<Self, Base>::ExecuteAssignments0(unsigned level, unsigned word, long status) {
+  status = Base::ExecuteAssignments(level - 1, word);
+  const Assignments set(*this, level, word);
+  self().Statements(set);
+  return status;
+}
+
+template <class Self, class Base>
+QV_KEEP void Generated<Self, Base>::Statements(const Assignments& set) {
+  set.run([](int) {}, [] {});
+}
+
+template <class Self, class Base>
+int Generated<Self, Base>::SetUpEquations() {
+  const int base = Base::SetUpEquations();
+  if (base < 0) return base;
+  m_groupBase = EQ_ModelType::m_stLastGroup;
+  m_localEqnCount = 0;
+  int count = base;
+  if (!Walk(EquationWalk(*this, m_groupBase, base), count)) return kOutOfMemory;
+  m_localEqnCount = count - base;
+  return this->SetLocalEqnCount(count);
+}
+
+template <class Self, class Base>
+int Generated<Self, Base>::JacPattern(int*& rows, int*& columns, void** types) {
+  this->ResetExpressions();
+  const int base = Base::JacPattern(rows, columns, types);
+  if (base < 0) return base;
+  int* const start = rows;
+  int count = base;
+  const bool walked = Walk(EquationWalk(*this, m_groupBase, base, rows, columns), count);
+  m_patternLength = static_cast<int>(rows - start);
+  return walked ? count : kOutOfMemory;
+}
+
+template <class Self, class Base>
+QV_KEEP void Generated<Self, Base>::Equations(EquationWalk&) {}
+
+template <class Self, class Base>
+void Generated<Self, Base>::CopyContent(const EQ_Type& other) {
+  if (auto* same = dynamic_cast<const Self*>(&other)) self() = *same;
+}
+
+template <class Self, class Base>
+int Generated<Self, Base>::Residuals(double*, int, int) {
+  return 0;
+}
+
+template <class Self, class Base>
+int Generated<Self, Base>::Jacobian(double*, int, int) {
+  return 0;
+}
+
+template <class Self, class Base>
+bool Generated<Self, Base>::Bookkeeping(int counts[3]) const {
+  counts[0] = m_groupBase;
+  counts[1] = m_localEqnCount;
+  counts[2] = m_patternLength;
+  return true;
+}
+
+template <class Self, class Base>
+Self& Generated<Self, Base>::self() {
+  return static_cast<Self&>(*this);
+}
+
+template <class Self, class Base>
+bool Generated<Self, Base>::Walk(EquationWalk&& walk, int& count) {
+  try {
+    self().Equations(walk);
+    walk.finish();
+  } catch (const std::bad_alloc&) {
+    Arena::Current().Clear();
+    return false;
+  }
+  count = walk.count();
+  return true;
+}
 
 }  // namespace qv
 
@@ -210,7 +281,7 @@ class QV_TEMPLATE_API Generated : public Base {
   explicit CLASS(bool build = true);              \
   ~CLASS() override;                              \
   CLASS& operator=(const CLASS& other);           \
-  CLASS& operator*() { return *this; }            \
+  [[maybe_unused]] CLASS& operator*();            \
   void Construct();                               \
   void Dims();
 
@@ -226,6 +297,7 @@ class QV_TEMPLATE_API Generated : public Base {
     MEMBERS(QV_COPY)                                                     \
     return *this;                                                        \
   }                                                                      \
+  CLASS& CLASS::operator*() { return *this; }                            \
   void CLASS::Construct() {                                              \
     Generated::Construct();                                              \
     MEMBERS(QV_REGISTER)                                                 \

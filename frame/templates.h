@@ -42,40 +42,93 @@ const char* KindIdentity() {
     return T::EQ_ContainerId();
 }
 
+// Set by QV_REFERENCE_DECLARATIONS(T).
+template <class T>
+inline constexpr bool kReferencesDeclared = false;
+
 }  // namespace qv
+
+// The members of every exported template below are defined after its class,
+// not in it (a member defined in its class is inline, and Windows exports no
+// inline function), and are marked QV_KEEP: wherever the library builds an
+// instance, be it a reference instance, a multiport or the array member of a
+// container, every member of it is emitted and exported, on both targets.
+// A new container, type or port gets this without further work.
 
 // Reference to the holder's property of the same (or mapped) name.
 template <class T>
 class QV_TEMPLATE_API EQ_External : public EQ_ExternalBase {
  public:
-  EQ_External() : EQ_ExternalBase(nullptr) {}
-  EQ_External(const EQ_External&) = default;
-  EQ_External& operator=(const EQ_External& other) {
-    EQ_ExternalBase::operator=(other);
-    return *this;
-  }
-  ~EQ_External() override = default;
-  T& operator*() { return static_cast<T&>(ExternalLink()); }
-  const char* ExternalTypeName() const override { return qv::KindIdentity<T>(); }
+  EQ_External();
+  EQ_External(const EQ_External&);
+  EQ_External& operator=(const EQ_External& other);
+  ~EQ_External() override;
+  T& operator*();
+  const char* ExternalTypeName() const override;
 
  protected:
-  EQ_Type* NewUnresolvedStandIn() const override { return qv::MakeDefault<T>(); }
+  EQ_Type* NewUnresolvedStandIn() const override;
 };
+
+template <class T>
+QV_KEEP EQ_External<T>::EQ_External() : EQ_ExternalBase(nullptr) {}
+template <class T>
+QV_KEEP EQ_External<T>::EQ_External(const EQ_External&) = default;
+template <class T>
+QV_KEEP EQ_External<T>& EQ_External<T>::operator=(const EQ_External& other) {
+  EQ_ExternalBase::operator=(other);
+  return *this;
+}
+template <class T>
+QV_KEEP EQ_External<T>::~EQ_External() = default;
+template <class T>
+QV_KEEP T& EQ_External<T>::operator*() {
+  return static_cast<T&>(ExternalLink());
+}
+template <class T>
+QV_KEEP const char* EQ_External<T>::ExternalTypeName() const {
+  return qv::KindIdentity<T>();
+}
+template <class T>
+QV_KEEP EQ_Type* EQ_External<T>::NewUnresolvedStandIn() const {
+  return qv::MakeDefault<T>();
+}
 
 // Replaceable member with a default T.
 template <class T>
 class QV_TEMPLATE_API EQ_Virtual : public EQ_VirtualBase {
  public:
-  EQ_Virtual() : EQ_VirtualBase(nullptr) { EQ_STRINGPARAMETER::InitializeSystemAttributes(); }
-  EQ_Virtual& operator=(const EQ_Virtual& other) {
-    EQ_VirtualBase::operator=(other);
-    return *this;
-  }
-  ~EQ_Virtual() override = default;
-  T& operator*() { return static_cast<T&>(VirtualLink()); }
-  EQ_Type* NewDefaultVirtual() override { return qv::MakeDefault<T>(); }
-  const char* VirtualBaseType() const override { return qv::KindIdentity<T>(); }
+  EQ_Virtual();
+  EQ_Virtual& operator=(const EQ_Virtual& other);
+  ~EQ_Virtual() override;
+  T& operator*();
+  EQ_Type* NewDefaultVirtual() override;
+  const char* VirtualBaseType() const override;
 };
+
+template <class T>
+QV_KEEP EQ_Virtual<T>::EQ_Virtual() : EQ_VirtualBase(nullptr) {
+  EQ_STRINGPARAMETER::InitializeSystemAttributes();
+}
+template <class T>
+QV_KEEP EQ_Virtual<T>& EQ_Virtual<T>::operator=(const EQ_Virtual& other) {
+  EQ_VirtualBase::operator=(other);
+  return *this;
+}
+template <class T>
+QV_KEEP EQ_Virtual<T>::~EQ_Virtual() = default;
+template <class T>
+QV_KEEP T& EQ_Virtual<T>::operator*() {
+  return static_cast<T&>(VirtualLink());
+}
+template <class T>
+QV_KEEP EQ_Type* EQ_Virtual<T>::NewDefaultVirtual() {
+  return qv::MakeDefault<T>();
+}
+template <class T>
+QV_KEEP const char* EQ_Virtual<T>::VirtualBaseType() const {
+  return qv::KindIdentity<T>();
+}
 
 // Link to a flowsheet-wide global parameter; not exported.
 template <class T>
@@ -98,38 +151,84 @@ class EQ_Global : public EQ_GlobalBase {
 template <class S>
 class QV_TEMPLATE_API EQ_GLOBALSTRUCTUREREFNAME : public EQ_GlobalStructureRefBase {
  public:
-  EQ_GLOBALSTRUCTUREREFNAME() : EQ_GlobalStructureRefBase(nullptr) {}
-  EQ_GLOBALSTRUCTUREREFNAME& operator=(const EQ_GLOBALSTRUCTUREREFNAME& other) {
-    EQ_GlobalStructureRefBase::operator=(other);
-    return *this;
-  }
-  ~EQ_GLOBALSTRUCTUREREFNAME() override = default;
-  S& operator*() { return static_cast<S&>(Dereference()); }
-  operator S&() { return **this; }
-  EQ_ModelType* CreateDummyInstance() override { return new S(true); }
-  bool CheckCompatibleStructureType(EQ_ModelType* candidate) override {
-    return candidate != nullptr && candidate->ContainerDerivesFrom(S::EQ_ContainerId());
-  }
+  EQ_GLOBALSTRUCTUREREFNAME();
+  EQ_GLOBALSTRUCTUREREFNAME& operator=(const EQ_GLOBALSTRUCTUREREFNAME& other);
+  ~EQ_GLOBALSTRUCTUREREFNAME() override;
+  S& operator*();
+  operator S&();
+  EQ_ModelType* CreateDummyInstance() override;
+  bool CheckCompatibleStructureType(EQ_ModelType* candidate) override;
 };
+
+template <class S>
+QV_KEEP EQ_GLOBALSTRUCTUREREFNAME<S>::EQ_GLOBALSTRUCTUREREFNAME() : EQ_GlobalStructureRefBase(nullptr) {}
+template <class S>
+QV_KEEP EQ_GLOBALSTRUCTUREREFNAME<S>& EQ_GLOBALSTRUCTUREREFNAME<S>::operator=(
+    const EQ_GLOBALSTRUCTUREREFNAME& other) {
+  EQ_GlobalStructureRefBase::operator=(other);
+  return *this;
+}
+template <class S>
+QV_KEEP EQ_GLOBALSTRUCTUREREFNAME<S>::~EQ_GLOBALSTRUCTUREREFNAME() = default;
+template <class S>
+QV_KEEP S& EQ_GLOBALSTRUCTUREREFNAME<S>::operator*() {
+  return static_cast<S&>(Dereference());
+}
+template <class S>
+QV_KEEP EQ_GLOBALSTRUCTUREREFNAME<S>::operator S&() {
+  return **this;
+}
+template <class S>
+QV_KEEP EQ_ModelType* EQ_GLOBALSTRUCTUREREFNAME<S>::CreateDummyInstance() {
+  return new S(true);
+}
+template <class S>
+QV_KEEP bool EQ_GLOBALSTRUCTUREREFNAME<S>::CheckCompatibleStructureType(EQ_ModelType* candidate) {
+  return candidate != nullptr && candidate->ContainerDerivesFrom(S::EQ_ContainerId());
+}
 
 // Arrays of T over one to three sets, named by their index kinds (S: texts,
 // I: integers). T is given twice, as the library writes it.
-#define QV_ARRAY_TEMPLATE(NAME, BASE, PARAMS, ARGS)                         \
-  template <class T, class U = T>                                           \
-  class QV_TEMPLATE_API NAME : public BASE {                                \
-   public:                                                                  \
-    NAME() = default;                                                       \
-    NAME(const NAME&) = default;                                            \
-    NAME& operator=(const NAME& other) {                                    \
-      BASE::operator=(other);                                               \
-      return *this;                                                         \
-    }                                                                       \
-    ~NAME() override = default;                                             \
-    NAME& operator*() { return *this; }                                     \
-    NAME& v() { return *this; }                                             \
-    T& operator() PARAMS { return static_cast<T&>(*this->Find ARGS); }      \
-    EQ_Type* NewElement() override { return qv::MakeDefault<T>(); }         \
-  };
+#define QV_ARRAY_TEMPLATE(NAME, BASE, PARAMS, ARGS)                     \
+  template <class T, class U = T>                                       \
+  class QV_TEMPLATE_API NAME : public BASE {                            \
+   public:                                                              \
+    NAME();                                                             \
+    NAME(const NAME&);                                                  \
+    NAME& operator=(const NAME& other);                                 \
+    ~NAME() override;                                                   \
+    NAME& operator*();                                                  \
+    NAME& v();                                                          \
+    T& operator() PARAMS;                                               \
+    EQ_Type* NewElement() override;                                     \
+  };                                                                    \
+  template <class T, class U>                                           \
+  QV_KEEP NAME<T, U>::NAME() = default;                                 \
+  template <class T, class U>                                           \
+  QV_KEEP NAME<T, U>::NAME(const NAME&) = default;                      \
+  template <class T, class U>                                           \
+  QV_KEEP NAME<T, U>& NAME<T, U>::operator=(const NAME& other) {        \
+    BASE::operator=(other);                                             \
+    return *this;                                                       \
+  }                                                                     \
+  template <class T, class U>                                           \
+  QV_KEEP NAME<T, U>::~NAME() = default;                                \
+  template <class T, class U>                                           \
+  QV_KEEP NAME<T, U>& NAME<T, U>::operator*() {                         \
+    return *this;                                                       \
+  }                                                                     \
+  template <class T, class U>                                           \
+  QV_KEEP NAME<T, U>& NAME<T, U>::v() {                                 \
+    return *this;                                                       \
+  }                                                                     \
+  template <class T, class U>                                           \
+  QV_KEEP T& NAME<T, U>::operator() PARAMS {                            \
+    return static_cast<T&>(*this->Find ARGS);                           \
+  }                                                                     \
+  template <class T, class U>                                           \
+  QV_KEEP EQ_Type* NAME<T, U>::NewElement() {                           \
+    return qv::MakeDefault<T>();                                        \
+  }
 
 QV_ARRAY_TEMPLATE(EQ_ARRAY_S, EQ_BASE_S, (const char* a), (a))
 QV_ARRAY_TEMPLATE(EQ_ARRAY_I, EQ_BASE_I, (int a), (a))
@@ -147,75 +246,128 @@ class QV_TEMPLATE_API EQ_MULTIPORT : public EQ_MULTIPORT_BaseType {
  public:
   EQ_ARRAY_S<P, P> CONNECTION;
 
-  EQ_MULTIPORT() {
-    CONNECTION.AddProperty(this, "CONNECTION", "Active Multiport connections", 0, false);
-    CONNECTION.SetDim(ConnectionNames());
-  }
-  EQ_MULTIPORT& operator=(const EQ_MULTIPORT& other) {
-    EQ_MULTIPORT_BaseType::operator=(other);
-    CONNECTION = other.CONNECTION;
-    return *this;
-  }
-  ~EQ_MULTIPORT() override = default;
-  EQ_MULTIPORT& operator*() { return *this; }
+  EQ_MULTIPORT();
+  EQ_MULTIPORT& operator=(const EQ_MULTIPORT& other);
+  ~EQ_MULTIPORT() override;
+  EQ_MULTIPORT& operator*();
 
-  void DumpStructure() override { EQ_PortType::DumpStructure(); }
+  void DumpStructure() override;
   // The multiport counts itself.
-  int PortCount(bool) override { return CONNECTION.PortCount(false) + 1; }
+  int PortCount(bool) override;
   // Index 0 is the multiport, index k its k-th connection.
-  EQ_PortType* GetPort(int& index, bool) override {
-    --index;
-    if (index < 0) return this;
-    return CONNECTION.GetPort(index, false);
-  }
-  EQ_PortType* CreateConnectionPort(const char* name, unsigned word) override {
-    CONNECTION.SetDirection(Direction());
-    if (IsToBeExported())
-      CONNECTION.HostPortType(HostPortType());
-    else
-      CONNECTION.UnsetIsToBeExported();
-    SUValue names = ConnectionNames().v();
-    names += name;
-    {
-      EQ_Value assigned(EQ_SetValue(names), word);
-      ConnectionNames().Assign(&assigned);
-    }
-    return &CONNECTION(name);
-  }
-  EQ_PortType* FindConnectionPort(const char* name) override { return &CONNECTION(name); }
+  EQ_PortType* GetPort(int& index, bool) override;
+  EQ_PortType* CreateConnectionPort(const char* name, unsigned word) override;
+  EQ_PortType* FindConnectionPort(const char* name) override;
 };
 
-// The three direction classes of a port type PORT (its name without EQ_).
-#define QV_MULTIPORT_DIRECTION(NAME, P)                   \
-  class QV_API NAME : public EQ_MULTIPORT<P> {            \
-   public:                                                \
-    NAME() = default;                                     \
-    NAME& operator=(const NAME& other) {                  \
-      EQ_MULTIPORT<P>::operator=(other);                  \
-      return *this;                                       \
-    }                                                     \
-    ~NAME() override = default;                           \
-    NAME& operator*() { return *this; }                   \
-  };
-#define QV_MULTIPORT_DIRECTIONS(PORT)                     \
-  QV_MULTIPORT_DIRECTION(EQ_EQ_MI##PORT, EQ_##PORT)       \
-  QV_MULTIPORT_DIRECTION(EQ_EQ_MO##PORT, EQ_##PORT)       \
+template <class P>
+QV_KEEP EQ_MULTIPORT<P>::EQ_MULTIPORT() {
+  CONNECTION.AddProperty(this, "CONNECTION", "Active Multiport connections", 0, false);
+  CONNECTION.SetDim(ConnectionNames());
+}
+template <class P>
+QV_KEEP EQ_MULTIPORT<P>& EQ_MULTIPORT<P>::operator=(const EQ_MULTIPORT& other) {
+  EQ_MULTIPORT_BaseType::operator=(other);
+  CONNECTION = other.CONNECTION;
+  return *this;
+}
+template <class P>
+QV_KEEP EQ_MULTIPORT<P>::~EQ_MULTIPORT() = default;
+template <class P>
+QV_KEEP EQ_MULTIPORT<P>& EQ_MULTIPORT<P>::operator*() {
+  return *this;
+}
+template <class P>
+QV_KEEP void EQ_MULTIPORT<P>::DumpStructure() {
+  EQ_PortType::DumpStructure();
+}
+template <class P>
+QV_KEEP int EQ_MULTIPORT<P>::PortCount(bool) {
+  return CONNECTION.PortCount(false) + 1;
+}
+template <class P>
+QV_KEEP EQ_PortType* EQ_MULTIPORT<P>::GetPort(int& index, bool) {
+  --index;
+  if (index < 0) return this;
+  return CONNECTION.GetPort(index, false);
+}
+template <class P>
+QV_KEEP EQ_PortType* EQ_MULTIPORT<P>::CreateConnectionPort(const char* name, unsigned word) {
+  CONNECTION.SetDirection(Direction());
+  if (IsToBeExported())
+    CONNECTION.HostPortType(HostPortType());
+  else
+    CONNECTION.UnsetIsToBeExported();
+  SUValue names = ConnectionNames().v();
+  names += name;
+  {
+    EQ_Value assigned(EQ_SetValue(names), word);
+    ConnectionNames().Assign(&assigned);
+  }
+  return &CONNECTION(name);
+}
+template <class P>
+QV_KEEP EQ_PortType* EQ_MULTIPORT<P>::FindConnectionPort(const char* name) {
+  return &CONNECTION(name);
+}
+
+// The three direction classes of a port type PORT (its name without EQ_):
+// declared in the port's header with QV_MULTIPORT_DIRECTIONS, defined with
+// the port's other instances by its row of ports/ports.def.
+#define QV_MULTIPORT_DIRECTION(NAME, P)              \
+  class QV_API NAME : public EQ_MULTIPORT<P> {       \
+   public:                                           \
+    NAME();                                          \
+    NAME& operator=(const NAME& other);              \
+    ~NAME() override;                                \
+    NAME& operator*();                               \
+  };                                                 \
+  QV_REFERENCE_DECLARATIONS(NAME)
+#define QV_MULTIPORT_DIRECTION_DEFINITIONS(NAME, P) \
+  NAME::NAME() = default;                           \
+  NAME& NAME::operator=(const NAME& other) {        \
+    EQ_MULTIPORT<P>::operator=(other);              \
+    return *this;                                   \
+  }                                                 \
+  NAME::~NAME() = default;                          \
+  NAME& NAME::operator*() { return *this; }         \
+  QV_REFERENCE_INSTANCES(NAME)
+
+// After a port type's class in its header: the declarations of its template
+// instances (QV_PORT_INSTANCES) and its three direction classes.
+#define QV_MULTIPORT_DIRECTIONS(PORT)                                         \
+  QV_REFERENCE_DECLARATIONS(EQ_##PORT)                                        \
+  QV_INSTANCE_DECLARATION(EQ_ARRAY_S<EQ_##PORT, EQ_##PORT>)                   \
+  QV_INSTANCE_DECLARATION(EQ_External<EQ_ARRAY_S<EQ_##PORT, EQ_##PORT>>)      \
+  QV_INSTANCE_DECLARATION(EQ_Virtual<EQ_ARRAY_S<EQ_##PORT, EQ_##PORT>>)       \
+  QV_INSTANCE_DECLARATION(EQ_MULTIPORT<EQ_##PORT>)                            \
+  QV_MULTIPORT_DIRECTION(EQ_EQ_MI##PORT, EQ_##PORT)                           \
+  QV_MULTIPORT_DIRECTION(EQ_EQ_MO##PORT, EQ_##PORT)                           \
   QV_MULTIPORT_DIRECTION(EQ_EQ_MIO##PORT, EQ_##PORT)
 
-// Exported instances of the reference templates for a type T.
-#define QV_REFERENCE_INSTANCES(T) \
-  template class EQ_External<T>;  \
+// The reference instances of a type T: declared after T's class in its header
+// (a user's code then takes them from the library instead of building its
+// own), instantiated once in T's source.
+#define QV_REFERENCE_DECLARATIONS(T)          \
+  QV_INSTANCE_DECLARATION(EQ_External<T>)     \
+  QV_INSTANCE_DECLARATION(EQ_Virtual<T>)      \
+  template <>                                 \
+  inline constexpr bool qv::kReferencesDeclared<T> = true;
+#define QV_REFERENCE_INSTANCES(T)                                                          \
+  static_assert(qv::kReferencesDeclared<T>, "QV_REFERENCE_DECLARATIONS(" #T ") belongs " \
+                                            "after the class in its header");              \
+  template class EQ_External<T>;                                                           \
   template class EQ_Virtual<T>;
 
 // The fifteen instances of a port type EQ_<PORT>: its references, the array
 // of it with its references, the multiport, and the three direction classes
-// with their references.
+// (defined here) with their references.
 #define QV_PORT_INSTANCES(PORT)                                  \
   QV_REFERENCE_INSTANCES(EQ_##PORT)                              \
   template class EQ_ARRAY_S<EQ_##PORT, EQ_##PORT>;               \
   template class EQ_External<EQ_ARRAY_S<EQ_##PORT, EQ_##PORT>>;  \
   template class EQ_Virtual<EQ_ARRAY_S<EQ_##PORT, EQ_##PORT>>;   \
   template class EQ_MULTIPORT<EQ_##PORT>;                        \
-  QV_REFERENCE_INSTANCES(EQ_EQ_MI##PORT)                         \
-  QV_REFERENCE_INSTANCES(EQ_EQ_MO##PORT)                         \
-  QV_REFERENCE_INSTANCES(EQ_EQ_MIO##PORT)
+  QV_MULTIPORT_DIRECTION_DEFINITIONS(EQ_EQ_MI##PORT, EQ_##PORT)  \
+  QV_MULTIPORT_DIRECTION_DEFINITIONS(EQ_EQ_MO##PORT, EQ_##PORT)  \
+  QV_MULTIPORT_DIRECTION_DEFINITIONS(EQ_EQ_MIO##PORT, EQ_##PORT)

@@ -17,6 +17,7 @@
 
 #include "frame/qv_api.h"
 #include "frame/table_macros.h"
+#include "frame/templates.h"
 #include "runtime/default_value.h"
 #include "runtime/parameter.h"
 #include "runtime/variable.h"
@@ -36,7 +37,7 @@
   NAME(const NAME&);                         \
   ~NAME() override;                          \
   NAME& operator=(const NAME& other);        \
-  NAME& operator*() { return *this; }
+  NAME& operator*();
 
 // Members in the order of their slots.
 #define QV_DECLARE_VARIABLE_TYPE(NAME, BASE, VALUE, LOWER, UPPER, SCALE, QUANTITY, UNIT, ROW, COL) \
@@ -50,14 +51,16 @@
     QV_IF_FILLED(QV_DECLARE_DEFAULT, UNIT, EQ_DefaultBASEUOMNAME)                                  \
     QV_IF_FILLED(QV_DECLARE_DEFAULT, SCALE, EQ_DefaultSCALE)                                       \
     QV_IF_FILLED(QV_DECLARE_DEFAULT, UPPER, EQ_DefaultUPPER)                                       \
-  };
+  };                                                                 \
+  QV_REFERENCE_DECLARATIONS(NAME)
 
 #define QV_DECLARE_STRING_TYPE(NAME, DEFAULT, VALID)                 \
   class QV_API NAME : public EQ_STRINGPARAMETER {                    \
     QV_DECLARE_TYPE_COMMON(NAME, EQ_STRINGPARAMETER)                 \
     QV_IF_FILLED(QV_DECLARE_DEFAULT, DEFAULT, EQ_DefaultVALUE)       \
     QV_IF_FILLED(QV_DECLARE_DEFAULT, VALID, EQ_DefaultVALID)         \
-  };
+  };                                                                 \
+  QV_REFERENCE_DECLARATIONS(NAME)
 
 #define QV_DECLARE_REAL_PARAMETER_TYPE(NAME, DESCRIPTION, VALUE, LOWER, UPPER, QUANTITY, UNIT, ROW, COL) \
   class QV_API NAME : public EQ_REALPARAMETER {                                                         \
@@ -70,13 +73,15 @@
     QV_IF_FILLED(QV_DECLARE_DEFAULT, QUANTITY, EQ_DefaultPHYSICALQUANTITY)                              \
     QV_IF_FILLED(QV_DECLARE_DEFAULT, UNIT, EQ_DefaultBASEUOMNAME)                                       \
     QV_IF_FILLED(QV_DECLARE_DEFAULT, UPPER, EQ_DefaultUPPER)                                            \
-  };
+  };                                                                 \
+  QV_REFERENCE_DECLARATIONS(NAME)
 
 #define QV_DECLARE_INTEGER_PARAMETER_TYPE(NAME, VALUE)         \
   class QV_API NAME : public EQ_INTEGERPARAMETER {             \
     QV_DECLARE_TYPE_COMMON(NAME, EQ_INTEGERPARAMETER)          \
     QV_IF_FILLED(QV_DECLARE_DEFAULT, VALUE, EQ_DefaultVALUE)   \
-  };
+  };                                                                 \
+  QV_REFERENCE_DECLARATIONS(NAME)
 
 // ---- definitions -----------------------------------------------------------
 
@@ -89,7 +94,8 @@
   NAME& NAME::operator=(const NAME& other) {            \
     BASE::operator=(other);                             \
     return *this;                                       \
-  }
+  }                                                     \
+  NAME& NAME::operator*() { return *this; }
 
 // A default value: built on the first call, destroyed at unload.
 #define QV_DEFINE_REAL_1(NAME, MEMBER, X) QV_DEFAULT_VALUE(NAME, MEMBER, double(X), 0)

@@ -16,3 +16,4 @@ class QV_API EQ_WORKSTREAM : public qv::Generated<EQ_WORKSTREAM, EQ_GENERICSTREA
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_WORKSTREAM)

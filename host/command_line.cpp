@@ -111,6 +111,12 @@ const OptionSpec kOptions[] = {
        line.evaluate = true;
        return std::string();
      }},
+    {"--library", "PATH", Bit(Command::Show), false,
+     [](CommandLine& line, const std::string& value) {
+       if (value.empty()) return std::string("--library needs a path, not ''");
+       line.library = value;
+       return std::string();
+     }},
     {"--json", nullptr, Bit(Command::Types) | Bit(Command::Show), false,
      [](CommandLine& line, const std::string&) {
        line.json = true;

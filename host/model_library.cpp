@@ -80,6 +80,8 @@ ModelLibrary::ModelLibrary(const std::string& path) {
       dir = dir.substr(0, dir.rfind('/') + 1);
       handle_ = dlopen((dir + QV_MODEL_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
       if (handle_ == nullptr) handle_ = dlopen((dir + "../" QV_MODEL_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
+      // An installed command: bin/quorvel and lib/libQuorvel250_1.so.
+      if (handle_ == nullptr) handle_ = dlopen((dir + "../lib/" QV_MODEL_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
     }
     file = QV_MODEL_LIBRARY;
   }

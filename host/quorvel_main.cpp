@@ -5,7 +5,10 @@
 //   quorvel types [--json]
 //   quorvel show TYPE [--components [PATH=]A,B,...]... [--option [PATH:]NAME=V1,V2,...]...
 //                     [--set PATH=VALUE]... [--connect PATH]... [--connect-output PATH]...
-//                     [--time T] [--evaluate] [--json]
+//                     [--time T] [--evaluate] [--json] [--library PATH]
+//
+// --library shows a type of another model library (a user's own, built
+// against the installed package) instead of one of Quorvel250_1.
 //
 // Exit status: 0 on success, 1 when the model reported errors or the output
 // could not be written, 2 for bad usage.
@@ -104,7 +107,7 @@ int Run(const std::vector<std::string>& args) {
   if (!parsed.ok) return Usage(parsed.problem);
   const host::CommandLine& line = parsed.line;
   if (line.command == host::CommandLine::Command::Types) return host::PrintTypes(std::cout, line.json) ? kOk : kFailed;
-  host::ModelLibrary library;
+  host::ModelLibrary library(line.library);
   if (!library.ok()) {
     Complain(library.error());
     return kFailed;

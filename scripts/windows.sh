@@ -6,11 +6,14 @@
 # alone. Installs what it needs when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${QV_JOBS:-$(nproc)}
 started=$SECONDS
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+
+# Another apt run may hold the package lock for a while: wait for it.
+APT_WAIT="-o DPkg::Lock::Timeout=900"
 
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
@@ -20,8 +23,8 @@ install_missing() {
   for pkg in "$@"; do have "$pkg" || need+=("$pkg"); done
   [ ${#need[@]} -eq 0 ] && return 0
   echo "installing: ${need[*]}"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+  $SUDO apt-get $APT_WAIT update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get $APT_WAIT install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 }
 
 # ---- tools -----------------------------------------------------------------
@@ -59,13 +62,13 @@ emulate_i386() {
           $SUDO tee /etc/apt/sources.list.d/bookworm-backports.sources >/dev/null
       fi
       echo "installing: qemu-user (bookworm-backports)"
-      $SUDO apt-get update -qq
-      DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+      $SUDO apt-get $APT_WAIT update -qq
+      DEBIAN_FRONTEND=noninteractive $SUDO apt-get $APT_WAIT install -y -qq --no-install-recommends \
         -t bookworm-backports qemu-user >/dev/null
     else
       echo "installing: qemu-user"
-      $SUDO apt-get update -qq
-      DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends qemu-user >/dev/null
+      $SUDO apt-get $APT_WAIT update -qq
+      DEBIAN_FRONTEND=noninteractive $SUDO apt-get $APT_WAIT install -y -qq --no-install-recommends qemu-user >/dev/null
     fi
     qemu=$(qemu_i386) || { echo "no qemu-i386 of version 8 or later" >&2; exit 1; }
   fi
@@ -88,8 +91,15 @@ fi
 
 # ---- build -----------------------------------------------------------------
 
+# The DLL's export table is checked against what the Linux build of the same
+# sources exports: the Linux library first (built already when scripts/test.sh
+# runs this stage).
+native=build/native
+[ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$native" -j "$jobs" --target Quorvel250_1
+
 dir=build/windows
-configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_LINUX_EXPORT_LIST="$PWD/$native/Quorvel250_1.exports")
 [ -f "$dir/CMakeCache.txt" ] || configure+=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake)
 cmake -S . -B "$dir" -G Ninja "${configure[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"

@@ -11,6 +11,7 @@
 #include "host/driver.h"
 #include "runtime/allocator.h"
 #include "runtime/container.h"
+#include "tests/support/export_surface.h"
 
 namespace {
 
@@ -79,6 +80,16 @@ TEST_F(Exports, PropertyInformationWordsAreStableDistinctAndZero) {
   }
   EXPECT_GE(words.size(), 2u);
 }
+
+#if !defined(_WIN32)
+// Read from the list the build writes beside the library (the Windows check
+// compares the DLL's export table with the same list).
+TEST(ExportedSurface, EveryMemberOfTheClassesAndInstancesAndNothingPrivate) {
+  const std::set<std::string> exported = testsupport::ReadExportList(QV_EXPORT_LIST);
+  ASSERT_FALSE(exported.empty()) << "cannot read " << QV_EXPORT_LIST;
+  testsupport::ExpectTheExportedSurface(exported);
+}
+#endif
 
 TEST_F(Exports, TwoFactoryCallsGiveTwoObjectsWithOneReferenceEach) {
   for (const auto& t : host::ModelLibrary::TypeNames()) {

@@ -283,7 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"types --json --json", "", 2, "--json given twice"},
         CommandCase{"types --jsn", "", 2, "unknown option '--jsn'"},
         CommandCase{"types extra", "", 2, "unexpected argument 'extra'"},
-        CommandCase{"show WORKSTRAEM", "", 2, "unknown type 'WORKSTRAEM'; near: WORKSTREAM"}));
+        CommandCase{"show WORKSTRAEM", "", 2, "unknown type 'WORKSTRAEM'; near: WORKSTREAM"},
+        CommandCase{"show WORKSTREAM --library \"\"", "", 2, "--library needs a path, not ''"},
+        CommandCase{"list --library x", "", 2, "list takes no option '--library'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Values, QuorvelCommandLine,
@@ -330,6 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "EQ_CAUSR1_SET1  EQ_STRINGSET  = {\"C\", \"A\"}"},
         CommandCase{"show SOLIDPORT --option SUBSTREAM-NAMES=CI1,NC1 --set SUBSTREAMNAME=XX", "", 1,
                     "SUBSTREAMNAME: the text \"XX\" given to it is not in its valid set {CI1, NC1}"},
+        CommandCase{"show WORKSTREAM --library /no/such/models", "", 1,
+                    "cannot load the model library /no/such/models"},
         // --set and --connect apply in the order given: the later one wins.
         CommandCase{"show WORKSTREAM --set IN_WS.CONNECTED=false --connect IN_WS", "", 0, "4  W.SPEC := 1"},
         CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"}));

@@ -8,6 +8,7 @@
 
 #include "runtime/windows_lean.h"
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "tests/support/procedure_symbols.h"
 #include "runtime/com.h"
 #include "runtime/recorder.h"
+#include "tests/support/export_surface.h"
 
 namespace {
 
@@ -133,6 +135,30 @@ TEST_F(WindowsLibrary, TheFrameIsExportedUnderPlainUndecoratedNames) {
   }
 }
 
+// Names in one set and not in the other, the first few of them.
+std::string Missing(const std::set<std::string>& from, const std::set<std::string>& in, const char* what) {
+  std::string text;
+  int count = 0;
+  for (const std::string& name : from)
+    if (!in.count(name) && ++count <= 20) text += "\n  " + name;
+  return count == 0 ? "" : std::to_string(count) + " " + what + ":" + text;
+}
+
+// The DLL exports exactly what the Linux build of the same sources exports,
+// name for name after demangling: every class and template instance the
+// library holds, whichever is added later.
+TEST_F(WindowsLibrary, ExportsWhatTheLinuxBuildExports) {
+  std::set<std::string> dll;
+  for (const std::string& name : ExportNames()) dll.insert(testsupport::Demangled(name));
+  const std::set<std::string> linux = testsupport::ReadExportList(QV_LINUX_EXPORT_LIST);
+  ASSERT_FALSE(linux.empty()) << "cannot read the Linux build's export list '" << QV_LINUX_EXPORT_LIST
+                              << "' (configure with -DQV_LINUX_EXPORT_LIST=...; scripts/windows.sh does)";
+  EXPECT_EQ(Missing(linux, dll, "names the Linux library exports and the DLL does not"), "");
+  EXPECT_EQ(Missing(dll, linux, "names the DLL exports and the Linux library does not"), "");
+  std::printf("exported names: %u in the DLL, %u in the Linux library\n", static_cast<unsigned>(dll.size()),
+              static_cast<unsigned>(linux.size()));
+}
+
 TEST_F(WindowsLibrary, ExportsTheClassesButNotTheLinksAllocationSharedFunctionsOrEntryPoint) {
   const std::set<std::string> names = ExportNames();
   // Generated classes and a template instance, by their decorated members.
@@ -150,18 +176,11 @@ TEST_F(WindowsLibrary, ExportsTheClassesButNotTheLinksAllocationSharedFunctionsO
        })
     EXPECT_TRUE(names.count(exported)) << exported;
 
-  const char* const privateNames[] = {
-      "_Znwj", "_Znaj", "_ZdlPv", "_ZdaPv", "_ZdlPvj", "_ZdaPvj",  // operator new / delete
-      "DllMain", "_DllMain@12", "DllMain@12", "DllMainCRTStartup", "_DllMainCRTStartup@12",
-  };
-  for (const char* name : privateNames) EXPECT_FALSE(names.count(name)) << name;
-  const char* const privateParts[] = {
-      "9EQ_GlobalI",  // EQ_Global<T>, any member of any instance
-      "2qv10LogicalNot", "2qv14ValueAsInteger", "2qv11ValueAsReal", "2qv11ValueAsText",
-      "2qv13IntegerAsText", "2qv13RealAsInteger", "2qv8MaxOfTwo", "2qv6Square",
-  };
-  for (const std::string& name : names)
-    for (const char* part : privateParts) EXPECT_EQ(name.find(part), std::string::npos) << name;
+  std::set<std::string> demangled;
+  for (const std::string& name : names) demangled.insert(testsupport::Demangled(name));
+  testsupport::ExpectTheExportedSurface(demangled);
+  for (const char* name : {"DllMain", "_DllMain@12", "DllMain@12", "DllMainCRTStartup", "_DllMainCRTStartup@12"})
+    EXPECT_FALSE(names.count(name)) << name;
 }
 
 TEST_F(WindowsLibrary, FactoriesInformationWordsAndDataFoundByName) {

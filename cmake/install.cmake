@@ -1,0 +1,46 @@
+# The installed product, for users who build a model library of their own:
+#
+#   cmake --install build/native --prefix DIR
+#
+# gives DIR/include (the headers of the runtime, the base-model library and the
+# model library, included as "frame/generated.h" and so on), DIR/lib (the three
+# libraries; on Windows their import libraries), DIR/bin (the quorvel command,
+# and on Windows the three DLLs) and DIR/lib/cmake/Quorvel250_1, the package
+# configuration that find_package(Quorvel250_1) reads. Its targets are
+# Quorvel250_1::Quorvel250_1, Quorvel250_1::Basekit250_1 and
+# Quorvel250_1::zrkexp; linking the first brings the other two.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(QV_INSTALLED_LIBRARIES zrkexp Basekit250_1 Quorvel250_1)
+foreach(target ${QV_INSTALLED_LIBRARIES})
+  target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_compile_features(${target} INTERFACE cxx_std_20)
+endforeach()
+if(NOT WIN32)
+  # The libraries find each other beside them, the command finds them in lib.
+  set_target_properties(${QV_INSTALLED_LIBRARIES} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  set_target_properties(quorvel PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+endif()
+
+install(TARGETS ${QV_INSTALLED_LIBRARIES} EXPORT Quorvel250_1Targets
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(folder runtime basekit ${QV_LIBRARY_FOLDERS})
+  if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${folder})
+    install(DIRECTORY ${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder}
+            FILES_MATCHING PATTERN "*.h" PATTERN "*.def" PATTERN "windows" EXCLUDE)
+  endif()
+endforeach()
+
+set(QV_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Quorvel250_1)
+install(EXPORT Quorvel250_1Targets NAMESPACE Quorvel250_1:: DESTINATION ${QV_PACKAGE_DIR})
+configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/Quorvel250_1Config.cmake.in
+                              ${CMAKE_BINARY_DIR}/Quorvel250_1Config.cmake
+                              INSTALL_DESTINATION ${QV_PACKAGE_DIR})
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/Quorvel250_1ConfigVersion.cmake
+                                 VERSION ${PROJECT_VERSION} COMPATIBILITY ExactVersion)
+install(FILES ${CMAKE_BINARY_DIR}/Quorvel250_1Config.cmake ${CMAKE_BINARY_DIR}/Quorvel250_1ConfigVersion.cmake
+        DESTINATION ${QV_PACKAGE_DIR})

@@ -1,0 +1,98 @@
+# A user's model library, end to end: installs the product into a scratch
+# folder, builds examples/model_library against the installed package out of
+# the source tree with the same compiler (and toolchain), has the installed
+# quorvel command load it and drive its model, and checks that the user's
+# library takes the types, ports and references of Quorvel250_1 from the
+# library instead of building its own copies.
+#
+# Run by ctest: cmake -DSOURCE=... -DBUILD=... -DWORK=... -DGENERATOR=...
+#   -DCXX=... [-DLAUNCHER=...] [-DTOOLCHAIN=...] [-DEMULATOR=...] -DCONFIG=...
+#   -DLISTER=nm|objdump -P user_library_test.cmake
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "failed (${status}): ${command}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+set(prefix ${WORK}/install)
+run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} --config ${CONFIG})
+
+file(GLOB_RECURSE config ${prefix}/*/Quorvel250_1Config.cmake)
+if(NOT config)
+  message(FATAL_ERROR "the install into ${prefix} has no Quorvel250_1Config.cmake")
+endif()
+get_filename_component(package ${config} DIRECTORY)
+
+set(configure -S ${SOURCE}/examples/model_library -B ${WORK}/build -G ${GENERATOR}
+    -DCMAKE_BUILD_TYPE=${CONFIG} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX})
+if(LAUNCHER)
+  list(APPEND configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
+endif()
+if(TOOLCHAIN)
+  # A cross toolchain searches packages below its own root only: the package
+  # is named by its folder.
+  list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DQuorvel250_1_DIR=${package})
+endif()
+run(${CMAKE_COMMAND} ${configure})
+run(${CMAKE_COMMAND} --build ${WORK}/build)
+
+file(GLOB library ${WORK}/build/*Gearbox.dll ${WORK}/build/libGearbox.so)
+if(NOT library)
+  message(FATAL_ERROR "the build of the user's model library left no library in ${WORK}/build")
+endif()
+
+# The installed command, run beside the installed libraries (where Windows
+# finds the DLLs the user's library imports).
+file(GLOB quorvel ${prefix}/bin/quorvel ${prefix}/bin/quorvel.exe)
+execute_process(COMMAND ${EMULATOR} ${quorvel} show --library ${library} GEARTRAIN
+                WORKING_DIRECTORY ${prefix}/bin RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorvel show --library ${library} GEARTRAIN exited with ${status}\n${report}\n${err}")
+endif()
+foreach(line
+    "BOX.RATING  EQ_External<EQ_POWER>  [external]  \"Rated power of the holder\""
+    "BOX.DRIVE  EQ_WORKPORT  \"Driving shaft\"  direction 4  host port 2"
+    "BOX.LOAD.W  EQ_POWER  \"Power\""
+    "BOX.STAGE_LOSS  EQ_ARRAY_S<EQ_POWER,EQ_POWER>  \"Power lost per stage\""
+    "BOX.STAGES := {\"HIGH\", \"LOW\"}"
+    "BOX.LOAD.W - BOX.DRIVE.W + BOX.LOSS"
+    "BOX.LOSS - (BOX.STAGE_LOSS(\"HIGH\") + BOX.STAGE_LOSS(\"LOW\"))"
+    "Counts: 2 equations, 6 non-zeros")
+  string(FIND "${report}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the report lacks the line '${line}':\n${report}")
+  endif()
+endforeach()
+
+# What the user's library imports from Quorvel250_1 (Linux: its undefined
+# dynamic symbols; Windows: its import table's entries of Quorvel250_1.dll).
+if(LISTER MATCHES "objdump")
+  run(${LISTER} -p ${library})
+  string(FIND "${out}" "DLL Name: Quorvel250_1.dll" start)
+  if(start EQUAL -1)
+    message(FATAL_ERROR "${library} imports nothing from Quorvel250_1.dll")
+  endif()
+  string(SUBSTRING "${out}" ${start} -1 imports)
+  string(FIND "${imports}" "\n\n" end)
+  string(SUBSTRING "${imports}" 0 ${end} imports)
+else()
+  run(${LISTER} -D --undefined-only ${library})
+  set(imports "${out}")
+endif()
+foreach(name
+    _ZN8EQ_POWERC1Eb                    # EQ_POWER::EQ_POWER(bool)
+    _ZN11EQ_WORKPORTC1Eb                # EQ_WORKPORT::EQ_WORKPORT(bool)
+    _ZN11EQ_WORKPORTdeEv                # EQ_WORKPORT::operator*()
+    _ZN11EQ_ExternalI8EQ_POWEREC1Ev     # EQ_External<EQ_POWER>::EQ_External()
+    _ZN11EQ_ExternalI8EQ_POWEREaSERKS1_ # EQ_External<EQ_POWER>::operator=(EQ_External<EQ_POWER> const&)
+    )
+  string(FIND "${imports}" "${name}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${library} does not import ${name} from Quorvel250_1:\n${imports}")
+  endif()
+endforeach()
+message(STATUS "the user's model library ${library} built, loaded and driven")
