@@ -27,6 +27,7 @@ set_target_properties(Quorvel250_1 PROPERTIES CXX_VISIBILITY_PRESET hidden VISIB
 if(NOT WIN32)
   target_link_options(Quorvel250_1 PRIVATE -Wl,--no-undefined
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/library_exports.map)
+  set_property(TARGET Quorvel250_1 APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/library_exports.map)
   # The list of what it exports, beside it: the tests read it, and the Windows
   # check compares the DLL's export table with it.
   set(QV_EXPORT_LIST ${CMAKE_BINARY_DIR}/Quorvel250_1.exports)

@@ -76,7 +76,8 @@ inline const char* const kMustExport[] = {
 };
 
 // Parts of names no target exports: the global links, the shared functions of
-// the generated code, the allocation functions, and the type-name strings.
+// the generated code, the allocation functions, and the type-name strings;
+// nor anything of the standard library (a name beginning "std::").
 inline const char* const kMustNotExport[] = {
     "EQ_Global<",      "qv::LogicalNot",   "qv::ValueAsInteger", "qv::ValueAsReal",
     "qv::ValueAsText", "qv::IntegerAsText", "qv::RealAsInteger", "qv::MaxOfTwo",
@@ -85,8 +86,10 @@ inline const char* const kMustNotExport[] = {
 
 inline void ExpectTheExportedSurface(const std::set<std::string>& exported) {
   for (const char* name : kMustExport) EXPECT_TRUE(exported.count(name)) << name << " is not exported";
-  for (const std::string& name : exported)
+  for (const std::string& name : exported) {
     for (const char* part : kMustNotExport) EXPECT_EQ(name.find(part), std::string::npos) << name;
+    EXPECT_NE(name.rfind("std::", 0), 0u) << name;
+  }
 }
 
 }  // namespace testsupport
