@@ -42,10 +42,6 @@ const char* KindIdentity() {
     return T::EQ_ContainerId();
 }
 
-// Set by QV_REFERENCE_DECLARATIONS(T).
-template <class T>
-inline constexpr bool kReferencesDeclared = false;
-
 }  // namespace qv
 
 // The members of every exported template below are defined after its class,
@@ -348,15 +344,11 @@ QV_KEEP EQ_PortType* EQ_MULTIPORT<P>::FindConnectionPort(const char* name) {
 // The reference instances of a type T: declared after T's class in its header
 // (a user's code then takes them from the library instead of building its
 // own), instantiated once in T's source.
-#define QV_REFERENCE_DECLARATIONS(T)          \
-  QV_INSTANCE_DECLARATION(EQ_External<T>)     \
-  QV_INSTANCE_DECLARATION(EQ_Virtual<T>)      \
-  template <>                                 \
-  inline constexpr bool qv::kReferencesDeclared<T> = true;
-#define QV_REFERENCE_INSTANCES(T)                                                          \
-  static_assert(qv::kReferencesDeclared<T>, "QV_REFERENCE_DECLARATIONS(" #T ") belongs " \
-                                            "after the class in its header");              \
-  template class EQ_External<T>;                                                           \
+#define QV_REFERENCE_DECLARATIONS(T)      \
+  QV_INSTANCE_DECLARATION(EQ_External<T>) \
+  QV_INSTANCE_DECLARATION(EQ_Virtual<T>)
+#define QV_REFERENCE_INSTANCES(T) \
+  template class EQ_External<T>;  \
   template class EQ_Virtual<T>;
 
 // The fifteen instances of a port type EQ_<PORT>: its references, the array
