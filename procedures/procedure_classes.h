@@ -17,12 +17,16 @@
 #include "frame/table_macros.h"
 #include "procedures/procedure_template.h"
 
-#if defined(__GNUC__)
-// Emitted, and so exported, even where every call is inlined.
+// The table members are defined in the class, so that their tables are
+// function-local statics exported with the class: QV_EMITTED emits such a
+// member even where every call is inlined, and on Linux exports it although
+// the library hides inline functions; QV_EMITTED_TABLE emits its table.
+#if defined(_WIN32)
 #define QV_EMITTED __attribute__((used))
 #else
-#define QV_EMITTED
+#define QV_EMITTED __attribute__((used, visibility("default")))
 #endif
+#define QV_EMITTED_TABLE __attribute__((used))
 
 #define QV_PROCEDURE_BASE_F EQ_ProcedureType_F
 #define QV_PROCEDURE_BASE_C EQ_ProcedureType_C
@@ -63,19 +67,10 @@
 #define QV_PROCEDURE_WRITEBACK(IN, WRITEBACK) QV_PROCEDURE_WRITEBACK_I(IN, QV_EXPAND WRITEBACK)
 #define QV_PROCEDURE_WRITEBACK_I(IN, ...)                                \
   static QV_EMITTED bool IsVariableInput(int i) {                       \
-    __VA_OPT__(static const bool bIsVar[] QV_EMITTED = {__VA_ARGS__};              \
+    __VA_OPT__(static const bool bIsVar[] QV_EMITTED_TABLE = {__VA_ARGS__};              \
                assert(i >= 0 && i < IN); return bIsVar[i];)             \
     return (static_cast<void>(i), false);                               \
   }
-
-// Callers use the library's one instance of the call template per class. On
-// Windows the library exports none of a template's members, so a program
-// there builds the members it uses itself, as it does for every template.
-#if defined(_WIN32) && !defined(QV_BUILDING)
-#define QV_PROCEDURE_INSTANCE_DECLARATION(...)
-#else
-#define QV_PROCEDURE_INSTANCE_DECLARATION(...) extern template class __VA_ARGS__;
-#endif
 
 #define QV_PROCEDURE(NAME, ENTRY, LIBRARY, LANG, VER, IN, OUT, DIMS, TYPES_IN, TYPES_OUT, DIMS_IN, DIMS_OUT, \
                      WRITEBACK, LIST, OVERRIDES, MODE)                                                        \
@@ -87,17 +82,17 @@
     const char* ProcedureName() const override;                                                               \
     const char* DLLName() const override;                                                                     \
     static QV_EMITTED int Type(int i) {                                                                       \
-      static const unsigned char iTypes[] QV_EMITTED = {QV_JOIN_LISTS(TYPES_IN, TYPES_OUT)};                             \
+      static const unsigned char iTypes[] QV_EMITTED_TABLE = {QV_JOIN_LISTS(TYPES_IN, TYPES_OUT)};                             \
       assert(i >= 0 && i < IN + OUT);                                                                         \
       return iTypes[i];                                                                                       \
     }                                                                                                         \
     static QV_EMITTED int Dimensions(int i) {                                                                 \
-      static const unsigned char nDims[] QV_EMITTED = {QV_JOIN_LISTS(DIMS_IN, DIMS_OUT)};                                \
+      static const unsigned char nDims[] QV_EMITTED_TABLE = {QV_JOIN_LISTS(DIMS_IN, DIMS_OUT)};                                \
       assert(i >= 0 && i < IN + OUT);                                                                         \
       return nDims[i];                                                                                        \
     }                                                                                                         \
     QV_PROCEDURE_WRITEBACK(IN, WRITEBACK)                                                                     \
     QV_FOR_EACH(QV_PROCEDURE_MEMBERS, OVERRIDES)                                                              \
   };                                                                                                          \
-  QV_PROCEDURE_INSTANCE_DECLARATION(EQ_ProcedureTemplate<EQProc_##NAME, IN, OUT, DIMS, QV_PROCEDURE_BASE_##LANG, VER>)
+  QV_INSTANCE_DECLARATION(EQ_ProcedureTemplate<EQProc_##NAME, IN, OUT, DIMS, QV_PROCEDURE_BASE_##LANG, VER>)
 #include "procedures/procedure_classes.def"

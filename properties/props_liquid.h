@@ -26,3 +26,4 @@ class QV_API EQ_PROPS_LIQUID : public qv::Generated<EQ_PROPS_LIQUID, EQ_GENERICM
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_PROPS_LIQUID)

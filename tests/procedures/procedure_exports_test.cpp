@@ -36,14 +36,11 @@ TEST(ProcedureExports, EveryClassItsTablesAndItsTemplateInstance) {
     else
       EXPECT_EQ(library.Symbol(support::WriteBackTableSymbol(r)), nullptr);
     std::vector<std::string> members = support::ProcedureMemberSymbols(r);
-#if !defined(_WIN32)
-    // The class's instance of the call template, by three of its members. The
-    // DLL exports no member of a template instance yet (see the README).
+    // The class's instance of the call template, by three of its members.
     const std::string instance = "_ZN20EQ_ProcedureTemplateI" + support::ProcedureClassPart(r) + "Li" + std::to_string(r.inputs) + "ELi" +
                                  std::to_string(r.outputs) + "ELi" + std::to_string(r.dimSizes) + "E18EQ_ProcedureType_" +
                                  r.lang + "Li" + std::to_string(r.version) + "EE";
     for (const char* m : {"6CallFnEib", "12LastArgumentEv", "16SetDimensionSizeEi"}) members.push_back(instance + m);
-#endif
     for (const std::string& m : members) EXPECT_NE(library.Symbol(m), nullptr) << m;
   }
 }
