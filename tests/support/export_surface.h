@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -84,8 +85,100 @@ inline const char* const kMustNotExport[] = {
     "qv::Square",      "operator new",     "operator delete",    "typeinfo name for",
 };
 
+// The classes of the library's tables, so that a row added later is checked
+// as soon as it exists: the built model and structure types, the port types
+// and the variable and parameter types.
+inline std::vector<std::string> BuiltContainers() {
+  return {
+#define QV_EXPORTED(NAME, KIND, JACBYTES) "EQ_" #NAME,
+#define QV_PLANNED(NAME, KIND)
+#include "frame/exports.def"
+#undef QV_EXPORTED
+#undef QV_PLANNED
+  };
+}
+inline std::vector<std::string> PortTypes() {
+  return {
+#define QV_PORT(NAME) #NAME,
+#include "ports/ports.def"
+  };
+}
+inline std::vector<std::string> VariableAndParameterTypes() {
+  return {
+#define QV_VARIABLE_TYPE(NAME, ...) #NAME,
+#define QV_STRING_TYPE(NAME, ...) #NAME,
+#define QV_REAL_PARAMETER_TYPE(NAME, ...) #NAME,
+#define QV_INTEGER_PARAMETER_TYPE(NAME, ...) #NAME,
+#include "types/variable_types.def"
+#include "types/string_parameter_types.def"
+#include "types/numeric_parameter_types.def"
+#undef QV_VARIABLE_TYPE
+#undef QV_STRING_TYPE
+#undef QV_REAL_PARAMETER_TYPE
+#undef QV_INTEGER_PARAMETER_TYPE
+  };
+}
+
+// Whether a member of the generated base of CLASS is exported, whichever
+// base class it stands on.
+inline bool GeneratedBaseExported(const std::set<std::string>& exported, const std::string& cls) {
+  const std::string prefix = "qv::Generated<" + cls + ", ";
+  const std::string member = ">::Bookkeeping(int*) const";
+  for (auto it = exported.lower_bound(prefix); it != exported.end() && it->rfind(prefix, 0) == 0; ++it)
+    if (it->size() > member.size() && it->compare(it->size() - member.size(), member.size(), member) == 0) return true;
+  return false;
+}
+
+// Members of every row of the tables: of each container and its generated
+// base; of each port type, its generated base, its array, its multiport and
+// direction classes and their references; of each variable and parameter type
+// and its references.
+inline std::vector<std::string> MissingRowMembers(const std::set<std::string>& exported) {
+  std::vector<std::string> expected, missing;
+  auto references = [&](const std::string& t) {
+    // The demangler closes nested template arguments with "> >".
+    const std::string close = t.back() == '>' ? " >" : ">";
+    expected.push_back("EQ_External<" + t + close + "::operator*()");
+    expected.push_back("EQ_Virtual<" + t + close + "::operator*()");
+  };
+  for (const std::string& c : BuiltContainers()) {
+    expected.push_back(c + "::operator*()");
+    expected.push_back(c + "::" + c + "(bool)");
+    if (!GeneratedBaseExported(exported, c)) missing.push_back("qv::Generated<" + c + ", ...>::Bookkeeping(int*) const");
+  }
+  for (const std::string& port : PortTypes()) {
+    const std::string p = "EQ_" + port;
+    expected.push_back(p + "::operator*()");
+    if (!GeneratedBaseExported(exported, p)) missing.push_back("qv::Generated<" + p + ", ...>::Bookkeeping(int*) const");
+    references(p);
+    const std::string array = "EQ_ARRAY_S<" + p + ", " + p + ">";
+    expected.push_back(array + "::operator*()");
+    references(array);
+    expected.push_back("EQ_MULTIPORT<" + p + ">::operator*()");
+    for (const char* direction : {"EQ_EQ_MI", "EQ_EQ_MO", "EQ_EQ_MIO"}) {
+      const std::string d = direction + port;
+      expected.push_back(d + "::" + d + "()");
+      expected.push_back(d + "::operator=(" + d + " const&)");
+      expected.push_back(d + "::operator*()");
+      references(d);
+    }
+  }
+  for (const std::string& t : VariableAndParameterTypes()) {
+    expected.push_back(t + "::operator*()");
+    expected.push_back(t + "::" + t + "(bool)");
+    references(t);
+  }
+  for (const std::string& name : expected)
+    if (!exported.count(name)) missing.push_back(name);
+  return missing;
+}
+
 inline void ExpectTheExportedSurface(const std::set<std::string>& exported) {
   for (const char* name : kMustExport) EXPECT_TRUE(exported.count(name)) << name << " is not exported";
+  const std::vector<std::string> missing = MissingRowMembers(exported);
+  std::string listed;
+  for (size_t i = 0; i < missing.size() && i < 20; ++i) listed += "\n  " + missing[i];
+  EXPECT_TRUE(missing.empty()) << missing.size() << " members of the tables' classes are not exported:" << listed;
   for (const std::string& name : exported) {
     for (const char* part : kMustNotExport) EXPECT_EQ(name.find(part), std::string::npos) << name;
     EXPECT_NE(name.rfind("std::", 0), 0u) << name;
