@@ -10,7 +10,11 @@
 // - a port: QV_MULTIPORT_DIRECTIONS(PORT) after its class (instead of
 //   QV_REFERENCE_DECLARATIONS) and a row of ports/ports.def;
 // - a variable or parameter type: a row of its table (frame/type_pattern.h);
-// - an array member of a container: nothing more (QV_KEEP below).
+// - an array member of a container: nothing more (QV_KEEP below);
+// - a procedure class: a row of procedures/procedure_classes.def (its three
+//   table members stay inline, for their function-local tables: on Linux they
+//   are marked for export, on Windows a generated module definition exports
+//   them).
 // The Windows check compares the DLL's export table with the Linux list.
 #pragma once
 
