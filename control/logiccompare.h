@@ -19,3 +19,4 @@ class QV_API EQ_LOGICCOMPARE : public qv::Generated<EQ_LOGICCOMPARE, EQ_GENERICM
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_LOGICCOMPARE)

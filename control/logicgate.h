@@ -41,3 +41,4 @@ class QV_API EQ_LOGICGATE : public qv::Generated<EQ_LOGICGATE, EQ_GENERICMODEL> 
  private:
   double InputExtremum(int n, double x, bool minimum);
 };
+QV_REFERENCE_DECLARATIONS(EQ_LOGICGATE)

@@ -15,3 +15,4 @@ class QV_API EQ_HEATSTREAM : public qv::Generated<EQ_HEATSTREAM, EQ_GENERICSTREA
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_HEATSTREAM)

@@ -15,6 +15,7 @@ class QV_API EQ_TALVOFEED : public qv::Generated<EQ_TALVOFEED, EQ_GENERICMODEL> 
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_TALVOFEED)
 
 // FLASHTYPE and VALIDPHASES are settings the host reads for the stream it
 // attaches; the model itself never reads them.
@@ -28,3 +29,4 @@ class QV_API EQ_TALVOPRODUCT : public qv::Generated<EQ_TALVOPRODUCT, EQ_GENERICM
   QV_CONTAINER(EQ_TALVOPRODUCT, QV_TALVOPRODUCT_MEMBERS)
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_TALVOPRODUCT)
