@@ -43,3 +43,4 @@ class QV_API EQ_TIMEDATA : public qv::Generated<EQ_TIMEDATA, EQ_GENERICMODEL> {
   // 1 when the point at time i starts the current interval, else 0.
   double Matched(int i);
 };
+QV_REFERENCE_DECLARATIONS(EQ_TIMEDATA)

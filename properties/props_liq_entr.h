@@ -23,3 +23,4 @@ class QV_API EQ_PROPS_LIQ_ENTR : public qv::Generated<EQ_PROPS_LIQ_ENTR, EQ_GENE
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_PROPS_LIQ_ENTR)

@@ -19,3 +19,4 @@ class QV_API EQ_PROPS_LIQUID_EXT : public qv::Generated<EQ_PROPS_LIQUID_EXT, EQ_
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_PROPS_LIQUID_EXT)

@@ -18,3 +18,4 @@ class QV_API EQ_PROPS_SOLID : public qv::Generated<EQ_PROPS_SOLID, EQ_GENERICMOD
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_PROPS_SOLID)

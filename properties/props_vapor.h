@@ -20,3 +20,4 @@ class QV_API EQ_PROPS_VAPOR : public qv::Generated<EQ_PROPS_VAPOR, EQ_GENERICMOD
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_PROPS_VAPOR)
