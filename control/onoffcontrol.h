@@ -48,3 +48,4 @@ class QV_API EQ_ONOFFCONTROL : public qv::Generated<EQ_ONOFFCONTROL, EQ_GENERICM
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_ONOFFCONTROL)

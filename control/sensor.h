@@ -39,3 +39,4 @@ class QV_API EQ_SENSOR : public qv::Generated<EQ_SENSOR, EQ_GENERICMODEL> {
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_SENSOR)
