@@ -236,7 +236,7 @@ TEST(LogicGate, BadInputIsNamed) {
       {"show LOGICGATE --set LOGICGA=Latch --set NINPUTS=1", 0,
        "LOGICGATE: array INPUT_ has element (2) outside its index sets"},
       {"show LOGICGATE --set LOGICGA=Fuzzy", 1, "LOGICGA: \"Fuzzy\" is not one of"},
-      {"show LOGICGATE --set 'INPUT_(9)=1'", 1, "cannot set INPUT_(9): the drive made no element INPUT_(9)"},
+      {"show LOGICGATE --set \"INPUT_(9)=1\"", 1, "cannot set INPUT_(9): the drive made no element INPUT_(9)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
