@@ -90,19 +90,35 @@ TEST_F(ExternalState, CountsFollowTheBranchAsInTheLiquidBlock) {
     const char* mode;
     const char* polymer;
     int equations;
-    long long nonZeros;
+    long long nonZeros[3];  // 0, 1 and 3 components
   };
-  for (const Case& c : {Case{"Rigorous", "Yes", 4, 23}, Case{"Local", "No", 5, 23}}) {
-    SCOPED_TRACE(std::string(c.mode) + ", " + c.polymer);
-    host::Session run;
-    AdoptNew<LiquidHolder>(run, "HOLDER");
-    ASSERT_TRUE(run.SetComponents("", {"A", "B", "C"}));
-    ASSERT_TRUE(run.Set("LIQ.PROPMODE", c.mode));
-    ASSERT_TRUE(run.Set("LIQ.POLYMERPROP", c.polymer));
-    ASSERT_TRUE(run.Drive()) << testing::PrintToString(run.recorder().errors);
-    EXPECT_EQ(run.equationCount(), c.equations);
-    EXPECT_EQ(run.nonZeros(), c.nonZeros);
+  const std::vector<std::string> lists[3] = {{}, {"A"}, {"A", "B", "C"}};
+  for (const Case& c : {Case{"Rigorous", "No", 4, {10, 13, 19}}, Case{"Rigorous", "Yes", 4, {14, 17, 23}},
+                        Case{"Local", "No", 5, {14, 17, 23}}}) {
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(std::string(c.mode) + ", " + c.polymer + ", " + std::to_string(lists[k].size()) + " components");
+      host::Session run;
+      AdoptNew<LiquidHolder>(run, "HOLDER");
+      ASSERT_TRUE(run.SetComponents("", lists[k]));
+      ASSERT_TRUE(run.Set("LIQ.PROPMODE", c.mode));
+      ASSERT_TRUE(run.Set("LIQ.POLYMERPROP", c.polymer));
+      ASSERT_TRUE(run.Drive()) << testing::PrintToString(run.recorder().errors);
+      EXPECT_EQ(run.equationCount(), c.equations);
+      EXPECT_EQ(run.nonZeros(), c.nonZeros[k]);
+    }
   }
+}
+
+// The holder dimensions its X; the block dimensions only its SFLOWC.
+TEST_F(ExternalState, TheBlockDimensionsOnlyItsSegments) {
+  Drive({"A", "B", "C"}, {"A", "B", "C"});
+  ASSERT_TRUE(session.SetOption("LIQ", "SEGMENTS", {"S1", "S2"}));
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  std::vector<const EQ_Type*> arrays;
+  for (const zrk::DimRecord& d : session.recorder().dims) arrays.push_back(d.array);
+  EXPECT_EQ(std::count(arrays.begin(), arrays.end(), &holder->X), 1);
+  EXPECT_EQ(std::count(arrays.begin(), arrays.end(), &holder->LIQ.SFLOWC), 1);
+  EXPECT_EQ(arrays.size(), 2u);
 }
 
 TEST_F(ExternalState, TheDensityEquationOnTheBlocksOwnMembers) {
