@@ -67,6 +67,13 @@ TEST(PropertyBlocks, MembersInRegistrationOrder) {
     SCOPED_TRACE(c.type);
     const std::string text = Show(c.type, "--components A");
     EXPECT_EQ(showtext::Members(text), c.members);
+    // Only the links and PROPMODE carry a description.
+    const std::vector<std::string> lines = showtext::Section(text, "Members");
+    for (size_t k = 6; k < lines.size(); ++k) {
+      const size_t name = lines[k].find("  ", 2);
+      const size_t rest = lines[k].find("  ", name + 2);
+      if (rest != std::string::npos) EXPECT_NE(lines[k].compare(rest, 3, "  \""), 0) << lines[k];
+    }
     ExpectInOrder(text, {"\n  GLOBALPROPMODE  EQ_Global<EQ_PROPERTYMODE>  [global]  \"Global property mode\"",
                          "\n  T_MIN  EQ_Global<EQ_REALPARAMETER>  [global]  \"Temperature lower limit (C)\"",
                          "\n  PROPMODE  EQ_PROPERTYMODE  \"Property calculation method\"  ="});
