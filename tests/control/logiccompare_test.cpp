@@ -74,11 +74,9 @@ TEST(LogicCompare, ATypeOutsideTheChainEmitsNothing) {
 TEST(LogicCompare, StatementsFixAndRecordTheInputs) {
   Block b("LOGICCOMPARE");
   ASSERT_TRUE(b.ok);
-  Names rows;
-  for (const host::Report::Assignment& a : b.report().assignments)
-    rows.push_back(std::to_string(a.number) + " " + a.target + "." + a.attribute + " := " + a.value);
-  EXPECT_EQ(rows, (Names{"1 INPUT1.SPEC := 4", "2 INPUT1.RECORD := true", "3 INPUT2.SPEC := 4",
-                         "4 INPUT2.RECORD := true", "5 OUTPUT_.RECORD := true"}));
+  EXPECT_EQ(b.AssignmentRows(), (Names{"1 INPUT1.SPEC := 4 (spec)", "2 INPUT1.RECORD := true (bool)",
+                                       "3 INPUT2.SPEC := 4 (spec)", "4 INPUT2.RECORD := true (bool)",
+                                       "5 OUTPUT_.RECORD := true (bool)"}));
 }
 
 }  // namespace

@@ -84,13 +84,11 @@ TEST(LogicGate, EachTypeFixesItsInputsAndEmitsItsEquations) {
   }
 }
 
-// "n target.attribute := value (kind)" of each statement of the last round.
+// The rows of the statements numbered `from` on, in the test block's form.
 Names Statements(const Block& b, int from = 1) {
   Names rows;
-  for (const host::Report::Assignment& a : b.report().assignments)
-    if (a.number >= from)
-      rows.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
-                     " := " + a.value + " (" + a.kind + ")");
+  for (const std::string& row : b.AssignmentRows())
+    if (std::stoi(row) >= from) rows.push_back(row);
   return rows;
 }
 

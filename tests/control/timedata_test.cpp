@@ -25,10 +25,12 @@ std::vector<int> Elements(const SUValue& set) {
   return out;
 }
 
-bool Assigned(const Block& b, int number) {
-  for (const host::Report::Assignment& a : b.report().assignments)
-    if (a.number == number) return true;
-  return false;
+// The rows of statement `number`, in the test block's form.
+Names RowsOf(const Block& b, int number) {
+  Names rows;
+  for (const std::string& row : b.AssignmentRows())
+    if (row.rfind(std::to_string(number) + " ", 0) == 0) rows.push_back(row);
+  return rows;
 }
 
 struct TimeCase {
@@ -64,7 +66,7 @@ TEST(TimeData, DefaultsHoldOnePointAndAnEmptySum) {
   EXPECT_EQ(b.Tokens(1), (Names{"op:20", "var:TIME1", "op:21", "var:SAMPLE_TIME", "op:18", "op:22", "var:TIMESEC",
                                 "var:SAMPLE_TIME"}));
   EXPECT_EQ(b.Tokens(2), (Names{"op:19", "var:TIME2", "op:20", "var:TIME1", "var:TIMESEC"}));
-  EXPECT_FALSE(Assigned(b, 16));
+  EXPECT_EQ(RowsOf(b, 16), Names{});
   EXPECT_TRUE(b.recorder().conditions.empty());
 }
 
@@ -149,15 +151,7 @@ TEST(TimeData, OptionsChooseTheEquations) {
   EXPECT_EQ(cycling.Tokens(0), (Names{"op:19", "var:FRACTIME", "op:20", "op:18", "op:22", "op:21", "op:55",
                                       "var:TIMESCALER", "var:ENDTIME", "op:22", "op:21", "op:55", "var:TIMESCALER",
                                       "var:ENDTIME"}));
-  bool endTime = false;
-  for (const host::Report::Assignment& a : cycling.report().assignments)
-    if (a.number == 16) {
-      endTime = true;
-      EXPECT_EQ(a.target, "ENDTIME");
-      EXPECT_EQ(a.kind, "int");
-      EXPECT_EQ(a.value, "20");
-    }
-  EXPECT_TRUE(endTime);
+  EXPECT_EQ(RowsOf(cycling, 16), (Names{"16 ENDTIME := 20 (int)"}));
   // 30 s into the second 20 s cycle: 0.5 of it has passed, 10 s into it.
   cycling.Value("ENDTIME", 20);
   cycling.Value("FRACTIME", 0.5);
