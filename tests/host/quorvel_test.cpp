@@ -221,11 +221,13 @@ TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
   const char* ports[] = {"WORKPORT",         "MAINPORT",          "MOLEFRACTIONPORT",  "MATERIALPORT",
                          "MATERIALPORTR",    "MATERIALPORTRP",    "MATERIALPORTREV",   "MATERIALPORTRREV",
                          "MATERIALPORTRPREV", "MATERIALPORT_EXT", "MATERIALPORTREV_EXT", "TVPORT",
-                         "SOLIDPORT"};
+                         "SOLIDPORT",        "HEATPORT",          "MOLEFRACTIONPORT_SI"};
   for (const char* port : ports)
     EXPECT_NE(out.text.find(std::string("\n") + port + "\tPort\tPort " + port + "  V7.3\n"), std::string::npos)
         << port << "\n" << out.text;
-  EXPECT_NE(out.text.find("WORKSTREAM\tModel\tModel WORKSTREAM  V7.3"), std::string::npos) << out.text;
+  for (const char* model : {"WORKSTREAM", "HEATSTREAM", "TALVOFEED", "TALVOPRODUCT"})
+    EXPECT_NE(out.text.find(std::string("\n") + model + "\tModel\tModel " + model + "  V7.3\n"), std::string::npos)
+        << model << "\n" << out.text;
   EXPECT_NE(out.text.find("VEXRXNATTRDEF\tStructure\tStructure VEXRXNATTRDEF  V7.3"), std::string::npos);
 }
 
@@ -334,6 +336,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "SUBSTREAMNAME: the text \"XX\" given to it is not in its valid set {CI1, NC1}"},
         CommandCase{"show WORKSTREAM --library /no/such/models", "", 1,
                     "cannot load the model library /no/such/models"},
+        // The heat stream and the SI boundary models.
+        CommandCase{"show HEATSTREAM --connect IN_HS", "", 0, "2  Q.SPEC := 1"},
+        CommandCase{"show TALVOFEED --components EXPORT=A,B,C --components FEED=C,A,D", "", 0,
+                    "7 equations, 14 non-zeros"},
+        CommandCase{"show TALVOPRODUCT --components PROD=C,A,D --components EXPORT=A,B,C", "", 0,
+                    "PROD.Z(\"A\") - EXPORT.Z(\"A\")"},
+        CommandCase{"show TALVOFEED --set EXPORT.EXPORTAS=Other", "", 1, "EXPORT.EXPORTAS: \"Other\" is not one of"},
+        CommandCase{"show TALVOPRODUCT --set FLASHTYPE=Flash", "", 1, "FLASHTYPE: \"Flash\" is not one of"},
+        CommandCase{"show TALVOFEED --components FEED.F=A", "", 1, "cannot give components to FEED.F"},
         // --set and --connect apply in the order given: the later one wins.
         CommandCase{"show WORKSTREAM --set IN_WS.CONNECTED=false --connect IN_WS", "", 0, "4  W.SPEC := 1"},
         CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"}));

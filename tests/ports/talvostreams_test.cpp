@@ -207,6 +207,17 @@ TEST_F(Boundary, CompositionEquationsFollowTheInputsOrderOverTheCommonComponents
     for (const char* name : c.common) expected.push_back(Composition(in, out, name));
     EXPECT_EQ(EquationTexts(run), expected);
     const int equations = static_cast<int>(expected.size());
+    // Counted in the same order: one group each, the input's quantity first.
+    std::vector<std::string> trail;
+    int group = 0;
+    for (const char* q : {"F", "T", "P", "H", "V"})
+      trail.insert(trail.end(), {"group " + std::to_string(++group), in + "." + q, out + "." + q});
+    for (const char* name : c.common) {
+      const std::string z = std::string(".Z(\"") + name + "\")";
+      trail.insert(trail.end(), {"group 6", in + z, out + z});
+    }
+    trail.push_back("count " + std::to_string(equations));
+    EXPECT_EQ(testsupport::CountTrail(run, run.root()), trail);
     EXPECT_EQ(run.nonZeros(), 2 * equations);
     EXPECT_EQ(run.incidenceEntries(), 2 * equations);
     int counts[3];
@@ -257,9 +268,10 @@ TEST_F(Boundary, FeedConvertsAnSIStreamToTheLibrarysUnits) {
   SetAll("FEED", kLibrary);
   ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
   ExpectConversion(session, {3600, 1, 1e-05, 1e-09, 1, 1});
-  // 300 K is 26.85 C only up to the rounding of the doubles.
+  // 300 K is 26.85 C only up to the rounding of the doubles: -273.15 + 300
+  // lands six steps of 2^-48 above the double nearest 26.85.
   zrk::Evaluator evaluator(session.recorder(), session.root(), session.typeName());
-  EXPECT_NE(evaluator.Equation(1).value, 0.0);
+  EXPECT_NEAR(evaluator.Equation(1).value, 2.1316e-14, 1e-17);
 
   host::Session warmer;
   ASSERT_TRUE(warmer.Create(library, "TALVOFEED"));
