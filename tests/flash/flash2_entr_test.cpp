@@ -264,6 +264,7 @@ TEST(Flash2Entr, TheEntropyStatementsInEveryConfiguration) {
     }
     EXPECT_EQ(sv, 1);
     EXPECT_EQ(sl, 1);
+    EXPECT_EQ(host::PassProblems(run.session), std::vector<std::string>{});
     if (!in.components.empty() && std::string(run.flash->PROPMODE.v()) == "Local" &&
         std::string(run.flash->FLASHBASIS.v()).find("Procedure") == std::string::npos) {
       const std::vector<std::string> tail(labels.end() - 5, labels.end());
@@ -273,11 +274,34 @@ TEST(Flash2Entr, TheEntropyStatementsInEveryConfiguration) {
   }
 }
 
-TEST(Flash2Entr, NoMassDensityStatementUnderRigorousProperties) {
-  EntrRun run;
-  for (const host::Report::Equation& e : run.report.equations)
-    for (const std::string& t : e.tokens) EXPECT_NE(t, "var:RHOML") << e.name;
-  EXPECT_EQ(run.equation("Rig_mole_dens_liq"), nullptr);
+// Where RHOML appears: nowhere under rigorous properties, in the parameter
+// call, the mass density call and Loc_mole_dens_liq under local ones, in
+// Proc_mole_dens_liq under a procedure basis.
+TEST(Flash2Entr, TheMassDensityPerBasis) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> sets;
+    std::set<std::string> using_;
+  };
+  const std::vector<Case> cases = {
+      {{}, {}},
+      {{{"PROPMODE", "Local"}}, {"Loc_flash2_par", "Loc_dens_mass_liq", "Loc_mole_dens_liq"}},
+      {{{"FLASHBASIS", "Procedure"}}, {"Proc_mole_dens_liq"}},
+  };
+  for (const Case& c : cases) {
+    Inputs in;
+    in.sets = c.sets;
+    EntrRun run(in);
+    std::set<std::string> using_;
+    for (const host::Report::Equation& e : run.report.equations)
+      for (const std::string& t : e.tokens)
+        if (t == "var:RHOML" && e.name.find('[') == std::string::npos) using_.insert(e.name);
+    for (const host::Report::ProcedureCall& call : run.report.procedureCalls)
+      for (const auto& a : call.arguments)
+        for (const std::string& element : a.elements)
+          if (element == "RHOML") using_.insert(call.label);
+    EXPECT_EQ(using_, c.using_);
+    EXPECT_EQ(run.equation("Rig_mole_dens_liq"), nullptr);
+  }
 }
 
 class Flash2EntrNumbers : public testcalls::InProcessLibraries {};
