@@ -1,20 +1,11 @@
 #include "ports/solidport.h"
 
 #include "frame/shared_functions.h"
+#include "ports/attribute_elements.h"
 
 QV_CONTAINER_DEFINITIONS(EQ_SOLIDPORT, "Port SOLIDPORT", QV_SOLIDPORT_MEMBERS)
 
 namespace {
-
-// Set literals as the library stores them: each element followed by a
-// double quote, in case-insensitive order.
-constexpr const char* kProxanalElements = "ASH\"FC\"MOISTURE\"VM\"";
-constexpr const char* kUltanalElements = "ASH\"CARBON\"CHLORINE\"HYDROGEN\"NITROGEN\"OXYGEN\"SULFUR\"";
-constexpr const char* kSulfanalElements = "ORGANIC\"PYRITIC\"SULFATE\"";
-constexpr const char* kGenanalElements =
-    "ELEM1\"ELEM10\"ELEM11\"ELEM12\"ELEM13\"ELEM14\"ELEM15\"ELEM16\"ELEM17\"ELEM18\"ELEM19\"ELEM2\"ELEM20\""
-    "ELEM3\"ELEM4\"ELEM5\"ELEM6\"ELEM7\"ELEM8\"ELEM9\"";
-constexpr const char* kAttributeElements = "ELEM1\"ELEM10\"ELEM2\"ELEM3\"ELEM4\"ELEM5\"ELEM6\"ELEM7\"ELEM8\"ELEM9\"";
 
 // The set value of the list's option of that name.
 const SUValue& Option(EQ_COMPONENTLISTNAME& list, const char* name) { return (*(*list).Options())(name).v(); }
@@ -45,13 +36,13 @@ void EQ_SOLIDPORT::Statements(const qv::Assignments& set) {
         set.indexSet(10, EQ_CAUSRE_SET1, CarriedBy(list, "CAUSRE"), pass);
         set.indexSet(11, EQ_CACLASS0_SET1, CarriedBy(list, "CACLASS0"), pass);
         set.indexSet(12, EQ_PROXANAL_SET1, CarriedBy(list, "PROXANAL"), pass);
-        set.indexSet(13, EQ_PROXANAL_SET2, EQ_StrSetValue(kProxanalElements), pass);
+        set.indexSet(13, EQ_PROXANAL_SET2, EQ_StrSetValue(ports::kProxanalElements), pass);
         set.indexSet(14, EQ_ULTANAL_SET1, CarriedBy(list, "ULTANAL"), pass);
-        set.indexSet(15, EQ_ULTANAL_SET2, EQ_StrSetValue(kUltanalElements), pass);
+        set.indexSet(15, EQ_ULTANAL_SET2, EQ_StrSetValue(ports::kUltanalElements), pass);
         set.indexSet(16, EQ_SULFANAL_SET1, CarriedBy(list, "SULFANAL"), pass);
-        set.indexSet(17, EQ_SULFANAL_SET2, EQ_StrSetValue(kSulfanalElements), pass);
+        set.indexSet(17, EQ_SULFANAL_SET2, EQ_StrSetValue(ports::kSulfanalElements), pass);
         set.indexSet(18, EQ_GENANAL_SET1, CarriedBy(list, "GENANAL"), pass);
-        set.indexSet(19, EQ_GENANAL_SET2, EQ_StrSetValue(kGenanalElements), pass);
+        set.indexSet(19, EQ_GENANAL_SET2, EQ_StrSetValue(ports::kGenanalElements), pass);
       },
       [&] {
         set(20, (*SUBSTREAMNAME).VALID(), EQ_SetValue(Option(list, "SUBSTREAM-NAMES")));
@@ -73,6 +64,6 @@ void EQ_SOLIDPORT::Statements(const qv::Assignments& set) {
             const char* name = EQ_Concat(EQ_Concat((*PSDNAME).v(), "_SIZEOFINTERVAL_"), qv::IntegerAsText(*i));
             set(29, (*SIZES)(*i), qv::ValueAsReal(Option(list, name)));
           }
-        set(30, *CAUSRELEMENTS, EQ_StrSetValue(kAttributeElements));
+        set(30, *CAUSRELEMENTS, EQ_StrSetValue(ports::kUserAttributeElements));
       });
 }

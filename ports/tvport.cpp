@@ -1,18 +1,10 @@
 #include "ports/tvport.h"
 
+#include "ports/attribute_elements.h"
+
 QV_CONTAINER_DEFINITIONS(EQ_TVPORT, "Port TVPORT", QV_TVPORT_MEMBERS)
 
 namespace {
-
-// Set literals as the library stores them: each element followed by a
-// double quote, in case-insensitive order; the empty set is a null text.
-constexpr const char* kCausrAtts = "ELEM1\"ELEM10\"ELEM2\"ELEM3\"ELEM4\"ELEM5\"ELEM6\"ELEM7\"ELEM8\"ELEM9\"";
-constexpr const char* kGenanalAtts =
-    "ELEM1\"ELEM10\"ELEM11\"ELEM12\"ELEM13\"ELEM14\"ELEM15\"ELEM16\"ELEM17\"ELEM18\"ELEM19\"ELEM2\"ELEM20\""
-    "ELEM3\"ELEM4\"ELEM5\"ELEM6\"ELEM7\"ELEM8\"ELEM9\"";
-constexpr const char* kProxanalAtts = "ASH\"FC\"MOISTURE\"VM\"";
-constexpr const char* kSulfanalAtts = "ORGANIC\"PYRITIC\"SULFATE\"";
-constexpr const char* kUltanalAtts = "ASH\"CARBON\"CHLORINE\"HYDROGEN\"NITROGEN\"OXYGEN\"SULFUR\"";
 
 // FOR i in SUBSTREAMS: T(i).UPPER := T_MAX, then FOR i: T(i).LOWER := T_MIN.
 template <class Array>
@@ -43,27 +35,27 @@ void EvenDistribution(const qv::Assignments& set, int number, const SUValue& sub
 }  // namespace
 
 void EQ_TVPORT::Statements(const qv::Assignments& set) {
-  const EQ_StrSetValue none(nullptr);
+  const EQ_StrSetValue none(nullptr);  // the empty set is a null text
   set(1, CAUSR1COMPS.LinkedParameter(), none);
   set(2, CAUSR2COMPS.LinkedParameter(), none);
   set(3, CAUSR3COMPS.LinkedParameter(), none);
   set(4, CAUSR4COMPS.LinkedParameter(), none);
   set(5, CAUSR5COMPS.LinkedParameter(), none);
   set(6, CAUSRACOMPS.LinkedParameter(), none);
-  set(7, CAUSRATTS.LinkedParameter(), EQ_StrSetValue(kCausrAtts));
+  set(7, CAUSRATTS.LinkedParameter(), EQ_StrSetValue(ports::kUserAttributeElements));
   set(8, CAUSRBCOMPS.LinkedParameter(), none);
   set(9, CAUSRCCOMPS.LinkedParameter(), none);
   set(10, CAUSRDCOMPS.LinkedParameter(), none);
   set(11, CAUSRECOMPS.LinkedParameter(), none);
-  set(12, GENANALATTS.LinkedParameter(), EQ_StrSetValue(kGenanalAtts));
+  set(12, GENANALATTS.LinkedParameter(), EQ_StrSetValue(ports::kGenanalElements));
   set(13, GENANALCOMPS.LinkedParameter(), none);
   set(14, NINTERVALSCI.LinkedParameter(), 10);
   set(15, NINTERVALSNC.LinkedParameter(), 10);
-  set(16, PROXANALATTS.LinkedParameter(), EQ_StrSetValue(kProxanalAtts));
+  set(16, PROXANALATTS.LinkedParameter(), EQ_StrSetValue(ports::kProxanalElements));
   set(17, PROXANALCOMPS.LinkedParameter(), none);
-  set(18, SULFANALATTS.LinkedParameter(), EQ_StrSetValue(kSulfanalAtts));
+  set(18, SULFANALATTS.LinkedParameter(), EQ_StrSetValue(ports::kSulfanalElements));
   set(19, SULFANALCOMPS.LinkedParameter(), none);
-  set(20, ULTANALATTS.LinkedParameter(), EQ_StrSetValue(kUltanalAtts));
+  set(20, ULTANALATTS.LinkedParameter(), EQ_StrSetValue(ports::kUltanalElements));
   set(21, ULTANALCOMPS.LinkedParameter(), none);
 
   const auto psdNC = [&] {
