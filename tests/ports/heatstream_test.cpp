@@ -92,6 +92,7 @@ TEST_F(HeatStream, CountsAndEmitsTwoPassThroughEquations) {
   ASSERT_TRUE(session.root()->Bookkeeping(counts));
   EXPECT_EQ(counts[1], 2);
   EXPECT_EQ(counts[2], 4);
+  EXPECT_EQ(session.incidenceRows(), (std::vector<int>{0, 0, 1, 1}));
   const std::vector<int>& columns = session.incidenceColumns();
   ASSERT_EQ(columns.size(), 4u);
   EXPECT_EQ(columns[0], columns[3]);  // Q in both equations
@@ -115,10 +116,15 @@ TEST(HeatStreamGroups, ASecondStreamCountsOnFromTheFirst) {
   auto* model = new HeatPair(true);
   ASSERT_TRUE(session.Adopt(model, "HEATPAIR"));
   ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
-  std::vector<int> groups;
+  std::vector<int> groups, indices;
   for (const zrk::EquationRecord& e : session.recorder().equations)
-    if (e.container == &model->SECOND) groups.push_back(e.group);
+    if (e.container == &model->SECOND) {
+      groups.push_back(e.group);
+      indices.push_back(e.index);
+    }
   EXPECT_EQ(groups, (std::vector<int>{3, 4}));
+  // An equation's index counts within its own object.
+  EXPECT_EQ(indices, (std::vector<int>{0, 1}));
   int counts[3];
   model->SECOND.Bookkeeping(counts);
   EXPECT_EQ(counts[0], 2);

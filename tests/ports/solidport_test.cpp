@@ -181,6 +181,7 @@ struct OptionCase {
   int nIntervals;
   std::vector<int> intervals, intervals1;
   std::vector<double> sizes;                 // statement 29, in order
+  const char* statements;                     // the numbers of statements 20 to 30 as they ran
   std::vector<std::string> statementLookups;  // options read by statements 20 to 30
   std::vector<std::string> causr1Carriers;
   int causr1Elements, proxanalElements;
@@ -197,7 +198,9 @@ TEST_P(SolidPortOptions, FillTheSetsAndStartValues) {
   auto* port = AdoptNew<EQ_SOLIDPORT>(session, "SOLIDPORT");
   ASSERT_TRUE(session.SetComponents("", {"A", "B", "C"}));
   for (const auto& [name, values] : c.options) ASSERT_TRUE(session.SetOption("", name, values)) << name;
-  if (c.substreamName != nullptr) ASSERT_TRUE(session.Set("SUBSTREAMNAME", c.substreamName));
+  if (c.substreamName != nullptr) {
+    ASSERT_TRUE(session.Set("SUBSTREAMNAME", c.substreamName));
+  }
   const bool driven = session.Drive();
   const zrk::Recorder& r = session.recorder();
 
@@ -230,11 +233,13 @@ TEST_P(SolidPortOptions, FillTheSetsAndStartValues) {
 
   // The kinds of value each statement hands over, and statement 29's sizes.
   std::vector<double> sizes;
+  std::string statements;
   unsigned own = 0;  // the level of the port's own statements, above its bases'
   for (const zrk::AssignmentRecord& a : r.assignments) own = std::max(own, a.value.level());
   for (const zrk::AssignmentRecord& a : r.assignments) {
     if (a.container != port || a.value.level() != own) continue;
     const EQ_Value& v = a.value;
+    statements += (statements.empty() ? "" : " ") + std::to_string(v.number());
     switch (v.number()) {
       case 22:
         EXPECT_EQ(v.kind(), EQ_Value::Kind::Text);
@@ -256,6 +261,7 @@ TEST_P(SolidPortOptions, FillTheSetsAndStartValues) {
         break;
     }
   }
+  EXPECT_EQ(statements, c.statements);
   EXPECT_EQ(sizes, c.sizes);
   for (size_t k = 0; k < c.sizes.size(); ++k) EXPECT_EQ(port->SIZES(static_cast<int>(k) + 1).v(), c.sizes[k]);
   for (int i : c.intervals1) {
@@ -265,12 +271,14 @@ TEST_P(SolidPortOptions, FillTheSetsAndStartValues) {
 }
 
 const std::vector<std::string> kNone;
+// Without a PSD name, 24 and 29 are skipped; 27 and 28 bound the one size.
+constexpr const char* kNoPsdStatements = "20 21 21 21 22 23 25 26 27 28 30";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolidPortOptions,
     testing::Values(
-        OptionCase{"NoOptions", {}, nullptr, kNone, "", 0, {}, {1}, {}, {"SUBSTREAM-NAMES", "_PSDNAME"}, kNone,
-                   0, 0, {}},
+        OptionCase{"NoOptions", {}, nullptr, kNone, "", 0, {}, {1}, {}, kNoPsdStatements,
+                   {"SUBSTREAM-NAMES", "_PSDNAME"}, kNone, 0, 0, {}},
         OptionCase{"ThreeIntervals",
                    Psd({"3"}),
                    "CI1",
@@ -280,6 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 2, 3},
                    {1, 2, 3, 4},
                    {0.001, 0.01, 0.1, 1.0},
+                   "20 21 21 21 22 23 24 25 26 27 27 27 27 28 28 28 28 29 29 29 29 30",
                    {"SUBSTREAM-NAMES", "CI1_PSDNAME", "PSD1_INTERVALS", "PSD1_SIZEOFINTERVAL_1",
                     "PSD1_SIZEOFINTERVAL_2", "PSD1_SIZEOFINTERVAL_3", "PSD1_SIZEOFINTERVAL_4"},
                    kNone,
@@ -288,9 +297,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         // An empty option reads as 0 intervals; the one size is still read.
         OptionCase{"EmptyIntervals", Psd({}), "CI1", {"CI1", "NC1"}, "PSD1", 0, {}, {1}, {0.001},
+                   "20 21 21 21 22 23 24 25 26 27 28 29 30",
                    {"SUBSTREAM-NAMES", "CI1_PSDNAME", "PSD1_INTERVALS", "PSD1_SIZEOFINTERVAL_1"}, kNone, 0, 0, {}},
         OptionCase{"NegativeIntervals", Psd({"-3"}), "CI1", {"CI1", "NC1"}, "PSD1", -3, {}, {}, {},
-                   {"SUBSTREAM-NAMES", "CI1_PSDNAME", "PSD1_INTERVALS"}, kNone, 0, 0, {}},
+                   "20 21 21 21 22 23 24 25 26 30", {"SUBSTREAM-NAMES", "CI1_PSDNAME", "PSD1_INTERVALS"}, kNone, 0, 0, {}},
         // The count saturates at the largest int; one more is counted in 64
         // bits; neither range is built.
         OptionCase{"IntervalsBeyondTheIntegers",
@@ -302,6 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {},
                    {},
+                   "20 21 21 21 22 23 24 25 26 30",
                    {"SUBSTREAM-NAMES", "CI1_PSDNAME", "PSD1_INTERVALS"},
                    kNone,
                    0,
@@ -323,6 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {1},
                    {1, 2},
                    {0.0, 20.0},
+                   "20 21 21 21 22 23 24 25 26 27 27 28 28 29 29 30",
                    {"SUBSTREAM-NAMES", "CI1_PSDNAME", "PSD1_INTERVALS", "PSD1_SIZEOFINTERVAL_1",
                     "PSD1_SIZEOFINTERVAL_2"},
                    kNone,
@@ -330,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {}},
         OptionCase{"IntervalsNotANumber", Psd({"three"}), "CI1", {"CI1", "NC1"}, "PSD1", 0, {}, {1}, {0.001},
-                   {"SUBSTREAM-NAMES", "CI1_PSDNAME", "PSD1_INTERVALS", "PSD1_SIZEOFINTERVAL_1"}, kNone, 0, 0, {}},
+                   "20 21 21 21 22 23 24 25 26 27 28 29 30", {"SUBSTREAM-NAMES", "CI1_PSDNAME", "PSD1_INTERVALS", "PSD1_SIZEOFINTERVAL_1"}, kNone, 0, 0, {}},
         // Option names ignore case; the components outside the list drop out
         // and the option's order is kept.
         OptionCase{"AttributeCarriers",
@@ -342,6 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {1},
                    {},
+                   kNoPsdStatements,
                    {"SUBSTREAM-NAMES", "_PSDNAME"},
                    {"C", "A"},
                    20,
@@ -356,6 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {1},
                    {},
+                   kNoPsdStatements,
                    {"SUBSTREAM-NAMES", "XX_PSDNAME"},
                    kNone,
                    0,
@@ -385,9 +399,20 @@ TEST(SolidPort, IndexSetsAreFilledInBothPassesAndTheLiteralsAsStored) {
                                       "ELEM5", "ELEM6", "ELEM7", "ELEM8", "ELEM9"}));
   EXPECT_EQ(Texts(port->CAUSRELEMENTS.v()), (std::vector<std::string>{"ELEM1", "ELEM10", "ELEM2", "ELEM3", "ELEM4",
                                                                         "ELEM5", "ELEM6", "ELEM7", "ELEM8", "ELEM9"}));
-  // The analyses' first sets are empty without options, so are the arrays.
-  EXPECT_EQ(port->GENANAL.ElementCount(), 0);
-  EXPECT_TRUE(port->EQ_CACLASS0_SET1.v().SetSize() == 0);
+  // Without options every first set is empty, and so is its array.
+  const std::pair<const EQ_STRINGSET*, const EQ_Matrix*> carried[] = {
+      {&port->EQ_CAUSR1_SET1, &port->CAUSR1},     {&port->EQ_CAUSR2_SET1, &port->CAUSR2},
+      {&port->EQ_CAUSR3_SET1, &port->CAUSR3},     {&port->EQ_CAUSR4_SET1, &port->CAUSR4},
+      {&port->EQ_CAUSR5_SET1, &port->CAUSR5},     {&port->EQ_CAUSRA_SET1, &port->CAUSRA},
+      {&port->EQ_CAUSRB_SET1, &port->CAUSRB},     {&port->EQ_CAUSRC_SET1, &port->CAUSRC},
+      {&port->EQ_CAUSRD_SET1, &port->CAUSRD},     {&port->EQ_CAUSRE_SET1, &port->CAUSRE},
+      {&port->EQ_CACLASS0_SET1, &port->CACLASS0}, {&port->EQ_PROXANAL_SET1, &port->PROXANAL},
+      {&port->EQ_ULTANAL_SET1, &port->ULTANAL},   {&port->EQ_SULFANAL_SET1, &port->SULFANAL},
+      {&port->EQ_GENANAL_SET1, &port->GENANAL}};
+  for (const auto& [first, array] : carried) {
+    EXPECT_EQ(first->v().SetSize(), 0) << first->Name();
+    EXPECT_EQ(array->ElementCount(), 0) << array->Name();
+  }
 }
 
 }  // namespace

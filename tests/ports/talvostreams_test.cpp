@@ -168,6 +168,8 @@ TEST_F(Boundary, ProductAssignsNothingOfItsOwn) {
   for (const zrk::AssignmentRecord& a : session.recorder().assignments)
     EXPECT_NE(a.container, session.root()) << Path(a.target);
   EXPECT_EQ(Var("EXPORT.F").CurrentSpec(), Var("PROD.F").CurrentSpec());
+  // The library's port starts its composition even.
+  for (const char* c : {"A", "B", "C"}) EXPECT_EQ(Var("PROD.Z(\"" + std::string(c) + "\")").v(), 1.0 / 3) << c;
   // The host's settings keep their defaults.
   auto* flash = dynamic_cast<EQ_STRINGPARAMETER*>(session.Find("FLASHTYPE"));
   auto* phases = dynamic_cast<EQ_STRINGPARAMETER*>(session.Find("VALIDPHASES"));
@@ -271,6 +273,8 @@ TEST_F(Boundary, FeedConvertsAnSIStreamToTheLibrarysUnits) {
   // 300 K is 26.85 C only up to the rounding of the doubles: -273.15 + 300
   // lands six steps of 2^-48 above the double nearest 26.85.
   zrk::Evaluator evaluator(session.recorder(), session.root(), session.typeName());
+  const double minus = -273.15, kelvin = 300.0, celsius = 26.85;
+  EXPECT_EQ(evaluator.Equation(1).value, (minus + kelvin) - celsius);
   EXPECT_NEAR(evaluator.Equation(1).value, 2.1316e-14, 1e-17);
 
   host::Session warmer;
