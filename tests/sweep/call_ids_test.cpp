@@ -12,30 +12,15 @@
 #include <vector>
 
 #include "host/report.h"
+#include "procedures/procedure_rows.h"
 #include "tests/sweep/grid.h"
 
 namespace {
 
-// The mode each procedure class fixes, or -1 where its callers choose it.
-struct ClassMode {
-  const char* cls;
-  int mode;
-};
-
-#define QV_MODE_SET(M) M
-#define QV_MODE_NO -1
-#define QV_PROCEDURE(NAME, ENTRY, LIBRARY, LANG, VER, IN, OUT, DIMS, TYPES_IN, TYPES_OUT, DIMS_IN, DIMS_OUT, \
-                     WRITEBACK, LIST, OVERRIDES, MODE)                                                        \
-  {"EQProc_" #NAME, QV_MODE_##MODE},
-const ClassMode kClassModes[] = {
-#include "procedures/procedure_classes.def"
-};
-#undef QV_MODE_SET
-#undef QV_MODE_NO
-
-const ClassMode* ModeOf(const std::string& cls) {
-  for (const ClassMode& c : kClassModes)
-    if (cls == c.cls) return &c;
+// The row of a procedure class, by the class's name.
+const qv::ProcedureRow* RowOf(const std::string& cls) {
+  for (const qv::ProcedureRow& r : qv::kProcedureRows)
+    if (cls == std::string("EQProc_") + r.name) return &r;
   return nullptr;
 }
 
@@ -85,11 +70,11 @@ TEST(ProcedureCallsOfEveryType, PassTheirClassesModeAndCallIdsOfOneSiteRisingInE
         SCOPED_TRACE(what + ": " + call.container + " " + site.type + " " + site.call);
         ++checked;
 
-        const ClassMode* mode = ModeOf(call.cls);
-        ASSERT_NE(mode, nullptr) << "not a class of the library's table";
+        const qv::ProcedureRow* row = RowOf(call.cls);
+        ASSERT_NE(row, nullptr) << "not a class of the library's table";
         // A class without a fixed mode is one that no model of the library creates.
-        EXPECT_GE(mode->mode, 0) << "a model creates a class the table says none creates";
-        EXPECT_EQ(call.mode, mode->mode);
+        EXPECT_TRUE(row->hasMode) << "a model creates a class the table says none creates";
+        EXPECT_EQ(call.mode, row->mode);
 
         EXPECT_EQ(call.callId % 8, 0) << call.callId;
         EXPECT_GE(call.callId, kFirstCallId);
