@@ -3,9 +3,14 @@
 // per model and structure type, and nothing for anything else.
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "host/driver.h"
@@ -88,6 +93,79 @@ TEST(ExportedSurface, EveryMemberOfTheClassesAndInstancesAndNothingPrivate) {
   const std::set<std::string> exported = testsupport::ReadExportList(QV_EXPORT_LIST);
   ASSERT_FALSE(exported.empty()) << "cannot read " << QV_EXPORT_LIST;
   testsupport::ExpectTheExportedSurface(exported);
+}
+
+// The members a template instance exports, by its template; a name ending in
+// "(" stands for any overload. Empty for a class that is no template instance.
+std::vector<std::string> InstanceMembers(const std::string& x) {
+  const std::string t = x.substr(0, x.find('<'));
+  std::vector<std::string> own;
+  if (t.rfind("EQ_ARRAY_", 0) == 0)
+    own = {t + "(" + x + " const&)", "v()", "NewElement()", "operator()("};
+  else if (t == "EQ_External")
+    own = {t + "(" + x + " const&)", "ExternalTypeName() const"};
+  else if (t == "EQ_Virtual")
+    own = {"NewDefaultVirtual()", "VirtualBaseType() const"};
+  else if (t == "EQ_GLOBALSTRUCTUREREFNAME")
+    own = {"operator " + x.substr(t.size() + 1, x.size() - t.size() - 2) + "&()", "CreateDummyInstance()",
+           "CheckCompatibleStructureType("};
+  else
+    return {};
+  own.insert(own.end(), {t + "()", "~" + t + "()", "operator=(" + x + " const&)", "operator*()"});
+  for (std::string& m : own) m = x + "::" + m;
+  return own;
+}
+
+// Whether an object's class is the library's own: its virtual table lies in
+// the library (and not in the runtime or the base-model library).
+bool OfTheLibrary(const EQ_Type& object) {
+  Dl_info info{};
+  const void* vtable = *reinterpret_cast<void* const*>(&object);
+  return dladdr(vtable, &info) != 0 && info.dli_fname != nullptr &&
+         std::string(info.dli_fname).find("libQuorvel250_1.") != std::string::npos;
+}
+
+// Whatever class an exported type holds, at any depth and whether or not a
+// table lists it, is exported with every member: a template instance with its
+// template's members, any other class of the library with its operator* and
+// virtual table. The global links stay unexported.
+TEST(ExportedSurface, EveryClassThatAnExportedTypeHoldsExportsItsMembers) {
+  const std::set<std::string> exported = testsupport::ReadExportList(QV_EXPORT_LIST);
+  ASSERT_FALSE(exported.empty()) << "cannot read " << QV_EXPORT_LIST;
+  host::ModelLibrary library;
+  ASSERT_TRUE(library.ok()) << library.error();
+  auto exports = [&](const std::string& name) {
+    if (name.back() != '(') return exported.count(name) > 0;
+    const auto it = exported.lower_bound(name);
+    return it != exported.end() && it->rfind(name, 0) == 0;
+  };
+  std::set<std::string> seen;
+  for (const auto& t : host::ModelLibrary::TypeNames()) {
+    if (!t.exported) continue;
+    host::Session session;
+    ASSERT_TRUE(session.Create(library, t.name));
+    session.SetComponents("", {"A", "B"});
+    session.Drive();  // a type that needs a holder reports errors; its members stand
+    for (const host::DrivenContainer& c : session.Tree()) {
+      std::vector<const EQ_Type*> objects = {c.object};
+      objects.insert(objects.end(), c.object->Members().begin(), c.object->Members().end());
+      for (const EQ_Type* object : objects) {
+        const std::string cls = testsupport::Demangled(typeid(*object).name());
+        if (!seen.insert(cls).second) continue;
+        SCOPED_TRACE(t.name + " holds " + cls);
+        if (cls.rfind("EQ_Global<", 0) == 0) continue;  // never exported; checked with the surface
+        if (!OfTheLibrary(*object)) continue;
+        std::vector<std::string> members = InstanceMembers(cls);
+        if (members.empty()) members = {cls + "::operator*()", "vtable for " + cls};
+        for (const std::string& m : members) EXPECT_TRUE(exports(m)) << m << " is not exported";
+      }
+    }
+  }
+  // The walk met template instances of the kinds the built types hold.
+  for (const char* kind : {"EQ_ARRAY_S<", "EQ_ARRAY_I<", "EQ_ARRAY_II<", "EQ_External<"}) {
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const std::string& c) { return c.rfind(kind, 0) == 0; }))
+        << "no exported type holds an instance of " << kind;
+  }
 }
 #endif
 

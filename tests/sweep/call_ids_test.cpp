@@ -1,46 +1,55 @@
 // Every procedure call of every exported type, under the sweep's grid: each
-// call passes its class's fixed mode, and each call id is a multiple of 8 in
-// the library's range that names one call site, the ids of one container
-// rising in the order its calls are emitted.
+// call is of a class that the library's models create and passes its class's
+// fixed mode, and each call id is a multiple of 8 in the library's range that
+// names one call site of one container type (a sub-model held by several
+// types keeps its ids), the ids of one container rising in the order its
+// calls are emitted.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "host/report.h"
+#include "procedures/procedure_rows.h"
 #include "tests/sweep/grid.h"
 
 namespace {
 
-// The mode each procedure class fixes, or -1 where its callers choose it.
-struct ClassMode {
-  const char* cls;
-  int mode;
-};
-
-#define QV_MODE_SET(M) M
-#define QV_MODE_NO -1
-#define QV_PROCEDURE(NAME, ENTRY, LIBRARY, LANG, VER, IN, OUT, DIMS, TYPES_IN, TYPES_OUT, DIMS_IN, DIMS_OUT, \
-                     WRITEBACK, LIST, OVERRIDES, MODE)                                                        \
-  {"EQProc_" #NAME, QV_MODE_##MODE},
-const ClassMode kClassModes[] = {
-#include "procedures/procedure_classes.def"
-};
-#undef QV_MODE_SET
-#undef QV_MODE_NO
-
-const ClassMode* ModeOf(const std::string& cls) {
-  for (const ClassMode& c : kClassModes)
-    if (cls == c.cls) return &c;
+// The row of a procedure class, by the class's name.
+const qv::ProcedureRow* RowOf(const std::string& cls) {
+  for (const qv::ProcedureRow& r : qv::kProcedureRows)
+    if (cls == std::string("EQProc_") + r.name) return &r;
   return nullptr;
 }
 
 constexpr int kFirstCallId = 86927424;
 constexpr int kLastCallId = 91816536;
 
+// A call site: the type of the container that emits it, the types that type
+// derives from (a base's statements keep their ids in every derived type),
+// and the equation label and class of the call.
+struct Site {
+  std::string type;
+  std::set<std::string> bases;
+  std::string call;
+  bool Same(const Site& other) const {
+    return call == other.call && (type == other.type || bases.count(other.type) > 0 || other.bases.count(type) > 0);
+  }
+};
+
+Site SiteOf(const EQ_Type& container, const host::Report::ProcedureCall& call) {
+  Site site{container.EQ_DefaultDESCRIPTION(), {}, call.label + " (" + call.cls + ")"};
+  for (const auto& t : host::ModelLibrary::TypeNames()) {
+    const std::string identity = t.kind + " " + t.name + "\tV7.3";
+    if (identity != site.type && container.ContainerDerivesFrom(identity.c_str())) site.bases.insert(identity);
+  }
+  return site;
+}
+
 TEST(ProcedureCallsOfEveryType, PassTheirClassesModeAndCallIdsOfOneSiteRisingInEachContainer) {
-  std::map<int, std::string> siteOfId;  // call id: equation label and class
+  std::map<int, Site> siteOfId;
   int checked = 0;
   for (const std::string& type : sweep::ExportedTypes()) {
     const sweep::Inputs inputs = sweep::Discover(type);
@@ -57,19 +66,23 @@ TEST(ProcedureCallsOfEveryType, PassTheirClassesModeAndCallIdsOfOneSiteRisingInE
       for (size_t k = 0; k < records.size(); ++k) {
         if (records[k].call == nullptr) continue;  // no output elements: no object, no id
         const host::Report::ProcedureCall& call = report.procedureCalls[k];
-        const std::string site = call.label + " (" + call.cls + ")";
-        SCOPED_TRACE(what + ": " + call.container + " " + site);
+        const Site site = SiteOf(*records[k].container, call);
+        SCOPED_TRACE(what + ": " + call.container + " " + site.type + " " + site.call);
         ++checked;
 
-        const ClassMode* mode = ModeOf(call.cls);
-        ASSERT_NE(mode, nullptr) << "not a class of the library's table";
-        if (mode->mode >= 0) EXPECT_EQ(call.mode, mode->mode);
+        const qv::ProcedureRow* row = RowOf(call.cls);
+        ASSERT_NE(row, nullptr) << "not a class of the library's table";
+        // A class without a fixed mode is one that no model of the library creates.
+        EXPECT_TRUE(row->hasMode) << "a model creates a class the table says none creates";
+        EXPECT_EQ(call.mode, row->mode);
 
         EXPECT_EQ(call.callId % 8, 0) << call.callId;
         EXPECT_GE(call.callId, kFirstCallId);
         EXPECT_LE(call.callId, kLastCallId);
         const auto [known, added] = siteOfId.emplace(call.callId, site);
-        EXPECT_EQ(known->second, site) << "call id " << call.callId << " names two call sites";
+        EXPECT_TRUE(known->second.Same(site))
+            << "call id " << call.callId << " names two call sites: " << known->second.type << " "
+            << known->second.call << " and " << site.type << " " << site.call;
         // A call site inside a loop is emitted once per element, with its one id.
         const auto [last, first] = lastIdOf.emplace(records[k].container, call.callId);
         EXPECT_LE(last->second, call.callId) << "call ids fall in emission order";
