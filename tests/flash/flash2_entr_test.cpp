@@ -223,6 +223,7 @@ TEST(Flash2Entr, EveryRecordedStatementIsInTheTable) {
     SCOPED_TRACE(flashtest::Describe(in));
     EntrRun run(in);
     flashtest::CheckAgainstTable(run, kStatements, {30, 31}, seen);
+    flashtest::ExpectThePassesAgree(run);
     for (const host::Report::ProcedureCall& c : run.report.procedureCalls) ids.insert(c.callId);
   }
   flashtest::ExpectAllSeen(kStatements, seen);

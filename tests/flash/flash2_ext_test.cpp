@@ -210,6 +210,35 @@ TEST(Flash2Ext, TheHoldersOwnBoundsWin) {
   EXPECT_EQ(applied, (std::map<int, bool>{{14, false}, {15, false}, {16, true}, {17, true}}));
 }
 
+// The flash sizes its own arrays over its components and segments; the
+// holder's X and Y are the holder's to size.
+TEST(Flash2Ext, DimensionsOfItsOwnArraysOnly) {
+  host::Session session;
+  auto* holder = testsupport::AdoptNew<Holder>(session, "FLASHHOLDER");
+  session.SetComponents("", {"A", "B", "C"});
+  session.SetComponents("FLASH", {"A", "B"});
+  session.SetOption("FLASH", "SEGMENTS", {"S1"});
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EQ_PROPS_FLASH2_EXT& flash = holder->FLASH;
+  std::vector<std::string> order;
+  std::vector<const EQ_Type*> flashSets;
+  for (const zrk::DimRecord& d : session.recorder().dims)
+    if (d.array->Owner() == &flash && order.size() < 6) {
+      order.push_back(d.array->Name());
+      if (order.size() == 1) flashSets = d.sets;
+    }
+  EXPECT_EQ(order, (std::vector<std::string>{"Z", "EFF", "YIN", "RESID", "K", "SFLOWC"}));
+  for (const zrk::DimRecord& d : session.recorder().dims)
+    if (d.array == &holder->X || d.array == &holder->Y) {
+      EXPECT_NE(d.sets, flashSets) << d.array->Name() << " sized over the flash's components";
+    }
+  for (EQ_Matrix* own : std::vector<EQ_Matrix*>{&flash.Z, &flash.EFF, &flash.YIN, &flash.RESID, &flash.K})
+    EXPECT_EQ(own->ElementCount(), 2) << own->Name();
+  EXPECT_EQ(flash.SFLOWC.ElementCount(), 1);
+  EXPECT_EQ(holder->X.ElementCount(), 3);
+  EXPECT_EQ(holder->Y.ElementCount(), 3);
+}
+
 // The sums run over the flash's components and read the holder's arrays.
 TEST(Flash2Ext, SumsOfTheHoldersCompositions) {
   host::Session session;

@@ -246,6 +246,31 @@ void CheckAgainstTable(const FlashRun<Flash>& run, const std::vector<Statement>&
   }
 }
 
+// The counting pass's AddNonZero operands, in order, are the operands of
+// the explicit equations the expression pass emits, and it opens the groups
+// of the explicit equations and calls the expression pass makes (for a run
+// whose every call has outputs).
+template <class Flash>
+void ExpectThePassesAgree(const FlashRun<Flash>& run) {
+  std::vector<std::string> counted, emitted;
+  std::vector<int> countedGroups, emittedGroups;
+  for (const zrk::CountRecord& c : run.session.recorder().counts) {
+    if (c.op == zrk::CountOp::NonZero) counted.push_back("var:" + zrk::PathOf(c.operand, run.session.root()));
+    if (c.op == zrk::CountOp::GroupLimits) countedGroups.push_back(c.value);
+  }
+  for (const host::Report::Equation& e : run.report.equations) {
+    if (e.name.find('[') != std::string::npos) continue;
+    emittedGroups.push_back(e.group);
+    for (const std::string& t : e.tokens)
+      if (t.rfind("var:", 0) == 0) emitted.push_back(t);
+  }
+  for (const host::Report::ProcedureCall& c : run.report.procedureCalls) emittedGroups.push_back(c.group);
+  EXPECT_EQ(counted, emitted);
+  std::sort(countedGroups.begin(), countedGroups.end());
+  std::sort(emittedGroups.begin(), emittedGroups.end());
+  EXPECT_EQ(countedGroups, emittedGroups);
+}
+
 inline void ExpectAllSeen(const std::vector<Statement>& table, const StatementsSeen& seen) {
   std::set<int> calls;
   std::set<std::string> explicitNames;
