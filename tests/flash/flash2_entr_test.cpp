@@ -161,9 +161,15 @@ TEST(Flash2Entr, Statements) {
   expected.push_back("29 POLYMERPROP \"No\"");
   expected.push_back("30 SEGMENTS {}");
   EXPECT_EQ(recorded, expected);
-  // YIN is fixed at the value it had.
+  // YIN is fixed at the value it had: its type's default, or the user's.
   EXPECT_EQ(run.flash->YIN("B").v(), 0.5);
   EXPECT_EQ(run.flash->YIN("B").CurrentSpec(), EQ_SpecType::Fixed);
+  Inputs given;
+  given.sets = {{"YIN(\"B\")", "0.25"}};
+  EntrRun user(given);
+  EXPECT_EQ(user.flash->YIN("A").v(), 0.5);
+  EXPECT_EQ(user.flash->YIN("B").v(), 0.25);
+  EXPECT_EQ(user.flash->YIN("B").CurrentSpec(), EQ_SpecType::Fixed);
 
   Inputs none;
   none.components = {};
