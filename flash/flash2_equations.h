@@ -5,7 +5,10 @@
 // statements and lacks Rig_mole_dens_liq) each run it with their own table.
 #pragma once
 
+#include <type_traits>
+
 #include "flash/flash_emitter.h"
+#include "frame/evaluation.h"
 #include "frame/expr.h"
 #include "properties/property_block.h"
 #include "types/parameter_types.h"
@@ -78,22 +81,18 @@ void Flash2Bounds(Flash& f, const Assignments& set, int first) {
   set(first + 3, Deref(f.P).UPPER(), f.P_MAX.LinkedParameter().v());
 }
 
-// Statements 9 to 13 of the two-phase and entropy flashes: the options from
-// the globals, the efficiency type "Vaporization".
+// Statement 9, the property mode from the global one, then the efficiency
+// type "Vaporization" where the flash assigns it (not on the holder's), and
+// the basis, the damping and the tolerance from the globals.
 template <class Flash>
 void Flash2Options(Flash& f, const Assignments& set) {
-  set(9, *f.PROPMODE, f.GLOBALPROPMODE.LinkedParameter().v());
-  set(10, *f.EFFTYPE, "Vaporization");
-  set(11, *f.FLASHBASIS, f.GLOBALFLASHBASIS.LinkedParameter().v());
-  set(12, *f.PROPDAMPING, f.GLOBALPROPDAMPING.LinkedParameter().v());
-  set(13, *f.FLASHSMOOTHTOL, f.GLOBALFLASHSMOOTHTOL.LinkedParameter().v());
-}
-
-// For each component c of the n names of the flash's list: array(c) := 1/n,
-// one statement number for all.
-template <class Array>
-void EvenFractions(const Assignments& set, const SUValue& components, int number, Array& array) {
-  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number, array(*c), 1.0 / components.SetSize());
+  int number = 9;
+  set(number++, *f.PROPMODE, f.GLOBALPROPMODE.LinkedParameter().v());
+  if constexpr (!std::is_same_v<decltype(f.EFFTYPE), EQ_External<EQ_EFFICTYPE>>)
+    set(number++, *f.EFFTYPE, "Vaporization");
+  set(number++, *f.FLASHBASIS, f.GLOBALFLASHBASIS.LinkedParameter().v());
+  set(number++, *f.PROPDAMPING, f.GLOBALPROPDAMPING.LinkedParameter().v());
+  set(number, *f.FLASHSMOOTHTOL, f.GLOBALFLASHSMOOTHTOL.LinkedParameter().v());
 }
 
 // Statement `number` fixes array(c) for each component, the next gives
@@ -191,7 +190,6 @@ enum class Flash2Key {
 
 using Efficiencies = EQ_ARRAY_S<EQ_POS_SMALL, EQ_POS_SMALL>;
 using Residues = EQ_ARRAY_S<EQ_NOTYPE, EQ_NOTYPE>;
-using KValues = EQ_ARRAY_S<EQ_K_VALUE, EQ_K_VALUE>;
 
 // The members the tree uses, as the type holds them or reaches them.
 struct Flash2View {
@@ -441,5 +439,19 @@ struct Flash2Tree {
     e.call<R<K::Proc_entr_mol_vap>>([&](auto& a) { a(m.T, m.P, e.C(m.Y), *m.SV); });
   }
 };
+
+// The equation list of a two-phase flash, through its type's table.
+template <class Flash>
+void Flash2Equations(Flash& f, EquationWalk& eq) {
+  FlashEmitter e(eq, f.ComponentList());
+  Flash2Tree<Flash>::Emit(e, ViewOf(f));
+}
+
+// The sum of a composition (the flash's own or its holder's) over the
+// flash's component names, at current values.
+template <class Flash>
+double CompositionSum(Flash& f, Composition& x) {
+  return SumOver(f.ComponentList().v(), [&](const char* c) { return x(c).v(); });
+}
 
 }  // namespace qv

@@ -1,5 +1,4 @@
 #include "flash/props_flash2.h"
-#include "frame/evaluation.h"
 
 #define QV_FLASH_TABLE EQ_PROPS_FLASH2
 #define QV_FLASH_KEYS qv::Flash2Key
@@ -19,13 +18,13 @@ void EQ_PROPS_FLASH2::Statements(const qv::Assignments& set) {
             qv::Flash2Options(*this, set);
             qv::Flash2Bounds(*this, set, 14);
             const SUValue components = ComponentList().v();
-            qv::EvenFractions(set, components, 18, X);
-            qv::EvenFractions(set, components, 19, Y);
-            qv::EvenFractions(set, components, 20, Z);
+            qv::EvenStart(set, 18, X, components);
+            qv::EvenStart(set, 19, Y, components);
+            qv::EvenStart(set, 20, Z, components);
             set(21, VFR.LOWER(), -1);
             set(22, VFR.UPPER(), 2);
             qv::FixEach(set, components, 23, EFF, 1.0);
-            qv::EvenFractions(set, components, 25, YIN);
+            qv::EvenStart(set, 25, YIN, components);
             qv::FixEach(set, components, 26, RESID, 0.0);
             qv::Flash2Polymer(*this, set, 28, 29);
             set(30, *VALIDPHASES, "Vapor-Liquid");
@@ -33,17 +32,10 @@ void EQ_PROPS_FLASH2::Statements(const qv::Assignments& set) {
           });
 }
 
-void EQ_PROPS_FLASH2::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
-  qv::Flash2Tree<EQ_PROPS_FLASH2>::Emit(e, qv::ViewOf(*this));
-}
+void EQ_PROPS_FLASH2::Equations(qv::EquationWalk& eq) { qv::Flash2Equations(*this, eq); }
 
-double EQ_PROPS_FLASH2::Sigma87866224() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return Y(c).v(); });
-}
-double EQ_PROPS_FLASH2::Sigma87866536() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return X(c).v(); });
-}
+double EQ_PROPS_FLASH2::Sigma87866224() { return qv::CompositionSum(*this, qv::Deref(Y)); }
+double EQ_PROPS_FLASH2::Sigma87866536() { return qv::CompositionSum(*this, qv::Deref(X)); }
 
 QV_REFERENCE_INSTANCES(EQ_PROPS_FLASH2)
 template class EQ_ARRAY_I<EQ_PROPS_FLASH2, EQ_PROPS_FLASH2>;

@@ -1,5 +1,4 @@
 #include "flash/props_flash2_entr.h"
-#include "frame/evaluation.h"
 
 #define QV_FLASH_TABLE EQ_PROPS_FLASH2_ENTR
 #define QV_FLASH_KEYS qv::Flash2Key
@@ -20,9 +19,9 @@ void EQ_PROPS_FLASH2_ENTR::Statements(const qv::Assignments& set) {
             set(14, *VALIDPHASES, "Vapor-Liquid");
             qv::Flash2Bounds(*this, set, 15);
             const SUValue components = ComponentList().v();
-            qv::EvenFractions(set, components, 19, X);
-            qv::EvenFractions(set, components, 20, Y);
-            qv::EvenFractions(set, components, 21, Z);
+            qv::EvenStart(set, 19, X, components);
+            qv::EvenStart(set, 20, Y, components);
+            qv::EvenStart(set, 21, Z, components);
             set(22, VFR.LOWER(), -1);
             set(23, VFR.UPPER(), 2);
             qv::FixEach(set, components, 24, EFF, 1.0);
@@ -33,16 +32,9 @@ void EQ_PROPS_FLASH2_ENTR::Statements(const qv::Assignments& set) {
           });
 }
 
-void EQ_PROPS_FLASH2_ENTR::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
-  qv::Flash2Tree<EQ_PROPS_FLASH2_ENTR>::Emit(e, qv::ViewOf(*this));
-}
+void EQ_PROPS_FLASH2_ENTR::Equations(qv::EquationWalk& eq) { qv::Flash2Equations(*this, eq); }
 
-double EQ_PROPS_FLASH2_ENTR::Sigma88033216() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return Y(c).v(); });
-}
-double EQ_PROPS_FLASH2_ENTR::Sigma88033528() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return X(c).v(); });
-}
+double EQ_PROPS_FLASH2_ENTR::Sigma88033216() { return qv::CompositionSum(*this, qv::Deref(Y)); }
+double EQ_PROPS_FLASH2_ENTR::Sigma88033528() { return qv::CompositionSum(*this, qv::Deref(X)); }
 
 QV_REFERENCE_INSTANCES(EQ_PROPS_FLASH2_ENTR)

@@ -1,5 +1,4 @@
 #include "flash/props_flash2_ext.h"
-#include "frame/evaluation.h"
 
 #define QV_FLASH_TABLE EQ_PROPS_FLASH2_EXT
 #define QV_FLASH_KEYS qv::Flash2Key
@@ -18,10 +17,7 @@ void EQ_PROPS_FLASH2_EXT::Statements(const qv::Assignments& set) {
   qv::Flash2GlobalDefaults(*this, set);
   set.run([](int) {},
           [&] {
-            set(9, *PROPMODE, GLOBALPROPMODE.LinkedParameter().v());
-            set(10, *FLASHBASIS, GLOBALFLASHBASIS.LinkedParameter().v());
-            set(11, *PROPDAMPING, GLOBALPROPDAMPING.LinkedParameter().v());
-            set(12, *FLASHSMOOTHTOL, GLOBALFLASHSMOOTHTOL.LinkedParameter().v());
+            qv::Flash2Options(*this, set);
             set(13, *VALIDPHASES, "Vapor-Liquid");
             qv::Flash2Bounds(*this, set, 14);
             set(18, VFR.LOWER(), -1);
@@ -34,16 +30,9 @@ void EQ_PROPS_FLASH2_EXT::Statements(const qv::Assignments& set) {
           });
 }
 
-void EQ_PROPS_FLASH2_EXT::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
-  qv::Flash2Tree<EQ_PROPS_FLASH2_EXT>::Emit(e, qv::ViewOf(*this));
-}
+void EQ_PROPS_FLASH2_EXT::Equations(qv::EquationWalk& eq) { qv::Flash2Equations(*this, eq); }
 
-double EQ_PROPS_FLASH2_EXT::Sigma87946392() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*Y)(c).v(); });
-}
-double EQ_PROPS_FLASH2_EXT::Sigma87946704() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*X)(c).v(); });
-}
+double EQ_PROPS_FLASH2_EXT::Sigma87946392() { return qv::CompositionSum(*this, qv::Deref(Y)); }
+double EQ_PROPS_FLASH2_EXT::Sigma87946704() { return qv::CompositionSum(*this, qv::Deref(X)); }
 
 QV_REFERENCE_INSTANCES(EQ_PROPS_FLASH2_EXT)

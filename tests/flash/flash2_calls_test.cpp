@@ -234,10 +234,18 @@ TEST(Flash2Calls, RefusedMemoryEndsThePassWithAnError) {
     { Flash2Run warm(in); }
     const long long before = zrk::CurrentAllocatorCounters().allocations;
     int clean = 0;
-    { clean = Flash2Run(in).session.equationCount(); }
+    size_t calls = 0;
+    {
+      Flash2Run run(in);
+      clean = run.session.equationCount();
+      calls = run.report.procedureCalls.size();
+    }
     const long long n = zrk::CurrentAllocatorCounters().allocations - before;
     ASSERT_GT(n, 0);
     int failures = 0;
+    // Refusals that end the expression pass with a negative status: at least
+    // one for each procedure object it makes.
+    size_t negative = 0;
     for (long long k = 1; k <= n; ++k) {
       const long long live = zrk::CurrentAllocatorCounters().live();
       {
@@ -251,6 +259,11 @@ TEST(Flash2Calls, RefusedMemoryEndsThePassWithAnError) {
         if (!ok) {
           ++failures;
           EXPECT_FALSE(session.recorder().errors.empty()) << "allocation " << k;
+          for (const std::string& e : session.recorder().errors)
+            if (e.rfind("PROPS_FLASH2: expression pass failed with status -", 0) == 0) {
+              ++negative;
+              break;
+            }
         } else {
           EXPECT_EQ(session.equationCount(), clean) << "allocation " << k;
         }
@@ -259,20 +272,13 @@ TEST(Flash2Calls, RefusedMemoryEndsThePassWithAnError) {
       ASSERT_EQ(zrk::CurrentAllocatorCounters().live(), live) << "allocation " << k << ": blocks not given back";
     }
     EXPECT_GT(failures, 0);
+    EXPECT_GE(negative, calls);
   }
 }
 
 class Flash2Numbers : public testcalls::InProcessLibraries {};
 
-TEST_F(Flash2Numbers, ResidualsAndJacobianRowsOfEachBasis) {
-  for (const Inputs& in : flashtest::EachBasis()) {
-    SCOPED_TRACE(flashtest::Describe(in));
-    Flash2Run run(in);
-    flashtest::ExpectRowsEvaluate(run.session);
-    // Analytic and procedure derivatives against central differences.
-    EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
-  }
-}
+TEST_F(Flash2Numbers, ResidualsAndJacobianRowsOfEachBasis) { flashtest::ExpectEachBasisEvaluates<Flash2Run>(); }
 
 class Flash2LocalNumbers : public testcalls::InProcessLibraries {};
 

@@ -91,8 +91,15 @@ const std::vector<Statement> kStatements = {
 TEST(Flash2Entr, MembersInTheirOrder) {
   EntrRun run;
   std::vector<std::pair<std::string, std::optional<std::string>>> members;
+  std::vector<std::string> kinds;
   for (const host::Report::Member& m : run.report.members)
-    if (m.kind != "element") members.emplace_back(m.path, m.description);
+    if (m.kind != "element") {
+      members.emplace_back(m.path, m.description);
+      kinds.push_back(m.kind);
+    }
+  // The global links first, then the flash's own members.
+  ASSERT_EQ(kinds.size(), 48u);
+  for (size_t k = 0; k < kinds.size(); ++k) EXPECT_EQ(kinds[k], k < 8 ? "global" : "member") << k;
   const std::optional<std::string> none;
   EXPECT_EQ(members, (std::vector<std::pair<std::string, std::optional<std::string>>>{
                          {"GLOBALFLASHBASIS", "Global flash calculation method"},
@@ -154,9 +161,15 @@ TEST(Flash2Entr, Statements) {
   expected.push_back("29 POLYMERPROP \"No\"");
   expected.push_back("30 SEGMENTS {}");
   EXPECT_EQ(recorded, expected);
-  // YIN is fixed at the value it had.
+  // YIN is fixed at the value it had: its type's default, or the user's.
   EXPECT_EQ(run.flash->YIN("B").v(), 0.5);
   EXPECT_EQ(run.flash->YIN("B").CurrentSpec(), EQ_SpecType::Fixed);
+  Inputs given;
+  given.sets = {{"YIN(\"B\")", "0.25"}};
+  EntrRun user(given);
+  EXPECT_EQ(user.flash->YIN("A").v(), 0.5);
+  EXPECT_EQ(user.flash->YIN("B").v(), 0.25);
+  EXPECT_EQ(user.flash->YIN("B").CurrentSpec(), EQ_SpecType::Fixed);
 
   Inputs none;
   none.components = {};
@@ -216,13 +229,15 @@ TEST(Flash2Entr, EveryRecordedStatementIsInTheTable) {
     SCOPED_TRACE(flashtest::Describe(in));
     EntrRun run(in);
     flashtest::CheckAgainstTable(run, kStatements, {30, 31}, seen);
+    flashtest::ExpectThePassesAgree(run);
     for (const host::Report::ProcedureCall& c : run.report.procedureCalls) ids.insert(c.callId);
   }
   flashtest::ExpectAllSeen(kStatements, seen);
   // None of its ids is a sister's.
-  for (const Inputs& in : flashtest::OptionMatrix(1)) {
-    flashtest::Flash2Run sister(in);
-    for (const host::Report::ProcedureCall& c : sister.report.procedureCalls) EXPECT_EQ(ids.count(c.callId), 0u);
+  EXPECT_EQ(ids.size(), 52u);
+  for (const auto& [twoPhase, externalState] : flashtest::ExternalStateIds()) {
+    EXPECT_EQ(ids.count(twoPhase), 0u) << twoPhase;
+    EXPECT_EQ(ids.count(externalState), 0u) << externalState;
   }
 }
 
@@ -232,6 +247,13 @@ TEST(Flash2Entr, EveryRecordedStatementIsInTheTable) {
 TEST(Flash2Entr, TheEntropyStatementsInEveryConfiguration) {
   std::vector<Inputs> matrix = flashtest::OptionMatrix(0);
   for (const Inputs& in : flashtest::OptionMatrix(3)) matrix.push_back(in);
+  for (int n : {0, 3}) {
+    Inputs outside;
+    outside.components = flashtest::Components(n);
+    outside.outsideMember = "FLASHBASIS";
+    outside.outsideText = "Other";
+    matrix.push_back(outside);
+  }
   for (const Inputs& in : matrix) {
     SCOPED_TRACE(flashtest::Describe(in));
     EntrRun run(in);
@@ -255,12 +277,6 @@ TEST(Flash2Entr, TheEntropyStatementsInEveryConfiguration) {
           if (e.rfind("DSID_ENTR", 0) == 0) {
             EXPECT_EQ(run.flash->PROPMODE.v(), std::string("Local")) << c.label;
           }
-      // Every new call is emitted, its arrays over no components of size 0.
-      if (in.components.empty() && c.label.find("entr") != std::string::npos)
-        for (const auto& a : c.arguments)
-          if (!a.sizes.empty() && a.elements.empty()) {
-            EXPECT_EQ(a.sizes, std::vector<int>{0}) << c.label;
-          }
     }
     EXPECT_EQ(sv, 1);
     EXPECT_EQ(sl, 1);
@@ -271,6 +287,52 @@ TEST(Flash2Entr, TheEntropyStatementsInEveryConfiguration) {
       EXPECT_EQ(tail, (std::vector<std::string>{"Loc_kvalues", "Loc_entr_liq_par", "Loc_entr_vap_par",
                                                 "Loc_entr_mol_vap", "Loc_entr_mol_liq"}));
     }
+  }
+}
+
+// Over no components or no segments every entropy call is still made, its
+// arrays over them of size 0.
+TEST(Flash2Entr, EntropyCallsOverNoComponentsOrSegments) {
+  using Calls = std::vector<std::pair<std::string, size_t>>;
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> sets;
+    int components;
+    // Label and number of arguments of each call that yields an entropy or
+    // an entropy parameter set, in order.
+    Calls calls;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0, {{"Rig_entr_mol_vap", 4}, {"Rig_entr_mol_liq", 4}}},
+      {{{"POLYMERPROP", "Yes"}}, 0, {{"Rig_entr_mol_vap", 4}, {"EQ_Eqn24", 7}}},
+      {{{"POLYMERPROP", "Yes"}}, 2, {{"Rig_entr_mol_vap", 4}, {"EQ_Eqn24", 7}}},
+      {{{"PROPMODE", "Local"}},
+       0,
+       {{"Loc_entr_liq_par", 4}, {"Loc_entr_vap_par", 4}, {"Loc_entr_mol_vap", 5}, {"Loc_entr_mol_liq", 4}}},
+      {{{"FLASHBASIS", "Procedure"}}, 0, {{"Proc_entr_mol_liq", 4}, {"Proc_entr_mol_vap", 4}}},
+      {{{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "Yes"}}, 0, {{"Proc_entr_mol_pol", 7}, {"Proc_entr_mol_vap", 4}}},
+      {{{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "Yes"}}, 2, {{"Proc_entr_mol_pol", 7}, {"Proc_entr_mol_vap", 4}}},
+  };
+  const std::set<std::vector<std::string>> entropyOutputs = {{"SV"}, {"SL"}, {"DSID_ENTR_LIQ"}, {"DSID_ENTR_VAP"}};
+  for (const Case& c : cases) {
+    Inputs in;
+    in.components = flashtest::Components(c.components);
+    in.sets = c.sets;  // no segments given: the set is empty
+    SCOPED_TRACE(flashtest::Describe(in));
+    EntrRun run(in);
+    Calls calls;
+    for (const host::Report::ProcedureCall& call : run.report.procedureCalls) {
+      if (call.arguments.empty() || entropyOutputs.count(call.arguments.back().elements) == 0) continue;
+      calls.emplace_back(call.label, call.arguments.size());
+      for (size_t k = 0; k < call.arguments.size(); ++k) {
+        const auto& a = call.arguments[k];
+        if (a.sizes.empty()) continue;
+        // The polymer forms take SFLOWC over the segments fifth.
+        const int size = call.arguments.size() == 7 && k == 4 ? 0 : c.components;
+        EXPECT_EQ(a.sizes, std::vector<int>{size}) << call.label << " argument " << k;
+        EXPECT_EQ(a.elements.size(), static_cast<size_t>(size)) << call.label << " argument " << k;
+      }
+    }
+    EXPECT_EQ(calls, c.calls);
   }
 }
 
@@ -306,13 +368,6 @@ TEST(Flash2Entr, TheMassDensityPerBasis) {
 
 class Flash2EntrNumbers : public testcalls::InProcessLibraries {};
 
-TEST_F(Flash2EntrNumbers, ResidualsAndJacobianRowsOfEachBasis) {
-  for (const Inputs& in : flashtest::EachBasis()) {
-    SCOPED_TRACE(flashtest::Describe(in));
-    EntrRun run(in);
-    flashtest::ExpectRowsEvaluate(run.session);
-    EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
-  }
-}
+TEST_F(Flash2EntrNumbers, ResidualsAndJacobianRowsOfEachBasis) { flashtest::ExpectEachBasisEvaluates<EntrRun>(); }
 
 }  // namespace

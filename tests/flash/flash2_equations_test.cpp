@@ -152,7 +152,9 @@ TEST(Flash2Equations, EveryRecordedStatementIsInTheTable) {
   flashtest::StatementsSeen seen;
   for (const Inputs& in : flashtest::OptionMatrix(2)) {
     SCOPED_TRACE(flashtest::Describe(in));
-    flashtest::CheckAgainstTable(Flash2Run(in), kStatements, {27, 28}, seen);
+    Flash2Run run(in);
+    flashtest::CheckAgainstTable(run, kStatements, {27, 28}, seen);
+    flashtest::ExpectThePassesAgree(run);
   }
   // The matrix reaches every call site and every explicit statement.
   flashtest::ExpectAllSeen(kStatements, seen);

@@ -36,6 +36,12 @@ class Holder : public qv::Generated<Holder, EQ_GENERICMODEL> {
   QV_CONTAINER(Holder, QV_HOLDER_MEMBERS)
 };
 
+// The same, with bounds of its own on the temperature.
+class BoundingHolder : public qv::Generated<BoundingHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(BoundingHolder, QV_HOLDER_MEMBERS)
+  void Statements(const qv::Assignments& set);
+};
+
 // The same, with a text where the flash expects its temperature.
 #define QV_TEXT_HOLDER_MEMBERS(M)                  \
   M(MEMBER, EQ_STRINGPARAMETER, T, nullptr)        \
@@ -49,6 +55,15 @@ class TextHolder : public qv::Generated<TextHolder, EQ_GENERICMODEL> {
 
 QV_CONTAINER_DEFINITIONS(Holder, "Model FLASHHOLDER", QV_HOLDER_MEMBERS)
 QV_CONTAINER_DEFINITIONS(TextHolder, "Model TEXTHOLDER", QV_TEXT_HOLDER_MEMBERS)
+QV_CONTAINER_DEFINITIONS(BoundingHolder, "Model BOUNDINGHOLDER", QV_HOLDER_MEMBERS)
+
+void BoundingHolder::Statements(const qv::Assignments& set) {
+  set.run([](int) {},
+          [&] {
+            set(1, T.LOWER(), -100.0);
+            set(2, T.UPPER(), 300.0);
+          });
+}
 
 namespace {
 
@@ -123,26 +138,42 @@ TEST(Flash2Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {
   for (const host::Report::Assignment& a : run.report.assignments)
     if (a.container == "FLASH")
       statements.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
-                           " " + a.value);
+                           " " + a.value + " " + a.kind);
   // The globals are the flowsheet's, the bounds the holder's.
   std::vector<std::string> expected = {
-      "1 GLOBALFLASHBASIS \"Equation\"", "2 GLOBALFLASHSMOOTHTOL 1e-06",
-      "3 GLOBALPROPDAMPING \"Off\"",     "4 GLOBALPROPMODE \"Rigorous\"",
-      "5 P_MAX 500.0",                   "6 P_MIN 1e-05",
-      "7 T_MAX 9726.85",                 "8 T_MIN -253.15",
-      "9 FLASH.PROPMODE \"Rigorous\"",         "10 FLASH.FLASHBASIS \"Equation\"",
-      "11 FLASH.PROPDAMPING \"Off\"",          "12 FLASH.FLASHSMOOTHTOL 1e-06",
-      "13 FLASH.VALIDPHASES \"Vapor-Liquid\"", "14 T.LOWER -253.15",
-      "15 T.UPPER 9726.85",                    "16 P.LOWER 1e-05",
-      "17 P.UPPER 500.0",                      "18 FLASH.VFR.LOWER -1",
-      "19 FLASH.VFR.UPPER 2",                  "20 FLASH.EFF(\"A\").SPEC 4",
-      "20 FLASH.EFF(\"B\").SPEC 4",            "20 FLASH.EFF(\"C\").SPEC 4",
-      "21 FLASH.EFF(\"A\") 1.0",               "21 FLASH.EFF(\"B\") 1.0",
-      "21 FLASH.EFF(\"C\") 1.0",               "22 FLASH.RESID(\"A\").SPEC 4",
-      "22 FLASH.RESID(\"B\").SPEC 4",          "22 FLASH.RESID(\"C\").SPEC 4",
-      "23 FLASH.RESID(\"A\") 0.0",             "23 FLASH.RESID(\"B\") 0.0",
-      "23 FLASH.RESID(\"C\") 0.0",             "24 FLASH.POLYMERPROP \"No\"",
-      "25 FLASH.SEGMENTS {}"};
+      "1 GLOBALFLASHBASIS \"Equation\" text",
+      "2 GLOBALFLASHSMOOTHTOL 1e-06 double",
+      "3 GLOBALPROPDAMPING \"Off\" text",
+      "4 GLOBALPROPMODE \"Rigorous\" text",
+      "5 P_MAX 500.0 double",
+      "6 P_MIN 1e-05 double",
+      "7 T_MAX 9726.85 double",
+      "8 T_MIN -253.15 double",
+      "9 FLASH.PROPMODE \"Rigorous\" text",
+      "10 FLASH.FLASHBASIS \"Equation\" text",
+      "11 FLASH.PROPDAMPING \"Off\" text",
+      "12 FLASH.FLASHSMOOTHTOL 1e-06 double",
+      "13 FLASH.VALIDPHASES \"Vapor-Liquid\" text",
+      "14 T.LOWER -253.15 double",
+      "15 T.UPPER 9726.85 double",
+      "16 P.LOWER 1e-05 double",
+      "17 P.UPPER 500.0 double",
+      "18 FLASH.VFR.LOWER -1 int",
+      "19 FLASH.VFR.UPPER 2 int",
+      "20 FLASH.EFF(\"A\").SPEC 4 spec",
+      "20 FLASH.EFF(\"B\").SPEC 4 spec",
+      "20 FLASH.EFF(\"C\").SPEC 4 spec",
+      "21 FLASH.EFF(\"A\") 1.0 double",
+      "21 FLASH.EFF(\"B\") 1.0 double",
+      "21 FLASH.EFF(\"C\") 1.0 double",
+      "22 FLASH.RESID(\"A\").SPEC 4 spec",
+      "22 FLASH.RESID(\"B\").SPEC 4 spec",
+      "22 FLASH.RESID(\"C\").SPEC 4 spec",
+      "23 FLASH.RESID(\"A\") 0.0 double",
+      "23 FLASH.RESID(\"B\") 0.0 double",
+      "23 FLASH.RESID(\"C\") 0.0 double",
+      "24 FLASH.POLYMERPROP \"No\" text",
+      "25 FLASH.SEGMENTS {} set"};
   EXPECT_EQ(statements, expected);
   EXPECT_EQ(run.holder->T.CurrentLower().AsReal(), -253.15);
   EXPECT_EQ(run.holder->P.CurrentUpper().AsReal(), 500.0);
@@ -163,6 +194,68 @@ TEST(Flash2Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {
   EXPECT_STREQ(empty.holder->FLASH.PROPMODE.v(), "Rigorous");
 }
 
+// The holder's statements outrank those of the flash it holds.
+TEST(Flash2Ext, TheHoldersOwnBoundsWin) {
+  host::Session session;
+  auto* holder = testsupport::AdoptNew<BoundingHolder>(session, "BOUNDINGHOLDER");
+  session.SetComponents("", {"A", "B"});
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EXPECT_EQ(holder->T.CurrentLower().AsReal(), -100.0);
+  EXPECT_EQ(holder->T.CurrentUpper().AsReal(), 300.0);
+  EXPECT_EQ(holder->P.CurrentLower().AsReal(), 1e-05);
+  EXPECT_EQ(holder->P.CurrentUpper().AsReal(), 500.0);
+  std::map<int, bool> applied;
+  for (const host::Report::Assignment& a : host::MakeReport(session).assignments)
+    if (a.container == "FLASH" && a.number >= 14 && a.number <= 17) applied[a.number] = a.applied;
+  EXPECT_EQ(applied, (std::map<int, bool>{{14, false}, {15, false}, {16, true}, {17, true}}));
+}
+
+// The flash sizes its own arrays over its components and segments; the
+// holder's X and Y are the holder's to size.
+TEST(Flash2Ext, DimensionsOfItsOwnArraysOnly) {
+  host::Session session;
+  auto* holder = testsupport::AdoptNew<Holder>(session, "FLASHHOLDER");
+  session.SetComponents("", {"A", "B", "C"});
+  session.SetComponents("FLASH", {"A", "B"});
+  session.SetOption("FLASH", "SEGMENTS", {"S1"});
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EQ_PROPS_FLASH2_EXT& flash = holder->FLASH;
+  std::vector<std::string> order;
+  std::vector<const EQ_Type*> flashSets;
+  for (const zrk::DimRecord& d : session.recorder().dims)
+    if (d.array->Owner() == &flash && order.size() < 6) {
+      order.push_back(d.array->Name());
+      if (order.size() == 1) flashSets = d.sets;
+    }
+  EXPECT_EQ(order, (std::vector<std::string>{"Z", "EFF", "YIN", "RESID", "K", "SFLOWC"}));
+  for (const zrk::DimRecord& d : session.recorder().dims)
+    if (d.array == &holder->X || d.array == &holder->Y) {
+      EXPECT_NE(d.sets, flashSets) << d.array->Name() << " sized over the flash's components";
+    }
+  for (EQ_Matrix* own : std::vector<EQ_Matrix*>{&flash.Z, &flash.EFF, &flash.YIN, &flash.RESID, &flash.K})
+    EXPECT_EQ(own->ElementCount(), 2) << own->Name();
+  EXPECT_EQ(flash.SFLOWC.ElementCount(), 1);
+  EXPECT_EQ(holder->X.ElementCount(), 3);
+  EXPECT_EQ(holder->Y.ElementCount(), 3);
+}
+
+// The sums run over the flash's components and read the holder's arrays.
+TEST(Flash2Ext, SumsOfTheHoldersCompositions) {
+  host::Session session;
+  auto* holder = testsupport::AdoptNew<Holder>(session, "FLASHHOLDER");
+  session.SetComponents("", {"A", "B", "C"});
+  session.SetComponents("FLASH", {"A", "C"});
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  const double y[] = {0.25, 0.5, 0.125}, x[] = {0.5, 0.25, 0.0625};
+  const char* names[] = {"A", "B", "C"};
+  for (int k = 0; k < 3; ++k) {
+    holder->Y(names[k]).SetCurrentValue(y[k]);
+    holder->X(names[k]).SetCurrentValue(x[k]);
+  }
+  EXPECT_EQ(holder->FLASH.Sigma87946392(), 0.375);
+  EXPECT_EQ(holder->FLASH.Sigma87946704(), 0.5625);
+}
+
 TEST(Flash2Ext, TheHoldersEfficiencyTypeChoosesTheForms) {
   Inputs in;
   in.sets = {{"EFFTYPE", "Murphree"}};
@@ -172,18 +265,6 @@ TEST(Flash2Ext, TheHoldersEfficiencyTypeChoosesTheForms) {
   EXPECT_EQ(labels.count("Rig_Equilibrium1b"), 1u);
   EXPECT_EQ(labels.count("Rig_Equilibrium1a"), 0u);
 }
-
-// Call ids of the two-phase flash and of this one, site by site.
-const std::map<int, int> kCallIds = {
-    {87867352, 87947520}, {87867952, 87948120}, {87870872, 87951040}, {87871568, 87951736}, {87872560, 87952728},
-    {87873056, 87953224}, {87873896, 87954064}, {87874592, 87954760}, {87875688, 87955856}, {87876824, 87956992},
-    {87877856, 87958024}, {87878792, 87958960}, {87879784, 87959944}, {87881096, 87961256}, {87883608, 87963776},
-    {87885160, 87965328}, {87886400, 87966504}, {87887664, 87967768}, {87888480, 87968584}, {87889152, 87969256},
-    {87889824, 87969928}, {87890432, 87970536}, {87891008, 87971112}, {87892080, 87972184}, {87892800, 87972904},
-    {87893472, 87973576}, {87894072, 87974176}, {87895664, 87975768}, {87897128, 87977224}, {87899256, 87979352},
-    {87900632, 87980728}, {87902736, 87982832}, {87904112, 87984208}, {87906216, 87986312}, {87907584, 87987680},
-    {87908536, 87988624}, {87909288, 87989376}, {87910328, 87990416}, {87911336, 87991424}, {87912040, 87992128},
-    {87913032, 87993120}, {87913528, 87993616}};
 
 // A token with the flash's own members named as the two-phase flash names
 // them.
@@ -224,14 +305,14 @@ TEST(Flash2Ext, TheTwoPhaseFlashsEquationsOnTheHoldersState) {
       for (size_t k = 0; k < own.report.procedureCalls.size(); ++k) {
         const int ownId = own.report.procedureCalls[k].callId;
         if (own.report.procedureCalls[k].arguments.empty()) continue;
-        ASSERT_EQ(kCallIds.count(ownId), 1u) << ownId;
-        EXPECT_EQ(held.report.procedureCalls[k].callId, kCallIds.at(ownId));
+        ASSERT_EQ(flashtest::ExternalStateIds().count(ownId), 1u) << ownId;
+        EXPECT_EQ(held.report.procedureCalls[k].callId, flashtest::ExternalStateIds().at(ownId));
         idsSeen.insert(ownId);
       }
       EXPECT_EQ(host::PassProblems(held.session), std::vector<std::string>{});
     }
   }
-  EXPECT_EQ(idsSeen.size(), kCallIds.size());
+  EXPECT_EQ(idsSeen.size(), flashtest::ExternalStateIds().size());
 }
 
 TEST(Flash2Ext, AHolderThatDoesNotFit) {
@@ -263,13 +344,6 @@ TEST(Flash2Ext, AHolderThatDoesNotFit) {
 
 class Flash2ExtNumbers : public testcalls::InProcessLibraries {};
 
-TEST_F(Flash2ExtNumbers, ResidualsAndJacobianRowsOfEachBasis) {
-  for (const Inputs& in : flashtest::EachBasis()) {
-    SCOPED_TRACE(flashtest::Describe(in));
-    HolderRun run(in);
-    flashtest::ExpectRowsEvaluate(run.session);
-    EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
-  }
-}
+TEST_F(Flash2ExtNumbers, ResidualsAndJacobianRowsOfEachBasis) { flashtest::ExpectEachBasisEvaluates<HolderRun>(); }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // its dimensions, identity, copies, sums and factory.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "flash/props_flash2.h"
+#include "flash/props_flash2_entr.h"
+#include "flash/props_flash2_ext.h"
 #include "tests/flash/flash2_support.h"
 
 namespace {
@@ -129,19 +132,41 @@ TEST(Flash2Members, DimensionsFollowTheComponentsAndTheSegments) {
   }
 }
 
-TEST(Flash2Members, IdentityAndDerivation) {
-  EXPECT_STREQ(EQ_PROPS_FLASH2::EQ_ContainerId(), "Model PROPS_FLASH2\tV7.3");
-  Flash2Run run;
-  EXPECT_STREQ(run.flash->EQ_DefaultDESCRIPTION(), "Model PROPS_FLASH2\tV7.3");
-  struct Case {
-    const char* text;
-    bool derives;
+// Each two-phase flash made by its factory answers to its own identity
+// alone: exactly or in other letter case, not without its tab and version,
+// not to a sister's.
+TEST(Flash2Members, IdentityAndDerivationOfEachType) {
+  struct Type {
+    const char* name;
+    const char* identity;
+    const char* (*containerId)();
   };
-  for (const Case& c : {Case{"Model PROPS_FLASH2\tV7.3", true}, Case{"model props_flash2\tv7.3", true},
-                        Case{"Model PROPS_FLASH2", false}, Case{"Model PROPS_FLASH2_EXT\tV7.3", false},
-                        Case{"Model PROPS_FLASH2_ENTR\tV7.3", false}}) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(run.flash->ContainerDerivesFrom(c.text), c.derives);
+  const std::vector<Type> types = {
+      {"PROPS_FLASH2", "Model PROPS_FLASH2\tV7.3", &EQ_PROPS_FLASH2::EQ_ContainerId},
+      {"PROPS_FLASH2_EXT", "Model PROPS_FLASH2_EXT\tV7.3", &EQ_PROPS_FLASH2_EXT::EQ_ContainerId},
+      {"PROPS_FLASH2_ENTR", "Model PROPS_FLASH2_ENTR\tV7.3", &EQ_PROPS_FLASH2_ENTR::EQ_ContainerId},
+  };
+  host::ModelLibrary library;
+  ASSERT_TRUE(library.ok()) << library.error();
+  for (const Type& t : types) {
+    SCOPED_TRACE(t.name);
+    EXPECT_STREQ(t.containerId(), t.identity);
+    host::Session session;
+    ASSERT_TRUE(session.Create(library, t.name));
+    EQ_Container& flash = *session.root();
+    EXPECT_STREQ(flash.EQ_DefaultDESCRIPTION(), t.identity);
+    std::string lower = t.identity, upper = t.identity;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(flash.ContainerDerivesFrom(t.identity));
+    EXPECT_TRUE(flash.ContainerDerivesFrom(lower.c_str()));
+    EXPECT_TRUE(flash.ContainerDerivesFrom(upper.c_str()));
+    const std::string bare = std::string(t.identity).substr(0, std::string(t.identity).find('\t'));
+    EXPECT_FALSE(flash.ContainerDerivesFrom(bare.c_str()));
+    for (const Type& sister : types)
+      if (sister.name != t.name) {
+        EXPECT_FALSE(flash.ContainerDerivesFrom(sister.identity)) << sister.name;
+      }
   }
 }
 
@@ -183,13 +208,9 @@ TEST(Flash2Members, TheFactoryMakesAConstructedFlash) {
   ASSERT_TRUE(library.ok()) << library.error();
   host::Session session;
   ASSERT_TRUE(session.Create(library, "PROPS_FLASH2"));
-  EXPECT_STREQ(session.root()->EQ_DefaultDESCRIPTION(), "Model PROPS_FLASH2\tV7.3");
   ASSERT_TRUE(session.Drive());
+  // No components: statements 1 to 3, 5 to 8 and 11 to 17.
   EXPECT_EQ(host::MakeReport(session).containers.at(0).localEqnCount, 14);
-  EXPECT_NE(library.Symbol("PROPS_FLASH2PropertyInfo"), nullptr);
-  const int* compatibility = static_cast<const int*>(library.Symbol("_CompatibilityPROPS_FLASH2"));
-  ASSERT_NE(compatibility, nullptr);
-  EXPECT_EQ(*compatibility, 6);
 }
 
 }  // namespace

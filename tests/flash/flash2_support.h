@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -118,6 +119,29 @@ inline void ExpectRowsEvaluate(host::Session& session) {
   }
 }
 
+inline std::string Describe(const Inputs& in) {
+  std::string text = std::to_string(in.components.size()) + " components";
+  for (const auto& [path, value] : in.sets) text += ", " + path + "=" + value;
+  if (!in.outsideMember.empty()) text += ", " + in.outsideMember + "=" + in.outsideText;
+  return text;
+}
+
+// Call ids of the two-phase flash and of the flash with external state,
+// site by site.
+inline const std::map<int, int>& ExternalStateIds() {
+  static const std::map<int, int> ids = {
+      {87867352, 87947520}, {87867952, 87948120}, {87870872, 87951040}, {87871568, 87951736}, {87872560, 87952728},
+      {87873056, 87953224}, {87873896, 87954064}, {87874592, 87954760}, {87875688, 87955856}, {87876824, 87956992},
+      {87877856, 87958024}, {87878792, 87958960}, {87879784, 87959944}, {87881096, 87961256}, {87883608, 87963776},
+      {87885160, 87965328}, {87886400, 87966504}, {87887664, 87967768}, {87888480, 87968584}, {87889152, 87969256},
+      {87889824, 87969928}, {87890432, 87970536}, {87891008, 87971112}, {87892080, 87972184}, {87892800, 87972904},
+      {87893472, 87973576}, {87894072, 87974176}, {87895664, 87975768}, {87897128, 87977224}, {87899256, 87979352},
+      {87900632, 87980728}, {87902736, 87982832}, {87904112, 87984208}, {87906216, 87986312}, {87907584, 87987680},
+      {87908536, 87988624}, {87909288, 87989376}, {87910328, 87990416}, {87911336, 87991424}, {87912040, 87992128},
+      {87913032, 87993120}, {87913528, 87993616}};
+  return ids;
+}
+
 // One configuration of each basis.
 inline std::vector<Inputs> EachBasis() {
   std::vector<Inputs> out;
@@ -136,6 +160,19 @@ inline std::vector<std::string> Components(int n) {
   std::vector<std::string> names;
   for (int k = 0; k < n; ++k) names.push_back(std::string(1, static_cast<char>('A' + k)));
   return names;
+}
+
+// In one configuration of each basis, through the test procedure libraries,
+// every residual evaluates and every derivative agrees with central
+// differences. Run drives a flash of the type from Inputs.
+template <class Run>
+void ExpectEachBasisEvaluates() {
+  for (const Inputs& in : EachBasis()) {
+    SCOPED_TRACE(Describe(in));
+    Run run(in);
+    ExpectRowsEvaluate(run.session);
+    EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
+  }
 }
 
 // The choices the options offer, each with both values of every option the
@@ -165,12 +202,6 @@ inline std::vector<Inputs> OptionMatrix(int n) {
   return matrix;
 }
 
-inline std::string Describe(const Inputs& in) {
-  std::string text = std::to_string(in.components.size()) + " components";
-  for (const auto& [path, value] : in.sets) text += ", " + path + "=" + value;
-  if (!in.outsideMember.empty()) text += ", " + in.outsideMember + "=" + in.outsideText;
-  return text;
-}
 
 // What a matrix of runs reached: call sites by number, explicit names.
 struct StatementsSeen {
@@ -215,6 +246,31 @@ void CheckAgainstTable(const FlashRun<Flash>& run, const std::vector<Statement>&
   }
 }
 
+// The counting pass's AddNonZero operands, in order, are the operands of
+// the explicit equations the expression pass emits, and it opens the groups
+// of the explicit equations and calls the expression pass makes (for a run
+// whose every call has outputs).
+template <class Flash>
+void ExpectThePassesAgree(const FlashRun<Flash>& run) {
+  std::vector<std::string> counted, emitted;
+  std::vector<int> countedGroups, emittedGroups;
+  for (const zrk::CountRecord& c : run.session.recorder().counts) {
+    if (c.op == zrk::CountOp::NonZero) counted.push_back("var:" + zrk::PathOf(c.operand, run.session.root()));
+    if (c.op == zrk::CountOp::GroupLimits) countedGroups.push_back(c.value);
+  }
+  for (const host::Report::Equation& e : run.report.equations) {
+    if (e.name.find('[') != std::string::npos) continue;
+    emittedGroups.push_back(e.group);
+    for (const std::string& t : e.tokens)
+      if (t.rfind("var:", 0) == 0) emitted.push_back(t);
+  }
+  for (const host::Report::ProcedureCall& c : run.report.procedureCalls) emittedGroups.push_back(c.group);
+  EXPECT_EQ(counted, emitted);
+  std::sort(countedGroups.begin(), countedGroups.end());
+  std::sort(emittedGroups.begin(), emittedGroups.end());
+  EXPECT_EQ(countedGroups, emittedGroups);
+}
+
 inline void ExpectAllSeen(const std::vector<Statement>& table, const StatementsSeen& seen) {
   std::set<int> calls;
   std::set<std::string> explicitNames;
@@ -227,6 +283,5 @@ inline void ExpectAllSeen(const std::vector<Statement>& table, const StatementsS
   EXPECT_EQ(seen.calls, calls);
   EXPECT_EQ(seen.explicitNames, explicitNames);
 }
-
 
 }  // namespace flashtest
