@@ -1,6 +1,7 @@
-// The vapour, solid and entropy property blocks as users drive them: their
-// members, their statements, and which calls each choice of options emits,
-// with the counts those calls give.
+// What every property block shares, one table over the blocks each:
+// members, dimensioned arrays, statements and refused option texts; and for
+// the vapour, solid and entropy blocks which calls each choice of options
+// emits, with the counts those calls give.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,13 @@ TEST(PropertyBlocks, MembersInRegistrationOrder) {
               "RHO EQ_DENS_MOL_LIQ member -", "MW EQ_MOLWEIGHT member -", "RHOM EQ_DENS_MASS_LIQ member -",
               "DSID EQ_NOTYPE member -"},
              polymer})},
+      // The holder's state by reference, right after the links.
+      {"PROPS_LIQUID_EXT", 19,
+       join({{"P EQ_External<EQ_PRESSURE> external -", "T EQ_External<EQ_TEMPERATURE> external -",
+              "X EQ_External<EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> > external -", mode,
+              "H EQ_ENTH_MOL_LIQ member -", "RHO EQ_DENS_MOL_LIQ member -", "MW EQ_MOLWEIGHT member -",
+              "RHOM EQ_DENS_MASS_LIQ member -", "DSID EQ_NOTYPE member -"},
+             polymer})},
       {"PROPS_LIQ_ENTR", 21,
        join({{mode, "T EQ_TEMPERATURE member -", "P EQ_PRESSURE member -", x, "H EQ_ENTH_MOL_LIQ member -",
               "RHO EQ_DENS_MOL_LIQ member -", "MW EQ_MOLWEIGHT member -", "S EQ_ENTR_MOL_LIQ member -",
@@ -79,8 +87,8 @@ TEST(PropertyBlocks, MembersInRegistrationOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    DrivenBlock b(c.type, {"A"});
-    ASSERT_TRUE(b.Drive());
+    // Registered when made: no drive needed.
+    const DrivenBlock b(c.type, {"A"});
     const Names rows = MemberRows(b.report());
     EXPECT_EQ(rows.size(), c.count);
     EXPECT_EQ(rows, c.members);

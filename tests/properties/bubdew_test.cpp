@@ -1,6 +1,6 @@
-// The bubble-point and dew-point blocks: their members and statements, the
-// equations and calls of both formulations for 0, 1 and 3 components, their
-// numbers at given values, and the sums they offer.
+// The bubble-point and dew-point blocks (their members and statements are in
+// the blocks' tables): the equations and calls of both formulations for 0, 1
+// and 3 components, their numbers at given values, and the sums they offer.
 #include <gtest/gtest.h>
 
 #include <string>

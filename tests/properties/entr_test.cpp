@@ -1,6 +1,6 @@
-// The mixture entropy block: its members and statements, the calls and the
-// mixture equation of each phase case in both formulations, and the numbers
-// of the mixture equation.
+// The mixture entropy block (its members and statements are in the blocks'
+// tables): the calls and the mixture equation of each phase case in both
+// formulations, and the numbers of the mixture equation.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,6 @@
-// The liquid property block as users drive it: its members, its statements,
-// which calls each choice of options emits, and how bad option texts end.
+// The liquid property block as users drive it: which calls each choice of
+// options emits, what a holder's options do to its statements, its density
+// equation, and how its mode texts choose the branch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
