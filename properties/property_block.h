@@ -99,14 +99,16 @@ void PropertyStatements(Block& b, const Assignments& set, Composition& x, Then m
           });
 }
 
-// Statements 12 to 14: polymer properties off, the segments from the
-// component list's option, and a "Yes" that stands after 12 forces the
-// rigorous procedures.
+// Statements 1 to 14 of a block with polymer support: 1 to 11, then
+// polymer properties off, the segments from the component list's option,
+// and a "Yes" that stands after 12 forces the rigorous procedures.
 template <class Block>
-void PolymerStatements(Block& b, const Assignments& set) {
-  set(12, *b.POLYMERPROP, "No");
-  set(13, *b.SEGMENTS, EQ_SetValue(b.ComponentList().Options()("SEGMENTS").v()));
-  if (SUValue::CompareCI((*b.POLYMERPROP).v(), "Yes") == 0) set(14, *b.PROPMODE, "Rigorous");
+void PolymerBlockStatements(Block& b, const Assignments& set, Composition& x) {
+  PropertyStatements(b, set, x, [&] {
+    set(12, *b.POLYMERPROP, "No");
+    set(13, *b.SEGMENTS, EQ_SetValue(b.ComponentList().Options()("SEGMENTS").v()));
+    if (SUValue::CompareCI((*b.POLYMERPROP).v(), "Yes") == 0) set(14, *b.PROPMODE, "Rigorous");
+  });
 }
 
 // The choices and sets of one pass over a block's call table, read once.

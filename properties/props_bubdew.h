@@ -31,6 +31,7 @@
     double SIGMA();                                                             \
     void Statements(const qv::Assignments& set);                                \
     void Equations(qv::EquationWalk& eq);                                       \
-  };
+  };                                                                            \
+  QV_REFERENCE_DECLARATIONS(EQ_##NAME)
 #include "properties/props_bubdew.def"
 #undef QV_PROPS_BUBDEW

@@ -33,3 +33,4 @@ class QV_API EQ_PROPS_ENTR : public qv::Generated<EQ_PROPS_ENTR, EQ_GENERICMODEL
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };
+QV_REFERENCE_DECLARATIONS(EQ_PROPS_ENTR)

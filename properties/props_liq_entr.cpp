@@ -3,7 +3,7 @@
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_LIQ_ENTR, "Model PROPS_LIQ_ENTR", QV_PROPS_LIQ_ENTR_MEMBERS)
 
 void EQ_PROPS_LIQ_ENTR::Statements(const qv::Assignments& set) {
-  qv::PropertyStatements(*this, set, *X, [&] { qv::PolymerStatements(*this, set); });
+  qv::PolymerBlockStatements(*this, set, *X);
 }
 
 void EQ_PROPS_LIQ_ENTR::Equations(qv::EquationWalk& eq) {

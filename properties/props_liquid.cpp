@@ -3,7 +3,7 @@
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_LIQUID, "Model PROPS_LIQUID", QV_PROPS_LIQUID_MEMBERS)
 
 void EQ_PROPS_LIQUID::Statements(const qv::Assignments& set) {
-  qv::PropertyStatements(*this, set, *X, [&] { qv::PolymerStatements(*this, set); });
+  qv::PolymerBlockStatements(*this, set, *X);
 }
 
 void EQ_PROPS_LIQUID::Equations(qv::EquationWalk& eq) {

@@ -4,7 +4,7 @@ QV_CONTAINER_DEFINITIONS(EQ_PROPS_LIQUID_EXT, "Model PROPS_LIQUID_EXT", QV_PROPS
 
 // The holder's X is given start values over this block's component set.
 void EQ_PROPS_LIQUID_EXT::Statements(const qv::Assignments& set) {
-  qv::PropertyStatements(*this, set, *X, [&] { qv::PolymerStatements(*this, set); });
+  qv::PolymerBlockStatements(*this, set, *X);
 }
 
 // The liquid block's calls, on the references.

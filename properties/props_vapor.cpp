@@ -3,7 +3,7 @@
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_VAPOR, "Model PROPS_VAPOR", QV_PROPS_VAPOR_MEMBERS)
 
 void EQ_PROPS_VAPOR::Statements(const qv::Assignments& set) {
-  qv::PropertyStatements(*this, set, *Y, [&] { qv::PolymerStatements(*this, set); });
+  qv::PolymerBlockStatements(*this, set, *Y);
 }
 
 void EQ_PROPS_VAPOR::Equations(qv::EquationWalk& eq) {

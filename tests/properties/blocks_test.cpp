@@ -1,159 +1,207 @@
-// The vapour, solid and entropy property blocks as users drive them: their
-// members, their statements, and which calls each choice of options emits,
-// with the counts those calls give.
+// What every property block shares, one table over the blocks each:
+// members, dimensioned arrays, statements and refused option texts; and for
+// the vapour, solid and entropy blocks which calls each choice of options
+// emits, with the counts those calls give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "host/driver.h"
 #include "runtime/component_list.h"
+#include "tests/properties/driven_block.h"
 #include "tests/properties/show_text.h"
 
 namespace {
 
 using showtext::ExpectInOrder;
 using showtext::Show;
+using namespace proptests;
 
-const std::vector<std::string> kLinks = {
-    "GLOBALPROPMODE  EQ_Global<EQ_PROPERTYMODE>", "P_MAX  EQ_Global<EQ_REALPARAMETER>",
-    "P_MIN  EQ_Global<EQ_REALPARAMETER>",         "T_MAX  EQ_Global<EQ_REALPARAMETER>",
-    "T_MIN  EQ_Global<EQ_REALPARAMETER>",
-};
-const std::vector<std::string> kPolymer = {
-    "POLYMERPROP  EQ_YESNO", "SEGMENTS  EQ_STRINGSET", "ZMOMC  EQ_ZMOM_MASS",
-    "SFLOWC  EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>", "SMOMC  EQ_SMOM_MASS",
-};
+const Names kABC = {"A", "B", "C"};
 
-std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
+// Each block's registrations after the five links: name, class, registrar
+// and description ("-" for none).
 TEST(PropertyBlocks, MembersInRegistrationOrder) {
-  struct Case {
+  const std::string mode = "PROPMODE EQ_PROPERTYMODE member Property calculation method";
+  const std::string x = "X EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -";
+  const std::string y = "Y EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -";
+  const Names polymer = {"POLYMERPROP EQ_YESNO member -", "SEGMENTS EQ_STRINGSET member -",
+                         "ZMOMC EQ_ZMOM_MASS member -", "SFLOWC EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS> member -",
+                         "SMOMC EQ_SMOM_MASS member -"};
+  const auto join = [](std::vector<Names> parts) {
+    Names all;
+    for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return AfterLinks(all);
+  };
+  const Names vapor = {mode, "T EQ_TEMPERATURE member -", "P EQ_PRESSURE member -", y,
+                       "H EQ_ENTH_MOL_VAP member -", "RHO EQ_DENS_MOL_VAP member -", "MW EQ_MOLWEIGHT member -",
+                       "DSID EQ_NOTYPE member -"};
+  const Names bubdew = {
+      "PROPMODE EQ_PROPERTYMODE member Physical property calculation method", "T EQ_TEMPERATURE member -",
+      "P EQ_PRESSURE member -", x, y, "HALF EQ_FRACTION member -", "HL EQ_ENTH_MOL_LIQ member -",
+      "HV EQ_ENTH_MOL_VAP member -", "RHOL EQ_DENS_MOL_LIQ member -", "RHOV EQ_DENS_MOL_VAP member -",
+      "MWL EQ_MOLWEIGHT member -", "MWV EQ_MOLWEIGHT member -", "K EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE> member -",
+      "RHOML EQ_DENS_MASS_LIQ member -", "DSID EQ_NOTYPE member -"};
+  const struct {
     const char* type;
-    std::vector<std::string> members;
+    size_t count;
+    Names members;
+  } cases[] = {
+      {"PROPS_LIQUID", 19,
+       join({{mode, "T EQ_TEMPERATURE member -", "P EQ_PRESSURE member -", x, "H EQ_ENTH_MOL_LIQ member -",
+              "RHO EQ_DENS_MOL_LIQ member -", "MW EQ_MOLWEIGHT member -", "RHOM EQ_DENS_MASS_LIQ member -",
+              "DSID EQ_NOTYPE member -"},
+             polymer})},
+      // The holder's state by reference, right after the links.
+      {"PROPS_LIQUID_EXT", 19,
+       join({{"P EQ_External<EQ_PRESSURE> external -", "T EQ_External<EQ_TEMPERATURE> external -",
+              "X EQ_External<EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> > external -", mode,
+              "H EQ_ENTH_MOL_LIQ member -", "RHO EQ_DENS_MOL_LIQ member -", "MW EQ_MOLWEIGHT member -",
+              "RHOM EQ_DENS_MASS_LIQ member -", "DSID EQ_NOTYPE member -"},
+             polymer})},
+      {"PROPS_LIQ_ENTR", 21,
+       join({{mode, "T EQ_TEMPERATURE member -", "P EQ_PRESSURE member -", x, "H EQ_ENTH_MOL_LIQ member -",
+              "RHO EQ_DENS_MOL_LIQ member -", "MW EQ_MOLWEIGHT member -", "S EQ_ENTR_MOL_LIQ member -",
+              "RHOM EQ_DENS_MASS_LIQ member -", "DSID EQ_NOTYPE member -", "DSID_ENTR EQ_NOTYPE member -"},
+             polymer})},
+      {"PROPS_VAPOR", 18, join({vapor, polymer})},
+      // The vapour block's 18, then its own two.
+      {"PROPS_VAP_ENTR", 20, join({vapor, polymer, {"S EQ_ENTR_MOL_VAP member -", "DSID_ENTR EQ_NOTYPE member -"}})},
+      {"PROPS_SOLID", 12,
+       join({{mode, "T EQ_TEMPERATURE member -", "P EQ_PRESSURE member -", x, "H EQ_ENTH_MOL_SOL member -",
+              "RHO EQ_DENS_MOL_SOL member -", "MW EQ_MOLWEIGHT member -"}})},
+      // VALIDPHASES before PROPMODE, and PROPMODE described otherwise.
+      {"PROPS_ENTR", 25,
+       join({{"VALIDPHASES EQ_STRINGPARAMETER member -",
+              "PROPMODE EQ_PROPERTYMODE member Physical property calculation method", "T EQ_TEMPERATURE member -",
+              "P EQ_PRESSURE member -", y, x, "X1 EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -",
+              "X2 EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -", "VF EQ_FRACTION member -",
+              "LF EQ_FRACTION member -", "LF1 EQ_FRACTION member -", "LF2 EQ_FRACTION member -",
+              "SV EQ_ENTR_MOL_VAP member -", "SL EQ_ENTR_MOL_LIQ member -", "SL1 EQ_ENTR_MOL_LIQ member -",
+              "SL2 EQ_ENTR_MOL_LIQ member -", "S EQ_ENTR_MOL member -", "DSIDV EQ_NOTYPE member -",
+              "DSIDL1 EQ_NOTYPE member -", "DSIDL2 EQ_NOTYPE member -"}})},
+      {"PROPS_BUB2", 20, join({bubdew})},
+      {"PROPS_DEW2", 20, join({bubdew})},
   };
-  const std::vector<Case> cases = {
-      {"PROPS_VAPOR",
-       Join({kLinks,
-             {"PROPMODE  EQ_PROPERTYMODE", "T  EQ_TEMPERATURE", "P  EQ_PRESSURE",
-              "Y  EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>", "H  EQ_ENTH_MOL_VAP", "RHO  EQ_DENS_MOL_VAP",
-              "MW  EQ_MOLWEIGHT", "DSID  EQ_NOTYPE"},
-             kPolymer})},
-      {"PROPS_VAP_ENTR",
-       Join({kLinks,
-             {"PROPMODE  EQ_PROPERTYMODE", "T  EQ_TEMPERATURE", "P  EQ_PRESSURE",
-              "Y  EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>", "H  EQ_ENTH_MOL_VAP", "RHO  EQ_DENS_MOL_VAP",
-              "MW  EQ_MOLWEIGHT", "DSID  EQ_NOTYPE"},
-             kPolymer,
-             {"S  EQ_ENTR_MOL_VAP", "DSID_ENTR  EQ_NOTYPE"}})},
-      {"PROPS_LIQ_ENTR",
-       Join({kLinks,
-             {"PROPMODE  EQ_PROPERTYMODE", "T  EQ_TEMPERATURE", "P  EQ_PRESSURE",
-              "X  EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>", "H  EQ_ENTH_MOL_LIQ", "RHO  EQ_DENS_MOL_LIQ",
-              "MW  EQ_MOLWEIGHT", "S  EQ_ENTR_MOL_LIQ", "RHOM  EQ_DENS_MASS_LIQ", "DSID  EQ_NOTYPE",
-              "DSID_ENTR  EQ_NOTYPE"},
-             kPolymer})},
-      {"PROPS_SOLID",
-       Join({kLinks,
-             {"PROPMODE  EQ_PROPERTYMODE", "T  EQ_TEMPERATURE", "P  EQ_PRESSURE",
-              "X  EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>", "H  EQ_ENTH_MOL_SOL", "RHO  EQ_DENS_MOL_SOL",
-              "MW  EQ_MOLWEIGHT"}})},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    const std::string text = Show(c.type, "--components A");
-    EXPECT_EQ(showtext::Members(text), c.members);
-    // Only the links and PROPMODE carry a description.
-    const std::vector<std::string> lines = showtext::Section(text, "Members");
-    for (size_t k = 6; k < lines.size(); ++k) {
-      const size_t name = lines[k].find("  ", 2);
-      const size_t rest = lines[k].find("  ", name + 2);
-      if (rest != std::string::npos) EXPECT_NE(lines[k].compare(rest, 3, "  \""), 0) << lines[k];
+    // Registered when made: no drive needed.
+    const DrivenBlock b(c.type, {"A"});
+    const Names rows = MemberRows(b.report());
+    EXPECT_EQ(rows.size(), c.count);
+    EXPECT_EQ(rows, c.members);
+  }
+}
+
+// The arrays each block dimensions, in its order, for no components and no
+// segments, and for three components and two segments; with their elements.
+TEST(PropertyBlocks, ArraysEachBlockDimensions) {
+  const struct {
+    const char* type;
+    Names arrays;
+  } cases[] = {
+      {"PROPS_LIQUID", {"X", "SFLOWC"}}, {"PROPS_LIQ_ENTR", {"X", "SFLOWC"}}, {"PROPS_VAPOR", {"Y", "SFLOWC"}},
+      {"PROPS_VAP_ENTR", {"Y", "SFLOWC"}}, {"PROPS_SOLID", {"X"}},            {"PROPS_ENTR", {"Y", "X", "X1", "X2"}},
+      {"PROPS_BUB2", {"X", "Y", "K"}},     {"PROPS_DEW2", {"X", "Y", "K"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    DrivenBlock none(c.type, {});
+    ASSERT_TRUE(none.Drive());
+    EXPECT_EQ(none.FirstDimensioned(), c.arrays);
+    EXPECT_EQ(none.Elements(), Names{});
+
+    DrivenBlock three(c.type, kABC);
+    three.Option("SEGMENTS", {"S1", "S2"});
+    ASSERT_TRUE(three.Drive());
+    EXPECT_EQ(three.FirstDimensioned(), c.arrays);
+    Names elements;
+    for (const std::string& array : c.arrays)
+      for (const std::string& index : array == "SFLOWC" ? Names{"S1", "S2"} : kABC)
+        elements.push_back(array + "(\"" + index + "\")");
+    EXPECT_EQ(three.Elements(), elements);
+    // The segments come from the component list's option (statement 13).
+    if (c.arrays.back() == "SFLOWC") {
+      const host::Report report = three.report();
+      const auto segments = std::find_if(report.assignments.begin(), report.assignments.end(),
+                                         [](const host::Report::Assignment& a) { return a.number == 13; });
+      ASSERT_NE(segments, report.assignments.end());
+      EXPECT_EQ(segments->target + " := " + segments->value, "SEGMENTS := {\"S1\", \"S2\"}");
     }
-    ExpectInOrder(text, {"\n  GLOBALPROPMODE  EQ_Global<EQ_PROPERTYMODE>  [global]  \"Global property mode\"",
-                         "\n  T_MIN  EQ_Global<EQ_REALPARAMETER>  [global]  \"Temperature lower limit (C)\"",
-                         "\n  PROPMODE  EQ_PROPERTYMODE  \"Property calculation method\"  ="});
   }
 }
 
-TEST(PropertyBlocks, ArraysFollowTheComponentsAndSegments) {
-  struct Case {
-    const char* type;
-    const char* composition;
-    bool segments;  // the block has SFLOWC
+// Every statement of the last round, in order, with its level.
+TEST(PropertyBlocks, StatementsOfEachBlock) {
+  // Statement NUMBER on each element of ARRAY over these components.
+  const auto starts = [](int number, const std::string& array, const Names& components, const std::string& value) {
+    Names rows;
+    for (const std::string& c : components)
+      rows.push_back(std::to_string(number) + " " + array + "(\"" + c + "\") := " + value + " (double)");
+    return rows;
   };
-  for (const Case& c : {Case{"PROPS_VAPOR", "Y", true}, Case{"PROPS_VAP_ENTR", "Y", true},
-                        Case{"PROPS_LIQ_ENTR", "X", true}, Case{"PROPS_SOLID", "X", false}}) {
-    SCOPED_TRACE(c.type);
-    const std::string x = std::string("\n  ") + c.composition + "(\"";
-    const std::string none = Show(c.type, "");
-    EXPECT_EQ(none.find(x), std::string::npos) << none;
-    EXPECT_EQ(none.find("\n  SFLOWC(\""), std::string::npos) << none;
-    const std::string three = Show(c.type, "--components A,B,C --option SEGMENTS=S1,S2");
-    ExpectInOrder(three, {x + "A\")  EQ_MOLEFRACTION  [element]", x + "B\")", x + "C\")"});
-    EXPECT_EQ(three.find(x + "D"), std::string::npos);
-    if (c.segments)
-      ExpectInOrder(three, {"\n  SFLOWC(\"S1\")  EQ_SEG_MASS  [element]", "\n  SFLOWC(\"S2\")  EQ_SEG_MASS  [element]",
-                            "13  SEGMENTS := {\"S1\", \"S2\"}"});
-    else
-      EXPECT_EQ(three.find("SFLOWC"), std::string::npos);
-  }
-}
-
-// The arrays each block dimensions itself, in its order.
-TEST(PropertyBlocks, DimensionOrder) {
-  const host::ModelLibrary library;
-  struct Case {
-    const char* type;
-    std::vector<std::string> arrays;
+  const auto join = [](std::vector<Names> parts) {
+    Names all;
+    for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
   };
-  for (const Case& c : {Case{"PROPS_LIQUID", {"X", "SFLOWC"}}, Case{"PROPS_VAPOR", {"Y", "SFLOWC"}},
-                        Case{"PROPS_VAP_ENTR", {"Y", "SFLOWC"}}, Case{"PROPS_LIQ_ENTR", {"X", "SFLOWC"}},
-                        Case{"PROPS_SOLID", {"X"}}}) {
-    SCOPED_TRACE(c.type);
-    host::Session session;
-    ASSERT_TRUE(session.Create(library, c.type));
-    ASSERT_TRUE(session.SetComponents("", {"A", "B", "C"}));
-    ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
-    std::vector<std::string> arrays;
-    for (const zrk::DimRecord& d : session.recorder().dims) {
-      if (arrays.size() == c.arrays.size()) break;
-      arrays.push_back(d.array->Name());
-    }
-    EXPECT_EQ(arrays, c.arrays);
+  const Names polymer = {"12 POLYMERPROP := \"No\" (text)", "13 SEGMENTS := {} (set)"};
+  const Names forced = {"14 PROPMODE := \"Rigorous\" (text)"};
+  Names globalLocal = kStateStatements;
+  globalLocal[5] = "6 PROPMODE := \"Local\" (text)";
+  const std::string third = "0.3333333333333333";
+  const struct {
+    const char* type;
+    Names components;
+    std::vector<std::pair<const char*, const char*>> sets;
+    unsigned level;
+    Names rows;
+  } cases[] = {
+      {"PROPS_LIQUID", kABC, {}, 16777216, join({kStateStatements, starts(11, "X", kABC, third), polymer})},
+      {"PROPS_LIQUID", {"A"}, {}, 16777216, join({kStateStatements, starts(11, "X", {"A"}, "1.0"), polymer})},
+      // No components: no start value, and no division.
+      {"PROPS_LIQUID", {}, {}, 16777216, join({kStateStatements, polymer})},
+      {"PROPS_LIQUID", {"A"}, {{"GLOBALPROPMODE", "Local"}}, 16777216,
+       join({globalLocal, starts(11, "X", {"A"}, "1.0"), polymer})},
+      // A "yes" that stands after statement 12 forces the rigorous mode.
+      {"PROPS_LIQUID", {"A"}, {{"POLYMERPROP", "yes"}}, 16777216,
+       join({kStateStatements, starts(11, "X", {"A"}, "1.0"), polymer, forced})},
+      {"PROPS_LIQ_ENTR", {"A", "B"}, {{"POLYMERPROP", "yes"}}, 16777216,
+       join({kStateStatements, starts(11, "X", {"A", "B"}, "0.5"), polymer, forced})},
+      {"PROPS_VAPOR", kABC, {{"POLYMERPROP", "Yes"}}, 16777216,
+       join({kStateStatements, starts(11, "Y", kABC, third), polymer, forced})},
+      // The vapour block's statements, run as the base's one level down; the
+      // entropy block has none of its own.
+      {"PROPS_VAP_ENTR", {"A"}, {}, 16777215, join({kStateStatements, starts(11, "Y", {"A"}, "1.0"), polymer})},
+      // No polymer statements in the solid block.
+      {"PROPS_SOLID", {"A", "B"}, {{"GLOBALPROPMODE", "Local"}}, 16777216,
+       join({globalLocal, starts(11, "X", {"A", "B"}, "0.5")})},
+      // VALIDPHASES is never assigned.
+      {"PROPS_ENTR", kABC, {{"VALIDPHASES", "Vapor-Liquid"}}, 16777216,
+       join({kStateStatements, starts(11, "Y", kABC, third), starts(12, "X", kABC, third),
+             starts(13, "X1", kABC, third), starts(14, "X2", kABC, third)})},
+      {"PROPS_ENTR", {}, {{"VALIDPHASES", "Vapor-Liquid"}}, 16777216, kStateStatements},
+      // HALF held at 0.5 and fixed.
+      {"PROPS_BUB2", kABC, {}, 16777216,
+       join({kStateStatements, starts(11, "X", kABC, third), starts(12, "Y", kABC, third),
+             {"13 HALF := 0.5 (double)", "14 HALF.SPEC := 4 (spec)"}})},
+      {"PROPS_BUB2", {}, {}, 16777216,
+       join({kStateStatements, {"13 HALF := 0.5 (double)", "14 HALF.SPEC := 4 (spec)"}})},
+      {"PROPS_DEW2", kABC, {}, 16777216,
+       join({kStateStatements, starts(11, "X", kABC, third), starts(12, "Y", kABC, third),
+             {"13 HALF := 0.5 (double)", "14 HALF.SPEC := 4 (spec)"}})},
+      {"PROPS_DEW2", {}, {}, 16777216,
+       join({kStateStatements, {"13 HALF := 0.5 (double)", "14 HALF.SPEC := 4 (spec)"}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " with " + std::to_string(c.components.size()) + " components");
+    DrivenBlock b(c.type, c.components);
+    for (const auto& [path, value] : c.sets) b.Set(path, value);
+    ASSERT_TRUE(b.Drive());
+    EXPECT_EQ(AssignmentRows(b.report(), c.level), c.rows);
   }
-}
-
-TEST(PropertyBlocks, Statements) {
-  const std::string vapor = Show("PROPS_VAPOR", "--components A,B,C --set POLYMERPROP=Yes");
-  ExpectInOrder(vapor, {"1  GLOBALPROPMODE := \"Rigorous\"  (text, level 16777216)",
-                        "5  T_MIN := -253.15  (double, level 16777216)", "6  PROPMODE := \"Rigorous\"",
-                        "7  T.LOWER := -253.15", "10  P.UPPER := 500.0", "11  Y(\"A\") := 0.3333333333333333",
-                        "11  Y(\"B\") := 0.3333333333333333", "11  Y(\"C\") := 0.3333333333333333",
-                        "12  POLYMERPROP := \"No\"", "13  SEGMENTS := {}", "14  PROPMODE := \"Rigorous\""});
-
-  // No polymer statements in the solid block, and its mode chooses nothing.
-  const std::string solid = Show("PROPS_SOLID", "--components A,B --set GLOBALPROPMODE=Local");
-  ExpectInOrder(solid, {"5  T_MIN := -253.15  (double, level 16777216)", "6  PROPMODE := \"Local\"",
-                        "9  P.LOWER := 1e-05", "11  X(\"A\") := 0.5", "11  X(\"B\") := 0.5"});
-  EXPECT_EQ(solid.find("  12  "), std::string::npos) << solid;
-
-  // The vapour statements run as the base's, one level down; the entropy
-  // block has none of its own.
-  const std::string entropy = Show("PROPS_VAP_ENTR", "--components A");
-  ExpectInOrder(entropy, {"1  GLOBALPROPMODE := \"Rigorous\"  (text, level 16777215)",
-                          "11  Y(\"A\") := 1.0  (double, level 16777215)",
-                          "13  SEGMENTS := {}  (set, level 16777215)"});
-  EXPECT_EQ(entropy.find("level 16777216"), std::string::npos) << entropy;
-
-  ExpectInOrder(Show("PROPS_LIQ_ENTR", "--components A,B --set POLYMERPROP=yes"),
-                {"1  GLOBALPROPMODE := \"Rigorous\"  (text, level 16777216)", "11  X(\"A\") := 0.5",
-                 "11  X(\"B\") := 0.5", "12  POLYMERPROP := \"No\"", "13  SEGMENTS := {}",
-                 "14  PROPMODE := \"Rigorous\""});
 }
 
 // Equations and non-zeros for 0, 1 and 3 components, by branch.
@@ -287,6 +335,31 @@ TEST(PropertyBlocks, TheVapourEntropyBlockIsAVapourBlock) {
     EXPECT_TRUE(block.ContainerDerivesFrom(identity)) << identity;
   for (const char* identity : {"Model PROPS_LIQUID\tV7.3", "Model PROPS_VAPOR", "Model PROPS_VAP_ENT\tV7.3"})
     EXPECT_FALSE(block.ContainerDerivesFrom(identity)) << identity;
+}
+
+// A text outside an option's valid set is refused when given, the message
+// naming the member, the text and the set.
+TEST(PropertyBlocks, OptionTextsOutsideTheirSetsAreRefused) {
+  const std::string mode = "PROPMODE: \"Other\" is not one of \"Local\", \"Rigorous\"";
+  const std::string polymer = "POLYMERPROP: \"Maybe\" is not one of \"No\", \"Yes\"";
+  const struct {
+    const char* type;
+    const char* set;
+    const std::string& message;
+  } cases[] = {
+      {"PROPS_LIQUID", "PROPMODE=Other", mode},       {"PROPS_LIQUID", "POLYMERPROP=Maybe", polymer},
+      {"PROPS_LIQUID_EXT", "PROPMODE=Other", mode},   {"PROPS_LIQ_ENTR", "POLYMERPROP=Maybe", polymer},
+      {"PROPS_VAPOR", "POLYMERPROP=Maybe", polymer},  {"PROPS_VAP_ENTR", "PROPMODE=Other", mode},
+      {"PROPS_SOLID", "PROPMODE=Other", mode},        {"PROPS_ENTR", "PROPMODE=Other", mode},
+      {"PROPS_BUB2", "PROPMODE=Other", mode},         {"PROPS_DEW2", "PROPMODE=Other", mode},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.set);
+    const testsupport::Output out =
+        testsupport::Quorvel(std::string("show ") + c.type + " --components A --set " + c.set);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_NE(out.text.find("quorvel: " + c.message + "\n"), std::string::npos) << out.text;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The bubble-point and dew-point blocks: their members and statements, the
-// equations and calls of both formulations for 0, 1 and 3 components, their
-// numbers at given values, and the sums they offer.
+// The bubble-point and dew-point blocks (their members and statements are in
+// the blocks' tables): the equations and calls of both formulations for 0, 1
+// and 3 components, their numbers at given values, and the sums they offer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,69 +28,6 @@ Names EquationsOf(const host::Report& report) {
   Names out;
   for (const host::Report::Equation& e : report.equations) out.push_back(e.name + "  " + std::to_string(e.localGroup));
   return out;
-}
-
-TEST(PropsBubDew, MembersAndTheirDimensions) {
-  for (const char* type : kTypes) {
-    SCOPED_TRACE(type);
-    DrivenBlock b(type, kABC);
-    ASSERT_TRUE(b.Drive());
-    EXPECT_EQ(MemberRows(b.report()), AfterLinks({
-                           "PROPMODE EQ_PROPERTYMODE member Physical property calculation method",
-                           "T EQ_TEMPERATURE member -",
-                           "P EQ_PRESSURE member -",
-                           "X EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -",
-                           "Y EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -",
-                           "HALF EQ_FRACTION member -",
-                           "HL EQ_ENTH_MOL_LIQ member -",
-                           "HV EQ_ENTH_MOL_VAP member -",
-                           "RHOL EQ_DENS_MOL_LIQ member -",
-                           "RHOV EQ_DENS_MOL_VAP member -",
-                           "MWL EQ_MOLWEIGHT member -",
-                           "MWV EQ_MOLWEIGHT member -",
-                           "K EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE> member -",
-                           "RHOML EQ_DENS_MASS_LIQ member -",
-                           "DSID EQ_NOTYPE member -",
-                       }));
-    // X, Y and K, in that order, over the component set.
-    for (const Names& components : {Names{}, kABC}) {
-      DrivenBlock sized(type, components);
-      ASSERT_TRUE(sized.Drive());
-      Names dims;
-      for (const zrk::DimRecord& d : sized.recorder().dims) {
-        if (dims.size() == 3) break;
-        dims.push_back(d.array->Name());
-      }
-      EXPECT_EQ(dims, (Names{"X", "Y", "K"}));
-      Names elements;
-      for (const host::Report::Member& m : sized.report().members)
-        if (m.kind == "element") elements.push_back(m.path);
-      const Names three = {"X(\"A\")", "X(\"B\")", "X(\"C\")", "Y(\"A\")", "Y(\"B\")",
-                           "Y(\"C\")", "K(\"A\")", "K(\"B\")", "K(\"C\")"};
-      EXPECT_EQ(elements, components.empty() ? Names{} : three);
-    }
-  }
-}
-
-TEST(PropsBubDew, StatementsStartBothCompositionsEvenAndFixHalf) {
-  const Names half = {"13 HALF := 0.5 (double)", "14 HALF.SPEC := 4 (spec)"};
-  for (const char* type : kTypes) {
-    SCOPED_TRACE(type);
-    DrivenBlock three(type, kABC);
-    ASSERT_TRUE(three.Drive());
-    Names expected = kStateStatements;
-    for (const char* array : {"11 X", "12 Y"})
-      for (const char* c : {"A", "B", "C"})
-        expected.push_back(std::string(array) + "(\"" + c + "\") := 0.3333333333333333 (double)");
-    expected.insert(expected.end(), half.begin(), half.end());
-    EXPECT_EQ(AssignmentRows(three.report()), expected);
-
-    DrivenBlock none(type, {});
-    ASSERT_TRUE(none.Drive());
-    expected = kStateStatements;
-    expected.insert(expected.end(), half.begin(), half.end());
-    EXPECT_EQ(AssignmentRows(none.report()), expected);
-  }
 }
 
 TEST(PropsBubDew, HalfIsFixedInBothFormulationsAndTheUsersValueStands) {
@@ -308,14 +245,8 @@ TEST(PropsBubDew, WithoutComponentsTheKValueCallHasNoEquation) {
     }
 }
 
-TEST(PropsBubDew, PropertyModeTexts) {
-  // Outside the valid set: refused, naming the member, the text and the set.
-  const testsupport::Output out = testsupport::Quorvel("show PROPS_DEW2 --set PROPMODE=Other");
-  EXPECT_EQ(out.status, 1);
-  EXPECT_NE(out.text.find("PROPMODE: \"Other\" is not one of"), std::string::npos) << out.text;
-  EXPECT_NE(out.text.find("Local"), std::string::npos) << out.text;
-
-  // Within a widened set, any text but "Rigorous" takes the local calls.
+// Within a widened set, any text but "Rigorous" takes the local calls.
+TEST(PropsBubDew, AnyPropertyModeButRigorousTakesTheLocalCalls) {
   DrivenBlock b("PROPS_BUB2", kABC);
   b.Widen("PROPMODE", "Local\"Other\"Rigorous\"");
   ASSERT_TRUE(Driven(b, "Other"));

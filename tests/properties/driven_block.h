@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct DrivenBlock {
     session.SetComponents("", components);
   }
   void Set(const std::string& path, const std::string& value) { EXPECT_TRUE(session.Set(path, value)) << path; }
+  // Gives its component list's option NAME these values.
+  void Option(const std::string& name, const Names& values) {
+    EXPECT_TRUE(session.SetOption("", name, values)) << name;
+  }
   // Gives a string parameter a wider valid set, as a user's model could.
   void Widen(const std::string& path, const char* validSet) {
     auto* p = dynamic_cast<EQ_VarParam*>(session.Find(path));
@@ -56,6 +61,25 @@ struct DrivenBlock {
     const zrk::Evaluator evaluator(recorder(), session.root(), session.typeName());
     return evaluator.Equation(k, true);
   }
+  // The arrays of the first round of SetDims, in the order it dimensioned
+  // them (a later round starts with an array dimensioned before).
+  Names FirstDimensioned() const {
+    std::vector<const EQ_Type*> seen;
+    Names arrays;
+    for (const zrk::DimRecord& d : recorder().dims) {
+      if (std::find(seen.begin(), seen.end(), d.array) != seen.end()) break;
+      seen.push_back(d.array);
+      arrays.push_back(d.array->Name());
+    }
+    return arrays;
+  }
+  // The paths of its array elements, in the order they are shown.
+  Names Elements() const {
+    Names elements;
+    for (const host::Report::Member& m : report().members)
+      if (m.kind == "element") elements.push_back(m.path);
+    return elements;
+  }
   // The recorded equation named so (the first, when several are).
   size_t Equation(const std::string& name) const {
     for (size_t k = 0; k < recorder().equations.size(); ++k)
@@ -83,11 +107,11 @@ inline const Names kLinkMembers = {
 };
 
 // "number target := value (kind)" of each assignment of the last round, all
-// at the level of a model driven on its own.
-inline Names AssignmentRows(const host::Report& report) {
+// at this level: by default that of a model driven on its own.
+inline Names AssignmentRows(const host::Report& report, unsigned level = 16777216u) {
   Names rows;
   for (const host::Report::Assignment& a : report.assignments) {
-    EXPECT_EQ(a.level, 16777216u) << a.target;
+    EXPECT_EQ(a.level, level) << a.target;
     rows.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
                    " := " + a.value + " (" + a.kind + ")");
   }

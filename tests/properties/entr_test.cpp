@@ -1,6 +1,6 @@
-// The mixture entropy block: its members and statements, the calls and the
-// mixture equation of each phase case in both formulations, and the numbers
-// of the mixture equation.
+// The mixture entropy block (its members and statements are in the blocks'
+// tables): the calls and the mixture equation of each phase case in both
+// formulations, and the numbers of the mixture equation.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,62 +14,6 @@ namespace {
 using namespace proptests;
 
 const Names kABC = {"A", "B", "C"};
-
-TEST(PropsEntr, MembersAndTheirDimensions) {
-  DrivenBlock b("PROPS_ENTR", kABC);
-  ASSERT_TRUE(b.Drive());
-  EXPECT_EQ(MemberRows(b.report()), AfterLinks({
-                         "VALIDPHASES EQ_STRINGPARAMETER member -",
-                         "PROPMODE EQ_PROPERTYMODE member Physical property calculation method",
-                         "T EQ_TEMPERATURE member -",
-                         "P EQ_PRESSURE member -",
-                         "Y EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -",
-                         "X EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -",
-                         "X1 EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -",
-                         "X2 EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> member -",
-                         "VF EQ_FRACTION member -",
-                         "LF EQ_FRACTION member -",
-                         "LF1 EQ_FRACTION member -",
-                         "LF2 EQ_FRACTION member -",
-                         "SV EQ_ENTR_MOL_VAP member -",
-                         "SL EQ_ENTR_MOL_LIQ member -",
-                         "SL1 EQ_ENTR_MOL_LIQ member -",
-                         "SL2 EQ_ENTR_MOL_LIQ member -",
-                         "S EQ_ENTR_MOL member -",
-                         "DSIDV EQ_NOTYPE member -",
-                         "DSIDL1 EQ_NOTYPE member -",
-                         "DSIDL2 EQ_NOTYPE member -",
-                     }));
-  // Y, X, X1 and X2, in that order, over the component set.
-  for (const Names& components : {Names{}, kABC}) {
-    DrivenBlock sized("PROPS_ENTR", components);
-    ASSERT_TRUE(sized.Drive());
-    Names dims;
-    for (const zrk::DimRecord& d : sized.recorder().dims) {
-      if (dims.size() == 4) break;
-      dims.push_back(d.array->Name());
-    }
-    EXPECT_EQ(dims, (Names{"Y", "X", "X1", "X2"}));
-    size_t elements = 0;
-    for (const host::Report::Member& m : sized.report().members) elements += m.kind == "element";
-    EXPECT_EQ(elements, 4 * components.size());
-  }
-}
-
-TEST(PropsEntr, StatementsStartTheFourCompositionsEven) {
-  Names expected = kStateStatements;
-  for (const Names& components : {Names{}, kABC}) {
-    SCOPED_TRACE(components.size());
-    DrivenBlock b("PROPS_ENTR", components);
-    b.Set("VALIDPHASES", "Vapor-Liquid");
-    ASSERT_TRUE(b.Drive());
-    // VALIDPHASES is never assigned.
-    EXPECT_EQ(AssignmentRows(b.report()), expected);
-    for (const char* array : {"11 Y", "12 X", "13 X1", "14 X2"})
-      for (const char* c : {"A", "B", "C"})
-        expected.push_back(std::string(array) + "(\"" + c + "\") := 0.3333333333333333 (double)");
-  }
-}
 
 TEST(PropsEntr, EquationsAndNonZerosOfEachPhaseCase) {
   struct Case {

@@ -191,17 +191,6 @@ TEST(ExternalStateAlone, ReportsItsReferencesAndShowsItsCalls) {
     const testsupport::Output out = testsupport::Quorvel(std::string("show PROPS_LIQUID_EXT --components A ") + c.options);
     EXPECT_EQ(out.status, 1);
     EXPECT_EQ(showtext::Items(out.text), c.items);
-    // The members: the references right after the links, none of the state.
-    const std::vector<std::string> members = showtext::Members(out.text);
-    const std::vector<std::string> expected = {
-        "GLOBALPROPMODE  EQ_Global<EQ_PROPERTYMODE>", "P_MAX  EQ_Global<EQ_REALPARAMETER>",
-        "P_MIN  EQ_Global<EQ_REALPARAMETER>", "T_MAX  EQ_Global<EQ_REALPARAMETER>",
-        "T_MIN  EQ_Global<EQ_REALPARAMETER>", "P  EQ_External<EQ_PRESSURE>", "T  EQ_External<EQ_TEMPERATURE>",
-        "X  EQ_External<EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> >", "PROPMODE  EQ_PROPERTYMODE",
-        "H  EQ_ENTH_MOL_LIQ", "RHO  EQ_DENS_MOL_LIQ", "MW  EQ_MOLWEIGHT", "RHOM  EQ_DENS_MASS_LIQ", "DSID  EQ_NOTYPE",
-        "POLYMERPROP  EQ_YESNO", "SEGMENTS  EQ_STRINGSET", "ZMOMC  EQ_ZMOM_MASS",
-        "SFLOWC  EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>", "SMOMC  EQ_SMOM_MASS"};
-    EXPECT_EQ(members, expected);
     showtext::ExpectInOrder(out.text, {"\n  P  EQ_External<EQ_PRESSURE>  [external]  reaches unresolved",
                                        "\n  T  EQ_External<EQ_TEMPERATURE>  [external]  reaches unresolved",
                                        "\n  X  EQ_External<EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> >  [external]"});

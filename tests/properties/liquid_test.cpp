@@ -1,61 +1,43 @@
-// The liquid property block as users drive it: its members, its statements,
-// which calls each choice of options emits, and how bad option texts end.
+// The liquid property block as users drive it: which calls each choice of
+// options emits, what a holder's options do to its statements, its density
+// equation, and how its mode texts choose the branch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "host/driver.h"
-#include "runtime/evaluator.h"
-#include "runtime/parameter.h"
+#include "properties/props_liquid.h"
+#include "tests/properties/driven_block.h"
 #include "tests/properties/show_text.h"
+#include "tests/support/adopt.h"
 
 namespace {
 
+#define QV_LIQUID_USER_MEMBERS(M) M(MEMBER, EQ_PROPS_LIQUID, LIQ, nullptr)
+
+// Holds a liquid block and asks it for polymer properties, and with
+// `localMode` for the local procedures too.
+class LiquidUser : public qv::Generated<LiquidUser, EQ_GENERICMODEL> {
+  QV_CONTAINER(LiquidUser, QV_LIQUID_USER_MEMBERS)
+  bool localMode = false;
+  void Statements(const qv::Assignments& set) {
+    set.run([](int) {},
+            [&] {
+              set(1, *LIQ.POLYMERPROP, "Yes");
+              if (localMode) set(2, *LIQ.PROPMODE, "Local");
+            });
+  }
+};
+
+}  // namespace
+QV_CONTAINER_DEFINITIONS(LiquidUser, "Model LIQUIDUSER", QV_LIQUID_USER_MEMBERS)
+namespace {
+
+using namespace proptests;
 using showtext::ExpectInOrder;
-using testsupport::Quorvel;
 
 std::string Show(const std::string& arguments) { return showtext::Show("PROPS_LIQUID", arguments); }
-
-TEST(PropsLiquid, StatementsForThreeComponents) {
-  const std::string text = Show("--components A,B,C");
-  ExpectInOrder(text, {
-                          "1  GLOBALPROPMODE := \"Rigorous\"  (text, level 16777216)",
-                          "2  P_MAX := 500.0  (double",
-                          "3  P_MIN := 1e-05  (double",
-                          "4  T_MAX := 9726.85  (double",
-                          "5  T_MIN := -253.15  (double",
-                          "6  PROPMODE := \"Rigorous\"  (text",
-                          "7  T.LOWER := -253.15",
-                          "8  T.UPPER := 9726.85",
-                          "9  P.LOWER := 1e-05",
-                          "10  P.UPPER := 500.0",
-                          "11  X(\"A\") := 0.3333333333333333",
-                          "11  X(\"B\") := 0.3333333333333333",
-                          "11  X(\"C\") := 0.3333333333333333",
-                          "12  POLYMERPROP := \"No\"  (text",
-                          "13  SEGMENTS := {}  (set",
-                      });
-  EXPECT_EQ(text.find("  14  "), std::string::npos);
-  // The members in registration order, descriptions where they have one.
-  ExpectInOrder(text, {"GLOBALPROPMODE  EQ_Global<EQ_PROPERTYMODE>  [global]  \"Global property mode\"",
-                       "P_MAX  EQ_Global<EQ_REALPARAMETER>  [global]  \"Pressure upper limit (bar)\"",
-                       "P_MIN  EQ_Global<EQ_REALPARAMETER>  [global]  \"Pressure lower limit (bar)\"",
-                       "T_MAX  EQ_Global<EQ_REALPARAMETER>  [global]  \"Temperature upper limit (C)\"",
-                       "T_MIN  EQ_Global<EQ_REALPARAMETER>  [global]  \"Temperature lower limit (C)\"",
-                       "PROPMODE  EQ_PROPERTYMODE  \"Property calculation method\"", "\n  T  EQ_TEMPERATURE  =",
-                       "\n  P  EQ_PRESSURE  =", "\n  X  EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>",
-                       "\n  H  EQ_ENTH_MOL_LIQ  =", "\n  RHO  EQ_DENS_MOL_LIQ  =", "\n  MW  EQ_MOLWEIGHT  =",
-                       "\n  RHOM  EQ_DENS_MASS_LIQ  =", "\n  DSID  EQ_NOTYPE  =", "\n  POLYMERPROP  EQ_YESNO  =",
-                       "\n  SEGMENTS  EQ_STRINGSET  =", "\n  ZMOMC  EQ_ZMOM_MASS  =",
-                       "\n  SFLOWC  EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>", "\n  SMOMC  EQ_SMOM_MASS  ="});
-}
-
-TEST(PropsLiquid, StartFractionsFollowTheComponentCount) {
-  EXPECT_NE(Show("--components A").find("11  X(\"A\") := 1.0"), std::string::npos);
-  const std::string none = Show("");
-  EXPECT_EQ(none.find("  11  "), std::string::npos) << none;
-}
 
 // X over the components, SFLOWC over SEGMENTS, and the polymer enthalpy
 // call declaring both with their sizes.
@@ -118,30 +100,61 @@ TEST(PropsLiquid, OptionsChooseTheCalls) {
   }
 }
 
+// A holder's "Yes" outlasts the block's statement 12, so statement 14 makes
+// the mode rigorous; a mode the holder gives outlasts statement 14.
+TEST(PropsLiquid, AHoldersPolymerOptionOutlastsTheBlocksDefault) {
+  const struct {
+    bool localMode;
+    bool forced;  // statement 14 applied
+    Names equations;
+  } cases[] = {
+      {false, true, {"EQ_Eqn3[1]", "EQ_Eqn4[1]", "Rig_molweight[1]", "Rig_dens_mass_liq"}},
+      {true,
+       false,
+       {"Loc_Params[1]", "Loc_enth_mol_liq[1]", "Loc_dens_mass_liq[1]", "Loc_molweight[1]", "Loc_dens_mol_liq"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.localMode ? "holder's mode Local" : "holder's mode not given");
+    host::Session session;
+    testsupport::AdoptNew<LiquidUser>(session, "USER")->localMode = c.localMode;
+    ASSERT_TRUE(session.SetComponents("", {"A"}));
+    ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+    Names equations;
+    for (const zrk::EquationRecord& e : session.recorder().equations) equations.push_back(e.name);
+    EXPECT_EQ(equations, c.equations);
+    const host::Report report = host::MakeReport(session);
+    const auto forced = std::find_if(report.assignments.begin(), report.assignments.end(),
+                                     [](const host::Report::Assignment& a) { return a.number == 14; });
+    ASSERT_NE(forced, report.assignments.end());
+    EXPECT_EQ(forced->target + " := " + forced->value, "LIQ.PROPMODE := \"Rigorous\"");
+    EXPECT_EQ(forced->applied, c.forced);
+  }
+}
+
 // (RHOM / MW) - RHO at RHOM 800, MW 40, RHO 15, and its derivatives by
 // RHOM, MW and RHO, as the runtime evaluates the emitted tokens.
 TEST(PropsLiquid, TheDensityEquationInBothBranches) {
-  const host::ModelLibrary library;
   for (const char* mode : {"Rigorous", "Local"}) {
     SCOPED_TRACE(mode);
     const std::string name = std::string(mode) == "Local" ? "Loc_dens_mol_liq" : "Rig_dens_mass_liq";
     ExpectInOrder(Show(std::string("--set PROPMODE=") + mode + " --set RHOM=800 --set MW=40 --set RHO=15 --evaluate"),
                   {name + "  group 1\n      RHOM / MW - RHO  = 5.0\n      [op:20 op:22 var:RHOM var:MW var:RHO]"});
 
-    host::Session session;
-    ASSERT_TRUE(session.Create(library, "PROPS_LIQUID"));
-    for (const auto& [path, value] : {std::pair{"PROPMODE", mode}, {"RHOM", "800"}, {"MW", "40"}, {"RHO", "15"}})
-      ASSERT_TRUE(session.Set(path, value));
-    ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
-    const auto& equations = session.recorder().equations;
+    DrivenBlock b("PROPS_LIQUID", {});
+    b.Set("PROPMODE", mode);
+    ASSERT_TRUE(b.Drive());
+    const auto& equations = b.recorder().equations;
     const size_t k = equations.size() - 1;
     ASSERT_EQ(equations[k].name, name);
-    const zrk::Evaluation e = zrk::Evaluator(session.recorder(), session.root(), "PROPS_LIQUID").Equation(k);
+    b.Value("RHOM", 800);
+    b.Value("MW", 40);
+    b.Value("RHO", 15);
+    const zrk::Evaluation e = b.Evaluate(k);
     ASSERT_TRUE(e.ok) << e.error;
     EXPECT_EQ(e.value, 5.0);
     std::vector<const EQ_VarParam*> operands;
     for (const char* member : {"RHOM", "MW", "RHO"})
-      operands.push_back(dynamic_cast<const EQ_VarParam*>(session.Find(member)));
+      operands.push_back(dynamic_cast<const EQ_VarParam*>(b.session.Find(member)));
     EXPECT_EQ(e.operands, operands);
     EXPECT_EQ(e.derivatives, (std::vector<double>{0.025, -0.5, -1.0}));
   }
@@ -150,33 +163,15 @@ TEST(PropsLiquid, TheDensityEquationInBothBranches) {
 // "Rigorous" in any case takes the rigorous calls, any other text the local
 // ones; the valid set is widened to reach such texts.
 TEST(PropsLiquid, ModeTextsChooseTheBranch) {
-  const host::ModelLibrary library;
   for (const char* mode : {"rigorous", "Other", ""}) {
     SCOPED_TRACE(std::string("PROPMODE \"") + mode + "\"");
-    host::Session session;
-    ASSERT_TRUE(session.Create(library, "PROPS_LIQUID"));
-    auto* option = dynamic_cast<EQ_VarParam*>(session.Find("PROPMODE"));
-    ASSERT_NE(option, nullptr);
-    EQ_Value widened(EQ_StrSetValue("\"Local\"Other\"Rigorous\""), 0, zrk::kUserLevel, 0);
-    ASSERT_EQ(option->AssignAttribute(zrk::Attribute::Valid, &widened), EQ_AssignStatus::Ok);
-    ASSERT_TRUE(session.Set("PROPMODE", mode));
-    ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
-    const auto& equations = session.recorder().equations;
+    DrivenBlock b("PROPS_LIQUID", {});
+    b.Widen("PROPMODE", "\"Local\"Other\"Rigorous\"");
+    b.Set("PROPMODE", mode);
+    ASSERT_TRUE(b.Drive());
+    const auto& equations = b.recorder().equations;
     ASSERT_FALSE(equations.empty());
     EXPECT_STREQ(equations.front().name, std::string(mode) == "rigorous" ? "Rig_enth_mol_liq[1]" : "Loc_Params[1]");
-  }
-}
-
-TEST(PropsLiquid, OptionTextsOutsideTheirSetsAreRefused) {
-  for (const char* set : {"PROPMODE=Other", "POLYMERPROP=Maybe"}) {
-    SCOPED_TRACE(set);
-    const testsupport::Output out = Quorvel(std::string("show PROPS_LIQUID --set ") + set);
-    EXPECT_EQ(out.status, 1);
-    const std::string member = std::string(set).substr(0, std::string(set).find('='));
-    const std::string text = std::string(set).substr(member.size() + 1);
-    EXPECT_NE(out.text.find(member + ": \"" + text + "\" is not one of"), std::string::npos) << out.text;
-    const char* valid = member == "PROPMODE" ? "\"Local\", \"Rigorous\"" : "\"No\", \"Yes\"";
-    EXPECT_NE(out.text.find(valid), std::string::npos) << out.text;
   }
 }
 
