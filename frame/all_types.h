@@ -7,6 +7,7 @@
 #include "flash/props_flash2.h"
 #include "flash/props_flash2_ext.h"
 #include "flash/props_flash2_entr.h"
+#include "flash/props_flash2w.h"
 #include "reactions/vexrxnattrdef.h"
 #include "reactions/adsparam.h"
 #include "reactions/cstoichparam.h"
