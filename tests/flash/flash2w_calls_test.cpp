@@ -91,8 +91,11 @@ TEST(Flash2WCalls, TheParameterCallTakesBothLiquids) {
                                      In("RHOML1"), In("RHOML2"), In("RHOL1"), In("RHOL2"), In("RHOV"), In("MWL1"),
                                      In("MWV"), Out("DSID")}));
     // Every other call of the run passes the flag 0.
-    for (const auto& c : run.report.procedureCalls)
-      if (c.label != "Loc_flash2w_par") EXPECT_EQ(c.flag, 0) << c.label;
+    for (const auto& c : run.report.procedureCalls) {
+      if (c.label != "Loc_flash2w_par") {
+        EXPECT_EQ(c.flag, 0) << c.label;
+      }
+    }
   }
 }
 
