@@ -9,6 +9,7 @@
 #include "flash/props_flash2_entr.h"
 #include "flash/props_flash2w.h"
 #include "flash/props_flash2w_ext.h"
+#include "flash/props_flash2w_entr.h"
 #include "reactions/vexrxnattrdef.h"
 #include "reactions/adsparam.h"
 #include "reactions/cstoichparam.h"
