@@ -211,9 +211,10 @@ struct StatementsSeen {
 
 // Each recorded call and explicit equation of a run is a row of the table,
 // with the row's name, group, class, mode, list and flag; call ids rise in
-// emission order and only the loop sites `loops` repeat theirs.
-template <class Flash>
-void CheckAgainstTable(const FlashRun<Flash>& run, const std::vector<Statement>& table, std::set<int> loops,
+// emission order and only the loop sites `loops` repeat theirs. A run is a
+// FlashRun or any run that holds its session, its report and the flash.
+template <class Run>
+void CheckAgainstTable(const Run& run, const std::vector<Statement>& table, std::set<int> loops,
                        StatementsSeen& seen) {
   const auto& records = run.session.recorder().procedureCalls;
   ASSERT_EQ(records.size(), run.report.procedureCalls.size());

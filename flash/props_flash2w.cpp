@@ -1,0 +1,37 @@
+#include "flash/props_flash2w.h"
+#include "frame/evaluation.h"
+
+#define QV_FLASH_TABLE EQ_PROPS_FLASH2W
+#define QV_FLASH_KEYS qv::Flash2WKey
+#include "flash/flash_rows.h"
+#include "flash/props_flash2w.def"
+#undef QV_FLASH_TABLE
+#undef QV_FLASH_KEYS
+
+QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2W, "Model PROPS_FLASH2W", QV_PROPS_FLASH2W_MEMBERS)
+
+void EQ_PROPS_FLASH2W::Statements(const qv::Assignments& set) {
+  qv::Flash2WGlobalDefaults(*this, set);
+  set.run([](int) {}, [&] { qv::Flash2WStatements(*this, set); });
+}
+
+void EQ_PROPS_FLASH2W::Equations(qv::EquationWalk& eq) {
+  qv::FlashEmitter e(eq, ComponentList());
+  qv::Flash2WTree<EQ_PROPS_FLASH2W>::Emit(e, qv::Flash2WViewOf(*this));
+}
+
+double EQ_PROPS_FLASH2W::Sigma88520104() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return Y(c).v(); });
+}
+double EQ_PROPS_FLASH2W::Sigma88520448() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return X1(c).v(); });
+}
+double EQ_PROPS_FLASH2W::Sigma88520864() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return Y(c).v(); });
+}
+double EQ_PROPS_FLASH2W::Sigma88521208() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return X2(c).v(); });
+}
+
+QV_REFERENCE_INSTANCES(EQ_PROPS_FLASH2W)
+template class EQ_ARRAY_I<EQ_PROPS_FLASH2W, EQ_PROPS_FLASH2W>;

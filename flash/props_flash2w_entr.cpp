@@ -1,0 +1,38 @@
+#include "flash/props_flash2w_entr.h"
+#include "frame/evaluation.h"
+
+#define QV_FLASH_TABLE EQ_PROPS_FLASH2W_ENTR
+#define QV_FLASH_KEYS qv::Flash2WKey
+#include "flash/flash_rows.h"
+#include "flash/props_flash2w_entr.def"
+#undef QV_FLASH_TABLE
+#undef QV_FLASH_KEYS
+
+QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2W_ENTR, "Model PROPS_FLASH2W_ENTR", QV_PROPS_FLASH2W_ENTR_MEMBERS)
+
+// The free-water flash's statements: the entropies and their parameter
+// handles get none.
+void EQ_PROPS_FLASH2W_ENTR::Statements(const qv::Assignments& set) {
+  qv::Flash2WGlobalDefaults(*this, set);
+  set.run([](int) {}, [&] { qv::Flash2WStatements(*this, set); });
+}
+
+void EQ_PROPS_FLASH2W_ENTR::Equations(qv::EquationWalk& eq) {
+  qv::FlashEmitter e(eq, ComponentList());
+  qv::Flash2WTree<EQ_PROPS_FLASH2W_ENTR>::Emit(e, qv::Flash2WViewOf(*this));
+}
+
+double EQ_PROPS_FLASH2W_ENTR::Sigma88713968() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return Y(c).v(); });
+}
+double EQ_PROPS_FLASH2W_ENTR::Sigma88714312() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return X1(c).v(); });
+}
+double EQ_PROPS_FLASH2W_ENTR::Sigma88714728() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return Y(c).v(); });
+}
+double EQ_PROPS_FLASH2W_ENTR::Sigma88715072() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return X2(c).v(); });
+}
+
+QV_REFERENCE_INSTANCES(EQ_PROPS_FLASH2W_ENTR)

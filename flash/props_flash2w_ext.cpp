@@ -1,0 +1,44 @@
+#include "flash/props_flash2w_ext.h"
+#include "frame/evaluation.h"
+
+#define QV_FLASH_TABLE EQ_PROPS_FLASH2W_EXT
+#define QV_FLASH_KEYS qv::Flash2WKey
+#include "flash/flash_rows.h"
+#include "flash/props_flash2w_ext.def"
+#undef QV_FLASH_TABLE
+#undef QV_FLASH_KEYS
+
+QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2W_EXT, "Model PROPS_FLASH2W_EXT", QV_PROPS_FLASH2W_EXT_MEMBERS)
+
+// As the free-water flash's, on the holder's T and P; EFFTYPE, the
+// compositions and Z are left as they are, and there are no polymer options.
+void EQ_PROPS_FLASH2W_EXT::Statements(const qv::Assignments& set) {
+  qv::Flash2WGlobalDefaults(*this, set);
+  set.run([](int) {},
+          [&] {
+            set(11, *PROPMODE, GLOBALPROPMODE.LinkedParameter().v());
+            qv::Flash2WOptions(*this, set, 12);
+            qv::Flash2Bounds(*this, set, 16);
+            qv::Flash2WFixed(*this, set, 20, ComponentList().v());
+          });
+}
+
+void EQ_PROPS_FLASH2W_EXT::Equations(qv::EquationWalk& eq) {
+  qv::FlashEmitter e(eq, ComponentList());
+  qv::Flash2WTree<EQ_PROPS_FLASH2W_EXT>::Emit(e, qv::Flash2WViewOf(*this));
+}
+
+double EQ_PROPS_FLASH2W_EXT::Sigma88620608() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*Y)(c).v(); });
+}
+double EQ_PROPS_FLASH2W_EXT::Sigma88620952() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*X1)(c).v(); });
+}
+double EQ_PROPS_FLASH2W_EXT::Sigma88621368() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*Y)(c).v(); });
+}
+double EQ_PROPS_FLASH2W_EXT::Sigma88621712() {
+  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*X2)(c).v(); });
+}
+
+QV_REFERENCE_INSTANCES(EQ_PROPS_FLASH2W_EXT)

@@ -1,0 +1,328 @@
+// The free-water flash's procedure calls as declared, the polymer option's
+// two readings, both passes over every choice, refused memory and the
+// numbers the test procedure libraries give.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/allocator.h"
+#include "tests/flash/flash2w_support.h"
+#include "tests/procedures/test_calls.h"
+
+namespace {
+
+using flashtest::Argument;
+using flashtest::Arguments;
+using flashtest::Constant;
+using flashtest::Flash2WRun;
+using flashtest::In;
+using flashtest::Inputs;
+using flashtest::Out;
+using flashtest::Over;
+using flashtest::Text;
+
+const std::vector<std::string> kAWB = {"A", "Water", "B"};
+
+Inputs With(std::vector<std::pair<std::string, std::string>> sets) {
+  Inputs in;
+  in.components = kAWB;
+  in.sets = std::move(sets);
+  return in;
+}
+
+TEST(Flash2WCalls, EquilibriumCallsAsDeclared) {
+  Flash2WRun vaporization(With({}));
+  const host::Report::ProcedureCall* rig = vaporization.call("Rig_Equilibrium1a");
+  ASSERT_NE(rig, nullptr);
+  EXPECT_EQ(rig->cls, "EQProc_PYKX_WAT");
+  EXPECT_EQ(Arguments(*rig), (std::vector<Argument>{Over("in", "Y", kAWB), Over("in", "X1", kAWB),
+                                                    Over("in", "EFF1", kAWB), In("T"), In("P"),
+                                                    Over("out", "RESID", kAWB)}));
+  const host::Report::ProcedureCall* water = vaporization.call("Rig_kvalues2");
+  ASSERT_NE(water, nullptr);
+  EXPECT_EQ(Arguments(*water), (std::vector<Argument>{In("T"), In("P"), Over("in", "X1", kAWB),
+                                                      Over("in", "Y", kAWB), Out("K1W"), Out("K2W")}));
+
+  Flash2WRun murphree(With({{"EFFTYPE", "Murphree"}}));
+  const host::Report::ProcedureCall* rigb = murphree.call("Rig_Equilibrium1b");
+  ASSERT_NE(rigb, nullptr);
+  EXPECT_EQ(rigb->cls, "EQProc_PYKX_MURPHREE_WAT");
+  EXPECT_EQ(Arguments(*rigb), (std::vector<Argument>{Over("in", "Y", kAWB), Over("in", "X1", kAWB),
+                                                     Over("in", "EFF1", kAWB), Over("in", "YIN", kAWB), In("T"),
+                                                     In("P"), Over("out", "RESID", kAWB)}));
+
+  for (const char* efficiency : {"Vaporization", "Murphree"}) {
+    SCOPED_TRACE(efficiency);
+    const bool a = std::string(efficiency) == "Vaporization";
+    Flash2WRun local(With({{"PROPMODE", "Local"}, {"EFFTYPE", efficiency}}));
+    std::vector<std::vector<Argument>> perComponent;
+    std::set<int> ids;
+    for (const auto& c : local.report.procedureCalls)
+      if (c.label == (a ? "Loc_Equilibrium1a" : "Loc_Equilibrium1b")) {
+        perComponent.push_back(Arguments(c));
+        ids.insert(c.callId);
+      }
+    ASSERT_EQ(perComponent.size(), 3u);
+    EXPECT_EQ(ids, (std::set<int>{a ? 88545640 : 88547384}));
+    std::vector<Argument> second = {In("Y(\"Water\")"), In("X1(\"Water\")"), In("EFF1(\"Water\")"),
+                                    Constant("real", "0.0")};
+    if (!a) second.push_back(In("YIN(\"Water\")"));
+    for (const Argument& rest : {In("T"), In("P"), Constant("text", "\"Water\""), In("DSID"),
+                                 Constant("integer", "1"), Out("RESID(\"Water\")")})
+      second.push_back(rest);
+    EXPECT_EQ(perComponent[1], second);
+  }
+}
+
+TEST(Flash2WCalls, TheParameterCallTakesBothLiquids) {
+  for (const char* damping : {"Off", "On"}) {
+    SCOPED_TRACE(damping);
+    Flash2WRun run(With({{"PROPMODE", "Local"}, {"PROPDAMPING", damping}}));
+    const host::Report::ProcedureCall* call = run.call("Loc_flash2w_par");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->callId, 88550120);
+    EXPECT_EQ(call->flag, 1);
+    EXPECT_EQ(call->mode, 10);
+    EXPECT_EQ(Arguments(*call),
+              (std::vector<Argument>{In("T"), In("P"), Over("in", "X1", kAWB), Over("in", "Y", kAWB), In("LF1"),
+                                     In("LF2"), Over("in", "K1", kAWB), In("K2W"), In("HL1"), In("HL2"), In("HV"),
+                                     In("RHOML1"), In("RHOML2"), In("RHOL1"), In("RHOL2"), In("RHOV"), In("MWL1"),
+                                     In("MWV"), Out("DSID")}));
+    // Every other call of the run passes the flag 0.
+    for (const auto& c : run.report.procedureCalls) {
+      if (c.label != "Loc_flash2w_par") {
+        EXPECT_EQ(c.flag, 0) << c.label;
+      }
+    }
+  }
+}
+
+TEST(Flash2WCalls, TheFlashOfEachBasis) {
+  const std::vector<Argument> split = {Over("out", "Y", kAWB), Over("out", "X1", kAWB), Over("out", "X2", kAWB)};
+  struct Case {
+    const char* basis;
+    const char* label;
+    const char* cls;
+    std::vector<Argument> state, open;  // the inputs before Z; the outputs before the compositions
+    bool openAfterSplit;                // the "Procedure" basis puts VF after them
+  };
+  const std::vector<Case> cases = {
+      {"ProcedurePH", "Proc_flashPH", "EQProc_PFLASH3PH", {In("P"), In("H")}, {Out("T"), Out("VF")}, false},
+      {"ProcedurePV", "Proc_flashPV", "EQProc_PFLASH3PV", {In("P"), In("VF")}, {Out("T")}, false},
+      {"ProcedureTV", "Proc_flashTV", "EQProc_PFLASH3TV", {In("T"), In("VF")}, {Out("P")}, false},
+      {"Procedure", "Proc_flash", "EQProc_PFLASH3", {In("T"), In("P")}, {Out("VF")}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.basis);
+    Flash2WRun run(With({{"FLASHBASIS", c.basis}}));
+    const host::Report::ProcedureCall* call = run.call(c.label);
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->cls, c.cls);
+    EXPECT_EQ(call->mode, 100);
+    std::vector<Argument> expected = c.state;
+    expected.push_back(Over("in", "Z", kAWB));
+    expected.push_back(Text("RIGOR"));
+    if (!c.openAfterSplit) expected.insert(expected.end(), c.open.begin(), c.open.end());
+    expected.insert(expected.end(), split.begin(), split.end());
+    if (c.openAfterSplit) expected.insert(expected.end(), c.open.begin(), c.open.end());
+    for (const char* rest : {"LF2", "HV", "HL1", "HL2"}) expected.push_back(Out(rest));
+    EXPECT_EQ(Arguments(*call), expected);
+  }
+
+  // The polymer flash over the segments, none or two.
+  for (const char* segments : {"", "S1,S2"}) {
+    SCOPED_TRACE(segments);
+    Flash2WRun run(With({{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", segments}}));
+    const host::Report::ProcedureCall* call = run.call("Proc_flashPHPol");
+    ASSERT_NE(call, nullptr);
+    const std::vector<std::string> s = std::string(segments).empty() ? std::vector<std::string>{}
+                                                                      : std::vector<std::string>{"S1", "S2"};
+    EXPECT_EQ(Arguments(*call),
+              (std::vector<Argument>{In("P"), In("H"), Over("in", "Z", kAWB), In("ZMOMC"), Over("in", "SFLOWC", s),
+                                     In("SMOMC"), Out("T"), Out("VF"), Over("out", "Y", kAWB),
+                                     Over("out", "X1", kAWB), Over("out", "X2", kAWB), Out("LF2"), Out("HV"),
+                                     Out("HL1"), Out("HL2")}));
+    const host::Report::ProcedureCall* water = run.call("EQ_Eqn84");
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(Arguments(*water), (std::vector<Argument>{In("T"), In("P"), Over("in", "X1", kAWB), In("ZMOMC"),
+                                                        Over("in", "SFLOWC", s), In("SMOMC"), Over("in", "Y", kAWB),
+                                                        Out("K1W"), Out("K2W")}));
+  }
+}
+
+TEST(Flash2WCalls, ListlessCallsAndOutputSuffixes) {
+  Flash2WRun local(With({{"PROPMODE", "Local"}}));
+  const host::Report::ProcedureCall* density = local.call("Loc_dens_mol_vap");
+  ASSERT_NE(density, nullptr);
+  EXPECT_EQ(Arguments(*density), (std::vector<Argument>{In("T"), In("P"), In("DSID"), Out("RHOV")}));
+  const host::Report::ProcedureCall* water = local.call("Loc_kvalues2");
+  ASSERT_NE(water, nullptr);
+  EXPECT_EQ(Arguments(*water), (std::vector<Argument>{In("T"), In("P"), In("DSID"), Out("K2W")}));
+  const auto& records = local.session.recorder().procedureCalls;
+  ASSERT_EQ(records.size(), local.report.procedureCalls.size());
+  int listless = 0;
+  for (size_t k = 0; k < records.size(); ++k)
+    if (local.report.procedureCalls[k].label.rfind("Loc_", 0) == 0 &&
+        local.report.procedureCalls[k].label.find("Equilibrium") == std::string::npos &&
+        local.report.procedureCalls[k].label != "Loc_flash2w_par") {
+      EXPECT_EQ(records[k].call->ComponentListName(), nullptr) << local.report.procedureCalls[k].label;
+      ++listless;
+    }
+  EXPECT_EQ(listless, 10);
+
+  Flash2WRun flash(With({{"FLASHBASIS", "ProcedurePH"}}));
+  std::vector<std::string> names;
+  for (const std::string& name : flash.names())
+    if (name.rfind("Proc_flashPH[", 0) == 0) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Proc_flashPH[1]", "Proc_flashPH[2]", "Proc_flashPH[3_1]",
+                                             "Proc_flashPH[3_2]", "Proc_flashPH[3_3]", "Proc_flashPH[4_1]",
+                                             "Proc_flashPH[4_2]", "Proc_flashPH[4_3]", "Proc_flashPH[5_1]",
+                                             "Proc_flashPH[5_2]", "Proc_flashPH[5_3]", "Proc_flashPH[6]",
+                                             "Proc_flashPH[7]", "Proc_flashPH[8]", "Proc_flashPH[9]"}));
+}
+
+// POLYMERPROP: the assignments force rigorous properties only for "Yes" in
+// any case, the equations take the polymer forms for any text but "No".
+TEST(Flash2WCalls, ThePolymerOptionReadTwoWays) {
+  struct Case {
+    const char* polymer;
+    const char* global;
+    const char* mode;
+    bool polymerForms;
+  };
+  const std::vector<Case> cases = {
+      {"Yes", "Rigorous", "Rigorous", true}, {"yes", "Local", "Rigorous", true}, {"No", "Local", "Local", false},
+      {"no", "Rigorous", "Rigorous", false}, {"Maybe", "Rigorous", "Rigorous", true},
+      {"Maybe", "Local", "Local", true},
+  };
+  for (const Case& c : cases)
+    for (const char* basis : {"Equation", "ProcedurePV"}) {
+      SCOPED_TRACE(std::string(c.polymer) + ", " + c.global + ", " + basis);
+      Inputs in = With({{"GLOBALPROPMODE", c.global}, {"FLASHBASIS", basis}});
+      if (std::string(c.polymer) == "Maybe") {
+        in.outsideMember = "POLYMERPROP";
+        in.outsideText = c.polymer;
+      } else {
+        in.sets.push_back({"POLYMERPROP", c.polymer});
+      }
+      Flash2WRun run(in);
+      EXPECT_STREQ(run.flash->PROPMODE.v(), c.mode);
+      const bool procedure = std::string(basis) == "ProcedurePV";
+      const bool local = std::string(c.mode) == "Local";
+      // The procedure bases take the polymer forms whatever the mode; the
+      // local properties have none.
+      const char* expected = procedure        ? (c.polymerForms ? "Proc_flashPVPol" : "Proc_flashPV")
+                             : local          ? "Loc_flash2w_par"
+                             : c.polymerForms ? "EQ_Eqn32"
+                                              : "Rig_dens_mol_liq1";
+      EXPECT_NE(run.call(expected), nullptr) << expected;
+    }
+}
+
+TEST(Flash2WCalls, BothPassesAgreeOverEveryChoice) {
+  for (int n : {0, 1, 3})
+    for (const Inputs& in : flashtest::FreeWaterMatrix(n, true)) {
+      SCOPED_TRACE(flashtest::Describe(in));
+      Flash2WRun run(in);
+      EXPECT_EQ(host::PassProblems(run.session), std::vector<std::string>{});
+      EXPECT_EQ(run.session.nonZeros(), run.session.incidenceEntries());
+      EXPECT_EQ(run.ownEquations(), run.session.equationCount());
+    }
+}
+
+TEST(Flash2WCalls, GroupsFollowTheLastGroupBeforeThePass) {
+  Flash2WRun run(With({{"PROPMODE", "Local"}}));
+  zrk::Recorder& r = run.session.recorder();
+  EQ_PROPS_FLASH2W& flash = *run.flash;
+  r.counts.clear();
+  EQ_ModelType::m_stLastGroup = 40;
+  EXPECT_EQ(flash.SetUpEquations(), 35);
+  EXPECT_EQ(flash.m_groupBase, 40);
+  std::set<int> counted;
+  for (const zrk::CountRecord& c : r.counts)
+    if (c.op == zrk::CountOp::GroupLimits) counted.insert(c.value);
+  EXPECT_EQ(counted, (std::set<int>{41, 42, 43, 44}));
+
+  // The expression pass numbers its groups from what the counting pass kept.
+  std::vector<int> rows(static_cast<size_t>(flash.m_nonZeroCount)), columns(rows.size());
+  int* p = rows.data();
+  int* q = columns.data();
+  r.equations.clear();
+  r.rowsEnd = p + rows.size();
+  EQ_ModelType::m_stLastGroup = 0;
+  EXPECT_EQ(flash.JacPattern(p, q, nullptr), 35);
+  r.rowsEnd = nullptr;
+  std::vector<int> groups;
+  for (const zrk::EquationRecord& e : r.equations) groups.push_back(e.group);
+  ASSERT_EQ(groups.size(), 35u);
+  EXPECT_EQ(groups[0], 41);
+  EXPECT_EQ(groups[1], 42);
+  EXPECT_EQ(groups[2], 43);
+  for (size_t k = 3; k < groups.size(); ++k) EXPECT_EQ(groups[k], 44) << k;
+  EXPECT_EQ(flash.m_patternLength, static_cast<int>(p - rows.data()));
+}
+
+TEST(Flash2WCalls, RefusedMemoryEndsThePassWithAnError) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "refused allocations inside the runtime DLL are checked on Linux";
+#endif
+  for (const char* basis : {"Equation", "ProcedurePV"}) {
+    SCOPED_TRACE(basis);
+    const Inputs in = With({{"FLASHBASIS", basis}, {"PROPMODE", "Local"}});
+    { Flash2WRun warm(in); }
+    const long long before = zrk::CurrentAllocatorCounters().allocations;
+    int clean = 0;
+    { clean = Flash2WRun(in).session.equationCount(); }
+    const long long n = zrk::CurrentAllocatorCounters().allocations - before;
+    ASSERT_GT(n, 0);
+    int failures = 0;
+    for (long long k = 1; k <= n; ++k) {
+      const long long live = zrk::CurrentAllocatorCounters().live();
+      {
+        host::Session session;
+        testsupport::AdoptNew<EQ_PROPS_FLASH2W>(session, "PROPS_FLASH2W");
+        session.SetComponents("", kAWB);
+        for (const auto& [path, text] : in.sets) session.Set(path, text);
+        zrk::FailNthAllocation(k);
+        const bool ok = session.Drive();
+        zrk::FailNthAllocation(0);
+        if (!ok) {
+          ++failures;
+          EXPECT_FALSE(session.recorder().errors.empty()) << "allocation " << k;
+        } else {
+          EXPECT_EQ(session.equationCount(), clean) << "allocation " << k;
+        }
+      }
+      ASSERT_EQ(zrk::CurrentAllocatorCounters().live(), live) << "allocation " << k << ": blocks not given back";
+    }
+    EXPECT_GT(failures, 0);
+  }
+}
+
+class Flash2WNumbers : public testcalls::InProcessLibraries {};
+
+TEST_F(Flash2WNumbers, ResidualsAndJacobianRowsOfEachBasis) {
+  for (const char* basis : {"Equation", "SmoothEquation", "Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV"})
+    for (const char* polymer : {"No", "Yes"}) {
+      Inputs in = With({{"FLASHBASIS", basis}, {"POLYMERPROP", polymer}, {"SEGMENTS", "S1"}});
+      SCOPED_TRACE(flashtest::Describe(in));
+      Flash2WRun run(in);
+      flashtest::ExpectRowsEvaluate(run.session);
+      // Analytic and procedure derivatives against central differences.
+      EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
+    }
+}
+
+// The parameter-set procedure gives no derivatives of its own; the rows
+// evaluate all the same.
+TEST_F(Flash2WNumbers, LocalPropertyRowsEvaluate) {
+  for (const char* efficiency : {"Vaporization", "Murphree"}) {
+    SCOPED_TRACE(efficiency);
+    Flash2WRun run(With({{"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}, {"EFFTYPE", efficiency}}));
+    flashtest::ExpectRowsEvaluate(run.session);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,489 @@
+// The free-water flash on its holder's state: what it registers, what its
+// statements do to the holder, its statement table, that its equations are
+// the free-water flash's on the holder's properties, and what a holder that
+// does not fit gets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "basekit/generic.h"
+#include "flash/props_flash2w_ext.h"
+#include "tests/flash/flash2w_support.h"
+#include "tests/procedures/test_calls.h"
+#include "tests/support/quorvel.h"
+
+namespace {
+
+#define QV_FW_HOLDER_MEMBERS(M)                                             \
+  M(MEMBER, EQ_TEMPERATURE, T, nullptr)                                     \
+  M(MEMBER, EQ_PRESSURE, P, nullptr)                                        \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, X1, nullptr, OVER(ComponentList())) \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, X2, nullptr, OVER(ComponentList())) \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, Y, nullptr, OVER(ComponentList()))  \
+  M(MEMBER, EQ_VAPFRACTION, VF, nullptr)                                    \
+  M(MEMBER, EQ_LIQFRACTION, LF1, nullptr)                                   \
+  M(MEMBER, EQ_LIQFRACTION, LF2, nullptr)                                   \
+  M(MEMBER, EQ_ENTH_MOL_LIQ, HL1, nullptr)                                  \
+  M(MEMBER, EQ_ENTH_MOL_LIQ, HL2, nullptr)                                  \
+  M(MEMBER, EQ_ENTH_MOL_VAP, HV, nullptr)                                   \
+  M(MEMBER, EQ_DENS_MOL_VAP, RHOV, nullptr)                                 \
+  M(MEMBER, EQ_MOLWEIGHT, MWV, nullptr)                                     \
+  M(MEMBER, EQ_EFFICTYPE, EFFTYPE, nullptr)                                 \
+  M(MEMBER, EQ_PROPS_FLASH2W_EXT, FLASH, nullptr)
+
+// A model that holds the flash and the state it reaches.
+class FreeWaterHolder : public qv::Generated<FreeWaterHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(FreeWaterHolder, QV_FW_HOLDER_MEMBERS)
+};
+
+// The same, with a text where the flash expects its vapour fraction.
+#define QV_FW_TEXT_HOLDER_MEMBERS(M)               \
+  M(MEMBER, EQ_STRINGPARAMETER, VF, nullptr)       \
+  M(MEMBER, EQ_PROPS_FLASH2W_EXT, FLASH, nullptr)
+
+class FreeWaterTextHolder : public qv::Generated<FreeWaterTextHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(FreeWaterTextHolder, QV_FW_TEXT_HOLDER_MEMBERS)
+};
+
+}  // namespace
+
+QV_CONTAINER_DEFINITIONS(FreeWaterHolder, "Model FWHOLDER", QV_FW_HOLDER_MEMBERS)
+QV_CONTAINER_DEFINITIONS(FreeWaterTextHolder, "Model FWTEXTHOLDER", QV_FW_TEXT_HOLDER_MEMBERS)
+
+namespace {
+
+using flashtest::Inputs;
+using flashtest::Statement;
+
+// Inputs of a free-water flash turned into those of a holder and its flash:
+// EFFTYPE is the holder's, every other option the flash's.
+struct HolderRun {
+  host::Session session;
+  FreeWaterHolder* holder = nullptr;
+  EQ_PROPS_FLASH2W_EXT* flash = nullptr;
+  host::Report report;
+
+  explicit HolderRun(const Inputs& in = {}) {
+    holder = testsupport::AdoptNew<FreeWaterHolder>(session, "FWHOLDER");
+    flash = &holder->FLASH;
+    session.SetComponents("", in.components);
+    for (const auto& [path, text] : in.sets)
+      EXPECT_TRUE(session.Set(path == "EFFTYPE" ? path : "FLASH." + path, text)) << path;
+    if (!in.outsideMember.empty()) {
+      auto* option = dynamic_cast<EQ_VarParam*>(session.Find("FLASH." + in.outsideMember));
+      SUValue wider = option->CurrentValid();
+      wider += in.outsideText.c_str();
+      EQ_Value valid(EQ_SetValue(wider), 0, zrk::kUserLevel, 0);
+      option->VALID().Assign(&valid);
+      EXPECT_TRUE(session.Set("FLASH." + in.outsideMember, in.outsideText));
+    }
+    EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+    report = host::MakeReport(session);
+  }
+  const host::Report::Container& container() const { return report.containers.at(1); }
+  int explicitNonZeros() const {
+    int n = 0;
+    for (const zrk::CountRecord& c : session.recorder().counts)
+      if (c.op == zrk::CountOp::NonZero && c.container == flash) ++n;
+    return n;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const host::Report::Equation& e : report.equations) out.push_back(e.name);
+    return out;
+  }
+};
+
+const std::vector<std::string> kAWB = {"A", "Water", "B"};
+
+// The 69 statements.
+const std::vector<Statement> kStatements = {
+    {1, "Phase_fractions", 1, nullptr, 0, false, 0, 0},
+    {2, "Required_VF", 2, nullptr, 0, false, 0, 0},
+    {3, "EQ_Eqn3", 3, nullptr, 0, false, 0, 0},
+    {4, "Enth_constraint", 4, nullptr, 0, false, 0, 0},
+    {5, "Mole_fractions", 4, nullptr, 0, false, 0, 0},
+    {6, "Equilibrium3", 4, nullptr, 0, false, 0, 0},
+    {7, "Equilibrium4", 4, nullptr, 0, false, 0, 0},
+    {8, "Equilibrium5", 4, "EQProc_PPHASEFAC", 20, false, 88622536, 0},
+    {9, "Equilibrium6", 4, "EQProc_PPHASEFAC", 20, false, 88623144, 0},
+    {10, "Equilibrium7", 4, "EQProc_PPHASEFAC", 20, false, 88623696, 0},
+    {11, "Equilibrium8", 4, nullptr, 0, false, 0, 0},
+    {12, "Equilibrium5", 4, nullptr, 0, false, 0, 0},
+    {13, "Equilibrium6", 4, nullptr, 0, false, 0, 0},
+    {14, "Equilibrium7", 4, nullptr, 0, false, 0, 0},
+    {15, "FW_Constraint", 4, nullptr, 0, false, 0, 0},
+    {16, "Rig_Equilibrium1a", 4, "EQProc_PYKX_WAT", 0, true, 88628064, 0},
+    {17, "Rig_Equilibrium2a", 4, nullptr, 0, false, 0, 0},
+    {18, "Rig_Equilibrium1b", 4, "EQProc_PYKX_MURPHREE_WAT", 0, true, 88629608, 0},
+    {19, "Rig_Equilibrium2b", 4, nullptr, 0, false, 0, 0},
+    {20, "Rig_dens_mol_vap", 4, "EQProc_PDENS_MOL_VAP", 0, true, 88631080, 0},
+    {21, "Rig_dens_mol_liq1", 4, "EQProc_PDENS_MOL_LIQ", 0, true, 88631752, 0},
+    {22, "Rig_dens_mol_liq2", 4, "EQProc_PDENS_MOL_WAT", 0, true, 88632336, 0},
+    {23, "Rig_mole_dens_liq1", 4, nullptr, 0, false, 0, 0},
+    {24, "Rig_mole_dens_liq2", 4, nullptr, 0, false, 0, 0},
+    {25, "Rig_MW_liq1", 4, "EQProc_PMOLWEIGHT", 0, true, 88633840, 0},
+    {26, "Rig_MW_vap", 4, "EQProc_PMOLWEIGHT", 0, true, 88634336, 0},
+    {27, "Rig_enth_mol_vap", 4, "EQProc_PENTH_MOL_VAP", 0, true, 88635008, 0},
+    {28, "Rig_enth_mol_liq1", 4, "EQProc_PENTH_MOL_LIQ", 0, true, 88635752, 0},
+    {29, "Rig_enth_mol_liq2", 4, "EQProc_PENTH_MOL_WAT", 0, true, 88636336, 0},
+    {30, "Rig_kvalues1", 4, "EQProc_PKVALUES", 0, true, 88637064, 0},
+    {31, "Rig_kvalues2", 4, "EQProc_PKVALUES_WAT", 0, true, 88637904, 0},
+    {32, "Loc_Equilibrium1a", 4, "EQProc_PYKXL", 0, true, 88639152, 0},
+    {33, "Loc_Equilibrium2a", 4, nullptr, 0, false, 0, 0},
+    {34, "Loc_Equilibrium1b", 4, "EQProc_PYKX_MURPHREEL", 0, true, 88640896, 0},
+    {35, "Loc_Equilibrium2b", 4, nullptr, 0, false, 0, 0},
+    {36, "Loc_flash2w_par", 4, "EQProc_PFLASH2W_PAR", 10, true, 88643552, 1},
+    {37, "Loc_enth_mol_vap", 4, "EQProc_PENTH_MOL_VAPL", 0, false, 88644304, 0},
+    {38, "Loc_dens_mol_vap", 4, "EQProc_PDENS_MOL_VAPL", 0, false, 88644976, 0},
+    {39, "Loc_enth_mol_liq1", 4, "EQProc_PENTH_MOL_LIQL", 0, false, 88645648, 0},
+    {40, "Loc_dens_mass_liq1", 4, "EQProc_PDENS_MASS_LIQL", 0, false, 88646256, 0},
+    {41, "Loc_molewt_liq1", 4, "EQProc_PMOLWEIGHTL", 0, false, 88646832, 0},
+    {42, "Loc_mole_dens_liq1", 4, nullptr, 0, false, 0, 0},
+    {43, "Loc_enth_mol_liq2", 4, "EQProc_PENTH_MOL_WATL", 0, false, 88647912, 0},
+    {44, "Loc_dens_mass_liq2", 4, "EQProc_PDENS_MASS_WATL", 0, false, 88648568, 0},
+    {45, "Loc_mole_dens_liq2", 4, nullptr, 0, false, 0, 0},
+    {46, "Loc_molewt_vap", 4, "EQProc_PMOLWEIGHTL", 0, false, 88649600, 0},
+    {47, "Loc_kvalues1", 4, "EQProc_PKVALUESL", 0, false, 88650256, 0},
+    {48, "Loc_K1W", 4, nullptr, 0, false, 0, 0},
+    {49, "Loc_kvalues2", 4, "EQProc_PKVALUES_WATL", 0, false, 88651216, 0},
+    {50, "Equilibrium5", 4, "EQProc_PPHASEFAC", 20, false, 88651928, 0},
+    {51, "Equilibrium6", 4, "EQProc_PPHASEFAC", 20, false, 88652536, 0},
+    {52, "Equilibrium7", 4, "EQProc_PPHASEFAC", 20, false, 88653088, 0},
+    {53, "Equilibrium8", 4, nullptr, 0, false, 0, 0},
+    {54, "EQ_Eqn54", 4, "EQProc_PFLASH3PH", 100, true, 88654872, 0},
+    {55, "Enth_constraint", 4, nullptr, 0, false, 0, 0},
+    {56, "Proc_flashPV", 4, "EQProc_PFLASH3PV", 100, true, 88657392, 0},
+    {57, "Enth_constraint", 4, nullptr, 0, false, 0, 0},
+    {58, "Proc_flashTV", 4, "EQProc_PFLASH3TV", 100, true, 88659888, 0},
+    {59, "Enth_constraint", 4, nullptr, 0, false, 0, 0},
+    {60, "EQ_Eqn60", 4, "EQProc_PFLASH3", 100, true, 88662408, 0},
+    {61, "Proc_dens_mol_vap", 4, "EQProc_PDENS_MOL_VAP", 0, true, 88663160, 0},
+    {62, "Proc_dens_mol_liq1", 4, "EQProc_PDENS_MOL_LIQ", 0, true, 88663832, 0},
+    {63, "Proc_dens_mol_liq2", 4, "EQProc_PDENS_MOL_WAT", 0, true, 88664416, 0},
+    {64, "Proc_mole_dens_liq1", 4, nullptr, 0, false, 0, 0},
+    {65, "Proc_mole_dens_liq2", 4, nullptr, 0, false, 0, 0},
+    {66, "Proc_MW_liq1", 4, "EQProc_PMOLWEIGHT", 0, true, 88665936, 0},
+    {67, "Proc_MW_vap", 4, "EQProc_PMOLWEIGHT", 0, true, 88666432, 0},
+    {68, "Proc_kvalues1", 4, "EQProc_PKVALUES", 0, true, 88667160, 0},
+    {69, "Proc_kvalues2", 4, "EQProc_PKVALUES_WAT", 0, true, 88668000, 0},
+};
+
+TEST(Flash2WExt, MembersAndWhatTheirReferencesAre) {
+  Inputs in;
+  in.components = kAWB;
+  HolderRun run(in);
+  std::vector<std::string> members;
+  for (const host::Report::Member& m : run.report.members)
+    if (m.path.rfind("FLASH.", 0) == 0 && m.kind != "element")
+      members.push_back(m.path.substr(6) + " " + m.kind + (m.description ? " \"" + *m.description + "\"" : ""));
+  EXPECT_EQ(members, (std::vector<std::string>{
+                         "GLOBALFLASHBASIS global \"Global flash calculation method\"",
+                         "GLOBALFLASHSMOOTHTOL global \"Global tolerance for SmoothEquation flash\"",
+                         "GLOBALPROPDAMPING global \"Flag for damping local property coefficients\"",
+                         "GLOBALPROPMODE global \"Global property mode\"",
+                         "MWW global",
+                         "P_MAX global \"Pressure upper limit (bar)\"",
+                         "P_MIN global \"Pressure lower limit (bar)\"",
+                         "T_MAX global \"Temperature upper limit (C)\"",
+                         "T_MIN global \"Temperature lower limit (C)\"",
+                         "WATERID global \"Water component ID\"",
+                         "EFFTYPE external", "HL1 external", "HL2 external", "HV external", "LF1 external",
+                         "LF2 external", "MWV external", "P external", "RHOV external", "T external", "VF external",
+                         "X1 external", "X2 external", "Y external",
+                         "PROPMODE member \"Property calculation method\"",
+                         "FLASHBASIS member \"Basis for solving flash\"", "RIGOR member",
+                         "PROPDAMPING member \"Local property damping flag\"",
+                         "FLASHSMOOTHTOL member \"Tolerance for SmoothEquation Flash\"", "Z member", "VFR member",
+                         "H member", "RHOL1 member", "RHOL2 member", "MWL1 member", "MWL2 member",
+                         "EFF1 member \"Liquid 1 component efficiency\"",
+                         "EFF2 member \"Liquid 2 component efficiency\"", "YIN member", "RESID member", "K1 member",
+                         "K1W member", "K2W member", "RHOML1 member", "RHOML2 member", "VFACTOR member",
+                         "L1FACTOR member", "L2FACTOR member", "ZFACTOR member", "DSID member"}));
+  EQ_PROPS_FLASH2W_EXT& flash = *run.flash;
+  for (const EQ_ExternalBase* scalar : std::vector<const EQ_ExternalBase*>{
+           &flash.HL1, &flash.HL2, &flash.HV, &flash.LF1, &flash.LF2, &flash.MWV, &flash.P, &flash.RHOV, &flash.T,
+           &flash.VF})
+    EXPECT_STREQ(scalar->ExternalTypeName(), qv::KindIdentity<EQ_REALVARIABLE>());
+  EXPECT_STREQ(flash.EFFTYPE.ExternalTypeName(), qv::KindIdentity<EQ_STRINGPARAMETER>());
+  for (const EQ_ExternalBase* array : std::vector<const EQ_ExternalBase*>{&flash.X1, &flash.X2, &flash.Y})
+    EXPECT_STREQ(array->ExternalTypeName(), qv::KindIdentity<EQ_Matrix>());
+  EXPECT_STREQ(EQ_PROPS_FLASH2W_EXT::EQ_ContainerId(), "Model PROPS_FLASH2W_EXT\tV7.3");
+  EXPECT_TRUE(flash.ContainerDerivesFrom("model props_flash2w_ext\tv7.3"));
+  EXPECT_FALSE(flash.ContainerDerivesFrom("Model PROPS_FLASH2W\tV7.3"));
+
+  // The flash sizes its own arrays only; the holder sizes the compositions.
+  std::vector<std::string> order;
+  for (const zrk::DimRecord& d : run.session.recorder().dims)
+    if (d.array->Owner() == run.flash && order.size() < 5) order.push_back(d.array->Name());
+  EXPECT_EQ(order, (std::vector<std::string>{"Z", "EFF1", "YIN", "RESID", "K1"}));
+  for (const zrk::DimRecord& d : run.session.recorder().dims)
+    EXPECT_TRUE(d.array->Owner() == run.flash || d.array->Owner() == run.holder);
+  EXPECT_EQ(run.flash->K1.ElementCount(), 3);
+
+  // The sums read the holder's arrays over the flash's components.
+  for (const auto& [c, y, x1, x2] : std::vector<std::tuple<const char*, double, double, double>>{
+           {"A", 0.25, 0.5, 0.0}, {"Water", 0.5, 0.125, 1.0}, {"B", 0.0, 0.25, 0.0}}) {
+    run.holder->Y(c).SetCurrentValue(y);
+    run.holder->X1(c).SetCurrentValue(x1);
+    run.holder->X2(c).SetCurrentValue(x2);
+  }
+  EXPECT_EQ(flash.Sigma88620608(), 0.75);
+  EXPECT_EQ(flash.Sigma88621368(), 0.75);
+  EXPECT_EQ(flash.Sigma88620952(), 0.875);
+  EXPECT_EQ(flash.Sigma88621712(), 1.0);
+  Inputs none;
+  none.components = {};
+  HolderRun empty(none);
+  EXPECT_EQ(empty.flash->Sigma88620608(), 0.0);
+  EXPECT_EQ(empty.flash->Sigma88621712(), 0.0);
+}
+
+TEST(Flash2WExt, StatementsSetTheHoldersBoundsAndLeaveItsState) {
+  Inputs in;
+  in.components = kAWB;
+  HolderRun run(in);
+  std::vector<std::string> statements;
+  for (const host::Report::Assignment& a : run.report.assignments)
+    if (a.container == "FLASH")
+      statements.push_back(std::to_string(a.number) + " " + a.target + (a.attribute.empty() ? "" : "." + a.attribute) +
+                           " " + a.value);
+  // The globals are the flowsheet's, the bounds the holder's.
+  std::vector<std::string> expected = {
+      "1 GLOBALFLASHBASIS \"Equation\"",  "2 GLOBALFLASHSMOOTHTOL 1e-06",     "3 GLOBALPROPDAMPING \"Off\"",
+      "4 GLOBALPROPMODE \"Rigorous\"",    "5 MWW 18.01528",                   "6 P_MAX 500.0",
+      "7 P_MIN 1e-05",                    "8 T_MAX 9726.85",                  "9 T_MIN -253.15",
+      "10 WATERID \"Water\"",             "11 FLASH.PROPMODE \"Rigorous\"",   "12 FLASH.FLASHBASIS \"Equation\"",
+      "13 FLASH.RIGOR \"DECANT\"",        "14 FLASH.PROPDAMPING \"Off\"",     "15 FLASH.FLASHSMOOTHTOL 1e-06",
+      "16 T.LOWER -253.15",               "17 T.UPPER 9726.85",               "18 P.LOWER 1e-05",
+      "19 P.UPPER 500.0",                 "20 FLASH.VFR.LOWER -1",            "21 FLASH.VFR.UPPER 1001",
+      "22 FLASH.MWL2 18.01528"};
+  for (const std::string& c : kAWB) expected.push_back("23 FLASH.EFF1(\"" + c + "\").SPEC 4");
+  for (const std::string& c : kAWB) expected.push_back("24 FLASH.EFF1(\"" + c + "\") 1.0");
+  expected.push_back("25 FLASH.EFF2.SPEC 4");
+  expected.push_back("26 FLASH.EFF2 1.0");
+  for (const std::string& c : kAWB) expected.push_back("27 FLASH.RESID(\"" + c + "\").SPEC 4");
+  for (const std::string& c : kAWB) expected.push_back("28 FLASH.RESID(\"" + c + "\") 0.0");
+  EXPECT_EQ(statements, expected);
+  EXPECT_EQ(run.holder->T.CurrentLower().AsReal(), -253.15);
+  EXPECT_EQ(run.holder->P.CurrentUpper().AsReal(), 500.0);
+  // The holder's compositions and efficiency type and the flash's Z and YIN
+  // keep what they had.
+  EXPECT_EQ(run.holder->X1("B").v(), 0.5);
+  EXPECT_EQ(run.holder->X2("Water").v(), 0.5);
+  EXPECT_EQ(run.holder->Y("A").v(), 0.5);
+  EXPECT_STREQ(run.holder->EFFTYPE.v(), "Vaporization");
+  EXPECT_EQ(run.flash->Z("A").v(), 0.5);
+  EXPECT_EQ(run.flash->YIN("A").v(), 0.5);
+
+  Inputs none;
+  none.components = {};
+  none.sets = {{"GLOBALPROPMODE", "Local"}};
+  HolderRun empty(none);
+  std::set<int> numbers;
+  for (const host::Report::Assignment& a : empty.report.assignments)
+    if (a.container == "FLASH") numbers.insert(a.number);
+  EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                    25, 26}));
+  // No later statement changes the mode the global gave.
+  EXPECT_STREQ(empty.flash->PROPMODE.v(), "Local");
+  EXPECT_EQ(empty.flash->EFF2.v(), 1.0);
+}
+
+TEST(Flash2WExt, TheHoldersEfficiencyTypeChoosesTheForms) {
+  for (const char* mode : {"Rigorous", "Local"}) {
+    SCOPED_TRACE(mode);
+    Inputs in;
+    in.components = kAWB;
+    in.sets = {{"EFFTYPE", "Murphree"}, {"PROPMODE", mode}};
+    HolderRun run(in);
+    const std::vector<std::string> names = run.names();
+    const std::string prefix = std::string(mode) == "Rigorous" ? "Rig_" : "Loc_";
+    EXPECT_EQ(std::count(names.begin(), names.end(), prefix + "Equilibrium2b"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), prefix + "Equilibrium2a"), 0);
+  }
+}
+
+TEST(Flash2WExt, EveryRecordedStatementIsInTheTable) {
+  flashtest::StatementsSeen seen;
+  std::set<int> ids;
+  for (const Inputs& in : flashtest::FreeWaterMatrix(3, false)) {
+    SCOPED_TRACE(flashtest::Describe(in));
+    HolderRun run(in);
+    flashtest::CheckAgainstTable(run, kStatements, {32, 34}, seen);
+    for (const host::Report::ProcedureCall& c : run.report.procedureCalls) ids.insert(c.callId);
+  }
+  flashtest::ExpectAllSeen(kStatements, seen);
+  // None of its ids is the free-water flash's.
+  for (const Inputs& in : flashtest::FreeWaterMatrix(1, true)) {
+    flashtest::Flash2WRun sister(in);
+    for (const host::Report::ProcedureCall& c : sister.report.procedureCalls) EXPECT_EQ(ids.count(c.callId), 0u);
+  }
+}
+
+TEST(Flash2WExt, EquationNamesInOrder) {
+  Inputs rigorous;
+  rigorous.components = {"Water"};
+  EXPECT_EQ(HolderRun(rigorous).names(),
+            (std::vector<std::string>{
+                "Phase_fractions", "Required_VF", "EQ_Eqn3", "Enth_constraint", "Mole_fractions", "Equilibrium3",
+                "Equilibrium4", "Equilibrium5[1]", "Equilibrium6[1]", "Equilibrium7[1]", "Equilibrium8",
+                "Rig_Equilibrium1a[1_1]", "Rig_Equilibrium2a", "Rig_dens_mol_vap[1]", "Rig_dens_mol_liq1[1]",
+                "Rig_dens_mol_liq2[1]", "Rig_mole_dens_liq1", "Rig_mole_dens_liq2", "Rig_MW_liq1[1]",
+                "Rig_MW_vap[1]", "Rig_enth_mol_vap[1]", "Rig_enth_mol_liq1[1]", "Rig_enth_mol_liq2[1]",
+                "Rig_kvalues1[1_1]", "Rig_kvalues2[1]", "Rig_kvalues2[2]"}));
+  Inputs ph = rigorous;
+  ph.sets = {{"FLASHBASIS", "ProcedurePH"}};
+  EXPECT_EQ(HolderRun(ph).names(),
+            (std::vector<std::string>{
+                "Phase_fractions", "Required_VF", "EQ_Eqn3", "Equilibrium5[1]", "Equilibrium6[1]", "Equilibrium7[1]",
+                "Equilibrium8", "EQ_Eqn54[1]", "EQ_Eqn54[2]", "EQ_Eqn54[3_1]", "EQ_Eqn54[4_1]", "EQ_Eqn54[5_1]",
+                "EQ_Eqn54[6]", "EQ_Eqn54[7]", "EQ_Eqn54[8]", "EQ_Eqn54[9]", "Proc_dens_mol_vap[1]",
+                "Proc_dens_mol_liq1[1]", "Proc_dens_mol_liq2[1]", "Proc_mole_dens_liq1", "Proc_mole_dens_liq2",
+                "Proc_MW_liq1[1]", "Proc_MW_vap[1]", "Proc_kvalues1[1_1]", "Proc_kvalues2[1]", "Proc_kvalues2[2]"}));
+  Inputs tp = rigorous;
+  tp.sets = {{"FLASHBASIS", "procedure"}};
+  std::vector<std::string> names = HolderRun(tp).names();
+  ASSERT_GE(names.size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(names.begin() + 7, names.begin() + 9),
+            (std::vector<std::string>{"Enth_constraint", "EQ_Eqn60[1_1]"}));
+}
+
+TEST(Flash2WExt, OwnEquationCounts) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> sets;
+    int equations, nonZeros;  // plus 4n and 12n (equation bases) or 4n and 0 (procedure bases)
+    bool equationBasis;
+  };
+  const std::vector<Case> cases = {
+      {{}, 22, 31, true},
+      {{{"EFFTYPE", "Murphree"}}, 22, 33, true},
+      {{{"FLASHBASIS", "SmoothEquation"}}, 21, 48, true},
+      {{{"PROPMODE", "Local"}}, 23, 33, true},
+      {{{"FLASHBASIS", "smoothequation"}, {"PROPMODE", "Local"}, {"EFFTYPE", "Murphree"}}, 22, 52, true},
+      {{{"FLASHBASIS", "ProcedurePH"}}, 22, 17, false},
+      {{{"FLASHBASIS", "ProcedurePV"}, {"PROPMODE", "Local"}}, 22, 24, false},
+      {{{"FLASHBASIS", "ProcedureTV"}, {"EFFTYPE", "Murphree"}}, 22, 24, false},
+      {{{"FLASHBASIS", "Procedure"}}, 22, 24, false},
+  };
+  for (const Case& c : cases)
+    for (int n : {0, 1, 3}) {
+      Inputs in;
+      in.components = flashtest::WithWater(n);
+      in.sets = c.sets;
+      SCOPED_TRACE(flashtest::Describe(in));
+      HolderRun run(in);
+      const int none = c.equationBasis && n == 0 ? 1 : 0;
+      EXPECT_EQ(run.container().localEqnCount, c.equations + 4 * n + none);
+      EXPECT_EQ(run.explicitNonZeros(), c.nonZeros + (c.equationBasis ? 12 * n : 0) + none);
+    }
+  for (int n : {0, 1, 3}) {
+    Inputs in;
+    in.components = flashtest::WithWater(n);
+    in.outsideMember = "FLASHBASIS";
+    in.outsideText = "Other";
+    EXPECT_EQ(HolderRun(in).container().localEqnCount, 16 + n);
+  }
+}
+
+// A token or argument element with the flash's own members named as the
+// free-water flash names them.
+std::string Unprefixed(const std::string& text) {
+  for (const std::string prefix : {"var:FLASH.", "FLASH."})
+    if (text.rfind(prefix, 0) == 0) return prefix.substr(0, prefix.size() - 6) + text.substr(prefix.size());
+  return text;
+}
+
+// What a run emits, order aside: the explicit equations with their tokens,
+// the calls with their classes, modes, flags and arguments.
+std::multiset<std::string> Emitted(const host::Report& report) {
+  std::multiset<std::string> out;
+  for (const host::Report::Equation& e : report.equations) {
+    if (e.name.find('[') != std::string::npos) continue;
+    std::string text = e.name + " " + std::to_string(e.localGroup);
+    for (const std::string& t : e.tokens) text += " " + Unprefixed(t);
+    out.insert(text);
+  }
+  for (const host::Report::ProcedureCall& c : report.procedureCalls) {
+    std::string text = c.cls + " " + std::to_string(c.mode) + " " + std::to_string(c.flag);
+    for (const auto& a : c.arguments) {
+      text += " " + a.direction + ":" + a.constant.value_or("");
+      for (const std::string& e : a.elements) text += " " + Unprefixed(e);
+    }
+    out.insert(text);
+  }
+  return out;
+}
+
+TEST(Flash2WExt, TheFreeWaterFlashsEquationsOnTheHoldersState) {
+  for (int n : {0, 1, 3}) {
+    std::vector<Inputs> matrix = flashtest::FreeWaterMatrix(n, false);
+    Inputs outside;
+    outside.components = flashtest::WithWater(n);
+    outside.outsideMember = "FLASHBASIS";
+    outside.outsideText = "Other";
+    matrix.push_back(outside);
+    for (const Inputs& in : matrix) {
+      SCOPED_TRACE(flashtest::Describe(in));
+      flashtest::Flash2WRun own(in);
+      HolderRun held(in);
+      EXPECT_EQ(held.container().localEqnCount, own.ownEquations());
+      EXPECT_EQ(held.explicitNonZeros(), own.explicitNonZeros());
+      EXPECT_EQ(Emitted(held.report), Emitted(own.report));
+      EXPECT_EQ(host::PassProblems(held.session), std::vector<std::string>{});
+      EXPECT_EQ(held.session.nonZeros(), held.session.incidenceEntries());
+    }
+  }
+}
+
+TEST(Flash2WExt, AHolderThatDoesNotFit) {
+  // Alone: each reference reaches nothing, and nothing breaks.
+  const testsupport::Output alone = testsupport::Quorvel("show PROPS_FLASH2W_EXT --components A,Water");
+  EXPECT_EQ(alone.status, 1);
+  for (const char* name :
+       {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"})
+    EXPECT_NE(alone.text.find(std::string("error: reference ") + name + " "), std::string::npos) << name;
+  EXPECT_NE(alone.text.find("Counts: "), std::string::npos);
+
+  // A flash component the holder's arrays lack.
+  {
+    host::Session session;
+    testsupport::AdoptNew<FreeWaterHolder>(session, "FWHOLDER");
+    session.SetComponents("", {"A", "Water"});
+    session.SetComponents("FLASH", {"A", "Water", "D"});
+    session.Drive();
+    EXPECT_EQ(session.recorder().warnings,
+              (std::vector<std::string>{"FWHOLDER: array X1 has element (\"D\") outside its index sets",
+                                        "FWHOLDER: array X2 has element (\"D\") outside its index sets",
+                                        "FWHOLDER: array Y has element (\"D\") outside its index sets"}));
+  }
+  // A text where a vapour fraction is expected.
+  host::Session session;
+  testsupport::AdoptNew<FreeWaterTextHolder>(session, "FWTEXTHOLDER");
+  EXPECT_FALSE(session.Drive());
+  const std::vector<std::string>& errors = session.recorder().errors;
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "reference FLASH.VF reaches VF, which is not a Variable "
+                                                    "REALVARIABLE\tV7.3"),
+            errors.end())
+      << testing::PrintToString(errors);
+}
+
+class Flash2WExtNumbers : public testcalls::InProcessLibraries {};
+
+TEST_F(Flash2WExtNumbers, ResidualsAndJacobianRowsOfEachBasis) {
+  for (const char* basis : {"Equation", "SmoothEquation", "Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV"}) {
+    Inputs in;
+    in.components = kAWB;
+    in.sets = {{"FLASHBASIS", basis}};
+    SCOPED_TRACE(flashtest::Describe(in));
+    HolderRun run(in);
+    flashtest::ExpectRowsEvaluate(run.session);
+    EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
