@@ -125,10 +125,10 @@ void Flash2WStatements(Flash& f, const Assignments& set) {
   Flash2WOptions(f, set, 13);
   Flash2Bounds(f, set, 17);
   const SUValue components = f.ComponentList().v();
-  EvenFractions(set, components, 21, f.X1);
-  EvenFractions(set, components, 22, f.X2);
-  EvenFractions(set, components, 23, f.Y);
-  EvenFractions(set, components, 24, f.Z);
+  EvenStart(set, 21, f.X1, components);
+  EvenStart(set, 22, f.X2, components);
+  EvenStart(set, 23, f.Y, components);
+  EvenStart(set, 24, f.Z, components);
   Flash2WFixed(f, set, 25, components);
   set(34, *f.POLYMERPROP, "No");
   Flash2RigorousForPolymer(f, set, 35);

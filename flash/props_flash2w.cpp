@@ -20,18 +20,10 @@ void EQ_PROPS_FLASH2W::Equations(qv::EquationWalk& eq) {
   qv::Flash2WTree<EQ_PROPS_FLASH2W>::Emit(e, qv::Flash2WViewOf(*this));
 }
 
-double EQ_PROPS_FLASH2W::Sigma88520104() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return Y(c).v(); });
-}
-double EQ_PROPS_FLASH2W::Sigma88520448() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return X1(c).v(); });
-}
-double EQ_PROPS_FLASH2W::Sigma88520864() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return Y(c).v(); });
-}
-double EQ_PROPS_FLASH2W::Sigma88521208() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return X2(c).v(); });
-}
+double EQ_PROPS_FLASH2W::Sigma88520104() { return qv::CompositionSum(*this, qv::Deref(Y)); }
+double EQ_PROPS_FLASH2W::Sigma88520448() { return qv::CompositionSum(*this, qv::Deref(X1)); }
+double EQ_PROPS_FLASH2W::Sigma88520864() { return qv::CompositionSum(*this, qv::Deref(Y)); }
+double EQ_PROPS_FLASH2W::Sigma88521208() { return qv::CompositionSum(*this, qv::Deref(X2)); }
 
 QV_REFERENCE_INSTANCES(EQ_PROPS_FLASH2W)
 template class EQ_ARRAY_I<EQ_PROPS_FLASH2W, EQ_PROPS_FLASH2W>;

@@ -22,17 +22,9 @@ void EQ_PROPS_FLASH2W_ENTR::Equations(qv::EquationWalk& eq) {
   qv::Flash2WTree<EQ_PROPS_FLASH2W_ENTR>::Emit(e, qv::Flash2WViewOf(*this));
 }
 
-double EQ_PROPS_FLASH2W_ENTR::Sigma88713968() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return Y(c).v(); });
-}
-double EQ_PROPS_FLASH2W_ENTR::Sigma88714312() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return X1(c).v(); });
-}
-double EQ_PROPS_FLASH2W_ENTR::Sigma88714728() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return Y(c).v(); });
-}
-double EQ_PROPS_FLASH2W_ENTR::Sigma88715072() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return X2(c).v(); });
-}
+double EQ_PROPS_FLASH2W_ENTR::Sigma88713968() { return qv::CompositionSum(*this, qv::Deref(Y)); }
+double EQ_PROPS_FLASH2W_ENTR::Sigma88714312() { return qv::CompositionSum(*this, qv::Deref(X1)); }
+double EQ_PROPS_FLASH2W_ENTR::Sigma88714728() { return qv::CompositionSum(*this, qv::Deref(Y)); }
+double EQ_PROPS_FLASH2W_ENTR::Sigma88715072() { return qv::CompositionSum(*this, qv::Deref(X2)); }
 
 QV_REFERENCE_INSTANCES(EQ_PROPS_FLASH2W_ENTR)

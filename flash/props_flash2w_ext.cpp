@@ -28,17 +28,9 @@ void EQ_PROPS_FLASH2W_EXT::Equations(qv::EquationWalk& eq) {
   qv::Flash2WTree<EQ_PROPS_FLASH2W_EXT>::Emit(e, qv::Flash2WViewOf(*this));
 }
 
-double EQ_PROPS_FLASH2W_EXT::Sigma88620608() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*Y)(c).v(); });
-}
-double EQ_PROPS_FLASH2W_EXT::Sigma88620952() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*X1)(c).v(); });
-}
-double EQ_PROPS_FLASH2W_EXT::Sigma88621368() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*Y)(c).v(); });
-}
-double EQ_PROPS_FLASH2W_EXT::Sigma88621712() {
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return (*X2)(c).v(); });
-}
+double EQ_PROPS_FLASH2W_EXT::Sigma88620608() { return qv::CompositionSum(*this, qv::Deref(Y)); }
+double EQ_PROPS_FLASH2W_EXT::Sigma88620952() { return qv::CompositionSum(*this, qv::Deref(X1)); }
+double EQ_PROPS_FLASH2W_EXT::Sigma88621368() { return qv::CompositionSum(*this, qv::Deref(Y)); }
+double EQ_PROPS_FLASH2W_EXT::Sigma88621712() { return qv::CompositionSum(*this, qv::Deref(X2)); }
 
 QV_REFERENCE_INSTANCES(EQ_PROPS_FLASH2W_EXT)
