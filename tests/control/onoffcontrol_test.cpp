@@ -264,10 +264,7 @@ TEST(OnOffControl, StatementsGiveTheDefaults) {
   for (const EQ_Type* m : zrk::MembersOf(b.session.root()))
     if (auto* v = dynamic_cast<const EQ_VarParam*>(m); v != nullptr && v->CurrentRecord()) recorded.push_back(m->Name());
   EXPECT_EQ(recorded, (Names{"PV", "OP", "SP", "OPS", "PVS", "PVSF", "SPS"}));
-  for (const host::Report::Member& m : b.report().members)
-    if (m.path == "ACTION") {
-      EXPECT_EQ(m.value, "\"Direct\"");
-    }
+  EXPECT_EQ(b.Member("ACTION").value, "\"Direct\"");
 }
 
 TEST(OnOffControl, AConnectedMeasurementIsComputedAndTheTimeScaleFollowsTheFlowsheet) {
@@ -298,14 +295,8 @@ TEST(OnOffControl, AConnectedMeasurementIsComputedAndTheTimeScaleFollowsTheFlows
         EXPECT_EQ(a.target + "." + a.attribute + " := " + a.value, "PV.SPEC := 1");
       }
     EXPECT_EQ(found51, c.statement51);
-    for (const host::Report::Member& m : report.members) {
-      if (m.path == "PV") {
-        EXPECT_EQ(m.spec, c.pvSpec);
-      }
-      if (m.path == "TIMESCALER") {
-        EXPECT_EQ(m.value, c.timescaler);
-      }
-    }
+    EXPECT_EQ(b.Member("PV").spec, c.pvSpec);
+    EXPECT_EQ(b.Member("TIMESCALER").value, c.timescaler);
   }
 }
 

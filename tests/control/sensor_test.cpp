@@ -71,10 +71,7 @@ TEST(Sensor, StatementsGiveTheDefaultsWithTheirKinds) {
   // The model's time scale follows the flowsheet's.
   Block scaled("SENSOR", {{"GLOBALTIMESCALER", "60"}});
   ASSERT_TRUE(scaled.ok) << testing::PrintToString(scaled.errors());
-  for (const host::Report::Member& m : scaled.report().members)
-    if (m.path == "TIMESCALER") {
-      EXPECT_EQ(m.value, "60.0");
-    }
+  EXPECT_EQ(scaled.Member("TIMESCALER").value, "60.0");
 }
 
 TEST(Sensor, AlwaysNineEquationsInEightGroups) {

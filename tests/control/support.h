@@ -55,6 +55,14 @@ struct Block {
     p->SetCurrentValue(value);
   }
 
+  // The report's row of the member at `path`; a failure when there is none.
+  host::Report::Member Member(const std::string& path) const {
+    for (const host::Report::Member& m : report().members)
+      if (m.path == path) return m;
+    ADD_FAILURE() << "no member " << path;
+    return {};
+  }
+
   // The last round's assignments as "n TARGET.ATTRIBUTE := VALUE (kind)".
   std::vector<std::string> AssignmentRows() const {
     std::vector<std::string> rows;
