@@ -1,5 +1,9 @@
 #include "control/logiccompare.h"
 
+#include <iterator>
+
+#include "frame/shared_functions.h"
+
 QV_CONTAINER_DEFINITIONS(EQ_LOGICCOMPARE, "Model LOGICCOMPARE", QV_LOGICCOMPARE_MEMBERS)
 QV_SCRIPT_DEFINITIONS(EQ_LOGICCOMPARE)
 
@@ -39,12 +43,9 @@ namespace {
 // wins.
 enum class Comparison { Gt, Lt, Ge, Le, Eq, Neq, None };
 constexpr const char* kComparisonNames[] = {"GT", "LT", "GE", "LE", "EQ", "NEQ"};
+static_assert(std::size(kComparisonNames) == static_cast<std::size_t>(Comparison::None));
 
-Comparison ComparisonOf(const char* type) {
-  for (int k = 0; k < static_cast<int>(Comparison::None); ++k)
-    if (SUValue::CompareCI(type, kComparisonNames[k]) == 0) return static_cast<Comparison>(k);
-  return Comparison::None;
-}
+Comparison ComparisonOf(const char* type) { return static_cast<Comparison>(qv::FirstMatch(type, kComparisonNames)); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "control/logicgate.h"
 
 #include <cfloat>
+#include <iterator>
 
 #include "frame/evaluation.h"
 #include "frame/shared_functions.h"
@@ -39,12 +40,9 @@ namespace {
 // The gate types in the order the chains test them; the first match wins.
 enum class Gate { And, Or, Xor, Not, Nand, Nor, Xnor, OnDelay, OffDelay, Latch, None };
 constexpr const char* kGateNames[] = {"AND", "OR", "XOR", "NOT", "NAND", "NOR", "XNOR", "OnDelay", "OffDelay", "Latch"};
+static_assert(std::size(kGateNames) == static_cast<std::size_t>(Gate::None));
 
-Gate GateOf(const char* type) {
-  for (int k = 0; k < static_cast<int>(Gate::None); ++k)
-    if (SUValue::CompareCI(type, kGateNames[k]) == 0) return static_cast<Gate>(k);
-  return Gate::None;
-}
+Gate GateOf(const char* type) { return static_cast<Gate>(qv::FirstMatch(type, kGateNames)); }
 
 }  // namespace
 

@@ -112,7 +112,6 @@ void EQ_ONOFFCONTROL::Statements(const qv::Assignments& set) {
 }
 
 void EQ_ONOFFCONTROL::Equations(qv::EquationWalk& eq) {
-  const auto yes = [&](const EQ_YESNO& option) { return SUValue::CompareCI(eq.read(option), "Yes") == 0; };
   // Each condition and residual that occurs twice is built afresh for each use.
   const auto dynamicRun = [&] { return ABS(-1.0 + SOLMODE) > TOL; };
   const auto manual = [&] { return AND(AUTOMAN > 0.5, AUTOMAN < 1.5); };
@@ -135,7 +134,7 @@ void EQ_ONOFFCONTROL::Equations(qv::EquationWalk& eq) {
       "EQ_If2", [&] { eq.equation(2, "EQ_Eqn2", PVS - MAX(0, MIN(100, percentOfPV(PV)))); },
       [&] { return AND(qv::Ex("Yes") == PVCLIPPING, dynamicRun()); },
       [&] { eq.equation(2, "EQ_Eqn3", PVS - percentOfPV(PV)); });
-  if (yes(SPCLIPPING))
+  if (eq.is(SPCLIPPING, "Yes"))
     eq.equation(3, "EQ_Eqn4", SPS - MAX(0, MIN(100, percentOfPV(SP))));
   else
     eq.equation(3, "EQ_Eqn5", SPS - percentOfPV(SP));
@@ -152,7 +151,7 @@ void EQ_ONOFFCONTROL::Equations(qv::EquationWalk& eq) {
         eq.runtimeIf(
             "EQ_If5",
             [&] {
-              if (yes(PVTRACK))
+              if (eq.is(PVTRACK, "Yes"))
                 eq.equation(9, "EQ_Eqn11",
                             3600 * DER(SP) / TIMESCALER / MAX(1, PVMAX) - 60 / SPFILTER / MAX(1, PVMAX) * (PV - SP));
               else
@@ -165,7 +164,7 @@ void EQ_ONOFFCONTROL::Equations(qv::EquationWalk& eq) {
         eq.runtimeIf(
             "EQ_If7",
             [&] {
-              if (yes(PVTRACK))
+              if (eq.is(PVTRACK, "Yes"))
                 eq.equation(9, "EQ_Eqn14", SP - PV);
               else
                 eq.equation(9, "EQ_Eqn15", SP - SPO);
@@ -212,7 +211,7 @@ void EQ_ONOFFCONTROL::Equations(qv::EquationWalk& eq) {
         dynamicRun, [&] { eq.equation(10, "EQ_Eqn27", steadyOutput()); });
   }
 
-  if (yes(OPCLIPPING))
+  if (eq.is(OPCLIPPING, "Yes"))
     eq.equation(11, "EQ_Eqn28", OP - MAX(OPMIN, MIN(OPMAX, OPMAN)));
   else
     eq.equation(11, "EQ_Eqn29", OP - OPMAN);

@@ -90,7 +90,7 @@ void EQ_SENSOR::Equations(qv::EquationWalk& eq) {
     p.Argument(INTERVALS);
     p.Argument(INTERVALSINT);
   });
-  if (SUValue::CompareCI(eq.read(CLIPPING), "Yes") == 0)
+  if (eq.is(CLIPPING, "Yes"))
     eq.equation(7, "EQ_Eqn10", SIG5 - MAX(OPMIN, MIN(SIG4, OPMAX)));
   else
     eq.equation(7, "EQ_Eqn11", SIG5 - SIG4);

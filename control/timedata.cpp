@@ -11,8 +11,6 @@
 QV_CONTAINER_DEFINITIONS(EQ_TIMEDATA, "Model TIMEDATA", QV_TIMEDATA_MEMBERS)
 
 namespace {
-bool Is(const char* value, const char* option) { return SUValue::CompareCI(value, option) == 0; }
-
 // Point times from integer parameters, kept within an int: a time beyond it
 // names no point of the table.
 int Clamped(long long t) { return t > INT_MAX ? INT_MAX : t < INT_MIN ? INT_MIN : static_cast<int>(t); }
@@ -39,14 +37,14 @@ void EQ_TIMEDATA::Statements(const qv::Assignments& set) {
             set(13, CYCLE, "No");
             set(14, TIMESCALER, GLOBALTIMESCALER.LinkedParameter().v());
             set(15, OUTPUT_, X(0).v());
-            if (!Is(CYCLE.v(), "No")) set(16, ENDTIME, ClampedProduct(NPTS.v(), SAMPLE_TIME.v()));
+            if (!qv::TextIs(CYCLE.v(), "No")) set(16, ENDTIME, ClampedProduct(NPTS.v(), SAMPLE_TIME.v()));
           });
 }
 
 void EQ_TIMEDATA::Equations(qv::EquationWalk& eq) {
   const int step = eq.read(SAMPLE_TIME);
   const int last = ClampedProduct(eq.read(NPTS) - 1LL, step);
-  if (Is(eq.read(CYCLE), "No")) {
+  if (eq.is(CYCLE, "No")) {
     eq.equation(1, "EQ_Eqn1", TIMESEC - TIME() * TIMESCALER);
   } else {
     eq.equation(1, "EQ_Eqn2", FRACTIME + (INT(TIME() * TIMESCALER / ENDTIME) - TIME() * TIMESCALER / ENDTIME));
@@ -58,12 +56,12 @@ void EQ_TIMEDATA::Equations(qv::EquationWalk& eq) {
   // and the last point from its time on.
   auto matched = [&](EQ_IntegerSetIter& i) { return ABS(i - TIME1) < 0.1 * SAMPLE_TIME; };
   auto hold = [&] { return (qv::Ex(TIMESEC) >= (-1 + qv::Ex(NPTS)) * SAMPLE_TIME) * X(last); };
-  if (Is(eq.read(ACTIVE), "On")) {
-    if (Is(eq.read(MODE), "Step")) {
+  if (eq.is(ACTIVE, "On")) {
+    if (eq.is(MODE, "Step")) {
       eq.equation(4, "EQ_Eqn6",
-                  OUTPUT_ - (SIGMA(TIMESET2.v(), [&](EQ_IntegerSetIter& i) { return matched(i) * X(*i); }) + hold()));
+                  OUTPUT_ - (SIGMA(eq.read(TIMESET2), [&](EQ_IntegerSetIter& i) { return matched(i) * X(*i); }) + hold()));
     } else {
-      eq.equation(4, "EQ_Eqn7", OUTPUT_ - (SIGMA(TIMESET2.v(),
+      eq.equation(4, "EQ_Eqn7", OUTPUT_ - (SIGMA(eq.read(TIMESET2),
                                                  [&](EQ_IntegerSetIter& i) {
                                                    return matched(i) * ((1 - TIME2 / SAMPLE_TIME) * X(*i) +
                                                                         TIME2 / SAMPLE_TIME * X(NextPoint(*i, step)));

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "frame/expr.h"
+#include "frame/shared_functions.h"
 #include "runtime/container.h"
 
 namespace qv {
@@ -80,6 +81,12 @@ class QV_API EquationWalk {
   template <class P>
   auto read(const P& p) const {
     return counting() ? p.v() : p.fv();
+  }
+  // A choice made while emitting: whether an option reads `text`, ignoring
+  // case.
+  template <class P>
+  bool is(const P& option, const char* text) const {
+    return TextIs(read(option), text);
   }
 
  private:

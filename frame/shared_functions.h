@@ -2,6 +2,8 @@
 // exported.
 #pragma once
 
+#include <cstddef>
+
 #include "runtime/value.h"
 
 namespace qv {
@@ -24,6 +26,19 @@ double Square(double x);
 int SizeOfSet(const SUValue& set);
 // Whether the text is an element of the set, ignoring case.
 bool ElementInSet(const char* text, const SUValue& set);
+
+// Whether an option's text is `option`, ignoring case.
+inline bool TextIs(const char* text, const char* option) { return SUValue::CompareCI(text, option) == 0; }
+
+// A chain of option tests whose first match wins: the position of the first
+// of `options` that `text` is, ignoring case, or the number of options when
+// it is none of them.
+template <std::size_t N>
+int FirstMatch(const char* text, const char* const (&options)[N]) {
+  for (std::size_t k = 0; k < N; ++k)
+    if (TextIs(text, options[k])) return static_cast<int>(k);
+  return static_cast<int>(N);
+}
 
 // The body every generated UnionFn<n> shares. `result` is the member's
 // function-local static set, made as EQ_SetValue(8) on first use and shared

@@ -264,32 +264,47 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
   return current;
 }
 
-bool Session::Connect(const std::string& path) {
-  EQ_VarParamProp* found = Find(path);
-  if (found == nullptr) return false;
+bool Session::Connect(const std::string& path) { return Hold(path, Held::Input, ""); }
+
+bool Session::ConnectAsOutput(const std::string& path) { return Hold(path, Held::Output, ""); }
+
+bool Session::ConnectFound(EQ_VarParamProp* found, const std::string& path, bool asOutput) {
   if (auto* variable = dynamic_cast<EQ_Variable*>(found)) {
-    variable->Connect(false);
+    variable->Connect(asOutput);
     return true;
   }
   auto* port = dynamic_cast<EQ_PortType*>(found);
-  if (port == nullptr) {
-    recorder_->Error("cannot connect " + path + ": it is neither a port nor a variable");
+  if (asOutput || port == nullptr) {
+    recorder_->Error("cannot connect " + path +
+                     (asOutput ? " as an output: it is not a variable" : ": it is neither a port nor a variable"));
     return false;
   }
   EQ_Value connected(true, 0, zrk::kUserLevel, 0);
   return port->CONNECTED.AssignAttribute(zrk::Attribute::Value, &connected) == EQ_AssignStatus::Ok;
 }
 
-bool Session::ConnectAsOutput(const std::string& path) {
-  EQ_VarParamProp* found = Find(path);
-  if (found == nullptr) return false;
-  auto* variable = dynamic_cast<EQ_Variable*>(found);
-  if (variable == nullptr) {
-    recorder_->Error("cannot connect " + path + " as an output: it is not a variable");
-    return false;
+bool Session::Apply(EQ_VarParamProp* found, const HeldSet& h) {
+  switch (h.action) {
+    case Held::Value: return SetFound(found, h.path, h.value);
+    case Held::Input: return ConnectFound(found, h.path, false);
+    case Held::Output: return ConnectFound(found, h.path, true);
   }
-  variable->Connect(true);
-  return true;
+  return false;
+}
+
+bool Session::Hold(const std::string& path, Held action, const std::string& value) {
+  zrk::Recorder& r = *recorder_;
+  const size_t errorsBefore = r.errors.size();
+  std::string missing;
+  EQ_VarParamProp* found = Locate(path, &missing);
+  if (found == nullptr && !missing.empty() && r.errors.size() == errorsBefore) {
+    held_.push_back({action, path, value, missing});
+    return true;
+  }
+  // A reference that reaches nothing yields a stand-in; the user's value
+  // would be lost there.
+  if (found == nullptr || r.errors.size() != errorsBefore) return false;
+  return Apply(found, {action, path, value, ""});
 }
 
 namespace {
@@ -300,24 +315,12 @@ std::string NumberProblem(NumberRead read, const char* kind) {
 
 }  // namespace
 
-bool Session::Set(const std::string& path, const std::string& text) {
-  zrk::Recorder& r = *recorder_;
-  const size_t errorsBefore = r.errors.size();
-  std::string missing;
-  EQ_VarParamProp* found = Locate(path, &missing);
-  if (found == nullptr && !missing.empty() && r.errors.size() == errorsBefore) {
-    held_.push_back({path, text, missing});
-    return true;
-  }
-  // A reference that reaches nothing yields a stand-in; the user's value
-  // would be lost there.
-  if (found == nullptr || r.errors.size() != errorsBefore) return false;
-  return SetFound(found, path, text);
-}
+bool Session::Set(const std::string& path, const std::string& text) { return Hold(path, Held::Value, text); }
 
 std::vector<std::pair<std::string, std::string>> Session::HeldSets() const {
   std::vector<std::pair<std::string, std::string>> out;
-  for (const HeldSet& h : held_) out.emplace_back(h.path, h.value);
+  for (const HeldSet& h : held_)
+    if (h.action == Held::Value) out.emplace_back(h.path, h.value);
   return out;
 }
 
@@ -337,7 +340,7 @@ void Session::ApplyHeldSets() {
       // The user's value belongs to no container's statements: it stays out
       // of the round's assignments.
       const size_t recorded = r.assignments.size();
-      SetFound(found, h.path, h.value);
+      Apply(found, h);
       r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
     }
     held_.erase(held_.begin() + static_cast<long>(k));
@@ -679,7 +682,8 @@ void Session::Assignments() {
   r.elementsMade = nullptr;
   r.elementsMadeContext = nullptr;
   for (const HeldSet& h : held_)
-    r.Error("cannot set " + h.path + ": the drive made no element " + h.missing);
+    r.Error((h.action == Held::Value ? "cannot set " : "cannot connect ") + h.path + ": the drive made no element " +
+            h.missing);
   held_.clear();
   containers_ = Tree();
   CheckUserTexts();

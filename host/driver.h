@@ -89,6 +89,8 @@ class Session {
   // Marks a variable as connected as an output, to another block's input:
   // ISCONNECTED and ISCONNECTEDASOUTPUT.
   bool ConnectAsOutput(const std::string& path);
+  // A variable of an array element that does not exist yet is connected, as
+  // a value is set (Set), the moment the drive makes that element.
   // The simulation time, in model time units, that the model reads.
   void SetTime(double time) { recorder_->time = time; }
   // Sets a value as the user: it beats every assignment of the library. A
@@ -140,13 +142,23 @@ class Session {
   EQ_VarParamProp* Locate(const std::string& path, std::string* missing);
   // Sets the value of a property found at `path`.
   bool SetFound(EQ_VarParamProp* found, const std::string& path, const std::string& text);
+  // Connects a port or variable found at `path`.
+  bool ConnectFound(EQ_VarParamProp* found, const std::string& path, bool asOutput);
   // Sets what the drive has made room for by now.
   void ApplyHeldSets();
 
+  // What the user gives a member: a value, or a connection as an input or
+  // an output.
+  enum class Held { Value, Input, Output };
   struct HeldSet {
+    Held action;
     std::string path, value;
     std::string missing;  // the element not made yet
   };
+  // Does `action` to the member at `path` now, or holds it until the drive
+  // makes the element it lies in.
+  bool Hold(const std::string& path, Held action, const std::string& value);
+  bool Apply(EQ_VarParamProp* found, const HeldSet& h);
   std::vector<HeldSet> held_;
   bool applyingHeld_ = false;
 

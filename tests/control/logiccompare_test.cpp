@@ -63,12 +63,13 @@ TEST(LogicCompare, EachTypeSetsTheOutputByItsCondition) {
 }
 
 TEST(LogicCompare, ATypeOutsideTheChainEmitsNothing) {
-  Block b("LOGICCOMPARE");
-  ASSERT_TRUE(b.ok);
-  auto* block = static_cast<EQ_LOGICCOMPARE*>(b.session.root());
-  block->LOGICCOMP.SetCurrentValue(SUValue("Between"));
-  EXPECT_EQ(block->SetUpEquations(), 0);
-  EXPECT_EQ(block->m_localEqnCount, 0);
+  Block b("LOGICCOMPARE", {}, {}, {{"LOGICCOMP", "Between"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_TRUE(b.EquationNames().empty());
+  EXPECT_TRUE(b.recorder().conditions.empty());
+  EXPECT_EQ(b.report().containers.at(0).localEqnCount, 0);
+  EXPECT_EQ(b.session.equationCount(), 0);
+  EXPECT_EQ(b.session.nonZeros(), 0);
 }
 
 TEST(LogicCompare, StatementsFixAndRecordTheInputs) {

@@ -24,6 +24,9 @@ struct GateCase {
   Names equations;
   const char* condition;  // "" for none
   int count;
+  // In token order, duplicates kept: OUTPUT_ and each input of a list, both
+  // lists for XOR and XNOR, both branches of a condition.
+  long long nonZeros;
   // Inputs (1, 0), or the first only where the gate has one: the output and
   // the equations the conditions select.
   double output;
@@ -31,19 +34,19 @@ struct GateCase {
 };
 
 const GateCase kGates[] = {
-    {"AND", "2", 2, 1, -1, {"EQ_Eqn1"}, "", 1, 0, {"EQ_Eqn1"}},
-    {"OR", "2", 2, 1, -1, {"EQ_Eqn2"}, "", 1, 1, {"EQ_Eqn2"}},
-    {"XOR", "", 2, 2, 2, {"EQ_Eqn3"}, "", 1, 1, {"EQ_Eqn3"}},
-    {"xor", "", 2, 2, 2, {"EQ_Eqn3"}, "", 1, 1, {"EQ_Eqn3"}},
-    {"NOT", "1", 1, 1, 1, {"EQ_Eqn4"}, "", 1, 0, {"EQ_Eqn4"}},
-    {"NAND", "2", 2, 1, -1, {"EQ_Eqn5"}, "", 1, 1, {"EQ_Eqn5"}},
-    {"NOR", "2", 2, 1, -1, {"EQ_Eqn6"}, "", 1, 0, {"EQ_Eqn6"}},
-    {"XNOR", "", 2, 2, 2, {"EQ_Eqn7"}, "", 1, 0, {"EQ_Eqn7"}},
+    {"AND", "2", 2, 1, -1, {"EQ_Eqn1"}, "", 1, 3, 0, {"EQ_Eqn1"}},
+    {"OR", "2", 2, 1, -1, {"EQ_Eqn2"}, "", 1, 3, 1, {"EQ_Eqn2"}},
+    {"XOR", "", 2, 2, 2, {"EQ_Eqn3"}, "", 1, 5, 1, {"EQ_Eqn3"}},
+    {"xor", "", 2, 2, 2, {"EQ_Eqn3"}, "", 1, 5, 1, {"EQ_Eqn3"}},
+    {"NOT", "1", 1, 1, 1, {"EQ_Eqn4"}, "", 1, 2, 0, {"EQ_Eqn4"}},
+    {"NAND", "2", 2, 1, -1, {"EQ_Eqn5"}, "", 1, 3, 1, {"EQ_Eqn5"}},
+    {"NOR", "2", 2, 1, -1, {"EQ_Eqn6"}, "", 1, 3, 0, {"EQ_Eqn6"}},
+    {"XNOR", "", 2, 2, 2, {"EQ_Eqn7"}, "", 1, 5, 0, {"EQ_Eqn7"}},
     // A 1 on the first input: the on-delay waits, the off-delay follows.
-    {"OnDelay", "1", 1, 1, 1, {"EQ_Eqn8", "EQ_Eqn9"}, "EQ_If9", 1, 1, {"EQ_Eqn8"}},
-    {"OffDelay", "1", 1, 1, 1, {"EQ_Eqn10", "EQ_Eqn11"}, "EQ_If11", 1, 1, {"EQ_Eqn11"}},
+    {"OnDelay", "1", 1, 1, 1, {"EQ_Eqn8", "EQ_Eqn9"}, "EQ_If9", 1, 6, 1, {"EQ_Eqn8"}},
+    {"OffDelay", "1", 1, 1, 1, {"EQ_Eqn10", "EQ_Eqn11"}, "EQ_If11", 1, 6, 1, {"EQ_Eqn11"}},
     // The second input 0: the tracking signal holds.
-    {"Latch", "", 2, 2, 2, {"EQ_Eqn12", "EQ_Eqn13", "EQ_Eqn14"}, "EQ_If13", 2, 0, {"EQ_Eqn13", "EQ_Eqn14"}},
+    {"Latch", "", 2, 2, 2, {"EQ_Eqn12", "EQ_Eqn13", "EQ_Eqn14"}, "EQ_If13", 2, 8, 0, {"EQ_Eqn13", "EQ_Eqn14"}},
 };
 
 TEST(LogicGate, EachTypeFixesItsInputsAndEmitsItsEquations) {
@@ -57,12 +60,17 @@ TEST(LogicGate, EachTypeFixesItsInputsAndEmitsItsEquations) {
     const auto* gate = static_cast<EQ_LOGICGATE*>(b.session.root());
     EXPECT_EQ(gate->NINPUTS.v(), c.inputs);
     EXPECT_EQ(gate->NINPUTS.CurrentLower().AsInteger(), c.lower);
-    if (c.upper != -1) EXPECT_EQ(gate->NINPUTS.CurrentUpper().AsInteger(), c.upper);
+    if (c.upper != -1) {
+      EXPECT_EQ(gate->NINPUTS.CurrentUpper().AsInteger(), c.upper);
+    }
     EXPECT_TRUE(gate->EQ_INPUT__SET1.v().SameSet(EQ_IntSetValue(1, c.inputs).Set()));
     EXPECT_EQ(b.EquationNames(), c.equations);
     ASSERT_EQ(report.conditions.size(), c.condition[0] ? 1u : 0u);
-    if (c.condition[0]) EXPECT_EQ(report.conditions[0].name, c.condition);
+    if (c.condition[0]) {
+      EXPECT_EQ(report.conditions[0].name, c.condition);
+    }
     EXPECT_EQ(report.containers.at(0).localEqnCount, c.count);
+    EXPECT_EQ(b.session.nonZeros(), c.nonZeros);
 
     b.Value("INPUT_(1)", 1);
     if (c.inputs == 2) b.Value("INPUT_(2)", 0);
@@ -70,10 +78,15 @@ TEST(LogicGate, EachTypeFixesItsInputsAndEmitsItsEquations) {
     zrk::Evaluator evaluator(b.recorder(), b.session.root(), "LOGICGATE");
     Names active;
     for (size_t k : evaluator.ActiveEquations()) {
-      active.push_back(b.recorder().equations[k].name);
+      const std::string name = b.recorder().equations[k].name;
+      active.push_back(name);
       const zrk::Evaluation e = evaluator.Equation(k, false);
-      // The delay and operator 17 are the runtime's to evaluate.
-      if (e.ok) EXPECT_DOUBLE_EQ(e.value, 0.0) << b.recorder().equations[k].name;
+      if (e.ok) {
+        EXPECT_DOUBLE_EQ(e.value, 0.0) << name;
+      } else {
+        // Only the delay and operator 17 are the runtime's to evaluate.
+        EXPECT_TRUE(name == "EQ_Eqn8" || name == "EQ_Eqn14") << name << ": " << e.error;
+      }
     }
     EXPECT_EQ(active, c.active);
     // The other output leaves a combinational gate unsolved.
@@ -181,13 +194,14 @@ TEST(LogicGate, AFreshGateShowsItsEmptyListAndNotEmitsOneEquationPerInput) {
   EXPECT_EQ(none.report().containers.at(0).localEqnCount, 0);
 }
 
-TEST(LogicGate, ATypeOutsideTheChainEmitsNothing) {
-  Block b("LOGICGATE");
-  ASSERT_TRUE(b.ok);
-  auto* gate = static_cast<EQ_LOGICGATE*>(b.session.root());
-  gate->LOGICGA.SetCurrentValue(SUValue("Fuzzy"));
-  EXPECT_EQ(gate->SetUpEquations(), 0);
-  EXPECT_EQ(gate->m_localEqnCount, 0);
+TEST(LogicGate, ATypeOutsideTheChainAssignsAndEmitsNothing) {
+  Block b("LOGICGATE", {{"NINPUTS", "2"}}, {}, {{"LOGICGA", "Fuzzy"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_TRUE(b.EquationNames().empty());
+  EXPECT_TRUE(b.recorder().conditions.empty());
+  EXPECT_EQ(b.report().containers.at(0).localEqnCount, 0);
+  EXPECT_EQ(b.session.equationCount(), 0);
+  EXPECT_EQ(Statements(b, 14), Names{});
 }
 
 TEST(LogicGate, ExtremumMembersFoldOrTestOneInput) {

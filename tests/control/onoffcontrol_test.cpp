@@ -43,27 +43,34 @@ TEST(OnOffControl, EachConfigurationEmitsItsEquationsAndConditions) {
     Block::Connections connections;
     Numbers emitted;
     Names conditions;  // name and depth
+    // Operands in token order, duplicates kept, over both branches of every
+    // condition, and the call's 1. The defaults: 1 + 5 + 5 (group 2) + 5 + 4
+    // + 4 + 5 + 5 + 5 (groups 3 to 8) + 7 + 1 + 2 + 2 (group 9) + 1 + 6 + 6
+    // + 1 + 4 (group 10) + 4 = 73; OP connected as output gives group 10
+    // 1 + 6 + 6 + 1 + 1 + 4.
+    long long nonZeros;
   };
   const Names unconnected = {"EQ_If2 1",  "EQ_If5 2",  "EQ_If4 1",  "EQ_If7 2",
                              "EQ_If17 3", "EQ_If18 4", "EQ_If16 2", "EQ_If15 1"};
   const Configuration configurations[] = {
-      {"defaults", {}, {}, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 13, 14, 16, 23, 24, 25, 26, 27, 28}, unconnected},
+      {"defaults", {}, {}, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 13, 14, 16, 23, 24, 25, 26, 27, 28}, unconnected, 73},
       {"OP connected as output",
        {},
        kOpAsOutput,
        {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 13, 14, 16, 17, 18, 19, 20, 21, 22, 28},
        {"EQ_If2 1", "EQ_If5 2", "EQ_If4 1", "EQ_If7 2", "EQ_If12 3", "EQ_If13 4", "EQ_If11 2", "EQ_If10 1",
-        "EQ_If14 2"}},
+        "EQ_If14 2"},
+       74},
       // Connected as an input only, OP keeps the branches of an unconnected one.
       {"OP connected", {}, {{"OP", false}}, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 13, 14, 16, 23, 24, 25, 26, 27, 28},
-       unconnected},
+       unconnected, 73},
       {"PVTRACK No", {{"PVTRACK", "No"}}, {}, {1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 15, 16, 23, 24, 25, 26, 27, 28},
-       unconnected},
+       unconnected, 73 - 7 + 1},
       {"SPCLIPPING no, OPCLIPPING No",
        {{"SPCLIPPING", "no"}, {"OPCLIPPING", "No"}},
        {},
        {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16, 23, 24, 25, 26, 27, 29},
-       unconnected},
+       unconnected, 73 - 4 + 2},
   };
   for (const Configuration& c : configurations) {
     SCOPED_TRACE(c.what);
@@ -73,6 +80,7 @@ TEST(OnOffControl, EachConfigurationEmitsItsEquationsAndConditions) {
     EXPECT_EQ(ConditionsEmitted(b), c.conditions);
     // One equation per group at run time, the call's among them.
     EXPECT_EQ(b.session.equationCount(), 11);
+    EXPECT_EQ(b.session.nonZeros(), c.nonZeros);
     ASSERT_EQ(b.report().procedureCalls.size(), 1u);
   }
 }
@@ -256,10 +264,7 @@ TEST(OnOffControl, StatementsGiveTheDefaults) {
   for (const EQ_Type* m : zrk::MembersOf(b.session.root()))
     if (auto* v = dynamic_cast<const EQ_VarParam*>(m); v != nullptr && v->CurrentRecord()) recorded.push_back(m->Name());
   EXPECT_EQ(recorded, (Names{"PV", "OP", "SP", "OPS", "PVS", "PVSF", "SPS"}));
-  for (const host::Report::Member& m : b.report().members)
-    if (m.path == "ACTION") {
-      EXPECT_EQ(m.value, "\"Direct\"");
-    }
+  EXPECT_EQ(b.Member("ACTION").value, "\"Direct\"");
 }
 
 TEST(OnOffControl, AConnectedMeasurementIsComputedAndTheTimeScaleFollowsTheFlowsheet) {
@@ -290,14 +295,8 @@ TEST(OnOffControl, AConnectedMeasurementIsComputedAndTheTimeScaleFollowsTheFlows
         EXPECT_EQ(a.target + "." + a.attribute + " := " + a.value, "PV.SPEC := 1");
       }
     EXPECT_EQ(found51, c.statement51);
-    for (const host::Report::Member& m : report.members) {
-      if (m.path == "PV") {
-        EXPECT_EQ(m.spec, c.pvSpec);
-      }
-      if (m.path == "TIMESCALER") {
-        EXPECT_EQ(m.value, c.timescaler);
-      }
-    }
+    EXPECT_EQ(b.Member("PV").spec, c.pvSpec);
+    EXPECT_EQ(b.Member("TIMESCALER").value, c.timescaler);
   }
 }
 

@@ -71,10 +71,7 @@ TEST(Sensor, StatementsGiveTheDefaultsWithTheirKinds) {
   // The model's time scale follows the flowsheet's.
   Block scaled("SENSOR", {{"GLOBALTIMESCALER", "60"}});
   ASSERT_TRUE(scaled.ok) << testing::PrintToString(scaled.errors());
-  for (const host::Report::Member& m : scaled.report().members)
-    if (m.path == "TIMESCALER") {
-      EXPECT_EQ(m.value, "60.0");
-    }
+  EXPECT_EQ(scaled.Member("TIMESCALER").value, "60.0");
 }
 
 TEST(Sensor, AlwaysNineEquationsInEightGroups) {
@@ -156,11 +153,14 @@ TEST(Sensor, ClippingIsChosenWhileEmittingIgnoringCase) {
     const char* clipping;
     const char* name;
     Names tokens;
+    // Every operand of every equation, both branches of each condition, and
+    // the calls' 1 (no solver input) and 2 (INTERVALS): 35 besides group 7.
+    long long nonZeros;
   };
   const Case cases[] = {
-      {"yes", "EQ_Eqn10", {"op:20", "var:SIG5", "op:98", "var:OPMIN", "op:99", "var:SIG4", "var:OPMAX"}},
-      {"Yes", "EQ_Eqn10", {"op:20", "var:SIG5", "op:98", "var:OPMIN", "op:99", "var:SIG4", "var:OPMAX"}},
-      {"No", "EQ_Eqn11", {"op:20", "var:SIG5", "var:SIG4"}},
+      {"yes", "EQ_Eqn10", {"op:20", "var:SIG5", "op:98", "var:OPMIN", "op:99", "var:SIG4", "var:OPMAX"}, 35 + 4},
+      {"Yes", "EQ_Eqn10", {"op:20", "var:SIG5", "op:98", "var:OPMIN", "op:99", "var:SIG4", "var:OPMAX"}, 35 + 4},
+      {"No", "EQ_Eqn11", {"op:20", "var:SIG5", "var:SIG4"}, 35 + 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clipping);
@@ -171,6 +171,7 @@ TEST(Sensor, ClippingIsChosenWhileEmittingIgnoringCase) {
     EXPECT_EQ(report.equations[9].name, c.name);
     EXPECT_EQ(report.equations[9].localGroup, 7);
     EXPECT_EQ(report.equations[9].tokens, c.tokens);
+    EXPECT_EQ(b.session.nonZeros(), c.nonZeros);
   }
 }
 

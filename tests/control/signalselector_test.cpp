@@ -45,11 +45,8 @@ TEST(SignalSelector, TheInputWithinFourTenthsOfTheSelectionReachesTheOutput) {
 TEST(SignalSelector, OneSignalIsBoundedToOneAndNoSignalLeavesTheSumAlone) {
   Block one("SIGNALSELECTOR", {{"NSIGNAL", "1"}});
   ASSERT_TRUE(one.ok) << testing::PrintToString(one.errors());
-  for (const host::Report::Member& m : one.report().members)
-    if (m.path == "SELSIG") {
-      EXPECT_EQ(m.lower, "1.0");
-      EXPECT_EQ(m.upper, "1.0");
-    }
+  EXPECT_EQ(one.Member("SELSIG").lower, "1.0");
+  EXPECT_EQ(one.Member("SELSIG").upper, "1.0");
   EXPECT_EQ(one.EquationNames(), (Names{"EQ_Eqn1", "EQ_Eqn2", "EQ_Eqn3"}));
   EXPECT_EQ(one.session.equationCount(), 2);
 

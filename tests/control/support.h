@@ -13,6 +13,7 @@
 #include "host/report.h"
 #include "runtime/evaluator.h"
 #include "runtime/property.h"
+#include "runtime/value.h"
 
 namespace controltests {
 
@@ -27,8 +28,17 @@ struct Block {
   // is connected as an output.
   using Connections = std::vector<std::pair<std::string, bool>>;
 
-  explicit Block(const std::string& type, const Sets& sets = {}, const Connections& connections = {}) {
+  // `outside`: options given a text outside their type's valid set, which
+  // the test first widens to hold that text.
+  explicit Block(const std::string& type, const Sets& sets = {}, const Connections& connections = {},
+                 const Sets& outside = {}) {
     ok = session.Create(library, type);
+    for (const auto& [path, text] : outside) {
+      auto* option = dynamic_cast<EQ_VarParam*>(session.Find(path));
+      EQ_Value widened(EQ_StrSetValue((text + "\"").c_str()), 0, zrk::kUserLevel, 0);
+      ok = option != nullptr && option->AssignAttribute(zrk::Attribute::Valid, &widened) == EQ_AssignStatus::Ok && ok;
+    }
+    for (const auto& [path, value] : outside) ok = session.Set(path, value) && ok;
     for (const auto& [path, value] : sets) ok = session.Set(path, value) && ok;
     for (const auto& [path, output] : connections)
       ok = (output ? session.ConnectAsOutput(path) : session.Connect(path)) && ok;
@@ -43,6 +53,14 @@ struct Block {
     auto* p = dynamic_cast<EQ_VarParam*>(session.Find(path));
     ASSERT_NE(p, nullptr) << path;
     p->SetCurrentValue(value);
+  }
+
+  // The report's row of the member at `path`; a failure when there is none.
+  host::Report::Member Member(const std::string& path) const {
+    for (const host::Report::Member& m : report().members)
+      if (m.path == path) return m;
+    ADD_FAILURE() << "no member " << path;
+    return {};
   }
 
   // The last round's assignments as "n TARGET.ATTRIBUTE := VALUE (kind)".

@@ -70,6 +70,29 @@ TEST(TimeData, DefaultsHoldOnePointAndAnEmptySum) {
   EXPECT_TRUE(b.recorder().conditions.empty());
 }
 
+TEST(TimeData, StatementsGiveTheDefaultsThePointSetsAndTheFirstPoint) {
+  // A first point given by the user is the output's start.
+  Block b("TIMEDATA", {{"X(0)", "4.5"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(b.AssignmentRows(), (Names{
+                                    "1 GLOBALTIMESCALER := 3600.0 (double)",
+                                    "2 SAMPLE_TIME := 36 (int)",
+                                    "3 SAMPLE_TIME.LOWER := 1 (int)",
+                                    "4 SAMPLE_TIME.UPPER := 32767 (int)",
+                                    "5 NPTS := 1 (int)",
+                                    "6 NPTS.LOWER := 1 (int)",
+                                    "7 NPTS.UPPER := 32767 (int)",
+                                    "8 MODE.VALID := {\"Ramp\", \"Step\"} (set)",
+                                    "9 MODE := \"Ramp\" (text)",
+                                    "10 TIMESET := {0} (set)",
+                                    "11 TIMESET2 := {} (set)",
+                                    "12 ACTIVE := \"On\" (text)",
+                                    "13 CYCLE := \"No\" (text)",
+                                    "14 TIMESCALER := 3600.0 (double)",
+                                    "15 OUTPUT_ := 4.5 (double)",
+                                }));
+}
+
 TEST(TimeData, RampInterpolatesBetweenNeighbouringPointsAndHoldsTheLast) {
   Block b("TIMEDATA", {{"NPTS", "3"}, {"SAMPLE_TIME", "36"}});
   ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
@@ -89,6 +112,13 @@ TEST(TimeData, RampInterpolatesBetweenNeighbouringPointsAndHoldsTheLast) {
                         "var:SAMPLE_TIME", "var:X(72)"})
     tokens.push_back(t);
   EXPECT_EQ(b.Tokens(3), tokens);
+  // Every operand, duplicates kept: 2, 4 and 3 in the first equations, then
+  // OUTPUT_, nine per element (the element itself through the iterator form)
+  // and four of the hold term.
+  EXPECT_EQ(b.session.nonZeros(), 2 + 4 + 3 + 1 + 2 * 9 + 4);
+  long long iterators = 0;
+  for (const zrk::CountRecord& c : b.recorder().counts) iterators += c.op == zrk::CountOp::NonZeroIter;
+  EXPECT_EQ(iterators, 2);
 
   // Halfway from X(36) to X(72); then the last point from its time on.
   ExpectOutputs(b, "EQ_Eqn7", {{54, 36, 18, 10 + 0.5 * (30 - 10)}, {80, 72, 8, 30}});

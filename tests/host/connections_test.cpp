@@ -77,6 +77,48 @@ TEST(VariableConnections, WhatCannotBeConnectedIsNamed) {
             std::vector<std::string>{"cannot connect IN_WS as an output: it is not a variable"});
 }
 
+TEST(VariableConnections, AnElementIsConnectedTheMomentTheDriveMakesIt) {
+  host::ModelLibrary library;
+  host::Session session;
+  ASSERT_TRUE(session.Create(library, "LOGICGATE"));
+  // Neither element exists before the drive.
+  ASSERT_TRUE(session.Connect("INPUT_(2)"));
+  ASSERT_TRUE(session.ConnectAsOutput("INPUT_(1)"));
+  ASSERT_TRUE(session.Set("NINPUTS", "2"));
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EXPECT_TRUE(FlagsOf(session, "INPUT_(1)").output);
+  EXPECT_TRUE(FlagsOf(session, "INPUT_(2)").input);
+  EXPECT_FALSE(FlagsOf(session, "INPUT_(2)").output);
+  EXPECT_TRUE(session.HeldSets().empty());
+  std::vector<std::string> marks;
+  for (const host::Report::Member& m : host::MakeReport(session).members)
+    if (m.connection) marks.push_back(m.path + " " + *m.connection);
+  EXPECT_EQ(marks, (std::vector<std::string>{"INPUT_(1) output", "INPUT_(2) input"}));
+}
+
+TEST(VariableConnections, AnElementTheDriveDoesNotMakeOrThatIsNoVariableIsNamed) {
+  host::ModelLibrary library;
+  struct Case {
+    const char* type;
+    const char* path;
+    bool asOutput;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"LOGICGATE", "INPUT_(9)", false, {"cannot connect INPUT_(9): the drive made no element INPUT_(9)"}},
+      // The generator's points are parameters.
+      {"TIMEDATA", "X(0)", true, {"cannot connect X(0) as an output: it is not a variable"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    host::Session session;
+    ASSERT_TRUE(session.Create(library, c.type));
+    EXPECT_TRUE(c.asOutput ? session.ConnectAsOutput(c.path) : session.Connect(c.path));
+    EXPECT_FALSE(session.Drive());
+    EXPECT_EQ(session.recorder().errors, c.errors);
+  }
+}
+
 TEST(VariableConnections, TheLibraryCannotSetAFlag) {
   host::ModelLibrary library;
   host::Session session;

@@ -311,6 +311,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --connect W", "", 0, "\"Power\"  = 10.0  spec 4  bounds -100000000.0 to "
                                                           "100000000.0  connected as input\n"},
         CommandCase{"show ONOFFCONTROL --connect TOL", "", 1, "cannot connect TOL: it is neither a port nor a variable"},
+        // An element is connected when the drive makes it.
+        CommandCase{"show SIGNALSELECTOR --connect \"INPUT_(2)\"", "", 0,
+                    "INPUT_(2)  EQ_CONTROL_SIGNAL  [element]  = 0.0  spec 4  bounds -1000000000.0 to 1000000000.0  "
+                    "connected as input\n"},
         CommandCase{"show ONOFFCONTROL --connect NOSUCH", "", 1, "unknown member 'NOSUCH': the model has no member"},
         CommandCase{"show WORKSTREAM --connect-output IN_WS", "", 1,
                     "cannot connect IN_WS as an output: it is not a variable"},
