@@ -7,6 +7,9 @@
 // - a container: QV_CONTAINER in its class (marked QV_API), then
 //   QV_REFERENCE_DECLARATIONS(EQ_X) after the class, and in its source
 //   QV_CONTAINER_DEFINITIONS and QV_REFERENCE_INSTANCES(EQ_X) (frame/generated.h);
+//   a structure takes QV_STRUCTURE_REFERENCE_DECLARATIONS and
+//   QV_STRUCTURE_REFERENCE_INSTANCES instead, which add the named reference
+//   to a global structure of its type;
 // - a port: QV_MULTIPORT_DIRECTIONS(PORT) after its class (instead of
 //   QV_REFERENCE_DECLARATIONS) and a row of ports/ports.def;
 // - a variable or parameter type: a row of its table (frame/type_pattern.h);

@@ -63,4 +63,6 @@ int SizeOfSet(const SUValue& set) { return set.SetSize(); }
 
 bool ElementInSet(const char* text, const SUValue& set) { return set.Contains(text); }
 
+bool OptionIs(const char* option, const char* text) { return SUValue::CompareCI(option, text) == 0; }
+
 }  // namespace qv

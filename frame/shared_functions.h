@@ -26,6 +26,9 @@ double Square(double x);
 int SizeOfSet(const SUValue& set);
 // Whether the text is an element of the set, ignoring case.
 bool ElementInSet(const char* text, const SUValue& set);
+// Whether an option holds the given text, ignoring case, as every option test
+// compares.
+bool OptionIs(const char* option, const char* text);
 
 // Whether an option's text is `option`, ignoring case.
 inline bool TextIs(const char* text, const char* option) { return SUValue::CompareCI(text, option) == 0; }

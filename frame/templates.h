@@ -351,6 +351,15 @@ QV_KEEP EQ_PortType* EQ_MULTIPORT<P>::FindConnectionPort(const char* name) {
   template class EQ_External<T>;  \
   template class EQ_Virtual<T>;
 
+// A structure's: its references and the named reference to a global
+// structure of its type.
+#define QV_STRUCTURE_REFERENCE_DECLARATIONS(S) \
+  QV_REFERENCE_DECLARATIONS(S)                 \
+  QV_INSTANCE_DECLARATION(EQ_GLOBALSTRUCTUREREFNAME<S>)
+#define QV_STRUCTURE_REFERENCE_INSTANCES(S) \
+  QV_REFERENCE_INSTANCES(S)                 \
+  template class EQ_GLOBALSTRUCTUREREFNAME<S>;
+
 // The fifteen instances of a port type EQ_<PORT>: its references, the array
 // of it with its references, the multiport, and the three direction classes
 // (defined here) with their references.

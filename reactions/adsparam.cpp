@@ -13,4 +13,4 @@ void EQ_ADSPARAM::Statements(const qv::Assignments& set) {
           });
 }
 
-QV_REFERENCE_INSTANCES(EQ_ADSPARAM)
+QV_STRUCTURE_REFERENCE_INSTANCES(EQ_ADSPARAM)

@@ -1,6 +1,7 @@
 #include "reactions/glhhwclsparam.h"
 
-#include "reactions/pressure_units.h"
+#include "frame/shared_functions.h"
+#include "reactions/unit_factors.h"
 
 QV_CONTAINER_DEFINITIONS(EQ_GLHHWCLSPARAM, "Structure GLHHWCLSPARAM", QV_GLHHWCLSPARAM_MEMBERS)
 
@@ -15,9 +16,9 @@ void EQ_GLHHWCLSPARAM::Statements(const qv::Assignments& set) {
         set(next + 2, (*CONCUNITCONV2).SPEC(), EQ_SpecType::Fixed);
         set(next + 3, *CONCUNITCONV2, 0.0);
         // Only partial pressures are converted; any other basis keeps 1 and 0.
-        if (SUValue::CompareCI((*CBASIS).v(), "Partial pressure") == 0)
+        if (qv::OptionIs((*CBASIS).v(), "Partial pressure"))
           qv::PressureUnitStatements(set, next + 4, (*PRESUNIT).v(), *CONCUNITCONV1, *CONCUNITCONV2);
       });
 }
 
-QV_REFERENCE_INSTANCES(EQ_GLHHWCLSPARAM)
+QV_STRUCTURE_REFERENCE_INSTANCES(EQ_GLHHWCLSPARAM)

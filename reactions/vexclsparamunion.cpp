@@ -1,9 +1,11 @@
 #include "reactions/vexclsparamunion.h"
 
+#include "frame/shared_functions.h"
+
 QV_CONTAINER_DEFINITIONS(EQ_VEXCLSPARAMUNION, "Structure VEXCLSPARAMUNION", QV_VEXCLSPARAMUNION_MEMBERS)
 
 void EQ_VEXCLSPARAMUNION::Statements(const qv::Assignments& set) {
-  const auto isClass = [&](const char* kind) { return SUValue::CompareCI((*RXNCLASS).v(), kind) == 0 ? 1 : 0; };
+  const auto isClass = [&](const char* kind) { return qv::OptionIs((*RXNCLASS).v(), kind) ? 1 : 0; };
   set.run(
       [&](int pass) {
         // Pass 0 reads the number of subclasses from before statement 3.
@@ -17,5 +19,4 @@ void EQ_VEXCLSPARAMUNION::Statements(const qv::Assignments& set) {
       });
 }
 
-template class EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXCLSPARAMUNION>;
-QV_REFERENCE_INSTANCES(EQ_VEXCLSPARAMUNION)
+QV_STRUCTURE_REFERENCE_INSTANCES(EQ_VEXCLSPARAMUNION)

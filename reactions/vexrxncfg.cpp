@@ -4,20 +4,29 @@
 
 QV_CONTAINER_DEFINITIONS(EQ_VEXRXNCFG, "Structure VEXRXNCFG", QV_VEXRXNCFG_MEMBERS)
 
+namespace {
+
+using qv::OptionIs;
+
+// Adds the components of each adsorption term of an LHHW reaction block or a
+// generalized-LHHW class block, in the order of its terms.
+template <class Block, class Add>
+void EachTermsComponents(Block& block, Add add) {
+  for (EQ_IntegerSetIter t(block.ADSTERMSET.v()); t.More(); t.Next()) add(block.ADSPARAM(*t).ACTIVECOMPS.v());
+}
+
+}  // namespace
+
 EQ_SetValue& EQ_VEXRXNCFG::UnionFn74498976(EQ_IntegerSetIter& p) {
   static EQ_SetValue result(8);
-  return qv::UnionOfTerms(result, [&](auto add) {
-    EQ_LHHWRXNPARAM& block = RXNPARAM(RXNLIST(*p).v()).LHHW(1);
-    for (EQ_IntegerSetIter t(block.ADSTERMSET.v()); t.More(); t.Next()) add(block.ADSPARAM(*t).ACTIVECOMPS.v());
-  });
+  return qv::UnionOfTerms(result, [&](auto add) { EachTermsComponents(RXNPARAM(RXNLIST(*p).v()).LHHW(1), add); });
 }
 
 EQ_SetValue& EQ_VEXRXNCFG::UnionFn74510440(EQ_IntegerSetIter& p, EQ_IntegerSetIter& c) {
   static EQ_SetValue result(8);
   return qv::UnionOfTerms(result, [&](auto add) {
     const int subclass = RXNPARAM(RXNLIST(*p).v()).ISUBCLS.v();
-    EQ_GLHHWCLSPARAM& block = CLSPARAM(*c).GLHHW(subclass);
-    for (EQ_IntegerSetIter t(block.ADSTERMSET.v()); t.More(); t.Next()) add(block.ADSPARAM(*t).ACTIVECOMPS.v());
+    EachTermsComponents(CLSPARAM(*c).GLHHW(subclass), add);
   });
 }
 
@@ -29,7 +38,6 @@ EQ_SetValue& EQ_VEXRXNCFG::UnionFn74514528() {
 }
 
 void EQ_VEXRXNCFG::Statements(const qv::Assignments& set) {
-  const auto Is = [](const char* option, const char* text) { return SUValue::CompareCI(option, text) == 0; };
   set.run([](int) {},
           [&] {
             set(1, ID, "VEX");
@@ -47,14 +55,14 @@ void EQ_VEXRXNCFG::Statements(const qv::Assignments& set) {
               relevant += x.PRODUCTS.v();
               relevant += x.ACTIVECOMPS.v();
               relevant += x.ACTIVECOMPSREV.v();
-              if (Is(x.RXNCLASS.v(), "LHHW")) {
+              if (OptionIs(x.RXNCLASS.v(), "LHHW")) {
                 relevant += UnionFn74498976(p).Set();
                 set(5, x.RXNCOMPS, EQ_SetValue(relevant));
-              } else if (Is(x.RXNCLASS.v(), "GLHHW")) {
+              } else if (OptionIs(x.RXNCLASS.v(), "GLHHW")) {
                 // Only the reaction's own class: with several generalized
                 // classes, each reaction takes its own class's components.
                 EQ_IntegerSetIter c(EQ_IntSetValue(RXNCLS(r, 1).v(), RXNCLS(r, 1).v()).Set());
-                if (Is(CLSPARAM(*c).RXNCLASS.v(), "GLHHW")) {
+                if (OptionIs(CLSPARAM(*c).RXNCLASS.v(), "GLHHW")) {
                   relevant += UnionFn74510440(p, c).Set();
                   set(6, x.RXNCOMPS, EQ_SetValue(relevant));
                 }
@@ -65,8 +73,10 @@ void EQ_VEXRXNCFG::Statements(const qv::Assignments& set) {
             set(8, ACTIVEPHASE, UnionFn74514528());
             for (EQ_StringSetIter r(RXNSET.v()); r.More(); r.Next()) {
               EQ_VEXRXNPARAMUNION& y = RXNPARAM(*r);
-              if (!Is(y.REVERSIBLE.v(), "Yes") || !Is(y.REVPARAMCALC.v(), "Automatic") || Is(y.RXNCLASS.v(), "Equil"))
-                continue;
+              const bool automaticReverse = OptionIs(y.REVERSIBLE.v(), "Yes") &&
+                                            OptionIs(y.REVPARAMCALC.v(), "Automatic") &&
+                                            !OptionIs(y.RXNCLASS.v(), "Equil");
+              if (!automaticReverse) continue;
               SUValue reacting = y.REACTANTS.v();
               reacting += y.PRODUCTS.v();
               for (EQ_StringSetIter k(y.ACTIVECOMPSREV.v()); k.More(); k.Next()) {
@@ -86,5 +96,4 @@ void EQ_VEXRXNCFG::Statements(const qv::Assignments& set) {
           });
 }
 
-template class EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG>;
-QV_REFERENCE_INSTANCES(EQ_VEXRXNCFG)
+QV_STRUCTURE_REFERENCE_INSTANCES(EQ_VEXRXNCFG)

@@ -29,3 +29,4 @@ class QV_API EQ_VEXRXNCFG : public qv::Generated<EQ_VEXRXNCFG, EQ_VEXRXNBASECFG>
   // The phases of the reactions.
   EQ_SetValue& UnionFn74514528();
 };
+QV_STRUCTURE_REFERENCE_DECLARATIONS(EQ_VEXRXNCFG)

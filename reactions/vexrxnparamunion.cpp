@@ -1,29 +1,13 @@
 #include "reactions/vexrxnparamunion.h"
 
 #include "frame/shared_functions.h"
-#include "reactions/pressure_units.h"
+#include "reactions/unit_factors.h"
 
 QV_CONTAINER_DEFINITIONS(EQ_VEXRXNPARAMUNION, "Structure VEXRXNPARAMUNION", QV_VEXRXNPARAMUNION_MEMBERS)
 
 namespace {
 
-enum class RateBasis { Volume, CatalystWeight };
-enum class FactorKind { Int, Real };
-
-struct RateUnit {
-  RateBasis basis;
-  const char* unit;
-  double factor;
-  FactorKind kind;
-  int number;
-};
-
-constexpr RateUnit kRateUnits[] = {
-#define QV_RATE_UNIT(BASIS, UNIT, FACTOR, KIND, NUMBER) {RateBasis::BASIS, UNIT, FACTOR, FactorKind::KIND, NUMBER},
-#include "reactions/rate_units.def"
-};
-
-bool Is(const char* option, const char* text) { return SUValue::CompareCI(option, text) == 0; }
+using qv::OptionIs;
 
 SUValue LiquidPhases() {
   SUValue phases = SUValue::TextSet();
@@ -37,14 +21,14 @@ void EQ_VEXRXNPARAMUNION::Statements(const qv::Assignments& set) {
   // Both conditions are read afresh wherever they are used: pass 0 sees the
   // options from before the statements, the loops those after statement 8.
   const auto automaticReverse = [&] {
-    return Is((*REVERSIBLE).v(), "Yes") && Is((*REVPARAMCALC).v(), "Automatic");
+    return OptionIs((*REVERSIBLE).v(), "Yes") && OptionIs((*REVPARAMCALC).v(), "Automatic");
   };
-  const auto approach = [&] { return automaticReverse() || Is((*RXNCLASS).v(), "Equil"); };
+  const auto approach = [&] { return automaticReverse() || OptionIs((*RXNCLASS).v(), "Equil"); };
   const auto equilibriumConstant = [&] {
-    return approach() && (Is((*KEQMETHOD).v(), "Correlation") || Is((*PROPOPTION).v(), "Simple"));
+    return approach() && (OptionIs((*KEQMETHOD).v(), "Correlation") || OptionIs((*PROPOPTION).v(), "Simple"));
   };
   const auto upTo1 = [](bool holds) { return EQ_IntSetValue(1, holds ? 1 : 0); };
-  const auto isClass = [&](const char* kind) { return Is((*RXNCLASS).v(), kind); };
+  const auto isClass = [&](const char* kind) { return OptionIs((*RXNCLASS).v(), kind); };
   const auto forEach = [](const SUValue& names, auto assign) {
     for (EQ_StringSetIter c(names); c.More(); c.Next()) assign(*c);
   };
@@ -76,7 +60,7 @@ void EQ_VEXRXNPARAMUNION::Statements(const qv::Assignments& set) {
         forEach((*ACTIVECOMPS).v(), [&](const char* c) { set(22, (*EXPONENT)(c), 1); });
         forEach((*ACTIVECOMPS).v(), [&](const char* c) { set(23, (*EXPONENT)(c).LOWER(), -5); });
         forEach((*ACTIVECOMPS).v(), [&](const char* c) { set(24, (*EXPONENT)(c).UPPER(), 5); });
-        if (Is((*REVERSIBLE).v(), "Yes") && !isClass("Equil")) {
+        if (OptionIs((*REVERSIBLE).v(), "Yes") && !isClass("Equil")) {
           SUValue reverse = (*REACTANTS).v();
           reverse += (*PRODUCTS).v();
           reverse += (*ACTIVECOMPS).v();
@@ -125,24 +109,15 @@ void EQ_VEXRXNPARAMUNION::Statements(const qv::Assignments& set) {
         set(51, *HASIONS, "No");
         set(52, (*RATEUNITCONV).SPEC(), EQ_SpecType::Fixed);
         set(53, *RATEUNITCONV, 1.0);
-        const RateBasis basis = Is((*RBASIS).v(), "Reac-Vol") ? RateBasis::Volume : RateBasis::CatalystWeight;
-        const char* unit = basis == RateBasis::Volume ? (*RATEUNITVOL).v() : (*RATEUNITCATWT).v();
-        for (const RateUnit& u : kRateUnits) {
-          if (u.basis != basis || !Is(unit, u.unit)) continue;
-          if (u.kind == FactorKind::Int)
-            set(u.number, *RATEUNITCONV, static_cast<int>(u.factor));
-          else
-            set(u.number, *RATEUNITCONV, u.factor);
-          break;
-        }
+        const bool volume = OptionIs((*RBASIS).v(), "Reac-Vol");
+        qv::RateUnitStatements(set, volume, volume ? (*RATEUNITVOL).v() : (*RATEUNITCATWT).v(), *RATEUNITCONV);
         set(62, (*CONCUNITCONV1).SPEC(), EQ_SpecType::Fixed);
         set(63, *CONCUNITCONV1, 1.0);
         set(64, (*CONCUNITCONV2).SPEC(), EQ_SpecType::Fixed);
         set(65, *CONCUNITCONV2, 0.0);
-        if (Is((*CBASIS).v(), "Partial pressure"))
+        if (OptionIs((*CBASIS).v(), "Partial pressure"))
           qv::PressureUnitStatements(set, 66, (*PRESUNIT).v(), *CONCUNITCONV1, *CONCUNITCONV2);
       });
 }
 
-template class EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNPARAMUNION>;
-QV_REFERENCE_INSTANCES(EQ_VEXRXNPARAMUNION)
+QV_STRUCTURE_REFERENCE_INSTANCES(EQ_VEXRXNPARAMUNION)

@@ -88,9 +88,13 @@ inline const char* const kMustNotExport[] = {
 // The classes of the library's tables, so that a row added later is checked
 // as soon as it exists: the built model and structure types, the port types
 // and the variable and parameter types.
-inline std::vector<std::string> BuiltContainers() {
+struct BuiltContainer {
+  std::string cls;
+  bool structure;
+};
+inline std::vector<BuiltContainer> BuiltContainers() {
   return {
-#define QV_EXPORTED(NAME, KIND, JACBYTES) "EQ_" #NAME,
+#define QV_EXPORTED(NAME, KIND, JACBYTES) {"EQ_" #NAME, std::string(#KIND) == "Structure"},
 #define QV_PLANNED(NAME, KIND)
 #include "frame/exports.def"
 #undef QV_EXPORTED
@@ -129,8 +133,9 @@ inline bool GeneratedBaseExported(const std::set<std::string>& exported, const s
   return false;
 }
 
-// Members of every row of the tables: of each container and its generated
-// base; of each port type, its generated base, its array, its multiport and
+// Members of every row of the tables: of each container, its generated base
+// and its references, and of a structure's named reference to a global
+// structure of its type; of each port type, its generated base, its array, its multiport and
 // direction classes and their references; of each variable and parameter type
 // and its references.
 inline std::vector<std::string> MissingRowMembers(const std::set<std::string>& exported) {
@@ -141,10 +146,16 @@ inline std::vector<std::string> MissingRowMembers(const std::set<std::string>& e
     expected.push_back("EQ_External<" + t + close + "::operator*()");
     expected.push_back("EQ_Virtual<" + t + close + "::operator*()");
   };
-  for (const std::string& c : BuiltContainers()) {
+  for (const auto& [c, structure] : BuiltContainers()) {
     expected.push_back(c + "::operator*()");
     expected.push_back(c + "::" + c + "(bool)");
     if (!GeneratedBaseExported(exported, c)) missing.push_back("qv::Generated<" + c + ", ...>::Bookkeeping(int*) const");
+    references(c);
+    if (!structure) continue;
+    const std::string named = "EQ_GLOBALSTRUCTUREREFNAME<" + c + ">";
+    expected.push_back(named + "::operator*()");
+    expected.push_back(named + "::CreateDummyInstance()");
+    expected.push_back(named + "::CheckCompatibleStructureType(EQ_ModelType*)");
   }
   for (const std::string& port : PortTypes()) {
     const std::string p = "EQ_" + port;
