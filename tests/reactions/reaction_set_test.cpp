@@ -102,16 +102,28 @@ INSTANTIATE_TEST_SUITE_P(
                            .Of("R1", "RXNCLASS", "GLHHW")
                            .Of("R1", "REACTANTS", "A"),
                        {{"R1", {}}}},
+        ComponentsCase{"LhhwWithoutTermsIsItsOwnComponentsAlone",
+                       ReactionSet()
+                           .Class("LHHW")
+                           .Reaction("R1", 1)
+                           .Of("R1", "REACTANTS", "B")
+                           .Of("R1", "PRODUCTS", "A")
+                           .Of("R1", "LHHW(1).NADSTERM", "0"),
+                       {{"R1", {"B", "A"}}}},
         ComponentsCase{"KindsInLowerCase",
                        ReactionSet()
                            .Class("lhhw")
                            .Class("powerlaw")
+                           .Class("glhhw")
                            .Reaction("R1", 1)
                            .Reaction("R2", 2)
+                           .Reaction("R3", 3)
                            .Of("R1", "REACTANTS", "A")
                            .Of("R1", "LHHW(1).ADSPARAM(1).ACTIVECOMPS", "B")
-                           .Of("R2", "PRODUCTS", "C"),
-                       {{"R1", {"A", "B"}}, {"R2", {"C"}}}}),
+                           .Of("R2", "PRODUCTS", "C")
+                           .Of("R3", "REACTANTS", "B")
+                           .Set("CLSPARAM(3).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"),
+                       {{"R1", {"A", "B"}}, {"R2", {"C"}}, {"R3", {"B", "A"}}}}),
     [](const testing::TestParamInfo<ComponentsCase>& info) { return std::string(info.param.label); });
 
 // ------------------------------------------------------------------- phases
@@ -140,6 +152,38 @@ TEST(ReactionSetPhases, AUsersActivePhasesStay) {
   ASSERT_NE(eight, rows.end());
   EXPECT_EQ(eight->number, 8);
   EXPECT_FALSE(eight->applied);
+}
+
+// The unions reach the set's own phases and property option.
+TEST(ReactionSetPhases, EachUnionReachesTheSetsPhasesAndPropertyOption) {
+  DrivenSet d(ReactionSet()
+                  .Class("Equil")
+                  .Reaction("R1", 1)
+                  .Of("R1", "PHASE", "Liquid")
+                  .Of("R1", "KEQMETHOD", "Rigorous")
+                  .Set("PROPOPTION", "Simple"));
+  EXPECT_EQ(d.errors(), Names{});
+  EQ_VEXRXNPARAMUNION& r = d.reaction("R1");
+  ASSERT_TRUE(r.ACTIVEPHASE.Resolved());
+  ASSERT_TRUE(r.PROPOPTION.Resolved());
+  EXPECT_EQ(&*r.ACTIVEPHASE, &d.cfg->ACTIVEPHASE);
+  EXPECT_EQ(Texts((*r.ACTIVEPHASE).v()), Names{"Liquid"});
+  EXPECT_STREQ((*r.PROPOPTION).v(), "Simple");
+  // "Simple" asks for the equilibrium-constant coefficients although the
+  // reaction's method is "Rigorous".
+  EXPECT_EQ(r.KEQCOEF.ElementCount(), 4);
+  EXPECT_EQ(r.DTEQ.ElementCount(), 1);
+}
+
+// No reactions: no phases, and nothing over the reactions.
+TEST(ReactionSetPhases, AnEmptySetHasNoPhases) {
+  DrivenSet empty{ReactionSet()};
+  EXPECT_EQ(empty.errors(), Names{});
+  EXPECT_EQ(Texts(empty.cfg->ACTIVEPHASE.v()), Names{});
+  EXPECT_EQ(empty.cfg->CSTOICH.ElementCount(), 0);
+  EXPECT_EQ(empty.cfg->RXNPARAM.ElementCount(), 0);
+  const std::vector<Row> rows = reactiontests::Driven::RowsOf(empty.session);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row{8, "ACTIVEPHASE", "", "set", "{}", true}), rows.end());
 }
 
 // ------------------------------------------------------ reverse exponents
@@ -253,40 +297,78 @@ TEST(ReactionSetBadInput, AClassNumberOutsideTheClassesIsWarned) {
   EXPECT_TRUE(Mentions(warnings, "ACTIVECLS has element (3)")) << testing::PrintToString(warnings);
 }
 
+// The class text reaches the class's union and its reaction's: each refuses
+// it by path, naming the text.
 TEST(ReactionSetBadInput, AMissingClassTextIsAnErrorNamingThePath) {
   ReactionSet input;
   input.Reaction("R1", 1).Set("NCLS", "1");
   DrivenSet d(input);
-  EXPECT_TRUE(Mentions(d.errors(), "RXNCLASS")) << testing::PrintToString(d.errors());
+  EXPECT_TRUE(Mentions(d.errors(), "CLSPARAM(1).RXNCLASS: \"\" is not one of")) << testing::PrintToString(d.errors());
+  EXPECT_TRUE(Mentions(d.errors(), "RXNPARAM(\"R1\").RXNCLASS: \"\" is not one of"))
+      << testing::PrintToString(d.errors());
 }
 
 TEST(ReactionSetBadInput, AClassTextOutsideTheValidSetIsAnErrorNamingPathAndText) {
   DrivenSet d(ReactionSet().Class("Bogus").Reaction("R1", 1));
-  EXPECT_TRUE(Mentions(d.errors(), "RXNCLASS")) << testing::PrintToString(d.errors());
-  EXPECT_TRUE(Mentions(d.errors(), "Bogus")) << testing::PrintToString(d.errors());
+  for (const char* path : {"CLSPARAM(1).RXNCLASS", "RXNPARAM(\"R1\").RXNCLASS"})
+    EXPECT_TRUE(Mentions(d.errors(), std::string(path) + ": \"Bogus\" is not one of"))
+        << path << "\n" << testing::PrintToString(d.errors());
+  // The unions keep their kind's default and switch in no other block.
+  EXPECT_STREQ(d.reaction("R1").RXNCLASS.v(), "PowerLaw");
+  EXPECT_EQ(d.reaction("R1").POWERLAW.ElementCount(), 1);
 }
 
 // ------------------------------------------------------- union members
 
-// Each member's result is one set shared by every call: a call whose terms
-// are empty leaves it empty, whatever the call before it gave.
+// Each member's result is one set shared by every call of every object of
+// the class: a call whose terms are empty leaves it empty, whatever the call
+// before it gave, on this set or another.
 TEST(ReactionSetUnionMembers, ACallWithoutTermsEmptiesTheSharedResult) {
-  DrivenSet d(ReactionSet()
-                  .Class("LHHW")
-                  .Reaction("R1", 1)
-                  .Reaction("R2", 1)
-                  .Of("R1", "LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A,B")
-                  .Of("R2", "LHHW(1).NADSTERM", "0"));
-  ASSERT_EQ(d.errors(), Names{});
+  // Position 1 has terms in `full`; in `bare` it has none.
+  DrivenSet full(ReactionSet()
+                     .Class("LHHW")
+                     .Class("GLHHW")
+                     .Reaction("R1", 1)
+                     .Reaction("R2", 2)
+                     .Reaction("R3", 1)
+                     .Of("R1", "LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A,B")
+                     .Of("R3", "LHHW(1).NADSTERM", "0")
+                     .Set("CLSPARAM(2).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "C"));
+  DrivenSet bare(ReactionSet()
+                     .Class("LHHW")
+                     .Class("GLHHW")
+                     .Reaction("R1", 1)
+                     .Reaction("R2", 2)
+                     .Of("R1", "LHHW(1).NADSTERM", "0")
+                     .Set("CLSPARAM(2).GLHHW(1).NADSTERM", "0"));
+  DrivenSet none{ReactionSet()};
+  ASSERT_EQ(full.errors(), Names{});
+  ASSERT_EQ(bare.errors(), Names{});
+  ASSERT_EQ(none.errors(), Names{});
   EQ_IntegerSetIter first(EQ_IntSetValue(1, 1).Set());
   EQ_IntegerSetIter second(EQ_IntSetValue(2, 2).Set());
-  const EQ_SetValue& result = d.cfg->UnionFn74498976(first);
-  EXPECT_EQ(Texts(result.Set()), (Names{"A", "B"}));
-  EXPECT_EQ(&d.cfg->UnionFn74498976(second), &result);
-  EXPECT_EQ(Texts(result.Set()), Names{});
-  // Shared by every object of the class.
-  EQ_VEXRXNCFG other(true);
-  EXPECT_EQ(&other.UnionFn74498976(first), &result);
+  EQ_IntegerSetIter third(EQ_IntSetValue(3, 3).Set());
+
+  // The LHHW terms of the reaction at a list position.
+  const EQ_SetValue& lhhw = full.cfg->UnionFn74498976(first);
+  EXPECT_EQ(Texts(lhhw.Set()), (Names{"A", "B"}));
+  EXPECT_EQ(&full.cfg->UnionFn74498976(third), &lhhw);
+  EXPECT_EQ(Texts(lhhw.Set()), Names{});
+  full.cfg->UnionFn74498976(first);
+  EXPECT_EQ(&bare.cfg->UnionFn74498976(first), &lhhw);
+  EXPECT_EQ(Texts(lhhw.Set()), Names{});
+
+  // The terms of a reaction's subclass of a class.
+  const EQ_SetValue& glhhw = full.cfg->UnionFn74510440(second, second);
+  EXPECT_EQ(Texts(glhhw.Set()), Names{"C"});
+  EXPECT_EQ(&bare.cfg->UnionFn74510440(second, second), &glhhw);
+  EXPECT_EQ(Texts(glhhw.Set()), Names{});
+
+  // The phases of the reactions.
+  const EQ_SetValue& phases = full.cfg->UnionFn74514528();
+  EXPECT_EQ(Texts(phases.Set()), Names{"Vapor"});
+  EXPECT_EQ(&none.cfg->UnionFn74514528(), &phases);
+  EXPECT_EQ(Texts(phases.Set()), Names{});
 }
 
 // ------------------------------------------------------- base configuration
@@ -326,6 +408,68 @@ TEST(ReactionSetBase, CountsAndNumberSetsOfANewSet) {
   for (const zrk::AssignmentRecord& a : recorder.assignments)
     EXPECT_FALSE(a.value.number() == 11 || a.value.number() == 12);
 }
+
+// The counts, number sets and arrays the base configuration derives from
+// the host's tables, and what empty tables leave.
+struct BaseCase {
+  const char* label;
+  reactiontests::Sets sets;
+  std::vector<std::string> components;
+  int reactions, classes, concentrationTypes;  // NRXN, NCLS, NCONCTYPE after the round
+  // Elements of CSTOICH, RXNLIST, ACTIVECLS, RXNCLS, ACTIVECONCTYPE,
+  // CLSCONCTYPE, RXNCONCTYPE, RXNACT and ACTIVEACT.
+  std::vector<int> elements;
+};
+void PrintTo(const BaseCase& c, std::ostream* os) { *os << c.label; }
+
+class BaseConfiguration : public testing::TestWithParam<BaseCase> {};
+
+TEST_P(BaseConfiguration, CountsNumberSetsAndArrays) {
+  const BaseCase& c = GetParam();
+  host::ModelLibrary library;
+  host::Session session;
+  ASSERT_TRUE(session.Create(library, "VEXRXNBASECFG"));
+  ASSERT_TRUE(session.SetComponents("", c.components));
+  for (const auto& [path, value] : c.sets) ASSERT_TRUE(session.Set(path, value)) << path;
+  EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  auto& b = dynamic_cast<EQ_VEXRXNBASECFG&>(*session.root());
+  EXPECT_EQ(b.NRXN.v(), c.reactions);
+  EXPECT_EQ(b.NCLS.v(), c.classes);
+  EXPECT_EQ(b.NCONCTYPE.v(), c.concentrationTypes);
+  EXPECT_EQ(b.RXNLISTSET.v(), EQ_IntSetValue(1, c.reactions).Set());
+  EXPECT_EQ(b.EQ_RXNLIST_SET1.v(), EQ_IntSetValue(1, c.reactions).Set());
+  EXPECT_EQ(b.CLSSET.v(), EQ_IntSetValue(1, c.classes).Set());
+  EXPECT_EQ(b.EQ_ACTIVECLS_SET1.v(), EQ_IntSetValue(1, c.classes).Set());
+  EXPECT_EQ(b.CONCTYPESET.v(), EQ_IntSetValue(1, c.concentrationTypes).Set());
+  EXPECT_EQ(b.EQ_ACTIVECONCTYPE_SET1.v(), EQ_IntSetValue(1, c.concentrationTypes).Set());
+  // The column sets hold 1 and 2 whatever the tables.
+  EXPECT_EQ(b.EQ_RXNCLS_SET2.v(), EQ_IntSetValue(1, 2).Set());
+  EXPECT_EQ(b.EQ_ACTIVECONCTYPE_SET2.v(), EQ_IntSetValue(1, 2).Set());
+  EXPECT_EQ((std::vector<int>{b.CSTOICH.ElementCount(), b.RXNLIST.ElementCount(), b.ACTIVECLS.ElementCount(),
+                              b.RXNCLS.ElementCount(), b.ACTIVECONCTYPE.ElementCount(), b.CLSCONCTYPE.ElementCount(),
+                              b.RXNCONCTYPE.ElementCount(), b.RXNACT.ElementCount(), b.ACTIVEACT.ElementCount()}),
+            c.elements);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, BaseConfiguration,
+    testing::Values(
+        BaseCase{"EmptyTables", {}, {"A", "B"}, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        BaseCase{"PhasesWithoutComponents", {{"ACTIVEPHASE", "Vapor,Liquid"}}, {}, 0, 0, 0,
+                 {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        BaseCase{"ComponentsWithoutPhases", {{"RXNSET", "R1"}}, {"A", "B"}, 1, 0, 0, {0, 1, 0, 2, 0, 0, 1, 0, 1}},
+        BaseCase{"FilledTables",
+                 {{"RXNSET", "R1,R2"},
+                  {"NCLS", "2"},
+                  {"NCONCTYPE", "3"},
+                  {"RXNACTDEF", "CAT"},
+                  {"ACTIVEPHASE", "Vapor"}},
+                 {"A", "B", "C"},
+                 2,
+                 2,
+                 3,
+                 {3, 2, 2, 4, 6, 2, 2, 1, 2}}),
+    [](const testing::TestParamInfo<BaseCase>& info) { return std::string(info.param.label); });
 
 TEST(ReactionSetBase, ActivityClassesAreFixedAtOne) {
   DrivenSet d(ReactionSet().Set("RXNACTDEF", "CAT,POISON"));

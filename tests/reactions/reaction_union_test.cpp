@@ -169,6 +169,131 @@ INSTANTIATE_TEST_SUITE_P(
                   0, 0, 0, 1, 4, 1, "D\"", "Vapor"}),
     [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.label); });
 
+// ----------------------------------------------------- rows of one case
+
+struct RowsCase {
+  const char* label;
+  Sets sets;
+  std::set<std::string> targets;
+  std::vector<Row> rows;  // of the targets, statements first, then index sets
+};
+
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.label; }
+
+// The class and equilibrium index sets in both passes, each "{1}" or "{}".
+std::vector<Row> IndexSetRows(const char* keq, const char* approach, const char* powerLaw, const char* lhhw,
+                              const char* glhhw, const char* equil) {
+  std::vector<Row> rows;
+  for (const char* pass : {"INDEXSET0", "INDEXSET1"}) {
+    rows.push_back({1, "EQ_KEQCOEF_SET1", pass, "set", keq, true});
+    rows.push_back({3, "EQ_DTEQ_SET1", pass, "set", approach, true});
+    rows.push_back({4, "EQ_POWERLAW_SET1", pass, "set", powerLaw, true});
+    rows.push_back({5, "EQ_LHHW_SET1", pass, "set", lhhw, true});
+    rows.push_back({6, "EQ_GLHHW_SET1", pass, "set", glhhw, true});
+    rows.push_back({7, "EQ_EQUIL_SET1", pass, "set", equil, true});
+  }
+  return rows;
+}
+const std::set<std::string> kIndexSets = {"EQ_KEQCOEF_SET1", "EQ_DTEQ_SET1",  "EQ_POWERLAW_SET1",
+                                          "EQ_LHHW_SET1",    "EQ_GLHHW_SET1", "EQ_EQUIL_SET1"};
+std::set<std::string> With(std::set<std::string> a, const std::set<std::string>& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
+// Statements 30 to 35 over KEQCOEF(1, 1) to (1, 4) and DTEQ(1).
+const std::set<std::string> kEquilibriumData = {"KEQCOEF(1, 1)", "KEQCOEF(1, 2)", "KEQCOEF(1, 3)", "KEQCOEF(1, 4)",
+                                                "DTEQ(1)"};
+std::vector<Row> CoefficientRows() {
+  std::vector<Row> rows;
+  const struct {
+    int number;
+    const char* attribute;
+    const char* kind;
+    const char* value;
+  } statements[] = {{30, "", "int", "0"},
+                    {31, "SPEC", "spec", "4"},
+                    {32, "LOWER", "double", "-1000000000000000.0"},
+                    {33, "UPPER", "double", "1000000000000000.0"}};
+  for (const auto& s : statements)
+    for (int j = 1; j <= 4; ++j)
+      rows.push_back({s.number, "KEQCOEF(1, " + std::to_string(j) + ")", s.attribute, s.kind, s.value, true});
+  return rows;
+}
+const std::vector<Row> kApproachRows = {{34, "DTEQ(1)", "", "double", "0.0", true},
+                                        {35, "DTEQ(1)", "SPEC", "spec", "4", true}};
+
+class UnionRows : public testing::TestWithParam<RowsCase> {};
+
+TEST_P(UnionRows, OfTheCasesTargets) {
+  const RowsCase& c = GetParam();
+  Driven d("VEXRXNPARAMUNION", c.sets);
+  ASSERT_EQ(Sorted(d.errors()), kUnreachedReferences);
+  EXPECT_EQ(RowsOf(d, c.targets), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, UnionRows,
+    testing::Values(
+        RowsCase{"Defaults",
+                 {},
+                 With({"REVERSIBLE", "ISUBCLS", "PHASE_DH", "DHOPT", "HASIONS", "ACTIVECOMPSREV"}, kIndexSets),
+                 Concat({{8, "REVERSIBLE", "", "text", "\"No\"", true},
+                         {9, "ISUBCLS", "", "int", "1", true},
+                         {40, "PHASE_DH", "", "text", "\"Vapor\"", true},
+                         {42, "PHASE_DH", "", "text", "\"Vapor\"", true},
+                         {43, "DHOPT", "", "text", "\"Calculated\"", true},
+                         {51, "HASIONS", "", "text", "\"No\"", true}},
+                        IndexSetRows("{}", "{}", "{1}", "{}", "{}", "{}"))},
+        RowsCase{"EquilCorrelation",
+                 {{"RXNCLASS", "Equil"}},
+                 With(With({"ACTIVECOMPSREV"}, kEquilibriumData), kIndexSets),
+                 Concat(Concat(CoefficientRows(), kApproachRows),
+                        IndexSetRows("{1}", "{1}", "{}", "{}", "{}", "{1}"))},
+        // PROPOPTION reads empty alone, so only the approach remains.
+        RowsCase{"EquilRigorous",
+                 {{"RXNCLASS", "Equil"}, {"KEQMETHOD", "Rigorous"}},
+                 With(kEquilibriumData, kIndexSets),
+                 Concat(kApproachRows, IndexSetRows("{}", "{1}", "{}", "{}", "{}", "{1}"))},
+        RowsCase{"ReversibleLhhwDerivesItsReverseComponents",
+                 {{"RXNCLASS", "LHHW"},
+                  {"REVERSIBLE", "Yes"},
+                  {"REACTANTS", "A,B"},
+                  {"PRODUCTS", "C"},
+                  {"ACTIVECOMPS", "A"}},
+                 {"ACTIVECOMPSREV", "EXPONENTREV(\"A\")", "EXPONENTREV(\"B\")", "EXPONENTREV(\"C\")"},
+                 {{25, "ACTIVECOMPSREV", "", "set", "{\"A\", \"B\", \"C\"}", true},
+                  {26, "EXPONENTREV(\"A\")", "SPEC", "spec", "4", true},
+                  {26, "EXPONENTREV(\"B\")", "SPEC", "spec", "4", true},
+                  {26, "EXPONENTREV(\"C\")", "SPEC", "spec", "4", true},
+                  {27, "EXPONENTREV(\"A\")", "", "int", "0", true},
+                  {27, "EXPONENTREV(\"B\")", "", "int", "0", true},
+                  {27, "EXPONENTREV(\"C\")", "", "int", "0", true},
+                  {28, "EXPONENTREV(\"A\")", "LOWER", "int", "-5", true},
+                  {28, "EXPONENTREV(\"B\")", "LOWER", "int", "-5", true},
+                  {28, "EXPONENTREV(\"C\")", "LOWER", "int", "-5", true},
+                  {29, "EXPONENTREV(\"A\")", "UPPER", "int", "5", true},
+                  {29, "EXPONENTREV(\"B\")", "UPPER", "int", "5", true},
+                  {29, "EXPONENTREV(\"C\")", "UPPER", "int", "5", true}}},
+        RowsCase{"Liquid2IsALiquid",
+                 {{"PHASE", "Liquid2"}},
+                 {"PHASE_DH"},
+                 {{40, "PHASE_DH", "", "text", "\"Vapor\"", true}, {41, "PHASE_DH", "", "text", "\"Liquid\"", true}}},
+        RowsCase{"TwoDrivingComponents",
+                 {{"ACTIVECOMPS", "A,B"}},
+                 {"EXPONENT(\"A\")", "EXPONENT(\"B\")"},
+                 {{21, "EXPONENT(\"A\")", "SPEC", "spec", "4", true},
+                  {21, "EXPONENT(\"B\")", "SPEC", "spec", "4", true},
+                  {22, "EXPONENT(\"A\")", "", "int", "1", true},
+                  {22, "EXPONENT(\"B\")", "", "int", "1", true},
+                  {23, "EXPONENT(\"A\")", "LOWER", "int", "-5", true},
+                  {23, "EXPONENT(\"B\")", "LOWER", "int", "-5", true},
+                  {24, "EXPONENT(\"A\")", "UPPER", "int", "5", true},
+                  {24, "EXPONENT(\"B\")", "UPPER", "int", "5", true}}},
+        // A user's subclass survives the union's own 1.
+        RowsCase{"UsersSubclass", {{"ISUBCLS", "2"}}, {"ISUBCLS"}, {{9, "ISUBCLS", "", "int", "1", false}}}),
+    [](const testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.label); });
+
 TEST(ReactionUnionRows, UserReversibleAndReverseExponents) {
   Driven d("VEXRXNPARAMUNION",
            {{"RXNCLASS", "LHHW"}, {"REVERSIBLE", "Yes"}, {"REACTANTS", "A"}, {"PRODUCTS", "C"}});
@@ -202,7 +327,43 @@ TEST(ReactionUnionComponents, MoleFractionsFollowTheComponentList) {
       EXPECT_EQ(u.ZREAC(c.c_str()).v(), 0.0);
       EXPECT_EQ(u.ZPROD(c.c_str()).CurrentSpec(), EQ_SpecType::Fixed);
     }
+    // Statements 45 to 48 loop over the list: nothing for an empty one.
+    std::vector<int> numbers;
+    for (const Row& r : Driven::RowsOf(session))
+      if (r.number >= 45 && r.number <= 48) numbers.push_back(r.number);
+    std::vector<int> expected;
+    for (int n = 45; n <= 48; ++n) expected.insert(expected.end(), components.size(), n);
+    EXPECT_EQ(numbers, expected);
   }
+}
+
+// A copy carries the index sets, the class block they switch in, the
+// equilibrium data and the bookkeeping along with every value.
+TEST(ReactionUnionCopies, ACopyOfADrivenEquilibriumUnion) {
+  Driven d("VEXRXNPARAMUNION", {{"RXNCLASS", "Equil"}, {"ACTIVECOMPS", "A"}, {"EXPONENT(\"A\")", "2"}});
+  ASSERT_EQ(Sorted(d.errors()), kUnreachedReferences);
+  auto& original = dynamic_cast<EQ_VEXRXNPARAMUNION&>(*d.session.root());
+  original.m_groupBase = 3;
+  original.m_localEqnCount = 4;
+  original.m_patternLength = 5;
+
+  EQ_VEXRXNPARAMUNION copy(true);
+  copy = original;
+
+  EXPECT_STREQ(copy.RXNCLASS.v(), "Equil");
+  EXPECT_EQ(copy.EQ_KEQCOEF_SET1.v(), EQ_IntSetValue(1, 1).Set());
+  EXPECT_EQ(copy.EQ_KEQCOEF_SET2.v(), EQ_IntSetValue(1, 4).Set());
+  EXPECT_EQ(copy.EQ_DTEQ_SET1.v(), EQ_IntSetValue(1, 1).Set());
+  EXPECT_EQ(copy.EQ_EQUIL_SET1.v(), EQ_IntSetValue(1, 1).Set());
+  EXPECT_EQ(copy.EQ_POWERLAW_SET1.v().SetSize(), 0);
+  EXPECT_EQ(copy.KEQCOEF.ElementCount(), 4);
+  EXPECT_EQ(copy.KEQCOEF(1, 4).CurrentUpper().AsReal(), 1e15);
+  EXPECT_EQ(copy.DTEQ.ElementCount(), 1);
+  EXPECT_EQ(copy.EQUIL.ElementCount(), 1);
+  EXPECT_EQ(copy.POWERLAW.ElementCount(), 0);
+  EXPECT_NE(&copy.EQUIL(1), &original.EQUIL(1));
+  EXPECT_EQ(copy.EXPONENT("A").v(), 2.0);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy), (std::vector<int>{3, 4, 5}));
 }
 
 TEST(ReactionUnionPasses, AFreshUnionSeesTheTypeDefaultsInPassZero) {

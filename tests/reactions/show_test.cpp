@@ -157,6 +157,14 @@ TEST(ShowReactionSet, TwoReactionsWithTheirDerivedValues) {
   // The stoichiometry over both phases and the three components.
   EXPECT_NE(Row(members, "CSTOICH(\"Liquid\", \"C\")"), nullptr);
   EXPECT_NE(Row(members, "CSTOICH(\"Vapor\", \"A\")"), nullptr);
+  // Each union's references reach the set's own members.
+  for (const char* reaction : {"R1", "R2"})
+    for (const char* reference : {"ACTIVEPHASE", "PROPOPTION"}) {
+      const testjson::Value* row = Row(members, "RXNPARAM(\"" + std::string(reaction) + "\")." + reference);
+      ASSERT_NE(row, nullptr) << reaction << " " << reference;
+      EXPECT_EQ((*row)["kind"].text, "external");
+      EXPECT_EQ((*row)["reaches"].text, reference);
+    }
   // One class block per reaction, of its kind.
   EXPECT_NE(Row(members, "RXNPARAM(\"R1\").POWERLAW(1)"), nullptr);
   EXPECT_EQ(Row(members, "RXNPARAM(\"R1\").LHHW(1)"), nullptr);

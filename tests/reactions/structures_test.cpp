@@ -289,13 +289,9 @@ TEST_P(NoEquations, EveryContainerCountsNothingAndEmitsNothing) {
   EXPECT_EQ(d.session.incidenceEntries(), 0);
   EXPECT_TRUE(d.session.recorder().equations.empty());
   EXPECT_TRUE(d.session.recorder().tokens.empty());
-  for (const host::DrivenContainer& c : d.session.containers()) {
-    int counts[3] = {-1, -1, -1};
-    ASSERT_TRUE(c.object->Bookkeeping(counts));
-    EXPECT_EQ(counts[0], 0);  // the last group number: nothing before it emits
-    EXPECT_EQ(counts[1], 0);
-    EXPECT_EQ(counts[2], 0);
-  }
+  // The last group number is 0: nothing before them emits.
+  for (const host::DrivenContainer& c : d.session.containers())
+    EXPECT_EQ(reactiontests::BookkeepingOf(*c.object), (std::vector<int>{0, 0, 0})) << zrk::PathOf(c.object, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -306,7 +302,22 @@ INSTANTIATE_TEST_SUITE_P(
                     FilledCase{"CSTOICHPARAM", {{"ACTIVERXN", "R1"}}},
                     FilledCase{"LHHWRXNPARAM", {{"NADSTERM", "2"}, {"ADSPARAM(2).ACTIVECOMPS", "A"}}},
                     FilledCase{"VEXCLSPARAMUNION", {{"RXNCLASS", "GLHHW"}, {"NSUBCLS", "2"}}},
-                    FilledCase{"GLHHWCLSPARAM", {{"NADSTERM", "2"}, {"ADSPARAM(1).ACTIVECOMPS", "A"}}}),
+                    FilledCase{"GLHHWCLSPARAM", {{"NADSTERM", "2"}, {"ADSPARAM(1).ACTIVECOMPS", "A"}}},
+                    FilledCase{"VEXRXNBASECFG",
+                               {{"RXNSET", "R1"}, {"NCLS", "1"}, {"NCONCTYPE", "1"}, {"RXNACTDEF", "CAT"}}},
+                    // Its unions and their blocks count nothing either.
+                    FilledCase{"VEXRXNCFG",
+                               {{"RXNSET", "R1,R2"},
+                                {"NCLS", "2"},
+                                {"ACTIVECLS(1)", "LHHW"},
+                                {"ACTIVECLS(2)", "GLHHW"},
+                                {"RXNLIST(1)", "R1"},
+                                {"RXNLIST(2)", "R2"},
+                                {"RXNCLS(\"R1\", 1)", "1"},
+                                {"RXNCLS(\"R1\", 2)", "1"},
+                                {"RXNCLS(\"R2\", 1)", "2"},
+                                {"RXNCLS(\"R2\", 2)", "1"},
+                                {"RXNPARAM(\"R1\").ACTIVECOMPS", "A"}}}),
     [](const testing::TestParamInfo<FilledCase>& info) { return std::string(info.param.type); });
 
 TEST(ClassDefinition, HoldsItsTypeDefaultUntilAHolderAssignsIt) {
@@ -353,11 +364,7 @@ TEST(Copies, ACopyOfADrivenLhhwBlockCarriesItsSetsElementsAndBookkeeping) {
   EXPECT_EQ(term.EXPONENT("B").CurrentUpper().AsReal(), 5.0);
   EXPECT_EQ(copy.AR.v(), -3.0);
   for (int k = 0; k < copy.KADSCOEF.ElementCount(); ++k) EXPECT_FALSE(copy.KADSCOEF.ElementOutside(k));
-  int counts[3];
-  ASSERT_TRUE(copy.Bookkeeping(counts));
-  EXPECT_EQ(counts[0], 7);
-  EXPECT_EQ(counts[1], 8);
-  EXPECT_EQ(counts[2], 9);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy), (std::vector<int>{7, 8, 9}));
   // Nothing was reached outside the sets on the way, and nothing went wrong.
   EXPECT_TRUE(d.session.recorder().errors.empty()) << testing::PrintToString(d.errors());
 }

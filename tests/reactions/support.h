@@ -32,6 +32,14 @@ inline void PrintTo(const Row& r, std::ostream* os) {
 
 using Sets = std::vector<std::pair<std::string, std::string>>;
 
+// A container's three bookkeeping integers (group base, own equation count,
+// pattern length); -1 each when it keeps none.
+inline std::vector<int> BookkeepingOf(const EQ_Container& c) {
+  int counts[3] = {-1, -1, -1};
+  c.Bookkeeping(counts);
+  return {counts[0], counts[1], counts[2]};
+}
+
 // A session holding a new TYPE, with the user's values set and driven.
 struct Driven {
   host::ModelLibrary library;
