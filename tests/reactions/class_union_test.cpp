@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ClassCase{"PowerLaw", {}, false, "{}", "{}", 0, 0},
                     ClassCase{"PowerLawThreeSubclasses", {{"NSUBCLS", "3"}}, true, "{}", "{}", 0, 0},
                     ClassCase{"Lhhw", {{"RXNCLASS", "LHHW"}}, false, "{}", "{}", 0, 0},
+                    ClassCase{"LhhwThreeSubclasses", {{"RXNCLASS", "LHHW"}, {"NSUBCLS", "3"}}, true, "{}", "{}", 0, 0},
                     ClassCase{"Glhhw", {{"RXNCLASS", "GLHHW"}}, false, "{1}", "{}", 1, 0},
                     ClassCase{"GlhhwInLowerCase", {{"RXNCLASS", "glhhw"}}, false, "{1}", "{}", 1, 0},
                     ClassCase{"GlhhwThreeSubclasses", {{"RXNCLASS", "GLHHW"}, {"NSUBCLS", "3"}}, true,

@@ -257,6 +257,20 @@ TEST(ReactionSetComponents, MoleFractionsAndStoichiometryFollowTheList) {
   EXPECT_EQ(d.cfg->CSTOICH.ElementCount(), 2);
 }
 
+// A reaction's union follows the set's list unless it is given its own.
+TEST(ReactionSetComponents, AUnionGivenItsOwnListKeepsIt) {
+  DrivenSet d(ReactionSet().Class("PowerLaw").Reaction("R1", 1).Reaction("R2", 1));
+  ASSERT_EQ(d.errors(), Names{});
+  ASSERT_TRUE(d.session.SetComponents("RXNPARAM(\"R1\")", {"D"}));
+  ASSERT_TRUE(d.session.SetComponents("", {"A", "B"}));
+  EXPECT_TRUE(d.session.Drive()) << testing::PrintToString(d.errors());
+  EXPECT_EQ(Texts(d.reaction("R1").ComponentList().v()), Names{"D"});
+  EXPECT_EQ(d.reaction("R1").ZREAC.ElementCount(), 1);
+  EXPECT_EQ(d.reaction("R1").ZPROD("D").CurrentSpec(), EQ_SpecType::Fixed);
+  EXPECT_EQ(Texts(d.reaction("R2").ComponentList().v()), (Names{"A", "B"}));
+  EXPECT_EQ(d.reaction("R2").ZREAC.ElementCount(), 2);
+}
+
 // A reaction set of the flowsheet takes the components of the model.
 TEST(ReactionSetComponents, AFlowsheetSetFollowsTheModelsList) {
   host::ModelLibrary library;

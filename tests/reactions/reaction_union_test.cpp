@@ -391,6 +391,9 @@ TEST(ReactionUnionPasses, AFreshUnionSeesTheTypeDefaultsInPassZero) {
   EXPECT_FALSE(u.ACTIVEPHASE.Resolved());
   EXPECT_FALSE(u.PROPOPTION.Resolved());
   EXPECT_STREQ((*u.PROPOPTION).v(), "");
+  // A union is a class definition and a reaction attribute, in any case.
+  EXPECT_TRUE(u.ContainerDerivesFrom("structure rxnclsdefstruct\tv7.3"));
+  EXPECT_TRUE(u.ContainerDerivesFrom("Structure VexRxnAttrDef\tV7.3"));
 }
 
 }  // namespace
