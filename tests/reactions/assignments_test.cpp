@@ -218,10 +218,18 @@ TEST_P(PressureUnits, PartialPressuresAreConvertedByTheUnitsRow) {
       }
     }
     EXPECT_EQ(conversion, expected);
+    int seen = 0;
     for (const host::Report::Member& m : d.Members()) {
-      if (m.path == "CONCUNITCONV1") EXPECT_EQ(m.value, factor);
-      if (m.path == "CONCUNITCONV2") EXPECT_EQ(m.value, offset);
+      if (m.path == "CONCUNITCONV1") {
+        EXPECT_EQ(m.value, factor);
+        ++seen;
+      }
+      if (m.path == "CONCUNITCONV2") {
+        EXPECT_EQ(m.value, offset);
+        ++seen;
+      }
     }
+    EXPECT_EQ(seen, 2) << "CONCUNITCONV1 and CONCUNITCONV2 are both reported";
   }
 }
 
