@@ -58,39 +58,36 @@
 
 namespace qv {
 
-// Statements 1 to 8 of every two-phase flash: the links' defaults.
+// Statements 1 to 4 of every flash: the defaults of the flash links and of
+// the global property mode.
 template <class Flash>
-void Flash2GlobalDefaults(Flash& f, const Assignments& set) {
+void FlashLinkDefaults(Flash& f, const Assignments& set) {
   set(1, f.GLOBALFLASHBASIS.LinkedParameter(), "Equation");
   set(2, f.GLOBALFLASHSMOOTHTOL.LinkedParameter(), 1e-06);
   set(3, f.GLOBALPROPDAMPING.LinkedParameter(), "Off");
   set(4, f.GLOBALPROPMODE.LinkedParameter(), "Rigorous");
-  set(5, f.P_MAX.LinkedParameter(), 500.0);
-  set(6, f.P_MIN.LinkedParameter(), 1e-05);
-  set(7, f.T_MAX.LinkedParameter(), 9726.85);
-  set(8, f.T_MIN.LinkedParameter(), -253.15);
 }
 
-// Statements first to first + 3: the bounds of T and P (the holder's, for a
-// flash that reaches them) from the global limits.
+// Statements 1 to 8 of every two-phase flash: the links' defaults.
 template <class Flash>
-void Flash2Bounds(Flash& f, const Assignments& set, int first) {
-  set(first, Deref(f.T).LOWER(), f.T_MIN.LinkedParameter().v());
-  set(first + 1, Deref(f.T).UPPER(), f.T_MAX.LinkedParameter().v());
-  set(first + 2, Deref(f.P).LOWER(), f.P_MIN.LinkedParameter().v());
-  set(first + 3, Deref(f.P).UPPER(), f.P_MAX.LinkedParameter().v());
+void Flash2GlobalDefaults(Flash& f, const Assignments& set) {
+  FlashLinkDefaults(f, set);
+  LimitDefaults(f, set, 5);
 }
 
-// Statement 9, the property mode from the global one, then the efficiency
-// type "Vaporization" where the flash assigns it (not on the holder's), and
-// the basis, the damping and the tolerance from the globals.
+// The option statements from `first` on: the property mode from the global
+// one, the efficiency type "Vaporization" where the flash assigns it (not on
+// the holder's), the basis from the global one, the rigour text of the
+// three-phase flash procedures where the flash has it, and the damping and
+// the tolerance from the globals.
 template <class Flash>
-void Flash2Options(Flash& f, const Assignments& set) {
-  int number = 9;
+void FlashOptions(Flash& f, const Assignments& set, int first) {
+  int number = first;
   set(number++, *f.PROPMODE, f.GLOBALPROPMODE.LinkedParameter().v());
   if constexpr (!std::is_same_v<decltype(f.EFFTYPE), EQ_External<EQ_EFFICTYPE>>)
     set(number++, *f.EFFTYPE, "Vaporization");
   set(number++, *f.FLASHBASIS, f.GLOBALFLASHBASIS.LinkedParameter().v());
+  if constexpr (requires { f.RIGOR; }) set(number++, *f.RIGOR, "DECANT");
   set(number++, *f.PROPDAMPING, f.GLOBALPROPDAMPING.LinkedParameter().v());
   set(number, *f.FLASHSMOOTHTOL, f.GLOBALFLASHSMOOTHTOL.LinkedParameter().v());
 }
@@ -101,18 +98,6 @@ template <class Array>
 void FixEach(const Assignments& set, const SUValue& components, int number, Array& array, double value) {
   for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number, array(*c).SPEC(), EQ_SpecType::Fixed);
   for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number + 1, array(*c), value);
-}
-
-// Polymer properties off, the segments from the component list's option,
-// and a "Yes" that stands after them forces the rigorous properties.
-template <class Flash>
-void Flash2Polymer(Flash& f, const Assignments& set, int polymer, int segments) {
-  set(polymer, *f.POLYMERPROP, "No");
-  set(segments, *f.SEGMENTS, EQ_SetValue(f.ComponentList().Options()("SEGMENTS").v()));
-}
-template <class Flash>
-void Flash2RigorousForPolymer(Flash& f, const Assignments& set, int number) {
-  if (SUValue::CompareCI((*f.POLYMERPROP).v(), "Yes") == 0) set(number, *f.PROPMODE, "Rigorous");
 }
 
 // Every statement of the family's tree, in tree order.

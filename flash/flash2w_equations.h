@@ -79,27 +79,10 @@ namespace qv {
 // Statements 1 to 10 of every free-water flash: the links' defaults.
 template <class Flash>
 void Flash2WGlobalDefaults(Flash& f, const Assignments& set) {
-  set(1, f.GLOBALFLASHBASIS.LinkedParameter(), "Equation");
-  set(2, f.GLOBALFLASHSMOOTHTOL.LinkedParameter(), 1e-06);
-  set(3, f.GLOBALPROPDAMPING.LinkedParameter(), "Off");
-  set(4, f.GLOBALPROPMODE.LinkedParameter(), "Rigorous");
+  FlashLinkDefaults(f, set);
   set(5, f.MWW.LinkedParameter(), 18.01528);
-  set(6, f.P_MAX.LinkedParameter(), 500.0);
-  set(7, f.P_MIN.LinkedParameter(), 1e-05);
-  set(8, f.T_MAX.LinkedParameter(), 9726.85);
-  set(9, f.T_MIN.LinkedParameter(), -253.15);
+  LimitDefaults(f, set, 6);
   set(10, f.WATERID.LinkedParameter(), "Water");
-}
-
-// Statements first to first + 3: the flash basis from the global one, the
-// rigour text of the flash procedures, the damping and the smoothing
-// tolerance from the globals.
-template <class Flash>
-void Flash2WOptions(Flash& f, const Assignments& set, int first) {
-  set(first, *f.FLASHBASIS, f.GLOBALFLASHBASIS.LinkedParameter().v());
-  set(first + 1, *f.RIGOR, "DECANT");
-  set(first + 2, *f.PROPDAMPING, f.GLOBALPROPDAMPING.LinkedParameter().v());
-  set(first + 3, *f.FLASHSMOOTHTOL, f.GLOBALFLASHSMOOTHTOL.LinkedParameter().v());
 }
 
 // Statements first to first + 8: the widened bounds of VFR (integers), the
@@ -120,10 +103,8 @@ void Flash2WFixed(Flash& f, const Assignments& set, int first, const SUValue& co
 // their state themselves.
 template <class Flash>
 void Flash2WStatements(Flash& f, const Assignments& set) {
-  set(11, *f.PROPMODE, f.GLOBALPROPMODE.LinkedParameter().v());
-  set(12, *f.EFFTYPE, "Vaporization");
-  Flash2WOptions(f, set, 13);
-  Flash2Bounds(f, set, 17);
+  FlashOptions(f, set, 11);
+  StateBounds(f, set, 17);
   const SUValue components = f.ComponentList().v();
   EvenStart(set, 21, f.X1, components);
   EvenStart(set, 22, f.X2, components);
@@ -131,7 +112,7 @@ void Flash2WStatements(Flash& f, const Assignments& set) {
   EvenStart(set, 24, f.Z, components);
   Flash2WFixed(f, set, 25, components);
   set(34, *f.POLYMERPROP, "No");
-  Flash2RigorousForPolymer(f, set, 35);
+  RigorousForPolymer(f, set, 35);
 }
 
 // Every statement of the family's tree, in tree order.

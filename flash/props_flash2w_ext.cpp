@@ -16,9 +16,8 @@ void EQ_PROPS_FLASH2W_EXT::Statements(const qv::Assignments& set) {
   qv::Flash2WGlobalDefaults(*this, set);
   set.run([](int) {},
           [&] {
-            set(11, *PROPMODE, GLOBALPROPMODE.LinkedParameter().v());
-            qv::Flash2WOptions(*this, set, 12);
-            qv::Flash2Bounds(*this, set, 16);
+            qv::FlashOptions(*this, set, 11);
+            qv::StateBounds(*this, set, 16);
             qv::Flash2WFixed(*this, set, 20, ComponentList().v());
           });
 }
