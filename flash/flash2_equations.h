@@ -100,6 +100,29 @@ void FixEach(const Assignments& set, const SUValue& components, int number, Arra
   for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number + 1, array(*c), value);
 }
 
+// What both flash families' trees write.
+// Statement Row once for each component, its residual built for the
+// component's name.
+template <class Row, class Residual>
+void OverComponents(FlashEmitter& e, Residual residual) {
+  for (EQ_StringSetIter c(e.Components()); c.More(); c.Next()) e.equation<Row>([&] { return residual(*c); });
+}
+// The balance of the phase factors and fractions of the vapour and one
+// liquid.
+inline Ex FactorBalance(const FlashEmitter& e, EQ_VarParam& vapourFactor, Composition& y, EQ_VarParam& liquidFactor,
+                        Composition& x) {
+  return (vapourFactor + SIGMA(e.Components(), [&](const char* c) { return Ex(y(c)); })) -
+         (liquidFactor + SIGMA(e.Components(), [&](const char* c) { return Ex(x(c)); }));
+}
+// A phase factor against its phase fraction, smoothed by the tolerance.
+inline Ex SmoothPhaseFactor(EQ_VarParam& factor, EQ_VarParam& fraction, EQ_VarParam& tolerance) {
+  return factor - 0.5 * ((factor - fraction) + SQRT(SQR(factor - fraction) + tolerance));
+}
+// A liquid's molar density against its mass density and molar weight.
+inline Ex MolarDensity(EQ_VarParam& massDensity, EQ_VarParam& molarWeight, EQ_VarParam& molarDensity) {
+  return (0.05 * massDensity) / molarWeight - 0.05 * molarDensity;
+}
+
 // Every statement of the family's tree, in tree order.
 enum class Flash2Key {
   Phase_fractions,
@@ -263,26 +286,20 @@ struct Flash2Tree {
   }
 
  private:
-  static Ex MoleDensity(const Flash2View& m) { return (0.05 * m.RHOML) / m.MWL - 0.05 * m.RHOL; }
-  static Ex PhaseFactor(const Flash2View& m, EQ_PHASEFACTOR& factor, EQ_VarParam& fraction) {
-    return factor - 0.5 * ((factor - fraction) + SQRT(SQR(factor - fraction) + m.FLASHSMOOTHTOL));
-  }
+  static Ex MoleDensity(const Flash2View& m) { return MolarDensity(m.RHOML, m.MWL, m.RHOL); }
 
   static void EquationBasis(FlashEmitter& e, const Flash2View& m, bool equationBasis) {
     e.equation<R<K::Enth_constraint>>([&] { return m.H - (m.VF * m.HV + m.LF * m.HL); });
-    for (EQ_StringSetIter c(e.Components()); c.More(); c.Next())
-      e.equation<R<K::Comp_constraint>>([&] { return m.Z(*c) - (m.VF * m.Y(*c) + m.LF * m.X(*c)); });
-    e.equation<R<K::Equilibrium2>>([&] {
-      return (m.VFACTOR + SIGMA(e.Components(), [&](const char* c) { return Ex(m.Y(c)); })) -
-             (m.LFACTOR + SIGMA(e.Components(), [&](const char* c) { return Ex(m.X(c)); }));
-    });
+    OverComponents<R<K::Comp_constraint>>(
+        e, [&](const char* c) { return m.Z(c) - (m.VF * m.Y(c) + m.LF * m.X(c)); });
+    e.equation<R<K::Equilibrium2>>([&] { return FactorBalance(e, m.VFACTOR, m.Y, m.LFACTOR, m.X); });
     if (equationBasis) {
       e.call<R<K::Equilibrium3_call>>([&](auto& a) { a(m.LF, m.LFACTOR, m.ZFACTOR); });
       e.call<R<K::Equilibrium4_call>>([&](auto& a) { a(m.VF, m.VFACTOR, m.ZFACTOR); });
       e.equation<R<K::Equilibrium5>>([&] { return Ex(-1.0) + m.ZFACTOR; });
     } else {
-      e.equation<R<K::Equilibrium3_smooth>>([&] { return PhaseFactor(m, m.LFACTOR, m.LF); });
-      e.equation<R<K::Equilibrium4_smooth>>([&] { return PhaseFactor(m, m.VFACTOR, m.VF); });
+      e.equation<R<K::Equilibrium3_smooth>>([&] { return SmoothPhaseFactor(m.LFACTOR, m.LF, m.FLASHSMOOTHTOL); });
+      e.equation<R<K::Equilibrium4_smooth>>([&] { return SmoothPhaseFactor(m.VFACTOR, m.VF, m.FLASHSMOOTHTOL); });
     }
     if (e.Is(m.PROPMODE, "Rigorous"))
       RigorousProperties(e, m);
@@ -327,9 +344,8 @@ struct Flash2Tree {
           e.C(m.RESID));
       });
     } else {
-      for (EQ_StringSetIter c(e.Components()); c.More(); c.Next())
-        e.equation<R<K::Rig_Equilibrium1b_pol>>(
-            [&] { return m.Y(*c) - (m.YIN(*c) + m.EFF(*c) * (m.K(*c) * m.X(*c) - m.YIN(*c))); });
+      OverComponents<R<K::Rig_Equilibrium1b_pol>>(
+          e, [&](const char* c) { return m.Y(c) - (m.YIN(c) + m.EFF(c) * (m.K(c) * m.X(c) - m.YIN(c))); });
     }
   }
 
