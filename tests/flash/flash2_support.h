@@ -1,4 +1,4 @@
-// A two-phase flash driven as its holder or its user drives it, with what
+// The flashes driven as their holder or their user drives them, with what
 // the runtime recorded.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,39 +40,48 @@ void UserAssign(EQ_VarParam& target, const V& value) {
   target.Assign(&given);
 }
 
-template <class Flash>
-struct FlashRun {
+// The type name of a model class: its identity "Model NAME\tV7.3" less the
+// kind and the version.
+template <class Model>
+std::string TypeName() {
+  const std::string identity = Model::EQ_ContainerId();
+  return identity.substr(6, identity.find('\t') - 6);
+}
+
+// Gives a session the inputs. Under a holder (`flash` names the flash it
+// holds) EFFTYPE is the holder's and every other member the flash's.
+inline void Give(host::Session& session, const Inputs& in, const std::string& flash = "") {
+  auto path = [&](const std::string& member) {
+    return flash.empty() || member == "EFFTYPE" ? member : flash + "." + member;
+  };
+  session.SetComponents("", in.components);
+  if (in.giveSegments) session.SetOption("", "SEGMENTS", in.segments);
+  for (const auto& [member, text] : in.sets) EXPECT_TRUE(session.Set(path(member), text)) << member << " = " << text;
+  if (!in.outsideMember.empty()) {
+    auto* option = dynamic_cast<EQ_VarParam*>(session.Find(path(in.outsideMember)));
+    SUValue wider = option->CurrentValid();
+    wider += in.outsideText.c_str();
+    EQ_Value valid(EQ_SetValue(wider), 0, zrk::kUserLevel, 0);
+    option->VALID().Assign(&valid);
+    EXPECT_TRUE(session.Set(path(in.outsideMember), in.outsideText));
+  }
+}
+
+// A driven session, what it recorded and its report, read for the flash in
+// it.
+class DrivenFlash {
+ public:
   host::Session session;
-  Flash* flash = nullptr;
   bool driven = false;
   host::Report report;
 
-  explicit FlashRun(const Inputs& in = {}) {
-    const std::string identity = Flash::EQ_ContainerId();  // "Model NAME\tV7.3"
-    const std::string type = identity.substr(6, identity.find('\t') - 6);
-    flash = testsupport::AdoptNew<Flash>(session, type.c_str());
-    session.SetComponents("", in.components);
-    if (in.giveSegments) session.SetOption("", "SEGMENTS", in.segments);
-    for (const auto& [path, text] : in.sets) EXPECT_TRUE(session.Set(path, text)) << path << " = " << text;
-    if (!in.outsideMember.empty()) {
-      auto* option = dynamic_cast<EQ_VarParam*>(session.Find(in.outsideMember));
-      SUValue wider = option->CurrentValid();
-      wider += in.outsideText.c_str();
-      EQ_Value valid(EQ_SetValue(wider), 0, zrk::kUserLevel, 0);
-      option->VALID().Assign(&valid);
-      EXPECT_TRUE(session.Set(in.outsideMember, in.outsideText));
-    }
-    driven = session.Drive();
-    EXPECT_TRUE(driven) << testing::PrintToString(session.recorder().errors);
-    report = host::MakeReport(session);
-  }
-
-  int ownEquations() const { return report.containers.at(0).localEqnCount; }
-  // AddNonZero calls of the counting pass for explicit equations.
+  int ownEquations() const { return report.containers.at(container_).localEqnCount; }
+  // AddNonZero calls of the counting pass for the flash's explicit
+  // equations.
   int explicitNonZeros() const {
     int n = 0;
     for (const zrk::CountRecord& c : session.recorder().counts)
-      if (c.op == zrk::CountOp::NonZero) ++n;
+      if (c.op == zrk::CountOp::NonZero && c.container == flash_) ++n;
     return n;
   }
   std::vector<std::string> names() const {
@@ -88,6 +98,46 @@ struct FlashRun {
     for (const host::Report::ProcedureCall& c : report.procedureCalls)
       if (c.label == label) return &c;
     return nullptr;
+  }
+
+ protected:
+  // Drives the session; the flash is the report's container `container`.
+  void Drive(const EQ_Type* flash, size_t container) {
+    flash_ = flash;
+    container_ = container;
+    driven = session.Drive();
+    EXPECT_TRUE(driven) << testing::PrintToString(session.recorder().errors);
+    report = host::MakeReport(session);
+  }
+
+ private:
+  const EQ_Type* flash_ = nullptr;
+  size_t container_ = 0;
+};
+
+// A flash driven on its own.
+template <class Flash>
+struct FlashRun : DrivenFlash {
+  Flash* flash = nullptr;
+
+  explicit FlashRun(const Inputs& in = {}) {
+    flash = testsupport::AdoptNew<Flash>(session, TypeName<Flash>().c_str());
+    Give(session, in);
+    Drive(flash, 0);
+  }
+};
+
+// A flash held as FLASH by a Holder that holds the state the flash reaches.
+template <class Holder>
+struct HolderRun : DrivenFlash {
+  Holder* holder = nullptr;
+  std::remove_reference_t<decltype(std::declval<Holder&>().FLASH)>* flash = nullptr;
+
+  explicit HolderRun(const Inputs& in = {}) {
+    holder = testsupport::AdoptNew<Holder>(session, TypeName<Holder>().c_str());
+    flash = &holder->FLASH;
+    Give(session, in, "FLASH");
+    Drive(flash, 1);
   }
 };
 
@@ -251,8 +301,7 @@ void CheckAgainstTable(const Run& run, const std::vector<Statement>& table, std:
 // the explicit equations the expression pass emits, and it opens the groups
 // of the explicit equations and calls the expression pass makes (for a run
 // whose every call has outputs).
-template <class Flash>
-void ExpectThePassesAgree(const FlashRun<Flash>& run) {
+inline void ExpectThePassesAgree(const DrivenFlash& run) {
   std::vector<std::string> counted, emitted;
   std::vector<int> countedGroups, emittedGroups;
   for (const zrk::CountRecord& c : run.session.recorder().counts) {
@@ -283,6 +332,14 @@ inline void ExpectAllSeen(const std::vector<Statement>& table, const StatementsS
   }
   EXPECT_EQ(seen.calls, calls);
   EXPECT_EQ(seen.explicitNames, explicitNames);
+}
+
+// A token or argument element of a held flash with the flash's own members
+// named as the flash on its own names them.
+inline std::string Unprefixed(const std::string& text) {
+  for (const std::string prefix : {"var:FLASH.", "FLASH."})
+    if (text.rfind(prefix, 0) == 0) return prefix.substr(0, prefix.size() - 6) + text.substr(prefix.size());
+  return text;
 }
 
 }  // namespace flashtest

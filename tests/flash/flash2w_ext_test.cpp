@@ -61,42 +61,7 @@ using flashtest::Statement;
 
 // Inputs of a free-water flash turned into those of a holder and its flash:
 // EFFTYPE is the holder's, every other option the flash's.
-struct HolderRun {
-  host::Session session;
-  FreeWaterHolder* holder = nullptr;
-  EQ_PROPS_FLASH2W_EXT* flash = nullptr;
-  host::Report report;
-
-  explicit HolderRun(const Inputs& in = {}) {
-    holder = testsupport::AdoptNew<FreeWaterHolder>(session, "FWHOLDER");
-    flash = &holder->FLASH;
-    session.SetComponents("", in.components);
-    for (const auto& [path, text] : in.sets)
-      EXPECT_TRUE(session.Set(path == "EFFTYPE" ? path : "FLASH." + path, text)) << path;
-    if (!in.outsideMember.empty()) {
-      auto* option = dynamic_cast<EQ_VarParam*>(session.Find("FLASH." + in.outsideMember));
-      SUValue wider = option->CurrentValid();
-      wider += in.outsideText.c_str();
-      EQ_Value valid(EQ_SetValue(wider), 0, zrk::kUserLevel, 0);
-      option->VALID().Assign(&valid);
-      EXPECT_TRUE(session.Set("FLASH." + in.outsideMember, in.outsideText));
-    }
-    EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
-    report = host::MakeReport(session);
-  }
-  const host::Report::Container& container() const { return report.containers.at(1); }
-  int explicitNonZeros() const {
-    int n = 0;
-    for (const zrk::CountRecord& c : session.recorder().counts)
-      if (c.op == zrk::CountOp::NonZero && c.container == flash) ++n;
-    return n;
-  }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const host::Report::Equation& e : report.equations) out.push_back(e.name);
-    return out;
-  }
-};
+using HolderRun = flashtest::HolderRun<FreeWaterHolder>;
 
 const std::vector<std::string> kAWB = {"A", "Water", "B"};
 
@@ -378,7 +343,7 @@ TEST(Flash2WExt, OwnEquationCounts) {
       SCOPED_TRACE(flashtest::Describe(in));
       HolderRun run(in);
       const int none = c.equationBasis && n == 0 ? 1 : 0;
-      EXPECT_EQ(run.container().localEqnCount, c.equations + 4 * n + none);
+      EXPECT_EQ(run.ownEquations(), c.equations + 4 * n + none);
       EXPECT_EQ(run.explicitNonZeros(), c.nonZeros + (c.equationBasis ? 12 * n : 0) + none);
     }
   for (int n : {0, 1, 3}) {
@@ -386,16 +351,8 @@ TEST(Flash2WExt, OwnEquationCounts) {
     in.components = flashtest::WithWater(n);
     in.outsideMember = "FLASHBASIS";
     in.outsideText = "Other";
-    EXPECT_EQ(HolderRun(in).container().localEqnCount, 16 + n);
+    EXPECT_EQ(HolderRun(in).ownEquations(), 16 + n);
   }
-}
-
-// A token or argument element with the flash's own members named as the
-// free-water flash names them.
-std::string Unprefixed(const std::string& text) {
-  for (const std::string prefix : {"var:FLASH.", "FLASH."})
-    if (text.rfind(prefix, 0) == 0) return prefix.substr(0, prefix.size() - 6) + text.substr(prefix.size());
-  return text;
 }
 
 // What a run emits, order aside: the explicit equations with their tokens,
@@ -405,14 +362,14 @@ std::multiset<std::string> Emitted(const host::Report& report) {
   for (const host::Report::Equation& e : report.equations) {
     if (e.name.find('[') != std::string::npos) continue;
     std::string text = e.name + " " + std::to_string(e.localGroup);
-    for (const std::string& t : e.tokens) text += " " + Unprefixed(t);
+    for (const std::string& t : e.tokens) text += " " + flashtest::Unprefixed(t);
     out.insert(text);
   }
   for (const host::Report::ProcedureCall& c : report.procedureCalls) {
     std::string text = c.cls + " " + std::to_string(c.mode) + " " + std::to_string(c.flag);
     for (const auto& a : c.arguments) {
       text += " " + a.direction + ":" + a.constant.value_or("");
-      for (const std::string& e : a.elements) text += " " + Unprefixed(e);
+      for (const std::string& e : a.elements) text += " " + flashtest::Unprefixed(e);
     }
     out.insert(text);
   }
@@ -431,7 +388,7 @@ TEST(Flash2WExt, TheFreeWaterFlashsEquationsOnTheHoldersState) {
       SCOPED_TRACE(flashtest::Describe(in));
       flashtest::Flash2WRun own(in);
       HolderRun held(in);
-      EXPECT_EQ(held.container().localEqnCount, own.ownEquations());
+      EXPECT_EQ(held.ownEquations(), own.ownEquations());
       EXPECT_EQ(held.explicitNonZeros(), own.explicitNonZeros());
       EXPECT_EQ(Emitted(held.report), Emitted(own.report));
       EXPECT_EQ(host::PassProblems(held.session), std::vector<std::string>{});
