@@ -13,35 +13,16 @@
 
 namespace {
 
+using flashtest::Argument;
+using flashtest::Arguments;
+using flashtest::Constant;
 using flashtest::Flash2Run;
+using flashtest::In;
 using flashtest::Inputs;
+using flashtest::Out;
+using flashtest::Over;
+using flashtest::Text;
 
-struct Argument {
-  std::string direction, type;
-  std::vector<int> sizes;
-  std::vector<std::string> elements;
-  std::string constant;
-  bool operator==(const Argument&) const = default;
-};
-void PrintTo(const Argument& a, std::ostream* os) {
-  *os << a.direction << " " << a.type << testing::PrintToString(a.sizes) << testing::PrintToString(a.elements)
-      << a.constant;
-}
-
-std::vector<Argument> Arguments(const host::Report::ProcedureCall& call) {
-  std::vector<Argument> out;
-  for (const auto& a : call.arguments) out.push_back({a.direction, a.type, a.sizes, a.elements, a.constant.value_or("")});
-  return out;
-}
-
-Argument In(const std::string& member) { return {"in", "real", {}, {member}, ""}; }
-Argument Out(const std::string& member) { return {"out", "real", {}, {member}, ""}; }
-Argument Over(const std::string& direction, const std::string& array, const std::vector<std::string>& over) {
-  Argument a{direction, "real", {static_cast<int>(over.size())}, {}, ""};
-  for (const std::string& e : over) a.elements.push_back(array + "(\"" + e + "\")");
-  return a;
-}
-Argument Constant(const std::string& type, const std::string& value) { return {"in", type, {}, {}, value}; }
 
 const std::vector<std::string> kABC = {"A", "B", "C"};
 
@@ -51,7 +32,7 @@ TEST(Flash2Calls, EquilibriumCallsAsDeclared) {
   ASSERT_NE(rig, nullptr);
   EXPECT_EQ(Arguments(*rig), (std::vector<Argument>{Over("in", "Y", kABC), Over("in", "X", kABC),
                                                     Over("in", "EFF", kABC), Constant("real", "0.0"), In("T"),
-                                                    In("P"), {"in", "text", {}, {"VALIDPHASES"}, ""},
+                                                    In("P"), Text("VALIDPHASES"),
                                                     Over("out", "RESID", kABC)}));
   Inputs localInputs;
   localInputs.sets = {{"PROPMODE", "Local"}};

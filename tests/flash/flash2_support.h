@@ -8,6 +8,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -332,6 +334,142 @@ inline void ExpectAllSeen(const std::vector<Statement>& table, const StatementsS
   }
   EXPECT_EQ(seen.calls, calls);
   EXPECT_EQ(seen.explicitNames, explicitNames);
+}
+
+// One declared argument of a recorded call, as the report gives it.
+struct Argument {
+  std::string direction, type;
+  std::vector<int> sizes;
+  std::vector<std::string> elements;
+  std::string constant;
+  bool operator==(const Argument&) const = default;
+};
+inline void PrintTo(const Argument& a, std::ostream* os) {
+  *os << a.direction << " " << a.type << testing::PrintToString(a.sizes) << testing::PrintToString(a.elements)
+      << a.constant;
+}
+inline std::vector<Argument> Arguments(const host::Report::ProcedureCall& call) {
+  std::vector<Argument> out;
+  for (const auto& a : call.arguments)
+    out.push_back({a.direction, a.type, a.sizes, a.elements, a.constant.value_or("")});
+  return out;
+}
+inline Argument In(const std::string& member) { return {"in", "real", {}, {member}, ""}; }
+inline Argument Out(const std::string& member) { return {"out", "real", {}, {member}, ""}; }
+inline Argument Text(const std::string& member) { return {"in", "text", {}, {member}, ""}; }
+// A whole array over the elements `over`, in their order.
+inline Argument Over(const std::string& direction, const std::string& array, const std::vector<std::string>& over) {
+  Argument a{direction, "real", {static_cast<int>(over.size())}, {}, ""};
+  for (const std::string& e : over) a.elements.push_back(array + "(\"" + e + "\")");
+  return a;
+}
+inline Argument Constant(const std::string& type, const std::string& value) { return {"in", type, {}, {}, value}; }
+
+// One assignment of the flash's own statements, as the report gives it.
+struct Assignment {
+  int number;
+  std::string target, attribute, kind, value;
+  bool operator==(const Assignment&) const = default;
+};
+inline void PrintTo(const Assignment& s, std::ostream* os) {
+  *os << s.number << " " << s.target << "." << s.attribute << " (" << s.kind << ") " << s.value;
+}
+inline std::vector<Assignment> OwnAssignments(const DrivenFlash& run) {
+  std::vector<Assignment> out;
+  for (const host::Report::Assignment& a : run.report.assignments)
+    if (a.container.empty()) out.push_back({a.number, a.target, a.attribute, a.kind, a.value});
+  return out;
+}
+// The first assignment of statement `number` (to `target`, where given).
+inline const Assignment* Find(const std::vector<Assignment>& assignments, int number, const std::string& target = "") {
+  for (const Assignment& s : assignments)
+    if (s.number == number && (target.empty() || s.target == target)) return &s;
+  return nullptr;
+}
+// A choice of inputs, the assignments it reaches and the statements it
+// leaves out.
+struct Choice {
+  const char* what;
+  Inputs in;
+  std::vector<Assignment> present;
+  std::vector<int> absent;
+};
+template <class Run>
+void ExpectTheChoices(const std::vector<Choice>& cases) {
+  for (const Choice& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run run(c.in);
+    const std::vector<Assignment> assignments = OwnAssignments(run);
+    for (const Assignment& s : c.present) {
+      const Assignment* found = Find(assignments, s.number, s.target);
+      ASSERT_NE(found, nullptr) << s.number << " " << s.target;
+      EXPECT_EQ(*found, s);
+    }
+    for (int number : c.absent) EXPECT_EQ(Find(assignments, number), nullptr) << number;
+  }
+}
+// "Yes" in any case forces the rigorous properties over a local global
+// mode; "No" leaves the global mode.
+template <class Run>
+void ExpectPolymerTextSetsTheMode() {
+  struct Case {
+    const char* polymer;
+    const char* global;
+    const char* mode;
+  };
+  for (const Case& c : {Case{"Yes", "Local", "Rigorous"}, Case{"yes", "Local", "Rigorous"},
+                        Case{"No", "Local", "Local"}, Case{"No", "Rigorous", "Rigorous"}}) {
+    SCOPED_TRACE(std::string(c.polymer) + ", " + c.global);
+    Inputs in;
+    in.sets = {{"POLYMERPROP", c.polymer}, {"GLOBALPROPMODE", c.global}};
+    Run run(in);
+    EXPECT_STREQ(run.flash->PROPMODE.v(), c.mode);
+  }
+}
+
+// A member a flash registers: name, kind and description.
+struct Registration {
+  const char* name;
+  const char* kind;
+  const char* description;  // null: none
+};
+// The run's members, less the component list and array elements, are the
+// table's, in order, none with a direction.
+inline void ExpectRegisteredInOrder(const DrivenFlash& run, const std::vector<Registration>& table) {
+  std::vector<const host::Report::Member*> members;
+  for (const host::Report::Member& m : run.report.members)
+    if (m.kind != "element" && m.path != "ComponentList") members.push_back(&m);
+  ASSERT_EQ(members.size(), table.size());
+  for (size_t k = 0; k < table.size(); ++k) {
+    SCOPED_TRACE(table[k].name);
+    EXPECT_EQ(members[k]->path, table[k].name);
+    EXPECT_EQ(members[k]->kind, table[k].kind);
+    EXPECT_EQ(members[k]->description,
+              table[k].description != nullptr ? std::optional<std::string>(table[k].description) : std::nullopt);
+    EXPECT_EQ(members[k]->direction, 0);
+  }
+}
+// A new flash registers nothing until Construct, which registers the base's
+// members first and the table's last.
+template <class Flash>
+void ExpectNothingRegisteredUntilConstruct(const std::vector<Registration>& table) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  auto* flash = new Flash(false);
+  flash->AddRef();  // a new object holds no reference yet
+  auto own = [&] {
+    std::vector<std::string> names;
+    for (const zrk::RegistrationRecord& r : recorder.registrations)
+      if (r.owner == flash) names.push_back(r.member->Name());
+    return names;
+  };
+  EXPECT_TRUE(own().empty());
+  flash->Construct();
+  const std::vector<std::string> names = own();
+  ASSERT_GE(names.size(), table.size());
+  const size_t base = names.size() - table.size();
+  for (size_t k = 0; k < table.size(); ++k) EXPECT_EQ(names[base + k], table[k].name);
+  flash->Release();
 }
 
 // A token or argument element of a held flash with the flash's own members

@@ -66,35 +66,6 @@ inline zrk::Evaluation EvaluateNamed(host::Session& session, const std::string& 
   return {};
 }
 
-// One declared argument of a recorded call, as the report gives it.
-struct Argument {
-  std::string direction, type;
-  std::vector<int> sizes;
-  std::vector<std::string> elements;
-  std::string constant;
-  bool operator==(const Argument&) const = default;
-};
-inline void PrintTo(const Argument& a, std::ostream* os) {
-  *os << a.direction << " " << a.type << testing::PrintToString(a.sizes) << testing::PrintToString(a.elements)
-      << a.constant;
-}
-inline std::vector<Argument> Arguments(const host::Report::ProcedureCall& call) {
-  std::vector<Argument> out;
-  for (const auto& a : call.arguments)
-    out.push_back({a.direction, a.type, a.sizes, a.elements, a.constant.value_or("")});
-  return out;
-}
-inline Argument In(const std::string& member) { return {"in", "real", {}, {member}, ""}; }
-inline Argument Out(const std::string& member) { return {"out", "real", {}, {member}, ""}; }
-inline Argument Text(const std::string& member) { return {"in", "text", {}, {member}, ""}; }
-// A whole array over the elements `over`, in their order.
-inline Argument Over(const std::string& direction, const std::string& array, const std::vector<std::string>& over) {
-  Argument a{direction, "real", {static_cast<int>(over.size())}, {}, ""};
-  for (const std::string& e : over) a.elements.push_back(array + "(\"" + e + "\")");
-  return a;
-}
-inline Argument Constant(const std::string& type, const std::string& value) { return {"in", type, {}, {}, value}; }
-
 // Gives a variable of the session its current value.
 inline void Value(host::Session& session, const std::string& path, double value) {
   auto* v = dynamic_cast<EQ_VarParam*>(session.Find(path));
