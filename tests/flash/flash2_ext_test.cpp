@@ -247,11 +247,7 @@ TEST(Flash2Ext, TheTwoPhaseFlashsEquationsOnTheHoldersState) {
   std::set<int> idsSeen;
   for (int n : {0, 1, 3}) {
     std::vector<Inputs> matrix = flashtest::OptionMatrix(n);
-    Inputs outside;
-    outside.components = flashtest::Components(n);
-    outside.outsideMember = "FLASHBASIS";
-    outside.outsideText = "Other";
-    matrix.push_back(outside);
+    matrix.push_back(flashtest::OutsideBasis(flashtest::Components(n)));
     for (const Inputs& in : matrix) {
       SCOPED_TRACE(flashtest::Describe(in));
       flashtest::Flash2Run own(in);

@@ -1,5 +1,5 @@
 // The flashes driven as their holder or their user drives them, with what
-// the runtime recorded.
+// the runtime recorded, and the checks the flash tests share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "flash/props_flash2.h"
 #include "host/checks.h"
 #include "host/report.h"
+#include "runtime/allocator.h"
 #include "tests/support/adopt.h"
 
 namespace flashtest {
@@ -214,17 +215,22 @@ inline std::vector<std::string> Components(int n) {
   return names;
 }
 
-// In one configuration of each basis, through the test procedure libraries,
-// every residual evaluates and every derivative agrees with central
-// differences. Run drives a flash of the type from Inputs.
+// Through the test procedure libraries, in each configuration, every
+// residual evaluates and every derivative agrees with central differences.
+// Run drives a flash of the type from Inputs.
 template <class Run>
-void ExpectEachBasisEvaluates() {
-  for (const Inputs& in : EachBasis()) {
+void ExpectEachEvaluates(const std::vector<Inputs>& configurations) {
+  for (const Inputs& in : configurations) {
     SCOPED_TRACE(Describe(in));
     Run run(in);
     ExpectRowsEvaluate(run.session);
     EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
   }
+}
+// The same in one configuration of each basis.
+template <class Run>
+void ExpectEachBasisEvaluates() {
+  ExpectEachEvaluates<Run>(EachBasis());
 }
 
 // The choices the options offer, each with both values of every option the
@@ -253,7 +259,6 @@ inline std::vector<Inputs> OptionMatrix(int n) {
     for (const char* polymer : {"No", "Yes"}) add({{"FLASHBASIS", basis}, {"POLYMERPROP", polymer}});
   return matrix;
 }
-
 
 // What a matrix of runs reached: call sites by number, explicit names.
 struct StatementsSeen {
@@ -334,6 +339,198 @@ inline void ExpectAllSeen(const std::vector<Statement>& table, const StatementsS
   }
   EXPECT_EQ(seen.calls, calls);
   EXPECT_EQ(seen.explicitNames, explicitNames);
+}
+
+// Each run of the matrix against the table (CheckAgainstTable, and `also`
+// on the run), and the matrix reaches every call site and every explicit
+// statement. Returns the call ids the runs made.
+template <class Run, class Also>
+std::set<int> ExpectTheMatrixCoversTheTable(const std::vector<Inputs>& matrix, const std::vector<Statement>& table,
+                                            const std::set<int>& loops, Also also) {
+  StatementsSeen seen;
+  std::set<int> ids;
+  for (const Inputs& in : matrix) {
+    SCOPED_TRACE(Describe(in));
+    Run run(in);
+    CheckAgainstTable(run, table, loops, seen);
+    also(run);
+    for (const host::Report::ProcedureCall& c : run.report.procedureCalls) ids.insert(c.callId);
+  }
+  ExpectAllSeen(table, seen);
+  return ids;
+}
+template <class Run>
+std::set<int> ExpectTheMatrixCoversTheTable(const std::vector<Inputs>& matrix, const std::vector<Statement>& table,
+                                            const std::set<int>& loops) {
+  return ExpectTheMatrixCoversTheTable<Run>(matrix, table, loops, [](const Run&) {});
+}
+
+// Inputs whose basis lies outside its valid set.
+inline Inputs OutsideBasis(std::vector<std::string> components) {
+  Inputs in;
+  in.components = std::move(components);
+  in.outsideMember = "FLASHBASIS";
+  in.outsideText = "Other";
+  return in;
+}
+
+// With a basis outside its valid set no flash is emitted: for 0, 1 and 3
+// components, equations + n own equations and (where given) the explicit
+// equations' non-zeros.
+template <class Run>
+void ExpectNoFlashOutsideTheBasisSet(std::vector<std::string> (*components)(int), int equations,
+                                     std::optional<int> nonZeros) {
+  for (int n : {0, 1, 3}) {
+    SCOPED_TRACE(std::to_string(n) + " components");
+    Run run(OutsideBasis(components(n)));
+    EXPECT_EQ(run.ownEquations(), equations + n);
+    if (nonZeros) {
+      EXPECT_EQ(run.explicitNonZeros(), *nonZeros);
+    }
+    EXPECT_EQ(run.equation("Enth_constraint"), nullptr);
+  }
+}
+
+// Both passes of a run agree with each other and with the session.
+inline void ExpectConsistentPasses(DrivenFlash& run) {
+  EXPECT_EQ(host::PassProblems(run.session), std::vector<std::string>{});
+  EXPECT_EQ(run.session.nonZeros(), run.session.incidenceEntries());
+  EXPECT_EQ(run.ownEquations(), run.session.equationCount());
+}
+
+// The flash counted again and emitted again after the last group was
+// `40`: it counts `equations` equations, opens the groups `groups` (each
+// after 40), and the expression pass numbers its equations from them, the
+// first in the first group, the second in the second ..., the rest in the
+// last.
+template <class Flash>
+void ExpectGroupsFollowTheLastGroup(Flash& flash, zrk::Recorder& r, int equations, const std::set<int>& groups) {
+  r.counts.clear();
+  EQ_ModelType::m_stLastGroup = 40;
+  EXPECT_EQ(flash.SetUpEquations(), equations);
+  EXPECT_EQ(flash.m_groupBase, 40);
+  std::set<int> counted;
+  for (const zrk::CountRecord& c : r.counts)
+    if (c.op == zrk::CountOp::GroupLimits) counted.insert(c.value);
+  EXPECT_EQ(counted, groups);
+
+  // The expression pass numbers its groups from what the counting pass kept.
+  std::vector<int> rows(static_cast<size_t>(flash.m_nonZeroCount)), columns(rows.size());
+  int* p = rows.data();
+  int* q = columns.data();
+  r.equations.clear();
+  r.rowsEnd = p + rows.size();
+  EQ_ModelType::m_stLastGroup = 0;
+  EXPECT_EQ(flash.JacPattern(p, q, nullptr), equations);
+  r.rowsEnd = nullptr;
+  std::vector<int> emitted;
+  for (const zrk::EquationRecord& e : r.equations) emitted.push_back(e.group);
+  ASSERT_EQ(emitted.size(), static_cast<size_t>(equations));
+  const std::vector<int> opened(groups.begin(), groups.end());
+  for (size_t k = 0; k < emitted.size(); ++k) EXPECT_EQ(emitted[k], opened[std::min(k, opened.size() - 1)]) << k;
+  EXPECT_EQ(flash.m_patternLength, static_cast<int>(p - rows.data()));
+}
+
+// What refusing each allocation of a drive in turn gave: the drives that
+// failed, those whose errors say the expression pass ended with a negative
+// status, and the calls a drive that was refused nothing makes.
+struct Refusals {
+  int failures = 0;
+  size_t negative = 0;
+  size_t calls = 0;
+};
+// Drives a flash of the type from the inputs once for each allocation a
+// drive makes, that allocation refused: a drive that fails says why, one
+// that does not has the equations of a drive refused nothing, and each
+// gives back every block it took.
+template <class Flash>
+void RefuseEachAllocation(const Inputs& in, Refusals& out) {
+  { FlashRun<Flash> warm(in); }
+  const long long before = zrk::CurrentAllocatorCounters().allocations;
+  int clean = 0;
+  {
+    FlashRun<Flash> run(in);
+    clean = run.session.equationCount();
+    out.calls = run.report.procedureCalls.size();
+  }
+  const long long n = zrk::CurrentAllocatorCounters().allocations - before;
+  ASSERT_GT(n, 0);
+  const std::string type = TypeName<Flash>();
+  const std::string negative = type + ": expression pass failed with status -";
+  for (long long k = 1; k <= n; ++k) {
+    const long long live = zrk::CurrentAllocatorCounters().live();
+    {
+      host::Session session;
+      testsupport::AdoptNew<Flash>(session, type.c_str());
+      session.SetComponents("", in.components);
+      for (const auto& [path, text] : in.sets) session.Set(path, text);
+      zrk::FailNthAllocation(k);
+      const bool ok = session.Drive();
+      zrk::FailNthAllocation(0);
+      if (!ok) {
+        ++out.failures;
+        EXPECT_FALSE(session.recorder().errors.empty()) << "allocation " << k;
+        for (const std::string& e : session.recorder().errors)
+          if (e.rfind(negative, 0) == 0) {
+            ++out.negative;
+            break;
+          }
+      } else {
+        EXPECT_EQ(session.equationCount(), clean) << "allocation " << k;
+      }
+    }
+    ASSERT_EQ(zrk::CurrentAllocatorCounters().live(), live) << "allocation " << k << ": blocks not given back";
+  }
+}
+
+// POLYMERPROP read two ways: the assignments force rigorous properties only
+// for "Yes" in any case, the equations take the polymer forms for any text
+// but "No". A case gives the option's text ("Maybe" lies outside its valid
+// set) and the global mode, and says which mode the flash is left with and
+// whether the equations take the polymer forms.
+struct PolymerReading {
+  const char* polymer;
+  const char* global;
+  const char* mode;
+  bool polymerForms;
+};
+// The calls that show the forms a run took: under the procedure basis
+// `basis` its plain or polymer flash (whatever the mode), under the
+// equation basis the local parameter call, or the plain or polymer
+// rigorous liquid call.
+struct FormCalls {
+  const char* basis;
+  const char* plainFlash;
+  const char* polymerFlash;
+  const char* local;
+  const char* plainLiquid;
+  const char* polymerLiquid;
+};
+template <class Run>
+void ExpectThePolymerReadings(const std::vector<PolymerReading>& cases, const FormCalls& calls,
+                              const std::vector<std::string>& components) {
+  for (const PolymerReading& c : cases)
+    for (const char* basis : {"Equation", calls.basis}) {
+      SCOPED_TRACE(std::string(c.polymer) + ", " + c.global + ", " + basis);
+      Inputs in;
+      in.components = components;
+      in.sets = {{"GLOBALPROPMODE", c.global}, {"FLASHBASIS", basis}};
+      if (std::string(c.polymer) == "Maybe") {
+        in.outsideMember = "POLYMERPROP";
+        in.outsideText = c.polymer;
+      } else {
+        in.sets.push_back({"POLYMERPROP", c.polymer});
+      }
+      Run run(in);
+      EXPECT_STREQ(run.flash->PROPMODE.v(), c.mode);
+      const bool procedure = std::string(basis) == calls.basis;
+      const bool local = std::string(c.mode) == "Local";
+      const char* expected = procedure        ? (c.polymerForms ? calls.polymerFlash : calls.plainFlash)
+                             : local          ? calls.local
+                             : c.polymerForms ? calls.polymerLiquid
+                                              : calls.plainLiquid;
+      EXPECT_NE(run.call(expected), nullptr) << expected;
+    }
 }
 
 // One declared argument of a recorded call, as the report gives it.
