@@ -3,6 +3,8 @@
 // two-phase flash, its external-state sister (whose view reaches the
 // holder's properties) and its entropy sister (whose table adds the entropy
 // statements and lacks Rig_mole_dens_liq) each run it with their own table.
+// The statement helpers and the residual forms here serve the free-water
+// flashes too.
 #pragma once
 
 #include <type_traits>
