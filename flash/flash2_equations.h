@@ -3,6 +3,8 @@
 // two-phase flash, its external-state sister (whose view reaches the
 // holder's properties) and its entropy sister (whose table adds the entropy
 // statements and lacks Rig_mole_dens_liq) each run it with their own table.
+// The statement helpers and the residual forms here serve the free-water
+// flashes too.
 #pragma once
 
 #include <type_traits>
@@ -58,39 +60,36 @@
 
 namespace qv {
 
-// Statements 1 to 8 of every two-phase flash: the links' defaults.
+// Statements 1 to 4 of every flash: the defaults of the flash links and of
+// the global property mode.
 template <class Flash>
-void Flash2GlobalDefaults(Flash& f, const Assignments& set) {
+void FlashLinkDefaults(Flash& f, const Assignments& set) {
   set(1, f.GLOBALFLASHBASIS.LinkedParameter(), "Equation");
   set(2, f.GLOBALFLASHSMOOTHTOL.LinkedParameter(), 1e-06);
   set(3, f.GLOBALPROPDAMPING.LinkedParameter(), "Off");
   set(4, f.GLOBALPROPMODE.LinkedParameter(), "Rigorous");
-  set(5, f.P_MAX.LinkedParameter(), 500.0);
-  set(6, f.P_MIN.LinkedParameter(), 1e-05);
-  set(7, f.T_MAX.LinkedParameter(), 9726.85);
-  set(8, f.T_MIN.LinkedParameter(), -253.15);
 }
 
-// Statements first to first + 3: the bounds of T and P (the holder's, for a
-// flash that reaches them) from the global limits.
+// Statements 1 to 8 of every two-phase flash: the links' defaults.
 template <class Flash>
-void Flash2Bounds(Flash& f, const Assignments& set, int first) {
-  set(first, Deref(f.T).LOWER(), f.T_MIN.LinkedParameter().v());
-  set(first + 1, Deref(f.T).UPPER(), f.T_MAX.LinkedParameter().v());
-  set(first + 2, Deref(f.P).LOWER(), f.P_MIN.LinkedParameter().v());
-  set(first + 3, Deref(f.P).UPPER(), f.P_MAX.LinkedParameter().v());
+void Flash2GlobalDefaults(Flash& f, const Assignments& set) {
+  FlashLinkDefaults(f, set);
+  LimitDefaults(f, set, 5);
 }
 
-// Statement 9, the property mode from the global one, then the efficiency
-// type "Vaporization" where the flash assigns it (not on the holder's), and
-// the basis, the damping and the tolerance from the globals.
+// The option statements from `first` on: the property mode from the global
+// one, the efficiency type "Vaporization" where the flash assigns it (not on
+// the holder's), the basis from the global one, the rigour text of the
+// three-phase flash procedures where the flash has it, and the damping and
+// the tolerance from the globals.
 template <class Flash>
-void Flash2Options(Flash& f, const Assignments& set) {
-  int number = 9;
+void FlashOptions(Flash& f, const Assignments& set, int first) {
+  int number = first;
   set(number++, *f.PROPMODE, f.GLOBALPROPMODE.LinkedParameter().v());
   if constexpr (!std::is_same_v<decltype(f.EFFTYPE), EQ_External<EQ_EFFICTYPE>>)
     set(number++, *f.EFFTYPE, "Vaporization");
   set(number++, *f.FLASHBASIS, f.GLOBALFLASHBASIS.LinkedParameter().v());
+  if constexpr (requires { f.RIGOR; }) set(number++, *f.RIGOR, "DECANT");
   set(number++, *f.PROPDAMPING, f.GLOBALPROPDAMPING.LinkedParameter().v());
   set(number, *f.FLASHSMOOTHTOL, f.GLOBALFLASHSMOOTHTOL.LinkedParameter().v());
 }
@@ -103,16 +102,27 @@ void FixEach(const Assignments& set, const SUValue& components, int number, Arra
   for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number + 1, array(*c), value);
 }
 
-// Polymer properties off, the segments from the component list's option,
-// and a "Yes" that stands after them forces the rigorous properties.
-template <class Flash>
-void Flash2Polymer(Flash& f, const Assignments& set, int polymer, int segments) {
-  set(polymer, *f.POLYMERPROP, "No");
-  set(segments, *f.SEGMENTS, EQ_SetValue(f.ComponentList().Options()("SEGMENTS").v()));
+// What both flash families' trees write.
+// Statement Row once for each component, its residual built for the
+// component's name.
+template <class Row, class Residual>
+void OverComponents(FlashEmitter& e, Residual residual) {
+  for (EQ_StringSetIter c(e.Components()); c.More(); c.Next()) e.equation<Row>([&] { return residual(*c); });
 }
-template <class Flash>
-void Flash2RigorousForPolymer(Flash& f, const Assignments& set, int number) {
-  if (SUValue::CompareCI((*f.POLYMERPROP).v(), "Yes") == 0) set(number, *f.PROPMODE, "Rigorous");
+// The balance of the phase factors and fractions of the vapour and one
+// liquid.
+inline Ex FactorBalance(const FlashEmitter& e, EQ_VarParam& vapourFactor, Composition& y, EQ_VarParam& liquidFactor,
+                        Composition& x) {
+  return (vapourFactor + SIGMA(e.Components(), [&](const char* c) { return Ex(y(c)); })) -
+         (liquidFactor + SIGMA(e.Components(), [&](const char* c) { return Ex(x(c)); }));
+}
+// A phase factor against its phase fraction, smoothed by the tolerance.
+inline Ex SmoothPhaseFactor(EQ_VarParam& factor, EQ_VarParam& fraction, EQ_VarParam& tolerance) {
+  return factor - 0.5 * ((factor - fraction) + SQRT(SQR(factor - fraction) + tolerance));
+}
+// A liquid's molar density against its mass density and molar weight.
+inline Ex MolarDensity(EQ_VarParam& massDensity, EQ_VarParam& molarWeight, EQ_VarParam& molarDensity) {
+  return (0.05 * massDensity) / molarWeight - 0.05 * molarDensity;
 }
 
 // Every statement of the family's tree, in tree order.
@@ -278,26 +288,20 @@ struct Flash2Tree {
   }
 
  private:
-  static Ex MoleDensity(const Flash2View& m) { return (0.05 * m.RHOML) / m.MWL - 0.05 * m.RHOL; }
-  static Ex PhaseFactor(const Flash2View& m, EQ_PHASEFACTOR& factor, EQ_VarParam& fraction) {
-    return factor - 0.5 * ((factor - fraction) + SQRT(SQR(factor - fraction) + m.FLASHSMOOTHTOL));
-  }
+  static Ex MoleDensity(const Flash2View& m) { return MolarDensity(m.RHOML, m.MWL, m.RHOL); }
 
   static void EquationBasis(FlashEmitter& e, const Flash2View& m, bool equationBasis) {
     e.equation<R<K::Enth_constraint>>([&] { return m.H - (m.VF * m.HV + m.LF * m.HL); });
-    for (EQ_StringSetIter c(e.Components()); c.More(); c.Next())
-      e.equation<R<K::Comp_constraint>>([&] { return m.Z(*c) - (m.VF * m.Y(*c) + m.LF * m.X(*c)); });
-    e.equation<R<K::Equilibrium2>>([&] {
-      return (m.VFACTOR + SIGMA(e.Components(), [&](const char* c) { return Ex(m.Y(c)); })) -
-             (m.LFACTOR + SIGMA(e.Components(), [&](const char* c) { return Ex(m.X(c)); }));
-    });
+    OverComponents<R<K::Comp_constraint>>(
+        e, [&](const char* c) { return m.Z(c) - (m.VF * m.Y(c) + m.LF * m.X(c)); });
+    e.equation<R<K::Equilibrium2>>([&] { return FactorBalance(e, m.VFACTOR, m.Y, m.LFACTOR, m.X); });
     if (equationBasis) {
       e.call<R<K::Equilibrium3_call>>([&](auto& a) { a(m.LF, m.LFACTOR, m.ZFACTOR); });
       e.call<R<K::Equilibrium4_call>>([&](auto& a) { a(m.VF, m.VFACTOR, m.ZFACTOR); });
       e.equation<R<K::Equilibrium5>>([&] { return Ex(-1.0) + m.ZFACTOR; });
     } else {
-      e.equation<R<K::Equilibrium3_smooth>>([&] { return PhaseFactor(m, m.LFACTOR, m.LF); });
-      e.equation<R<K::Equilibrium4_smooth>>([&] { return PhaseFactor(m, m.VFACTOR, m.VF); });
+      e.equation<R<K::Equilibrium3_smooth>>([&] { return SmoothPhaseFactor(m.LFACTOR, m.LF, m.FLASHSMOOTHTOL); });
+      e.equation<R<K::Equilibrium4_smooth>>([&] { return SmoothPhaseFactor(m.VFACTOR, m.VF, m.FLASHSMOOTHTOL); });
     }
     if (e.Is(m.PROPMODE, "Rigorous"))
       RigorousProperties(e, m);
@@ -342,9 +346,8 @@ struct Flash2Tree {
           e.C(m.RESID));
       });
     } else {
-      for (EQ_StringSetIter c(e.Components()); c.More(); c.Next())
-        e.equation<R<K::Rig_Equilibrium1b_pol>>(
-            [&] { return m.Y(*c) - (m.YIN(*c) + m.EFF(*c) * (m.K(*c) * m.X(*c) - m.YIN(*c))); });
+      OverComponents<R<K::Rig_Equilibrium1b_pol>>(
+          e, [&](const char* c) { return m.Y(c) - (m.YIN(c) + m.EFF(c) * (m.K(c) * m.X(c) - m.YIN(c))); });
     }
   }
 

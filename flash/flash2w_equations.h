@@ -79,27 +79,10 @@ namespace qv {
 // Statements 1 to 10 of every free-water flash: the links' defaults.
 template <class Flash>
 void Flash2WGlobalDefaults(Flash& f, const Assignments& set) {
-  set(1, f.GLOBALFLASHBASIS.LinkedParameter(), "Equation");
-  set(2, f.GLOBALFLASHSMOOTHTOL.LinkedParameter(), 1e-06);
-  set(3, f.GLOBALPROPDAMPING.LinkedParameter(), "Off");
-  set(4, f.GLOBALPROPMODE.LinkedParameter(), "Rigorous");
+  FlashLinkDefaults(f, set);
   set(5, f.MWW.LinkedParameter(), 18.01528);
-  set(6, f.P_MAX.LinkedParameter(), 500.0);
-  set(7, f.P_MIN.LinkedParameter(), 1e-05);
-  set(8, f.T_MAX.LinkedParameter(), 9726.85);
-  set(9, f.T_MIN.LinkedParameter(), -253.15);
+  LimitDefaults(f, set, 6);
   set(10, f.WATERID.LinkedParameter(), "Water");
-}
-
-// Statements first to first + 3: the flash basis from the global one, the
-// rigour text of the flash procedures, the damping and the smoothing
-// tolerance from the globals.
-template <class Flash>
-void Flash2WOptions(Flash& f, const Assignments& set, int first) {
-  set(first, *f.FLASHBASIS, f.GLOBALFLASHBASIS.LinkedParameter().v());
-  set(first + 1, *f.RIGOR, "DECANT");
-  set(first + 2, *f.PROPDAMPING, f.GLOBALPROPDAMPING.LinkedParameter().v());
-  set(first + 3, *f.FLASHSMOOTHTOL, f.GLOBALFLASHSMOOTHTOL.LinkedParameter().v());
 }
 
 // Statements first to first + 8: the widened bounds of VFR (integers), the
@@ -116,22 +99,24 @@ void Flash2WFixed(Flash& f, const Assignments& set, int first, const SUValue& co
   FixEach(set, components, first + 7, f.RESID, 0.0);
 }
 
-// Statements 11 to 35 of the free-water and entropy flashes, which hold
-// their state themselves.
+// Statements 1 to 35 of the free-water and entropy flashes, which hold
+// their state themselves: 11 on in the one pass.
 template <class Flash>
 void Flash2WStatements(Flash& f, const Assignments& set) {
-  set(11, *f.PROPMODE, f.GLOBALPROPMODE.LinkedParameter().v());
-  set(12, *f.EFFTYPE, "Vaporization");
-  Flash2WOptions(f, set, 13);
-  Flash2Bounds(f, set, 17);
-  const SUValue components = f.ComponentList().v();
-  EvenStart(set, 21, f.X1, components);
-  EvenStart(set, 22, f.X2, components);
-  EvenStart(set, 23, f.Y, components);
-  EvenStart(set, 24, f.Z, components);
-  Flash2WFixed(f, set, 25, components);
-  set(34, *f.POLYMERPROP, "No");
-  Flash2RigorousForPolymer(f, set, 35);
+  Flash2WGlobalDefaults(f, set);
+  set.run([](int) {},
+          [&] {
+            FlashOptions(f, set, 11);
+            StateBounds(f, set, 17);
+            const SUValue components = f.ComponentList().v();
+            EvenStart(set, 21, f.X1, components);
+            EvenStart(set, 22, f.X2, components);
+            EvenStart(set, 23, f.Y, components);
+            EvenStart(set, 24, f.Z, components);
+            Flash2WFixed(f, set, 25, components);
+            set(34, *f.POLYMERPROP, "No");
+            RigorousForPolymer(f, set, 35);
+          });
 }
 
 // Every statement of the family's tree, in tree order.
@@ -363,12 +348,9 @@ struct Flash2WTree {
     return m.POLYMERPROP == nullptr || e.Is(*m.POLYMERPROP, "No");
   }
   static Ex Enthalpy(const Flash2WView& m) { return m.H - ((m.VF * m.HV + m.LF1 * m.HL1) + m.LF2 * m.HL2); }
-  static Ex MoleDensity1(const Flash2WView& m) { return (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1; }
+  static Ex MoleDensity1(const Flash2WView& m) { return MolarDensity(m.RHOML1, m.MWL1, m.RHOL1); }
   // The free water's molar density divides by the water's molar weight.
-  static Ex MoleDensity2(const Flash2WView& m) { return (0.05 * m.RHOML2) / m.MWW - 0.05 * m.RHOL2; }
-  static Ex PhaseFactor(const Flash2WView& m, EQ_PHASEFACTOR& factor, EQ_VarParam& fraction) {
-    return factor - 0.5 * ((factor - fraction) + SQRT(SQR(factor - fraction) + m.FLASHSMOOTHTOL));
-  }
+  static Ex MoleDensity2(const Flash2WView& m) { return MolarDensity(m.RHOML2, m.MWW, m.RHOL2); }
   // The water's vaporization and Murphree relations of the free water.
   static Ex WaterVaporization(const Flash2WView& m, const char* w) { return (m.EFF2 * m.K2W) * m.X2(w) - m.Y(w); }
   static Ex WaterMurphree(const Flash2WView& m, const char* w) {
@@ -381,33 +363,23 @@ struct Flash2WTree {
     for (EQ_StringSetIter w(e.Water(m.WATERID, references)); w.More(); w.Next())
       e.equation<Row>([&] { return residual(*w); });
   }
-  template <class Row, class Residual>
-  static void OverComponents(FlashEmitter& e, Residual residual) {
-    for (EQ_StringSetIter c(e.Components()); c.More(); c.Next()) e.equation<Row>([&] { return residual(*c); });
-  }
 
   static void EquationBasis(FlashEmitter& e, const Flash2WView& m, bool equationBasis) {
     e.equation<R<K::Enth_constraint>>([&] { return Enthalpy(m); });
     OverComponents<R<K::Mole_fractions>>(e, [&](const char* c) {
       return m.Z(c) - ((m.VF * m.Y(c) + m.LF1 * m.X1(c)) + m.LF2 * m.X2(c));
     });
-    e.equation<R<K::Equilibrium3>>([&] {
-      return (m.VFACTOR + SIGMA(e.Components(), [&](const char* c) { return Ex(m.Y(c)); })) -
-             (m.L1FACTOR + SIGMA(e.Components(), [&](const char* c) { return Ex(m.X1(c)); }));
-    });
-    e.equation<R<K::Equilibrium4>>([&] {
-      return (m.VFACTOR + SIGMA(e.Components(), [&](const char* c) { return Ex(m.Y(c)); })) -
-             (m.L2FACTOR + SIGMA(e.Components(), [&](const char* c) { return Ex(m.X2(c)); }));
-    });
+    e.equation<R<K::Equilibrium3>>([&] { return FactorBalance(e, m.VFACTOR, m.Y, m.L1FACTOR, m.X1); });
+    e.equation<R<K::Equilibrium4>>([&] { return FactorBalance(e, m.VFACTOR, m.Y, m.L2FACTOR, m.X2); });
     if (equationBasis) {
       e.call<R<K::Equilibrium5_call>>([&](auto& a) { a(m.LF1, m.L1FACTOR, m.ZFACTOR); });
       e.call<R<K::Equilibrium6_call>>([&](auto& a) { a(m.LF2, m.L2FACTOR, m.ZFACTOR); });
       e.call<R<K::Equilibrium7_call>>([&](auto& a) { a(m.VF, m.VFACTOR, m.ZFACTOR); });
       e.equation<R<K::Equilibrium8>>([&] { return Ex(-1.0) + m.ZFACTOR; });
     } else {
-      e.equation<R<K::Equilibrium5_smooth>>([&] { return PhaseFactor(m, m.L1FACTOR, m.LF1); });
-      e.equation<R<K::Equilibrium6_smooth>>([&] { return PhaseFactor(m, m.L2FACTOR, m.LF2); });
-      e.equation<R<K::Equilibrium7_smooth>>([&] { return PhaseFactor(m, m.VFACTOR, m.VF); });
+      e.equation<R<K::Equilibrium5_smooth>>([&] { return SmoothPhaseFactor(m.L1FACTOR, m.LF1, m.FLASHSMOOTHTOL); });
+      e.equation<R<K::Equilibrium6_smooth>>([&] { return SmoothPhaseFactor(m.L2FACTOR, m.LF2, m.FLASHSMOOTHTOL); });
+      e.equation<R<K::Equilibrium7_smooth>>([&] { return SmoothPhaseFactor(m.VFACTOR, m.VF, m.FLASHSMOOTHTOL); });
     }
     // Every component but the water stays out of the free water.
     for (EQ_StringSetIter c(e.ComponentsLessWater(m.WATERID)); c.More(); c.Next())
@@ -597,5 +569,12 @@ struct Flash2WTree {
     }
   }
 };
+
+// The equation list of a free-water flash, through its type's table.
+template <class Flash>
+void Flash2WEquations(Flash& f, EquationWalk& eq) {
+  FlashEmitter e(eq, f.ComponentList());
+  Flash2WTree<Flash>::Emit(e, Flash2WViewOf(f));
+}
 
 }  // namespace qv

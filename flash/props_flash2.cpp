@@ -15,8 +15,8 @@ void EQ_PROPS_FLASH2::Statements(const qv::Assignments& set) {
   qv::Flash2GlobalDefaults(*this, set);
   set.run([](int) {},
           [&] {
-            qv::Flash2Options(*this, set);
-            qv::Flash2Bounds(*this, set, 14);
+            qv::FlashOptions(*this, set, 9);
+            qv::StateBounds(*this, set, 14);
             const SUValue components = ComponentList().v();
             qv::EvenStart(set, 18, X, components);
             qv::EvenStart(set, 19, Y, components);
@@ -26,9 +26,9 @@ void EQ_PROPS_FLASH2::Statements(const qv::Assignments& set) {
             qv::FixEach(set, components, 23, EFF, 1.0);
             qv::EvenStart(set, 25, YIN, components);
             qv::FixEach(set, components, 26, RESID, 0.0);
-            qv::Flash2Polymer(*this, set, 28, 29);
+            qv::PolymerOptions(*this, set, 28, 29);
             set(30, *VALIDPHASES, "Vapor-Liquid");
-            qv::Flash2RigorousForPolymer(*this, set, 31);
+            qv::RigorousForPolymer(*this, set, 31);
           });
 }
 

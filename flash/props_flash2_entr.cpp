@@ -15,9 +15,9 @@ void EQ_PROPS_FLASH2_ENTR::Statements(const qv::Assignments& set) {
   qv::Flash2GlobalDefaults(*this, set);
   set.run([](int) {},
           [&] {
-            qv::Flash2Options(*this, set);
+            qv::FlashOptions(*this, set, 9);
             set(14, *VALIDPHASES, "Vapor-Liquid");
-            qv::Flash2Bounds(*this, set, 15);
+            qv::StateBounds(*this, set, 15);
             const SUValue components = ComponentList().v();
             qv::EvenStart(set, 19, X, components);
             qv::EvenStart(set, 20, Y, components);
@@ -27,8 +27,8 @@ void EQ_PROPS_FLASH2_ENTR::Statements(const qv::Assignments& set) {
             qv::FixEach(set, components, 24, EFF, 1.0);
             for (EQ_StringSetIter c(components); c.More(); c.Next()) set(26, YIN(*c).SPEC(), EQ_SpecType::Fixed);
             qv::FixEach(set, components, 27, RESID, 0.0);
-            qv::Flash2Polymer(*this, set, 29, 30);
-            qv::Flash2RigorousForPolymer(*this, set, 31);
+            qv::PolymerOptions(*this, set, 29, 30);
+            qv::RigorousForPolymer(*this, set, 31);
           });
 }
 

@@ -17,16 +17,16 @@ void EQ_PROPS_FLASH2_EXT::Statements(const qv::Assignments& set) {
   qv::Flash2GlobalDefaults(*this, set);
   set.run([](int) {},
           [&] {
-            qv::Flash2Options(*this, set);
+            qv::FlashOptions(*this, set, 9);
             set(13, *VALIDPHASES, "Vapor-Liquid");
-            qv::Flash2Bounds(*this, set, 14);
+            qv::StateBounds(*this, set, 14);
             set(18, VFR.LOWER(), -1);
             set(19, VFR.UPPER(), 2);
             const SUValue components = ComponentList().v();
             qv::FixEach(set, components, 20, EFF, 1.0);
             qv::FixEach(set, components, 22, RESID, 0.0);
-            qv::Flash2Polymer(*this, set, 24, 25);
-            qv::Flash2RigorousForPolymer(*this, set, 26);
+            qv::PolymerOptions(*this, set, 24, 25);
+            qv::RigorousForPolymer(*this, set, 26);
           });
 }
 

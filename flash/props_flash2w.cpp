@@ -1,5 +1,4 @@
 #include "flash/props_flash2w.h"
-#include "frame/evaluation.h"
 
 #define QV_FLASH_TABLE EQ_PROPS_FLASH2W
 #define QV_FLASH_KEYS qv::Flash2WKey
@@ -10,15 +9,9 @@
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2W, "Model PROPS_FLASH2W", QV_PROPS_FLASH2W_MEMBERS)
 
-void EQ_PROPS_FLASH2W::Statements(const qv::Assignments& set) {
-  qv::Flash2WGlobalDefaults(*this, set);
-  set.run([](int) {}, [&] { qv::Flash2WStatements(*this, set); });
-}
+void EQ_PROPS_FLASH2W::Statements(const qv::Assignments& set) { qv::Flash2WStatements(*this, set); }
 
-void EQ_PROPS_FLASH2W::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
-  qv::Flash2WTree<EQ_PROPS_FLASH2W>::Emit(e, qv::Flash2WViewOf(*this));
-}
+void EQ_PROPS_FLASH2W::Equations(qv::EquationWalk& eq) { qv::Flash2WEquations(*this, eq); }
 
 double EQ_PROPS_FLASH2W::Sigma88520104() { return qv::CompositionSum(*this, qv::Deref(Y)); }
 double EQ_PROPS_FLASH2W::Sigma88520448() { return qv::CompositionSum(*this, qv::Deref(X1)); }

@@ -1,5 +1,4 @@
 #include "flash/props_flash2w_entr.h"
-#include "frame/evaluation.h"
 
 #define QV_FLASH_TABLE EQ_PROPS_FLASH2W_ENTR
 #define QV_FLASH_KEYS qv::Flash2WKey
@@ -12,15 +11,9 @@ QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2W_ENTR, "Model PROPS_FLASH2W_ENTR", QV_P
 
 // The free-water flash's statements: the entropies and their parameter
 // handles get none.
-void EQ_PROPS_FLASH2W_ENTR::Statements(const qv::Assignments& set) {
-  qv::Flash2WGlobalDefaults(*this, set);
-  set.run([](int) {}, [&] { qv::Flash2WStatements(*this, set); });
-}
+void EQ_PROPS_FLASH2W_ENTR::Statements(const qv::Assignments& set) { qv::Flash2WStatements(*this, set); }
 
-void EQ_PROPS_FLASH2W_ENTR::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
-  qv::Flash2WTree<EQ_PROPS_FLASH2W_ENTR>::Emit(e, qv::Flash2WViewOf(*this));
-}
+void EQ_PROPS_FLASH2W_ENTR::Equations(qv::EquationWalk& eq) { qv::Flash2WEquations(*this, eq); }
 
 double EQ_PROPS_FLASH2W_ENTR::Sigma88713968() { return qv::CompositionSum(*this, qv::Deref(Y)); }
 double EQ_PROPS_FLASH2W_ENTR::Sigma88714312() { return qv::CompositionSum(*this, qv::Deref(X1)); }

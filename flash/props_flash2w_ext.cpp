@@ -1,5 +1,4 @@
 #include "flash/props_flash2w_ext.h"
-#include "frame/evaluation.h"
 
 #define QV_FLASH_TABLE EQ_PROPS_FLASH2W_EXT
 #define QV_FLASH_KEYS qv::Flash2WKey
@@ -16,17 +15,13 @@ void EQ_PROPS_FLASH2W_EXT::Statements(const qv::Assignments& set) {
   qv::Flash2WGlobalDefaults(*this, set);
   set.run([](int) {},
           [&] {
-            set(11, *PROPMODE, GLOBALPROPMODE.LinkedParameter().v());
-            qv::Flash2WOptions(*this, set, 12);
-            qv::Flash2Bounds(*this, set, 16);
+            qv::FlashOptions(*this, set, 11);
+            qv::StateBounds(*this, set, 16);
             qv::Flash2WFixed(*this, set, 20, ComponentList().v());
           });
 }
 
-void EQ_PROPS_FLASH2W_EXT::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
-  qv::Flash2WTree<EQ_PROPS_FLASH2W_EXT>::Emit(e, qv::Flash2WViewOf(*this));
-}
+void EQ_PROPS_FLASH2W_EXT::Equations(qv::EquationWalk& eq) { qv::Flash2WEquations(*this, eq); }
 
 double EQ_PROPS_FLASH2W_EXT::Sigma88620608() { return qv::CompositionSum(*this, qv::Deref(Y)); }
 double EQ_PROPS_FLASH2W_EXT::Sigma88620952() { return qv::CompositionSum(*this, qv::Deref(X1)); }

@@ -76,6 +76,41 @@ inline void EvenStart(const Assignments& set, int number, Composition& x, const 
   for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number, x(*c), 1.0 / components.SetSize());
 }
 
+// The links' defaults of the global limits of P and T: statements first to
+// first + 3.
+template <class Block>
+void LimitDefaults(Block& b, const Assignments& set, int first) {
+  set(first, b.P_MAX.LinkedParameter(), 500.0);
+  set(first + 1, b.P_MIN.LinkedParameter(), 1e-05);
+  set(first + 2, b.T_MAX.LinkedParameter(), 9726.85);
+  set(first + 3, b.T_MIN.LinkedParameter(), -253.15);
+}
+
+// Statements first to first + 3: the bounds of T and P (the holder's, for a
+// block that reaches them) from the global limits.
+template <class Block>
+void StateBounds(Block& b, const Assignments& set, int first) {
+  set(first, Deref(b.T).LOWER(), b.T_MIN.LinkedParameter().v());
+  set(first + 1, Deref(b.T).UPPER(), b.T_MAX.LinkedParameter().v());
+  set(first + 2, Deref(b.P).LOWER(), b.P_MIN.LinkedParameter().v());
+  set(first + 3, Deref(b.P).UPPER(), b.P_MAX.LinkedParameter().v());
+}
+
+// Polymer properties off (statement `polymer`) and the segments from the
+// component list's option (statement `segments`).
+template <class Block>
+void PolymerOptions(Block& b, const Assignments& set, int polymer, int segments) {
+  set(polymer, *b.POLYMERPROP, "No");
+  set(segments, *b.SEGMENTS, EQ_SetValue(b.ComponentList().Options()("SEGMENTS").v()));
+}
+
+// A "Yes" that stands after the polymer statement forces the rigorous
+// properties.
+template <class Block>
+void RigorousForPolymer(Block& b, const Assignments& set, int number) {
+  if (SUValue::CompareCI((*b.POLYMERPROP).v(), "Yes") == 0) set(number, *b.PROPMODE, "Rigorous");
+}
+
 // Statements 1 to 5 and, in the one pass, 6 to 11: the links' defaults,
 // PROPMODE from the global mode, the bounds of T and P, and the even start
 // composition over the block's component set (through references where the
@@ -83,31 +118,23 @@ inline void EvenStart(const Assignments& set, int number, Composition& x, const 
 template <class Block, class Then>
 void PropertyStatements(Block& b, const Assignments& set, Composition& x, Then more) {
   set(1, b.GLOBALPROPMODE.LinkedParameter(), "Rigorous");
-  set(2, b.P_MAX.LinkedParameter(), 500.0);
-  set(3, b.P_MIN.LinkedParameter(), 1e-05);
-  set(4, b.T_MAX.LinkedParameter(), 9726.85);
-  set(5, b.T_MIN.LinkedParameter(), -253.15);
+  LimitDefaults(b, set, 2);
   set.run([](int) {},
           [&] {
             set(6, *b.PROPMODE, b.GLOBALPROPMODE.LinkedParameter().v());
-            set(7, Deref(b.T).LOWER(), b.T_MIN.LinkedParameter().v());
-            set(8, Deref(b.T).UPPER(), b.T_MAX.LinkedParameter().v());
-            set(9, Deref(b.P).LOWER(), b.P_MIN.LinkedParameter().v());
-            set(10, Deref(b.P).UPPER(), b.P_MAX.LinkedParameter().v());
+            StateBounds(b, set, 7);
             EvenStart(set, 11, x, b.ComponentList().v());
             more();
           });
 }
 
-// Statements 1 to 14 of a block with polymer support: 1 to 11, then
-// polymer properties off, the segments from the component list's option,
-// and a "Yes" that stands after 12 forces the rigorous procedures.
+// Statements 1 to 14 of a block with polymer support: 1 to 11, then the
+// polymer options (12, 13) and the rigorous properties they may force (14).
 template <class Block>
 void PolymerBlockStatements(Block& b, const Assignments& set, Composition& x) {
   PropertyStatements(b, set, x, [&] {
-    set(12, *b.POLYMERPROP, "No");
-    set(13, *b.SEGMENTS, EQ_SetValue(b.ComponentList().Options()("SEGMENTS").v()));
-    if (SUValue::CompareCI((*b.POLYMERPROP).v(), "Yes") == 0) set(14, *b.PROPMODE, "Rigorous");
+    PolymerOptions(b, set, 12, 13);
+    RigorousForPolymer(b, set, 14);
   });
 }
 

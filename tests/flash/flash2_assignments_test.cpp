@@ -9,35 +9,16 @@
 
 namespace {
 
-using flashtest::Inputs;
+using flashtest::Assignment;
+using flashtest::Find;
 using flashtest::Flash2Run;
-
-struct Statement {
-  int number;
-  std::string target, attribute, kind, value;
-  bool operator==(const Statement&) const = default;
-};
-void PrintTo(const Statement& s, std::ostream* os) {
-  *os << s.number << " " << s.target << "." << s.attribute << " (" << s.kind << ") " << s.value;
-}
-
-std::vector<Statement> Statements(const Flash2Run& run) {
-  std::vector<Statement> out;
-  for (const host::Report::Assignment& a : run.report.assignments)
-    if (a.container.empty()) out.push_back({a.number, a.target, a.attribute, a.kind, a.value});
-  return out;
-}
-
-const Statement* Find(const std::vector<Statement>& statements, int number, const std::string& target = "") {
-  for (const Statement& s : statements)
-    if (s.number == number && (target.empty() || s.target == target)) return &s;
-  return nullptr;
-}
+using flashtest::Inputs;
+using flashtest::OwnAssignments;
 
 TEST(Flash2Assignments, TheStatementsForThreeComponents) {
   Flash2Run run;
   const std::string third = "0.3333333333333333";
-  const std::vector<Statement> expected = {
+  const std::vector<Assignment> expected = {
       {1, "GLOBALFLASHBASIS", "", "text", "\"Equation\""},
       {2, "GLOBALFLASHSMOOTHTOL", "", "double", "1e-06"},
       {3, "GLOBALPROPDAMPING", "", "text", "\"Off\""},
@@ -85,16 +66,10 @@ TEST(Flash2Assignments, TheStatementsForThreeComponents) {
       {29, "SEGMENTS", "", "set", "{}"},
       {30, "VALIDPHASES", "", "text", "\"Vapor-Liquid\""},
   };
-  EXPECT_EQ(Statements(run), expected);
+  EXPECT_EQ(OwnAssignments(run), expected);
 }
 
 TEST(Flash2Assignments, ChoicesThatReachTheStatements) {
-  struct Case {
-    const char* what;
-    Inputs in;
-    std::vector<Statement> present;
-    std::vector<int> absent;
-  };
   Inputs local;
   local.sets = {{"GLOBALPROPMODE", "Local"}};
   Inputs polymer;
@@ -108,7 +83,7 @@ TEST(Flash2Assignments, ChoicesThatReachTheStatements) {
   Inputs segments;
   segments.giveSegments = true;
   segments.segments = {"S1", "S2"};
-  const std::vector<Case> cases = {
+  const std::vector<flashtest::Choice> cases = {
       {"a local global mode", local, {{9, "PROPMODE", "", "text", "\"Local\""}}, {31}},
       {"polymer properties given in lower case", polymer, {{31, "PROPMODE", "", "text", "\"Rigorous\""}}, {}},
       {"polymer properties beat a local global mode",
@@ -123,48 +98,26 @@ TEST(Flash2Assignments, ChoicesThatReachTheStatements) {
        {18, 19, 20, 23, 24, 25, 26, 27, 31}},
       {"segments given", segments, {{29, "SEGMENTS", "", "set", "{\"S1\", \"S2\"}"}}, {31}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Flash2Run run(c.in);
-    const std::vector<Statement> statements = Statements(run);
-    for (const Statement& s : c.present) {
-      const Statement* found = Find(statements, s.number, s.target);
-      ASSERT_NE(found, nullptr) << s.number << " " << s.target;
-      EXPECT_EQ(*found, s);
-    }
-    for (int number : c.absent) EXPECT_EQ(Find(statements, number), nullptr) << number;
-  }
+  flashtest::ExpectTheChoices<Flash2Run>(cases);
 }
 
 TEST(Flash2Assignments, PolymerTextSetsThePropertyMode) {
-  struct Case {
-    const char* polymer;
-    const char* global;
-    const char* mode;
-  };
-  for (const Case& c : {Case{"Yes", "Local", "Rigorous"}, Case{"yes", "Local", "Rigorous"},
-                        Case{"No", "Local", "Local"}, Case{"No", "Rigorous", "Rigorous"}}) {
-    SCOPED_TRACE(std::string(c.polymer) + ", " + c.global);
-    Inputs in;
-    in.sets = {{"POLYMERPROP", c.polymer}, {"GLOBALPROPMODE", c.global}};
-    Flash2Run run(in);
-    EXPECT_STREQ(run.flash->PROPMODE.v(), c.mode);
-  }
+  flashtest::ExpectPolymerTextSetsTheMode<Flash2Run>();
 }
 
 TEST(Flash2Assignments, StartFractionsFollowTheComponentCount) {
   Inputs in;
   in.components = {"A", "B", "C", "D"};
   Flash2Run run(in);
-  EXPECT_EQ(Find(Statements(run), 25, "YIN(\"D\")")->value, "0.25");
+  EXPECT_EQ(Find(OwnAssignments(run), 25, "YIN(\"D\")")->value, "0.25");
   run.session.SetComponents("", {"A", "B", "C", "D", "E"});
   ASSERT_TRUE(run.session.Drive());
   run.report = host::MakeReport(run.session);
-  const std::vector<Statement> statements = Statements(run);
+  const std::vector<Assignment> assignments = OwnAssignments(run);
   for (const char* target : {"X(\"A\")", "Y(\"C\")", "Z(\"E\")", "YIN(\"E\")"}) {
-    const Statement* s = nullptr;
+    const Assignment* s = nullptr;
     for (int number : {18, 19, 20, 25})
-      if (s == nullptr) s = Find(statements, number, target);
+      if (s == nullptr) s = Find(assignments, number, target);
     ASSERT_NE(s, nullptr) << target;
     EXPECT_EQ(s->value, "0.2") << target;
   }

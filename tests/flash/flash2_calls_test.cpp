@@ -7,41 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "runtime/allocator.h"
 #include "tests/flash/flash2_support.h"
 #include "tests/procedures/test_calls.h"
 
 namespace {
 
+using flashtest::Argument;
+using flashtest::Arguments;
+using flashtest::Constant;
 using flashtest::Flash2Run;
+using flashtest::In;
 using flashtest::Inputs;
+using flashtest::Out;
+using flashtest::Over;
+using flashtest::Text;
 
-struct Argument {
-  std::string direction, type;
-  std::vector<int> sizes;
-  std::vector<std::string> elements;
-  std::string constant;
-  bool operator==(const Argument&) const = default;
-};
-void PrintTo(const Argument& a, std::ostream* os) {
-  *os << a.direction << " " << a.type << testing::PrintToString(a.sizes) << testing::PrintToString(a.elements)
-      << a.constant;
-}
-
-std::vector<Argument> Arguments(const host::Report::ProcedureCall& call) {
-  std::vector<Argument> out;
-  for (const auto& a : call.arguments) out.push_back({a.direction, a.type, a.sizes, a.elements, a.constant.value_or("")});
-  return out;
-}
-
-Argument In(const std::string& member) { return {"in", "real", {}, {member}, ""}; }
-Argument Out(const std::string& member) { return {"out", "real", {}, {member}, ""}; }
-Argument Over(const std::string& direction, const std::string& array, const std::vector<std::string>& over) {
-  Argument a{direction, "real", {static_cast<int>(over.size())}, {}, ""};
-  for (const std::string& e : over) a.elements.push_back(array + "(\"" + e + "\")");
-  return a;
-}
-Argument Constant(const std::string& type, const std::string& value) { return {"in", type, {}, {}, value}; }
 
 const std::vector<std::string> kABC = {"A", "B", "C"};
 
@@ -51,7 +31,7 @@ TEST(Flash2Calls, EquilibriumCallsAsDeclared) {
   ASSERT_NE(rig, nullptr);
   EXPECT_EQ(Arguments(*rig), (std::vector<Argument>{Over("in", "Y", kABC), Over("in", "X", kABC),
                                                     Over("in", "EFF", kABC), Constant("real", "0.0"), In("T"),
-                                                    In("P"), {"in", "text", {}, {"VALIDPHASES"}, ""},
+                                                    In("P"), Text("VALIDPHASES"),
                                                     Over("out", "RESID", kABC)}));
   Inputs localInputs;
   localInputs.sets = {{"PROPMODE", "Local"}};
@@ -132,40 +112,15 @@ TEST(Flash2Calls, ListlessCallsAndOutputSuffixes) {
 // any case, the equations take the polymer forms (polymerForms) for any text
 // but "No".
 TEST(Flash2Calls, ThePolymerOptionReadTwoWays) {
-  struct Case {
-    const char* polymer;
-    const char* global;
-    const char* mode;
-    bool polymerForms;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<flashtest::PolymerReading> cases = {
       {"Yes", "Rigorous", "Rigorous", true}, {"Yes", "Local", "Rigorous", true},
       {"yes", "Local", "Rigorous", true},    {"No", "Rigorous", "Rigorous", false},
       {"No", "Local", "Local", false},       {"Maybe", "Rigorous", "Rigorous", true},
       {"Maybe", "Local", "Local", true},
   };
-  for (const Case& c : cases)
-    for (const char* basis : {"Equation", "ProcedurePH"}) {
-      SCOPED_TRACE(std::string(c.polymer) + ", " + c.global + ", " + basis);
-      Inputs in;
-      in.sets = {{"GLOBALPROPMODE", c.global}, {"FLASHBASIS", basis}};
-      if (std::string(c.polymer) == "Maybe") {
-        in.outsideMember = "POLYMERPROP";
-        in.outsideText = c.polymer;
-      } else {
-        in.sets.push_back({"POLYMERPROP", c.polymer});
-      }
-      Flash2Run run(in);
-      EXPECT_STREQ(run.flash->PROPMODE.v(), c.mode);
-      const bool procedure = std::string(basis) == "ProcedurePH";
-      const bool local = std::string(c.mode) == "Local";
-      // The procedure bases take the polymer forms whatever the mode.
-      const char* expected = procedure        ? (c.polymerForms ? "Proc_flashPHPol" : "Proc_flashPH")
-                             : local          ? "Loc_flash2_par"
-                             : c.polymerForms ? "EQ_Eqn20"
-                                              : "Rig_enth_mol_liq";
-      EXPECT_NE(run.call(expected), nullptr) << expected;
-    }
+  flashtest::ExpectThePolymerReadings<Flash2Run>(
+      cases, {"ProcedurePH", "Proc_flashPH", "Proc_flashPHPol", "Loc_flash2_par", "Rig_enth_mol_liq", "EQ_Eqn20"},
+      kABC);
 }
 
 TEST(Flash2Calls, BothPassesAgreeOverEveryChoice) {
@@ -185,9 +140,7 @@ TEST(Flash2Calls, BothPassesAgreeOverEveryChoice) {
                        {"PROPDAMPING", n == 1 ? "On" : "Off"}};
             SCOPED_TRACE(std::to_string(n) + " " + basis + " " + mode + " " + polymer + " " + efficiency);
             Flash2Run run(in);
-            EXPECT_EQ(host::PassProblems(run.session), std::vector<std::string>{});
-            EXPECT_EQ(run.session.nonZeros(), run.session.incidenceEntries());
-            EXPECT_EQ(run.ownEquations(), run.session.equationCount());
+            flashtest::ExpectConsistentPasses(run);
           }
 }
 
@@ -195,32 +148,7 @@ TEST(Flash2Calls, GroupsFollowTheLastGroupBeforeThePass) {
   Inputs in;
   in.sets = {{"PROPMODE", "Local"}};
   Flash2Run run(in);
-  zrk::Recorder& r = run.session.recorder();
-  EQ_PROPS_FLASH2& flash = *run.flash;
-  r.counts.clear();
-  EQ_ModelType::m_stLastGroup = 40;
-  EXPECT_EQ(flash.SetUpEquations(), 24);
-  EXPECT_EQ(flash.m_groupBase, 40);
-  std::set<int> counted;
-  for (const zrk::CountRecord& c : r.counts)
-    if (c.op == zrk::CountOp::GroupLimits) counted.insert(c.value);
-  EXPECT_EQ(counted, (std::set<int>{41, 42, 43}));
-
-  // The expression pass numbers its groups from what the counting pass kept.
-  std::vector<int> rows(static_cast<size_t>(flash.m_nonZeroCount)), columns(rows.size());
-  int* p = rows.data();
-  int* q = columns.data();
-  r.equations.clear();
-  r.rowsEnd = p + rows.size();
-  EQ_ModelType::m_stLastGroup = 0;
-  EXPECT_EQ(flash.JacPattern(p, q, nullptr), 24);
-  r.rowsEnd = nullptr;
-  std::vector<int> groups;
-  for (const zrk::EquationRecord& e : r.equations) groups.push_back(e.group);
-  ASSERT_EQ(groups.size(), 24u);
-  EXPECT_EQ(groups[0], 41);
-  EXPECT_EQ(groups[1], 42);
-  for (size_t k = 2; k < groups.size(); ++k) EXPECT_EQ(groups[k], 43) << k;
+  flashtest::ExpectGroupsFollowTheLastGroup(*run.flash, run.session.recorder(), 24, {41, 42, 43});
 }
 
 TEST(Flash2Calls, RefusedMemoryEndsThePassWithAnError) {
@@ -231,48 +159,12 @@ TEST(Flash2Calls, RefusedMemoryEndsThePassWithAnError) {
     SCOPED_TRACE(basis);
     Inputs in;
     in.sets = {{"FLASHBASIS", basis}, {"PROPMODE", "Local"}};
-    { Flash2Run warm(in); }
-    const long long before = zrk::CurrentAllocatorCounters().allocations;
-    int clean = 0;
-    size_t calls = 0;
-    {
-      Flash2Run run(in);
-      clean = run.session.equationCount();
-      calls = run.report.procedureCalls.size();
-    }
-    const long long n = zrk::CurrentAllocatorCounters().allocations - before;
-    ASSERT_GT(n, 0);
-    int failures = 0;
+    flashtest::Refusals refused;
+    flashtest::RefuseEachAllocation<EQ_PROPS_FLASH2>(in, refused);
+    EXPECT_GT(refused.failures, 0);
     // Refusals that end the expression pass with a negative status: at least
     // one for each procedure object it makes.
-    size_t negative = 0;
-    for (long long k = 1; k <= n; ++k) {
-      const long long live = zrk::CurrentAllocatorCounters().live();
-      {
-        host::Session session;
-        auto* flash = testsupport::AdoptNew<EQ_PROPS_FLASH2>(session, "PROPS_FLASH2");
-        session.SetComponents("", kABC);
-        for (const auto& [path, text] : in.sets) session.Set(path, text);
-        zrk::FailNthAllocation(k);
-        const bool ok = session.Drive();
-        zrk::FailNthAllocation(0);
-        if (!ok) {
-          ++failures;
-          EXPECT_FALSE(session.recorder().errors.empty()) << "allocation " << k;
-          for (const std::string& e : session.recorder().errors)
-            if (e.rfind("PROPS_FLASH2: expression pass failed with status -", 0) == 0) {
-              ++negative;
-              break;
-            }
-        } else {
-          EXPECT_EQ(session.equationCount(), clean) << "allocation " << k;
-        }
-        (void)flash;
-      }
-      ASSERT_EQ(zrk::CurrentAllocatorCounters().live(), live) << "allocation " << k << ": blocks not given back";
-    }
-    EXPECT_GT(failures, 0);
-    EXPECT_GE(negative, calls);
+    EXPECT_GE(refused.negative, refused.calls);
   }
 }
 

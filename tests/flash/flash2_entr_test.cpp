@@ -213,26 +213,12 @@ TEST(Flash2Entr, OwnEquationCountsPerChoice) {
         EXPECT_EQ(run.explicitNonZeros(), 19 + 7 * n);
       }
     }
-  for (int n : {0, 1, 3}) {
-    Inputs in;
-    in.components = flashtest::Components(n);
-    in.outsideMember = "FLASHBASIS";
-    in.outsideText = "Other";
-    EXPECT_EQ(EntrRun(in).ownEquations(), 13 + n);
-  }
+  flashtest::ExpectNoFlashOutsideTheBasisSet<EntrRun>(flashtest::Components, 13, std::nullopt);
 }
 
 TEST(Flash2Entr, EveryRecordedStatementIsInTheTable) {
-  flashtest::StatementsSeen seen;
-  std::set<int> ids;
-  for (const Inputs& in : flashtest::OptionMatrix(2)) {
-    SCOPED_TRACE(flashtest::Describe(in));
-    EntrRun run(in);
-    flashtest::CheckAgainstTable(run, kStatements, {30, 31}, seen);
-    flashtest::ExpectThePassesAgree(run);
-    for (const host::Report::ProcedureCall& c : run.report.procedureCalls) ids.insert(c.callId);
-  }
-  flashtest::ExpectAllSeen(kStatements, seen);
+  const std::set<int> ids = flashtest::ExpectTheMatrixCoversTheTable<EntrRun>(
+      flashtest::OptionMatrix(2), kStatements, {30, 31}, flashtest::ExpectThePassesAgree);
   // None of its ids is a sister's.
   EXPECT_EQ(ids.size(), 52u);
   for (const auto& [twoPhase, externalState] : flashtest::ExternalStateIds()) {
@@ -248,11 +234,7 @@ TEST(Flash2Entr, TheEntropyStatementsInEveryConfiguration) {
   std::vector<Inputs> matrix = flashtest::OptionMatrix(0);
   for (const Inputs& in : flashtest::OptionMatrix(3)) matrix.push_back(in);
   for (int n : {0, 3}) {
-    Inputs outside;
-    outside.components = flashtest::Components(n);
-    outside.outsideMember = "FLASHBASIS";
-    outside.outsideText = "Other";
-    matrix.push_back(outside);
+    matrix.push_back(flashtest::OutsideBasis(flashtest::Components(n)));
   }
   for (const Inputs& in : matrix) {
     SCOPED_TRACE(flashtest::Describe(in));

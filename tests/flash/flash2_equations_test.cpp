@@ -137,27 +137,13 @@ TEST(Flash2Equations, ProcedureBasesIgnoreThePropertyOptions) {
 }
 
 TEST(Flash2Equations, ABasisOutsideItsSetEmitsNoFlash) {
-  for (int n : {0, 1, 3}) {
-    Inputs in;
-    in.components = flashtest::Components(n);
-    in.outsideMember = "FLASHBASIS";
-    in.outsideText = "Other";
-    Flash2Run run(in);
-    EXPECT_EQ(run.ownEquations(), 10 + n);
-    EXPECT_EQ(run.explicitNonZeros(), 10);
-  }
+  flashtest::ExpectNoFlashOutsideTheBasisSet<Flash2Run>(flashtest::Components, 10, 10);
 }
 
 TEST(Flash2Equations, EveryRecordedStatementIsInTheTable) {
-  flashtest::StatementsSeen seen;
-  for (const Inputs& in : flashtest::OptionMatrix(2)) {
-    SCOPED_TRACE(flashtest::Describe(in));
-    Flash2Run run(in);
-    flashtest::CheckAgainstTable(run, kStatements, {27, 28}, seen);
-    flashtest::ExpectThePassesAgree(run);
-  }
   // The matrix reaches every call site and every explicit statement.
-  flashtest::ExpectAllSeen(kStatements, seen);
+  flashtest::ExpectTheMatrixCoversTheTable<Flash2Run>(flashtest::OptionMatrix(2), kStatements, {27, 28},
+                                                      flashtest::ExpectThePassesAgree);
 }
 
 TEST(Flash2Equations, EquationNamesInOrder) {

@@ -71,30 +71,7 @@ using flashtest::Inputs;
 
 // Inputs of a two-phase flash turned into those of a holder and its flash:
 // EFFTYPE is the holder's, every other option the flash's.
-struct HolderRun {
-  host::Session session;
-  Holder* holder = nullptr;
-  host::Report report;
-
-  explicit HolderRun(const Inputs& in = {}) {
-    holder = testsupport::AdoptNew<Holder>(session, "FLASHHOLDER");
-    session.SetComponents("", in.components);
-    if (in.giveSegments) session.SetOption("", "SEGMENTS", in.segments);
-    for (const auto& [path, text] : in.sets)
-      EXPECT_TRUE(session.Set(path == "EFFTYPE" ? path : "FLASH." + path, text)) << path;
-    if (!in.outsideMember.empty()) {
-      auto* option = dynamic_cast<EQ_VarParam*>(session.Find("FLASH." + in.outsideMember));
-      SUValue wider = option->CurrentValid();
-      wider += in.outsideText.c_str();
-      EQ_Value valid(EQ_SetValue(wider), 0, zrk::kUserLevel, 0);
-      option->VALID().Assign(&valid);
-      EXPECT_TRUE(session.Set("FLASH." + in.outsideMember, in.outsideText));
-    }
-    EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
-    report = host::MakeReport(session);
-  }
-  const host::Report::Container& flash() const { return report.containers.at(1); }
-};
+using HolderRun = flashtest::HolderRun<Holder>;
 
 TEST(Flash2Ext, MembersAndWhatTheirReferencesAre) {
   HolderRun run;
@@ -266,31 +243,17 @@ TEST(Flash2Ext, TheHoldersEfficiencyTypeChoosesTheForms) {
   EXPECT_EQ(labels.count("Rig_Equilibrium1a"), 0u);
 }
 
-// A token with the flash's own members named as the two-phase flash names
-// them.
-std::string Unprefixed(const std::string& token) {
-  const std::string prefix = "var:FLASH.";
-  return token.rfind(prefix, 0) == 0 ? "var:" + token.substr(prefix.size()) : token;
-}
-
 TEST(Flash2Ext, TheTwoPhaseFlashsEquationsOnTheHoldersState) {
   std::set<int> idsSeen;
   for (int n : {0, 1, 3}) {
     std::vector<Inputs> matrix = flashtest::OptionMatrix(n);
-    Inputs outside;
-    outside.components = flashtest::Components(n);
-    outside.outsideMember = "FLASHBASIS";
-    outside.outsideText = "Other";
-    matrix.push_back(outside);
+    matrix.push_back(flashtest::OutsideBasis(flashtest::Components(n)));
     for (const Inputs& in : matrix) {
       SCOPED_TRACE(flashtest::Describe(in));
       flashtest::Flash2Run own(in);
       HolderRun held(in);
-      EXPECT_EQ(held.flash().localEqnCount, own.ownEquations());
-      int nonZeros = 0;
-      for (const zrk::CountRecord& c : held.session.recorder().counts)
-        if (c.op == zrk::CountOp::NonZero && c.container == &held.holder->FLASH) ++nonZeros;
-      EXPECT_EQ(nonZeros, own.explicitNonZeros());
+      EXPECT_EQ(held.ownEquations(), own.ownEquations());
+      EXPECT_EQ(held.explicitNonZeros(), own.explicitNonZeros());
       ASSERT_EQ(held.report.equations.size(), own.report.equations.size());
       for (size_t k = 0; k < own.report.equations.size(); ++k) {
         const host::Report::Equation& a = own.report.equations[k];
@@ -298,7 +261,7 @@ TEST(Flash2Ext, TheTwoPhaseFlashsEquationsOnTheHoldersState) {
         EXPECT_EQ(b.name, a.name);
         EXPECT_EQ(b.localGroup, a.localGroup) << a.name;
         std::vector<std::string> tokens;
-        for (const std::string& t : b.tokens) tokens.push_back(Unprefixed(t));
+        for (const std::string& t : b.tokens) tokens.push_back(flashtest::Unprefixed(t));
         EXPECT_EQ(tokens, a.tokens) << a.name;
       }
       ASSERT_EQ(held.report.procedureCalls.size(), own.report.procedureCalls.size());

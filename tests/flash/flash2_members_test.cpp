@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,9 @@
 
 namespace {
 
-using flashtest::Inputs;
 using flashtest::Flash2Run;
-
-struct Registration {
-  const char* name;
-  const char* kind;
-  const char* description;  // null: none
-};
+using flashtest::Inputs;
+using flashtest::Registration;
 
 const std::vector<Registration> kMembers = {
     {"GLOBALFLASHBASIS", "global", "Global flash calculation method"},
@@ -71,40 +65,12 @@ const std::vector<Registration> kMembers = {
 
 TEST(Flash2Members, RegisteredInTableOrderWithTheirDescriptions) {
   Flash2Run run;
-  std::vector<const host::Report::Member*> members;
-  for (const host::Report::Member& m : run.report.members)
-    if (m.kind != "element" && m.path != "ComponentList") members.push_back(&m);
-  ASSERT_EQ(members.size(), kMembers.size());
-  for (size_t k = 0; k < kMembers.size(); ++k) {
-    SCOPED_TRACE(kMembers[k].name);
-    EXPECT_EQ(members[k]->path, kMembers[k].name);
-    EXPECT_EQ(members[k]->kind, kMembers[k].kind);
-    EXPECT_EQ(members[k]->description, kMembers[k].description != nullptr
-                                           ? std::optional<std::string>(kMembers[k].description)
-                                           : std::nullopt);
-    EXPECT_EQ(members[k]->direction, 0);
-  }
+  flashtest::ExpectRegisteredInOrder(run, kMembers);
 }
 
 TEST(Flash2Members, NothingRegisteredUntilConstruct) {
-  zrk::Recorder recorder;
-  zrk::Recorder::Scope scope(recorder);
-  auto* flash = new EQ_PROPS_FLASH2(false);
-  flash->AddRef();  // a new object holds no reference yet
-  auto own = [&] {
-    std::vector<std::string> names;
-    for (const zrk::RegistrationRecord& r : recorder.registrations)
-      if (r.owner == flash) names.push_back(r.member->Name());
-    return names;
-  };
-  EXPECT_TRUE(own().empty());
-  flash->Construct();
-  const std::vector<std::string> names = own();
-  ASSERT_GE(names.size(), kMembers.size());
   // The base's registrations come first, the flash's 43 last.
-  const size_t base = names.size() - kMembers.size();
-  for (size_t k = 0; k < kMembers.size(); ++k) EXPECT_EQ(names[base + k], kMembers[k].name);
-  flash->Release();
+  flashtest::ExpectNothingRegisteredUntilConstruct<EQ_PROPS_FLASH2>(kMembers);
 }
 
 TEST(Flash2Members, DimensionsFollowTheComponentsAndTheSegments) {

@@ -1,5 +1,5 @@
-// A two-phase flash driven as its holder or its user drives it, with what
-// the runtime recorded.
+// The flashes driven as their holder or their user drives them, with what
+// the runtime recorded, and the checks the flash tests share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,14 +8,18 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "flash/props_flash2.h"
 #include "host/checks.h"
 #include "host/report.h"
+#include "runtime/allocator.h"
 #include "tests/support/adopt.h"
 
 namespace flashtest {
@@ -39,39 +43,48 @@ void UserAssign(EQ_VarParam& target, const V& value) {
   target.Assign(&given);
 }
 
-template <class Flash>
-struct FlashRun {
+// The type name of a model class: its identity "Model NAME\tV7.3" less the
+// kind and the version.
+template <class Model>
+std::string TypeName() {
+  const std::string identity = Model::EQ_ContainerId();
+  return identity.substr(6, identity.find('\t') - 6);
+}
+
+// Gives a session the inputs. Under a holder (`flash` names the flash it
+// holds) EFFTYPE is the holder's and every other member the flash's.
+inline void Give(host::Session& session, const Inputs& in, const std::string& flash = "") {
+  auto path = [&](const std::string& member) {
+    return flash.empty() || member == "EFFTYPE" ? member : flash + "." + member;
+  };
+  session.SetComponents("", in.components);
+  if (in.giveSegments) session.SetOption("", "SEGMENTS", in.segments);
+  for (const auto& [member, text] : in.sets) EXPECT_TRUE(session.Set(path(member), text)) << member << " = " << text;
+  if (!in.outsideMember.empty()) {
+    auto* option = dynamic_cast<EQ_VarParam*>(session.Find(path(in.outsideMember)));
+    SUValue wider = option->CurrentValid();
+    wider += in.outsideText.c_str();
+    EQ_Value valid(EQ_SetValue(wider), 0, zrk::kUserLevel, 0);
+    option->VALID().Assign(&valid);
+    EXPECT_TRUE(session.Set(path(in.outsideMember), in.outsideText));
+  }
+}
+
+// A driven session, what it recorded and its report, read for the flash in
+// it.
+class DrivenFlash {
+ public:
   host::Session session;
-  Flash* flash = nullptr;
   bool driven = false;
   host::Report report;
 
-  explicit FlashRun(const Inputs& in = {}) {
-    const std::string identity = Flash::EQ_ContainerId();  // "Model NAME\tV7.3"
-    const std::string type = identity.substr(6, identity.find('\t') - 6);
-    flash = testsupport::AdoptNew<Flash>(session, type.c_str());
-    session.SetComponents("", in.components);
-    if (in.giveSegments) session.SetOption("", "SEGMENTS", in.segments);
-    for (const auto& [path, text] : in.sets) EXPECT_TRUE(session.Set(path, text)) << path << " = " << text;
-    if (!in.outsideMember.empty()) {
-      auto* option = dynamic_cast<EQ_VarParam*>(session.Find(in.outsideMember));
-      SUValue wider = option->CurrentValid();
-      wider += in.outsideText.c_str();
-      EQ_Value valid(EQ_SetValue(wider), 0, zrk::kUserLevel, 0);
-      option->VALID().Assign(&valid);
-      EXPECT_TRUE(session.Set(in.outsideMember, in.outsideText));
-    }
-    driven = session.Drive();
-    EXPECT_TRUE(driven) << testing::PrintToString(session.recorder().errors);
-    report = host::MakeReport(session);
-  }
-
-  int ownEquations() const { return report.containers.at(0).localEqnCount; }
-  // AddNonZero calls of the counting pass for explicit equations.
+  int ownEquations() const { return report.containers.at(container_).localEqnCount; }
+  // AddNonZero calls of the counting pass for the flash's explicit
+  // equations.
   int explicitNonZeros() const {
     int n = 0;
     for (const zrk::CountRecord& c : session.recorder().counts)
-      if (c.op == zrk::CountOp::NonZero) ++n;
+      if (c.op == zrk::CountOp::NonZero && c.container == flash_) ++n;
     return n;
   }
   std::vector<std::string> names() const {
@@ -88,6 +101,46 @@ struct FlashRun {
     for (const host::Report::ProcedureCall& c : report.procedureCalls)
       if (c.label == label) return &c;
     return nullptr;
+  }
+
+ protected:
+  // Drives the session; the flash is the report's container `container`.
+  void Drive(const EQ_Type* flash, size_t container) {
+    flash_ = flash;
+    container_ = container;
+    driven = session.Drive();
+    EXPECT_TRUE(driven) << testing::PrintToString(session.recorder().errors);
+    report = host::MakeReport(session);
+  }
+
+ private:
+  const EQ_Type* flash_ = nullptr;
+  size_t container_ = 0;
+};
+
+// A flash driven on its own.
+template <class Flash>
+struct FlashRun : DrivenFlash {
+  Flash* flash = nullptr;
+
+  explicit FlashRun(const Inputs& in = {}) {
+    flash = testsupport::AdoptNew<Flash>(session, TypeName<Flash>().c_str());
+    Give(session, in);
+    Drive(flash, 0);
+  }
+};
+
+// A flash held as FLASH by a Holder that holds the state the flash reaches.
+template <class Holder>
+struct HolderRun : DrivenFlash {
+  Holder* holder = nullptr;
+  std::remove_reference_t<decltype(std::declval<Holder&>().FLASH)>* flash = nullptr;
+
+  explicit HolderRun(const Inputs& in = {}) {
+    holder = testsupport::AdoptNew<Holder>(session, TypeName<Holder>().c_str());
+    flash = &holder->FLASH;
+    Give(session, in, "FLASH");
+    Drive(flash, 1);
   }
 };
 
@@ -162,17 +215,22 @@ inline std::vector<std::string> Components(int n) {
   return names;
 }
 
-// In one configuration of each basis, through the test procedure libraries,
-// every residual evaluates and every derivative agrees with central
-// differences. Run drives a flash of the type from Inputs.
+// Through the test procedure libraries, in each configuration, every
+// residual evaluates and every derivative agrees with central differences.
+// Run drives a flash of the type from Inputs.
 template <class Run>
-void ExpectEachBasisEvaluates() {
-  for (const Inputs& in : EachBasis()) {
+void ExpectEachEvaluates(const std::vector<Inputs>& configurations) {
+  for (const Inputs& in : configurations) {
     SCOPED_TRACE(Describe(in));
     Run run(in);
     ExpectRowsEvaluate(run.session);
     EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
   }
+}
+// The same in one configuration of each basis.
+template <class Run>
+void ExpectEachBasisEvaluates() {
+  ExpectEachEvaluates<Run>(EachBasis());
 }
 
 // The choices the options offer, each with both values of every option the
@@ -201,7 +259,6 @@ inline std::vector<Inputs> OptionMatrix(int n) {
     for (const char* polymer : {"No", "Yes"}) add({{"FLASHBASIS", basis}, {"POLYMERPROP", polymer}});
   return matrix;
 }
-
 
 // What a matrix of runs reached: call sites by number, explicit names.
 struct StatementsSeen {
@@ -251,8 +308,7 @@ void CheckAgainstTable(const Run& run, const std::vector<Statement>& table, std:
 // the explicit equations the expression pass emits, and it opens the groups
 // of the explicit equations and calls the expression pass makes (for a run
 // whose every call has outputs).
-template <class Flash>
-void ExpectThePassesAgree(const FlashRun<Flash>& run) {
+inline void ExpectThePassesAgree(const DrivenFlash& run) {
   std::vector<std::string> counted, emitted;
   std::vector<int> countedGroups, emittedGroups;
   for (const zrk::CountRecord& c : run.session.recorder().counts) {
@@ -283,6 +339,342 @@ inline void ExpectAllSeen(const std::vector<Statement>& table, const StatementsS
   }
   EXPECT_EQ(seen.calls, calls);
   EXPECT_EQ(seen.explicitNames, explicitNames);
+}
+
+// Each run of the matrix against the table (CheckAgainstTable, and `also`
+// on the run), and the matrix reaches every call site and every explicit
+// statement. Returns the call ids the runs made.
+template <class Run, class Also>
+std::set<int> ExpectTheMatrixCoversTheTable(const std::vector<Inputs>& matrix, const std::vector<Statement>& table,
+                                            const std::set<int>& loops, Also also) {
+  StatementsSeen seen;
+  std::set<int> ids;
+  for (const Inputs& in : matrix) {
+    SCOPED_TRACE(Describe(in));
+    Run run(in);
+    CheckAgainstTable(run, table, loops, seen);
+    also(run);
+    for (const host::Report::ProcedureCall& c : run.report.procedureCalls) ids.insert(c.callId);
+  }
+  ExpectAllSeen(table, seen);
+  return ids;
+}
+template <class Run>
+std::set<int> ExpectTheMatrixCoversTheTable(const std::vector<Inputs>& matrix, const std::vector<Statement>& table,
+                                            const std::set<int>& loops) {
+  return ExpectTheMatrixCoversTheTable<Run>(matrix, table, loops, [](const Run&) {});
+}
+
+// Inputs whose basis lies outside its valid set.
+inline Inputs OutsideBasis(std::vector<std::string> components) {
+  Inputs in;
+  in.components = std::move(components);
+  in.outsideMember = "FLASHBASIS";
+  in.outsideText = "Other";
+  return in;
+}
+
+// With a basis outside its valid set no flash is emitted: for 0, 1 and 3
+// components, equations + n own equations and (where given) the explicit
+// equations' non-zeros.
+template <class Run>
+void ExpectNoFlashOutsideTheBasisSet(std::vector<std::string> (*components)(int), int equations,
+                                     std::optional<int> nonZeros) {
+  for (int n : {0, 1, 3}) {
+    SCOPED_TRACE(std::to_string(n) + " components");
+    Run run(OutsideBasis(components(n)));
+    EXPECT_EQ(run.ownEquations(), equations + n);
+    if (nonZeros) {
+      EXPECT_EQ(run.explicitNonZeros(), *nonZeros);
+    }
+    EXPECT_EQ(run.equation("Enth_constraint"), nullptr);
+  }
+}
+
+// Both passes of a run agree with each other and with the session.
+inline void ExpectConsistentPasses(DrivenFlash& run) {
+  EXPECT_EQ(host::PassProblems(run.session), std::vector<std::string>{});
+  EXPECT_EQ(run.session.nonZeros(), run.session.incidenceEntries());
+  EXPECT_EQ(run.ownEquations(), run.session.equationCount());
+}
+
+// The flash counted again and emitted again after the last group was
+// `40`: it counts `equations` equations, opens the groups `groups` (each
+// after 40), and the expression pass numbers its equations from them, the
+// first in the first group, the second in the second ..., the rest in the
+// last.
+template <class Flash>
+void ExpectGroupsFollowTheLastGroup(Flash& flash, zrk::Recorder& r, int equations, const std::set<int>& groups) {
+  r.counts.clear();
+  EQ_ModelType::m_stLastGroup = 40;
+  EXPECT_EQ(flash.SetUpEquations(), equations);
+  EXPECT_EQ(flash.m_groupBase, 40);
+  std::set<int> counted;
+  for (const zrk::CountRecord& c : r.counts)
+    if (c.op == zrk::CountOp::GroupLimits) counted.insert(c.value);
+  EXPECT_EQ(counted, groups);
+
+  // The expression pass numbers its groups from what the counting pass kept.
+  std::vector<int> rows(static_cast<size_t>(flash.m_nonZeroCount)), columns(rows.size());
+  int* p = rows.data();
+  int* q = columns.data();
+  r.equations.clear();
+  r.rowsEnd = p + rows.size();
+  EQ_ModelType::m_stLastGroup = 0;
+  EXPECT_EQ(flash.JacPattern(p, q, nullptr), equations);
+  r.rowsEnd = nullptr;
+  std::vector<int> emitted;
+  for (const zrk::EquationRecord& e : r.equations) emitted.push_back(e.group);
+  ASSERT_EQ(emitted.size(), static_cast<size_t>(equations));
+  const std::vector<int> opened(groups.begin(), groups.end());
+  for (size_t k = 0; k < emitted.size(); ++k) EXPECT_EQ(emitted[k], opened[std::min(k, opened.size() - 1)]) << k;
+  EXPECT_EQ(flash.m_patternLength, static_cast<int>(p - rows.data()));
+}
+
+// What refusing each allocation of a drive in turn gave: the drives that
+// failed, those whose errors say the expression pass ended with a negative
+// status, and the calls a drive that was refused nothing makes.
+struct Refusals {
+  int failures = 0;
+  size_t negative = 0;
+  size_t calls = 0;
+};
+// Drives a flash of the type from the inputs once for each allocation a
+// drive makes, that allocation refused: a drive that fails says why, one
+// that does not has the equations of a drive refused nothing, and each
+// gives back every block it took.
+template <class Flash>
+void RefuseEachAllocation(const Inputs& in, Refusals& out) {
+  { FlashRun<Flash> warm(in); }
+  const long long before = zrk::CurrentAllocatorCounters().allocations;
+  int clean = 0;
+  {
+    FlashRun<Flash> run(in);
+    clean = run.session.equationCount();
+    out.calls = run.report.procedureCalls.size();
+  }
+  const long long n = zrk::CurrentAllocatorCounters().allocations - before;
+  ASSERT_GT(n, 0);
+  const std::string type = TypeName<Flash>();
+  const std::string negative = type + ": expression pass failed with status -";
+  for (long long k = 1; k <= n; ++k) {
+    const long long live = zrk::CurrentAllocatorCounters().live();
+    {
+      host::Session session;
+      testsupport::AdoptNew<Flash>(session, type.c_str());
+      session.SetComponents("", in.components);
+      for (const auto& [path, text] : in.sets) session.Set(path, text);
+      zrk::FailNthAllocation(k);
+      const bool ok = session.Drive();
+      zrk::FailNthAllocation(0);
+      if (!ok) {
+        ++out.failures;
+        EXPECT_FALSE(session.recorder().errors.empty()) << "allocation " << k;
+        for (const std::string& e : session.recorder().errors)
+          if (e.rfind(negative, 0) == 0) {
+            ++out.negative;
+            break;
+          }
+      } else {
+        EXPECT_EQ(session.equationCount(), clean) << "allocation " << k;
+      }
+    }
+    ASSERT_EQ(zrk::CurrentAllocatorCounters().live(), live) << "allocation " << k << ": blocks not given back";
+  }
+}
+
+// POLYMERPROP read two ways: the assignments force rigorous properties only
+// for "Yes" in any case, the equations take the polymer forms for any text
+// but "No". A case gives the option's text ("Maybe" lies outside its valid
+// set) and the global mode, and says which mode the flash is left with and
+// whether the equations take the polymer forms.
+struct PolymerReading {
+  const char* polymer;
+  const char* global;
+  const char* mode;
+  bool polymerForms;
+};
+// The calls that show the forms a run took: under the procedure basis
+// `basis` its plain or polymer flash (whatever the mode), under the
+// equation basis the local parameter call, or the plain or polymer
+// rigorous liquid call.
+struct FormCalls {
+  const char* basis;
+  const char* plainFlash;
+  const char* polymerFlash;
+  const char* local;
+  const char* plainLiquid;
+  const char* polymerLiquid;
+};
+template <class Run>
+void ExpectThePolymerReadings(const std::vector<PolymerReading>& cases, const FormCalls& calls,
+                              const std::vector<std::string>& components) {
+  for (const PolymerReading& c : cases)
+    for (const char* basis : {"Equation", calls.basis}) {
+      SCOPED_TRACE(std::string(c.polymer) + ", " + c.global + ", " + basis);
+      Inputs in;
+      in.components = components;
+      in.sets = {{"GLOBALPROPMODE", c.global}, {"FLASHBASIS", basis}};
+      if (std::string(c.polymer) == "Maybe") {
+        in.outsideMember = "POLYMERPROP";
+        in.outsideText = c.polymer;
+      } else {
+        in.sets.push_back({"POLYMERPROP", c.polymer});
+      }
+      Run run(in);
+      EXPECT_STREQ(run.flash->PROPMODE.v(), c.mode);
+      const bool procedure = std::string(basis) == calls.basis;
+      const bool local = std::string(c.mode) == "Local";
+      const char* expected = procedure        ? (c.polymerForms ? calls.polymerFlash : calls.plainFlash)
+                             : local          ? calls.local
+                             : c.polymerForms ? calls.polymerLiquid
+                                              : calls.plainLiquid;
+      EXPECT_NE(run.call(expected), nullptr) << expected;
+    }
+}
+
+// One declared argument of a recorded call, as the report gives it.
+struct Argument {
+  std::string direction, type;
+  std::vector<int> sizes;
+  std::vector<std::string> elements;
+  std::string constant;
+  bool operator==(const Argument&) const = default;
+};
+inline void PrintTo(const Argument& a, std::ostream* os) {
+  *os << a.direction << " " << a.type << testing::PrintToString(a.sizes) << testing::PrintToString(a.elements)
+      << a.constant;
+}
+inline std::vector<Argument> Arguments(const host::Report::ProcedureCall& call) {
+  std::vector<Argument> out;
+  for (const auto& a : call.arguments)
+    out.push_back({a.direction, a.type, a.sizes, a.elements, a.constant.value_or("")});
+  return out;
+}
+inline Argument In(const std::string& member) { return {"in", "real", {}, {member}, ""}; }
+inline Argument Out(const std::string& member) { return {"out", "real", {}, {member}, ""}; }
+inline Argument Text(const std::string& member) { return {"in", "text", {}, {member}, ""}; }
+// A whole array over the elements `over`, in their order.
+inline Argument Over(const std::string& direction, const std::string& array, const std::vector<std::string>& over) {
+  Argument a{direction, "real", {static_cast<int>(over.size())}, {}, ""};
+  for (const std::string& e : over) a.elements.push_back(array + "(\"" + e + "\")");
+  return a;
+}
+inline Argument Constant(const std::string& type, const std::string& value) { return {"in", type, {}, {}, value}; }
+
+// One assignment of the flash's own statements, as the report gives it.
+struct Assignment {
+  int number;
+  std::string target, attribute, kind, value;
+  bool operator==(const Assignment&) const = default;
+};
+inline void PrintTo(const Assignment& s, std::ostream* os) {
+  *os << s.number << " " << s.target << "." << s.attribute << " (" << s.kind << ") " << s.value;
+}
+inline std::vector<Assignment> OwnAssignments(const DrivenFlash& run) {
+  std::vector<Assignment> out;
+  for (const host::Report::Assignment& a : run.report.assignments)
+    if (a.container.empty()) out.push_back({a.number, a.target, a.attribute, a.kind, a.value});
+  return out;
+}
+// The first assignment of statement `number` (to `target`, where given).
+inline const Assignment* Find(const std::vector<Assignment>& assignments, int number, const std::string& target = "") {
+  for (const Assignment& s : assignments)
+    if (s.number == number && (target.empty() || s.target == target)) return &s;
+  return nullptr;
+}
+// A choice of inputs, the assignments it reaches and the statements it
+// leaves out.
+struct Choice {
+  const char* what;
+  Inputs in;
+  std::vector<Assignment> present;
+  std::vector<int> absent;
+};
+template <class Run>
+void ExpectTheChoices(const std::vector<Choice>& cases) {
+  for (const Choice& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run run(c.in);
+    const std::vector<Assignment> assignments = OwnAssignments(run);
+    for (const Assignment& s : c.present) {
+      const Assignment* found = Find(assignments, s.number, s.target);
+      ASSERT_NE(found, nullptr) << s.number << " " << s.target;
+      EXPECT_EQ(*found, s);
+    }
+    for (int number : c.absent) EXPECT_EQ(Find(assignments, number), nullptr) << number;
+  }
+}
+// "Yes" in any case forces the rigorous properties over a local global
+// mode; "No" leaves the global mode.
+template <class Run>
+void ExpectPolymerTextSetsTheMode() {
+  struct Case {
+    const char* polymer;
+    const char* global;
+    const char* mode;
+  };
+  for (const Case& c : {Case{"Yes", "Local", "Rigorous"}, Case{"yes", "Local", "Rigorous"},
+                        Case{"No", "Local", "Local"}, Case{"No", "Rigorous", "Rigorous"}}) {
+    SCOPED_TRACE(std::string(c.polymer) + ", " + c.global);
+    Inputs in;
+    in.sets = {{"POLYMERPROP", c.polymer}, {"GLOBALPROPMODE", c.global}};
+    Run run(in);
+    EXPECT_STREQ(run.flash->PROPMODE.v(), c.mode);
+  }
+}
+
+// A member a flash registers: name, kind and description.
+struct Registration {
+  const char* name;
+  const char* kind;
+  const char* description;  // null: none
+};
+// The run's members, less the component list and array elements, are the
+// table's, in order, none with a direction.
+inline void ExpectRegisteredInOrder(const DrivenFlash& run, const std::vector<Registration>& table) {
+  std::vector<const host::Report::Member*> members;
+  for (const host::Report::Member& m : run.report.members)
+    if (m.kind != "element" && m.path != "ComponentList") members.push_back(&m);
+  ASSERT_EQ(members.size(), table.size());
+  for (size_t k = 0; k < table.size(); ++k) {
+    SCOPED_TRACE(table[k].name);
+    EXPECT_EQ(members[k]->path, table[k].name);
+    EXPECT_EQ(members[k]->kind, table[k].kind);
+    EXPECT_EQ(members[k]->description,
+              table[k].description != nullptr ? std::optional<std::string>(table[k].description) : std::nullopt);
+    EXPECT_EQ(members[k]->direction, 0);
+  }
+}
+// A new flash registers nothing until Construct, which registers the base's
+// members first and the table's last.
+template <class Flash>
+void ExpectNothingRegisteredUntilConstruct(const std::vector<Registration>& table) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  auto* flash = new Flash(false);
+  flash->AddRef();  // a new object holds no reference yet
+  auto own = [&] {
+    std::vector<std::string> names;
+    for (const zrk::RegistrationRecord& r : recorder.registrations)
+      if (r.owner == flash) names.push_back(r.member->Name());
+    return names;
+  };
+  EXPECT_TRUE(own().empty());
+  flash->Construct();
+  const std::vector<std::string> names = own();
+  ASSERT_GE(names.size(), table.size());
+  const size_t base = names.size() - table.size();
+  for (size_t k = 0; k < table.size(); ++k) EXPECT_EQ(names[base + k], table[k].name);
+  flash->Release();
+}
+
+// A token or argument element of a held flash with the flash's own members
+// named as the flash on its own names them.
+inline std::string Unprefixed(const std::string& text) {
+  for (const std::string prefix : {"var:FLASH.", "FLASH."})
+    if (text.rfind(prefix, 0) == 0) return prefix.substr(0, prefix.size() - 6) + text.substr(prefix.size());
+  return text;
 }
 
 }  // namespace flashtest

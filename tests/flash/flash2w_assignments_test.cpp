@@ -10,36 +10,17 @@
 namespace {
 
 using flashtest::Flash2WRun;
+using flashtest::Assignment;
+using flashtest::Find;
 using flashtest::Inputs;
-
-struct Statement {
-  int number;
-  std::string target, attribute, kind, value;
-  bool operator==(const Statement&) const = default;
-};
-void PrintTo(const Statement& s, std::ostream* os) {
-  *os << s.number << " " << s.target << "." << s.attribute << " (" << s.kind << ") " << s.value;
-}
-
-std::vector<Statement> Statements(const Flash2WRun& run) {
-  std::vector<Statement> out;
-  for (const host::Report::Assignment& a : run.report.assignments)
-    if (a.container.empty()) out.push_back({a.number, a.target, a.attribute, a.kind, a.value});
-  return out;
-}
-
-const Statement* Find(const std::vector<Statement>& statements, int number, const std::string& target = "") {
-  for (const Statement& s : statements)
-    if (s.number == number && (target.empty() || s.target == target)) return &s;
-  return nullptr;
-}
+using flashtest::OwnAssignments;
 
 // Each of statements 11 to 34 once per element (one per statement outside
 // the loops), 35 absent: what one round records for {A, B, C}.
 TEST(Flash2WAssignments, TheStatementsForThreeComponents) {
   Flash2WRun run;
   const std::string third = "0.3333333333333333";
-  std::vector<Statement> expected = {
+  std::vector<Assignment> expected = {
       {1, "GLOBALFLASHBASIS", "", "text", "\"Equation\""},
       {2, "GLOBALFLASHSMOOTHTOL", "", "double", "1e-06"},
       {3, "GLOBALPROPDAMPING", "", "text", "\"Off\""},
@@ -78,7 +59,7 @@ TEST(Flash2WAssignments, TheStatementsForThreeComponents) {
   for (const char* c : {"A", "B", "C"})
     expected.push_back({33, std::string("RESID(\"") + c + "\")", "", "double", "0.0"});
   expected.push_back({34, "POLYMERPROP", "", "text", "\"No\""});
-  EXPECT_EQ(Statements(run), expected);
+  EXPECT_EQ(OwnAssignments(run), expected);
   // What the statements leave: the free water's molar weight is the water's,
   // the efficiencies and residues are given, nothing sizes SEGMENTS.
   EXPECT_EQ(run.flash->MWL2.v(), 18.01528);
@@ -88,12 +69,6 @@ TEST(Flash2WAssignments, TheStatementsForThreeComponents) {
 }
 
 TEST(Flash2WAssignments, ChoicesThatReachTheStatements) {
-  struct Case {
-    const char* what;
-    Inputs in;
-    std::vector<Statement> present;
-    std::vector<int> absent;
-  };
   auto with = [](std::vector<std::pair<std::string, std::string>> sets) {
     Inputs in;
     in.sets = std::move(sets);
@@ -101,7 +76,7 @@ TEST(Flash2WAssignments, ChoicesThatReachTheStatements) {
   };
   Inputs none;
   none.components = {};
-  const std::vector<Case> cases = {
+  const std::vector<flashtest::Choice> cases = {
       {"a local global mode", with({{"GLOBALPROPMODE", "Local"}}), {{11, "PROPMODE", "", "text", "\"Local\""}}, {35}},
       {"polymer properties given in lower case",
        with({{"POLYMERPROP", "yes"}}),
@@ -125,53 +100,31 @@ TEST(Flash2WAssignments, ChoicesThatReachTheStatements) {
         {34, "POLYMERPROP", "", "text", "\"No\""}},
        {21, 22, 23, 24, 28, 29, 32, 33, 35}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Flash2WRun run(c.in);
-    const std::vector<Statement> statements = Statements(run);
-    for (const Statement& s : c.present) {
-      const Statement* found = Find(statements, s.number, s.target);
-      ASSERT_NE(found, nullptr) << s.number << " " << s.target;
-      EXPECT_EQ(*found, s);
-    }
-    for (int number : c.absent) EXPECT_EQ(Find(statements, number), nullptr) << number;
-  }
+  flashtest::ExpectTheChoices<Flash2WRun>(cases);
 }
 
 TEST(Flash2WAssignments, PolymerTextSetsThePropertyMode) {
-  struct Case {
-    const char* polymer;
-    const char* global;
-    const char* mode;
-  };
-  for (const Case& c : {Case{"Yes", "Local", "Rigorous"}, Case{"yes", "Local", "Rigorous"},
-                        Case{"No", "Local", "Local"}, Case{"No", "Rigorous", "Rigorous"}}) {
-    SCOPED_TRACE(std::string(c.polymer) + ", " + c.global);
-    Inputs in;
-    in.sets = {{"POLYMERPROP", c.polymer}, {"GLOBALPROPMODE", c.global}};
-    Flash2WRun run(in);
-    EXPECT_STREQ(run.flash->PROPMODE.v(), c.mode);
-  }
+  flashtest::ExpectPolymerTextSetsTheMode<Flash2WRun>();
 }
 
 TEST(Flash2WAssignments, StartFractionsFollowTheComponentCount) {
   Inputs in;
   in.components = {"A", "B", "C", "D"};
   Flash2WRun run(in);
-  EXPECT_EQ(Find(Statements(run), 22, "X2(\"D\")")->value, "0.25");
+  EXPECT_EQ(Find(OwnAssignments(run), 22, "X2(\"D\")")->value, "0.25");
   run.session.SetComponents("", {"A", "B", "C", "D", "E"});
   ASSERT_TRUE(run.session.Drive());
   run.report = host::MakeReport(run.session);
-  const std::vector<Statement> statements = Statements(run);
+  const std::vector<Assignment> assignments = OwnAssignments(run);
   for (const auto& [number, target] : std::vector<std::pair<int, std::string>>{
            {21, "X1(\"A\")"}, {22, "X2(\"E\")"}, {23, "Y(\"C\")"}, {24, "Z(\"E\")"}}) {
-    const Statement* s = Find(statements, number, target);
+    const Assignment* s = Find(assignments, number, target);
     ASSERT_NE(s, nullptr) << target;
     EXPECT_EQ(s->value, "0.2") << target;
   }
   // Two more efficiencies and residues fixed, in the list's order.
   std::vector<std::string> fixed;
-  for (const Statement& s : statements)
+  for (const Assignment& s : assignments)
     if (s.number == 28) fixed.push_back(s.target);
   EXPECT_EQ(fixed, (std::vector<std::string>{"EFF1(\"A\")", "EFF1(\"B\")", "EFF1(\"C\")", "EFF1(\"D\")",
                                              "EFF1(\"E\")"}));

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/allocator.h"
 #include "tests/flash/flash2w_support.h"
 #include "tests/procedures/test_calls.h"
 
@@ -19,11 +18,10 @@ using flashtest::Constant;
 using flashtest::Flash2WRun;
 using flashtest::In;
 using flashtest::Inputs;
+using flashtest::kAWB;
 using flashtest::Out;
 using flashtest::Over;
 using flashtest::Text;
-
-const std::vector<std::string> kAWB = {"A", "Water", "B"};
 
 Inputs With(std::vector<std::pair<std::string, std::string>> sets) {
   Inputs in;
@@ -186,39 +184,15 @@ TEST(Flash2WCalls, ListlessCallsAndOutputSuffixes) {
 // POLYMERPROP: the assignments force rigorous properties only for "Yes" in
 // any case, the equations take the polymer forms for any text but "No".
 TEST(Flash2WCalls, ThePolymerOptionReadTwoWays) {
-  struct Case {
-    const char* polymer;
-    const char* global;
-    const char* mode;
-    bool polymerForms;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<flashtest::PolymerReading> cases = {
       {"Yes", "Rigorous", "Rigorous", true}, {"yes", "Local", "Rigorous", true}, {"No", "Local", "Local", false},
       {"no", "Rigorous", "Rigorous", false}, {"Maybe", "Rigorous", "Rigorous", true},
       {"Maybe", "Local", "Local", true},
   };
-  for (const Case& c : cases)
-    for (const char* basis : {"Equation", "ProcedurePV"}) {
-      SCOPED_TRACE(std::string(c.polymer) + ", " + c.global + ", " + basis);
-      Inputs in = With({{"GLOBALPROPMODE", c.global}, {"FLASHBASIS", basis}});
-      if (std::string(c.polymer) == "Maybe") {
-        in.outsideMember = "POLYMERPROP";
-        in.outsideText = c.polymer;
-      } else {
-        in.sets.push_back({"POLYMERPROP", c.polymer});
-      }
-      Flash2WRun run(in);
-      EXPECT_STREQ(run.flash->PROPMODE.v(), c.mode);
-      const bool procedure = std::string(basis) == "ProcedurePV";
-      const bool local = std::string(c.mode) == "Local";
-      // The procedure bases take the polymer forms whatever the mode; the
-      // local properties have none.
-      const char* expected = procedure        ? (c.polymerForms ? "Proc_flashPVPol" : "Proc_flashPV")
-                             : local          ? "Loc_flash2w_par"
-                             : c.polymerForms ? "EQ_Eqn32"
-                                              : "Rig_dens_mol_liq1";
-      EXPECT_NE(run.call(expected), nullptr) << expected;
-    }
+  // The local properties have no polymer forms.
+  flashtest::ExpectThePolymerReadings<Flash2WRun>(
+      cases, {"ProcedurePV", "Proc_flashPV", "Proc_flashPVPol", "Loc_flash2w_par", "Rig_dens_mol_liq1", "EQ_Eqn32"},
+      kAWB);
 }
 
 TEST(Flash2WCalls, BothPassesAgreeOverEveryChoice) {
@@ -226,42 +200,13 @@ TEST(Flash2WCalls, BothPassesAgreeOverEveryChoice) {
     for (const Inputs& in : flashtest::FreeWaterMatrix(n, true)) {
       SCOPED_TRACE(flashtest::Describe(in));
       Flash2WRun run(in);
-      EXPECT_EQ(host::PassProblems(run.session), std::vector<std::string>{});
-      EXPECT_EQ(run.session.nonZeros(), run.session.incidenceEntries());
-      EXPECT_EQ(run.ownEquations(), run.session.equationCount());
+      flashtest::ExpectConsistentPasses(run);
     }
 }
 
 TEST(Flash2WCalls, GroupsFollowTheLastGroupBeforeThePass) {
   Flash2WRun run(With({{"PROPMODE", "Local"}}));
-  zrk::Recorder& r = run.session.recorder();
-  EQ_PROPS_FLASH2W& flash = *run.flash;
-  r.counts.clear();
-  EQ_ModelType::m_stLastGroup = 40;
-  EXPECT_EQ(flash.SetUpEquations(), 35);
-  EXPECT_EQ(flash.m_groupBase, 40);
-  std::set<int> counted;
-  for (const zrk::CountRecord& c : r.counts)
-    if (c.op == zrk::CountOp::GroupLimits) counted.insert(c.value);
-  EXPECT_EQ(counted, (std::set<int>{41, 42, 43, 44}));
-
-  // The expression pass numbers its groups from what the counting pass kept.
-  std::vector<int> rows(static_cast<size_t>(flash.m_nonZeroCount)), columns(rows.size());
-  int* p = rows.data();
-  int* q = columns.data();
-  r.equations.clear();
-  r.rowsEnd = p + rows.size();
-  EQ_ModelType::m_stLastGroup = 0;
-  EXPECT_EQ(flash.JacPattern(p, q, nullptr), 35);
-  r.rowsEnd = nullptr;
-  std::vector<int> groups;
-  for (const zrk::EquationRecord& e : r.equations) groups.push_back(e.group);
-  ASSERT_EQ(groups.size(), 35u);
-  EXPECT_EQ(groups[0], 41);
-  EXPECT_EQ(groups[1], 42);
-  EXPECT_EQ(groups[2], 43);
-  for (size_t k = 3; k < groups.size(); ++k) EXPECT_EQ(groups[k], 44) << k;
-  EXPECT_EQ(flash.m_patternLength, static_cast<int>(p - rows.data()));
+  flashtest::ExpectGroupsFollowTheLastGroup(*run.flash, run.session.recorder(), 35, {41, 42, 43, 44});
 }
 
 TEST(Flash2WCalls, RefusedMemoryEndsThePassWithAnError) {
@@ -271,48 +216,18 @@ TEST(Flash2WCalls, RefusedMemoryEndsThePassWithAnError) {
   for (const char* basis : {"Equation", "ProcedurePV"}) {
     SCOPED_TRACE(basis);
     const Inputs in = With({{"FLASHBASIS", basis}, {"PROPMODE", "Local"}});
-    { Flash2WRun warm(in); }
-    const long long before = zrk::CurrentAllocatorCounters().allocations;
-    int clean = 0;
-    { clean = Flash2WRun(in).session.equationCount(); }
-    const long long n = zrk::CurrentAllocatorCounters().allocations - before;
-    ASSERT_GT(n, 0);
-    int failures = 0;
-    for (long long k = 1; k <= n; ++k) {
-      const long long live = zrk::CurrentAllocatorCounters().live();
-      {
-        host::Session session;
-        testsupport::AdoptNew<EQ_PROPS_FLASH2W>(session, "PROPS_FLASH2W");
-        session.SetComponents("", kAWB);
-        for (const auto& [path, text] : in.sets) session.Set(path, text);
-        zrk::FailNthAllocation(k);
-        const bool ok = session.Drive();
-        zrk::FailNthAllocation(0);
-        if (!ok) {
-          ++failures;
-          EXPECT_FALSE(session.recorder().errors.empty()) << "allocation " << k;
-        } else {
-          EXPECT_EQ(session.equationCount(), clean) << "allocation " << k;
-        }
-      }
-      ASSERT_EQ(zrk::CurrentAllocatorCounters().live(), live) << "allocation " << k << ": blocks not given back";
-    }
-    EXPECT_GT(failures, 0);
+    flashtest::Refusals refused;
+    flashtest::RefuseEachAllocation<EQ_PROPS_FLASH2W>(in, refused);
+    EXPECT_GT(refused.failures, 0);
+    EXPECT_GE(refused.negative, refused.calls);
   }
 }
 
 class Flash2WNumbers : public testcalls::InProcessLibraries {};
 
+// Analytic and procedure derivatives against central differences.
 TEST_F(Flash2WNumbers, ResidualsAndJacobianRowsOfEachBasis) {
-  for (const char* basis : {"Equation", "SmoothEquation", "Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV"})
-    for (const char* polymer : {"No", "Yes"}) {
-      Inputs in = With({{"FLASHBASIS", basis}, {"POLYMERPROP", polymer}, {"SEGMENTS", "S1"}});
-      SCOPED_TRACE(flashtest::Describe(in));
-      Flash2WRun run(in);
-      flashtest::ExpectRowsEvaluate(run.session);
-      // Analytic and procedure derivatives against central differences.
-      EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
-    }
+  flashtest::ExpectEachEvaluates<Flash2WRun>(flashtest::FreeWaterBases(true));
 }
 
 // The parameter-set procedure gives no derivatives of its own; the rows

@@ -19,8 +19,6 @@ using flashtest::Inputs;
 using flashtest::Statement;
 using EntrRun = flashtest::FlashRun<EQ_PROPS_FLASH2W_ENTR>;
 
-const std::vector<std::string> kAWB = {"A", "Water", "B"};
-
 // The 93 statements.
 const std::vector<Statement> kStatements = {
     {1, "Phase_fractions", 1, nullptr, 0, false, 0, 0},
@@ -214,66 +212,31 @@ TEST(Flash2WEntr, Statements) {
 }
 
 TEST(Flash2WEntr, OwnEquationCountsPerChoice) {
-  struct Case {
-    const char* what;
-    std::vector<std::pair<std::string, std::string>> sets;
-    int equations, nonZeros;  // plus 4n and 12n (equation bases) or 4n and 0 (procedure bases)
-    int nonZerosPerComponent;
-    bool equationBasis;
-  };
-  const std::vector<Case> cases = {
-      {"equation basis, rigorous", {}, 26, 38, 12, true},
-      {"Murphree", {{"EFFTYPE", "Murphree"}}, 26, 40, 12, true},
-      {"smoothed", {{"FLASHBASIS", "SmoothEquation"}}, 25, 55, 12, true},
-      {"polymer", {{"POLYMERPROP", "Yes"}}, 26, 38, 16, true},
-      {"polymer, Murphree", {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}}, 26, 40, 18, true},
-      {"local", {{"PROPMODE", "Local"}}, 24, 40, 12, true},
-      {"local, polymer, Murphree", {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}}, 24, 42,
-       12, true},
-      {"smoothed, local", {{"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}}, 23, 57, 12, true},
-      {"procedure", {{"FLASHBASIS", "Procedure"}}, 26, 31, 0, false},
-      {"PH, polymer", {{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "Yes"}}, 26, 24, 0, false},
-      {"PV, local", {{"FLASHBASIS", "ProcedurePV"}, {"PROPMODE", "Local"}}, 26, 31, 0, false},
+  const std::vector<flashtest::Count> cases = {
+      {"equation basis, rigorous", {}, 26, 4, 38, 12, true},
+      {"Murphree", {{"EFFTYPE", "Murphree"}}, 26, 4, 40, 12, true},
+      {"smoothed", {{"FLASHBASIS", "SmoothEquation"}}, 25, 4, 55, 12, true},
+      {"polymer", {{"POLYMERPROP", "Yes"}}, 26, 4, 38, 16, true},
+      {"polymer, Murphree", {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}}, 26, 4, 40, 18, true},
+      {"local", {{"PROPMODE", "Local"}}, 24, 4, 40, 12, true},
+      {"local, polymer, Murphree", {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}}, 24, 4,
+       42, 12, true},
+      {"smoothed, local", {{"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}}, 23, 4, 57, 12, true},
+      {"procedure", {{"FLASHBASIS", "Procedure"}}, 26, 4, 31, 0, false},
+      {"PH, polymer", {{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "Yes"}}, 26, 4, 24, 0, false},
+      {"PV, local", {{"FLASHBASIS", "ProcedurePV"}, {"PROPMODE", "Local"}}, 26, 4, 31, 0, false},
       {"TV, polymer, Murphree", {{"FLASHBASIS", "ProcedureTV"}, {"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}}, 26,
-       31, 0, false},
+       4, 31, 0, false},
   };
-  for (const Case& c : cases)
-    for (int n : {0, 1, 3}) {
-      Inputs in;
-      in.components = flashtest::WithWater(n);
-      in.sets = c.sets;
-      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(n) + " components");
-      EntrRun run(in);
-      const int none = c.equationBasis && n == 0 ? 1 : 0;
-      EXPECT_EQ(run.ownEquations(), c.equations + 4 * n + none);
-      EXPECT_EQ(run.explicitNonZeros(), c.nonZeros + c.nonZerosPerComponent * n + none);
-    }
-  for (int n : {0, 1, 3}) {
-    Inputs in;
-    in.components = flashtest::WithWater(n);
-    in.outsideMember = "FLASHBASIS";
-    in.outsideText = "Other";
-    EntrRun run(in);
-    EXPECT_EQ(run.ownEquations(), 20 + n);
-    EXPECT_EQ(run.explicitNonZeros(), 24);
-  }
+  for (const flashtest::Count& c : cases) flashtest::ExpectCounts<EntrRun>(c);
+  flashtest::ExpectNoFlashOutsideTheBasisSet<EntrRun>(flashtest::WithWater, 20, 24);
 }
 
 TEST(Flash2WEntr, EveryRecordedStatementIsInTheTable) {
-  flashtest::StatementsSeen seen;
-  std::set<int> ids;
-  for (const Inputs& in : flashtest::FreeWaterMatrix(3, true)) {
-    SCOPED_TRACE(flashtest::Describe(in));
-    EntrRun run(in);
-    flashtest::CheckAgainstTable(run, kStatements, {45, 47}, seen);
-    for (const host::Report::ProcedureCall& c : run.report.procedureCalls) ids.insert(c.callId);
-  }
-  flashtest::ExpectAllSeen(kStatements, seen);
+  const std::set<int> ids =
+      flashtest::ExpectTheMatrixCoversTheTable<EntrRun>(flashtest::FreeWaterMatrix(3, true), kStatements, {45, 47});
   // None of its ids is the free-water flash's.
-  for (const Inputs& in : flashtest::FreeWaterMatrix(1, true)) {
-    flashtest::Flash2WRun sister(in);
-    for (const host::Report::ProcedureCall& c : sister.report.procedureCalls) EXPECT_EQ(ids.count(c.callId), 0u);
-  }
+  flashtest::ExpectNoIdOfTheFreeWaterFlash(ids);
 }
 
 TEST(Flash2WEntr, EquationNamesInOrder) {
@@ -393,16 +356,7 @@ TEST(Flash2WEntr, ThePolymerFormsOfTheEquilibrium) {
 class Flash2WEntrNumbers : public testcalls::InProcessLibraries {};
 
 TEST_F(Flash2WEntrNumbers, ResidualsAndJacobianRowsOfEachBasis) {
-  for (const char* basis : {"Equation", "SmoothEquation", "Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV"})
-    for (const char* polymer : {"No", "Yes"}) {
-      Inputs in;
-      in.components = kAWB;
-      in.sets = {{"FLASHBASIS", basis}, {"POLYMERPROP", polymer}, {"SEGMENTS", "S1"}};
-      SCOPED_TRACE(flashtest::Describe(in));
-      EntrRun run(in);
-      flashtest::ExpectRowsEvaluate(run.session);
-      EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
-    }
+  flashtest::ExpectEachEvaluates<EntrRun>(flashtest::FreeWaterBases(true));
 }
 
 }  // namespace

@@ -104,31 +104,8 @@ const std::vector<Statement> kStatements = {
     {84, "EQ_Eqn84", 4, "EQProc_PKVALUESP_WAT", 0, true, 88585144, 0},
 };
 
-using Sets = std::vector<std::pair<std::string, std::string>>;
-
-// Own equations and the explicit equations' non-zeros for n components, one
-// of them the water: equations + perComponent * n; with no component at all
-// the free-water constraint has no instance instead of n - 1.
-struct Count {
-  const char* what;
-  Sets sets;
-  int equations, perComponent;
-  int nonZeros, nonZerosPerComponent;
-  bool freeWaterConstraint;
-};
-
-void ExpectCounts(const Count& c) {
-  for (int n : {0, 1, 3}) {
-    SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(n) + " components");
-    Inputs in;
-    in.components = flashtest::WithWater(n);
-    in.sets = c.sets;
-    Flash2WRun run(in);
-    const int none = c.freeWaterConstraint && n == 0 ? 1 : 0;
-    EXPECT_EQ(run.ownEquations(), c.equations + c.perComponent * n + none);
-    EXPECT_EQ(run.explicitNonZeros(), c.nonZeros + c.nonZerosPerComponent * n + none);
-  }
-}
+using flashtest::Count;
+using flashtest::ExpectCounts;
 
 TEST(Flash2WEquations, OwnEquationCountsOfTheEquationBases) {
   const std::vector<Count> cases = {
@@ -149,35 +126,27 @@ TEST(Flash2WEquations, OwnEquationCountsOfTheEquationBases) {
       {"upper-case plain, lower-case efficiency",
        {{"POLYMERPROP", "NO"}, {"EFFTYPE", "vaporization"}}, 22, 4, 31, 12, true},
   };
-  for (const Count& c : cases) ExpectCounts(c);
+  for (const Count& c : cases) ExpectCounts<Flash2WRun>(c);
 }
 
 TEST(Flash2WEquations, ProcedureBasesIgnoreThePropertyOptions) {
   for (const char* basis : {"Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV", "procedurepv"})
     for (const char* polymer : {"No", "Yes"}) {
       const bool ph = std::string(basis) == "ProcedurePH";
-      ExpectCounts({basis, {{"FLASHBASIS", basis}, {"POLYMERPROP", polymer}}, 22, 4, ph ? 17 : 24, 0, false});
-      ExpectCounts({basis,
-                    {{"FLASHBASIS", basis},
-                     {"POLYMERPROP", polymer},
-                     {"PROPMODE", "Local"},
-                     {"EFFTYPE", "Murphree"},
-                     {"PROPDAMPING", "On"}},
-                    22, 4, ph ? 17 : 24, 0, false});
+      ExpectCounts<Flash2WRun>(
+          {basis, {{"FLASHBASIS", basis}, {"POLYMERPROP", polymer}}, 22, 4, ph ? 17 : 24, 0, false});
+      ExpectCounts<Flash2WRun>({basis,
+                                {{"FLASHBASIS", basis},
+                                 {"POLYMERPROP", polymer},
+                                 {"PROPMODE", "Local"},
+                                 {"EFFTYPE", "Murphree"},
+                                 {"PROPDAMPING", "On"}},
+                                22, 4, ph ? 17 : 24, 0, false});
     }
 }
 
 TEST(Flash2WEquations, ABasisOutsideItsSetEmitsNoFlash) {
-  for (int n : {0, 1, 3}) {
-    Inputs in;
-    in.components = flashtest::WithWater(n);
-    in.outsideMember = "FLASHBASIS";
-    in.outsideText = "Other";
-    Flash2WRun run(in);
-    EXPECT_EQ(run.ownEquations(), 16 + n);
-    EXPECT_EQ(run.explicitNonZeros(), 17);
-    EXPECT_EQ(run.equation("Enth_constraint"), nullptr);
-  }
+  flashtest::ExpectNoFlashOutsideTheBasisSet<Flash2WRun>(flashtest::WithWater, 16, 17);
 }
 
 // WATERID naming no component: every component is held out of the free
@@ -208,13 +177,8 @@ TEST(Flash2WEquations, AWaterOutsideTheComponents) {
 }
 
 TEST(Flash2WEquations, EveryRecordedStatementIsInTheTable) {
-  flashtest::StatementsSeen seen;
-  for (const Inputs& in : flashtest::FreeWaterMatrix(3, true)) {
-    SCOPED_TRACE(flashtest::Describe(in));
-    flashtest::CheckAgainstTable(Flash2WRun(in), kStatements, {40, 42}, seen);
-  }
   // The matrix reaches every call site and every explicit statement.
-  flashtest::ExpectAllSeen(kStatements, seen);
+  flashtest::ExpectTheMatrixCoversTheTable<Flash2WRun>(flashtest::FreeWaterMatrix(3, true), kStatements, {40, 42});
 }
 
 TEST(Flash2WEquations, EquationNamesInOrder) {

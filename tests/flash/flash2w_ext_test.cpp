@@ -61,44 +61,8 @@ using flashtest::Statement;
 
 // Inputs of a free-water flash turned into those of a holder and its flash:
 // EFFTYPE is the holder's, every other option the flash's.
-struct HolderRun {
-  host::Session session;
-  FreeWaterHolder* holder = nullptr;
-  EQ_PROPS_FLASH2W_EXT* flash = nullptr;
-  host::Report report;
-
-  explicit HolderRun(const Inputs& in = {}) {
-    holder = testsupport::AdoptNew<FreeWaterHolder>(session, "FWHOLDER");
-    flash = &holder->FLASH;
-    session.SetComponents("", in.components);
-    for (const auto& [path, text] : in.sets)
-      EXPECT_TRUE(session.Set(path == "EFFTYPE" ? path : "FLASH." + path, text)) << path;
-    if (!in.outsideMember.empty()) {
-      auto* option = dynamic_cast<EQ_VarParam*>(session.Find("FLASH." + in.outsideMember));
-      SUValue wider = option->CurrentValid();
-      wider += in.outsideText.c_str();
-      EQ_Value valid(EQ_SetValue(wider), 0, zrk::kUserLevel, 0);
-      option->VALID().Assign(&valid);
-      EXPECT_TRUE(session.Set("FLASH." + in.outsideMember, in.outsideText));
-    }
-    EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
-    report = host::MakeReport(session);
-  }
-  const host::Report::Container& container() const { return report.containers.at(1); }
-  int explicitNonZeros() const {
-    int n = 0;
-    for (const zrk::CountRecord& c : session.recorder().counts)
-      if (c.op == zrk::CountOp::NonZero && c.container == flash) ++n;
-    return n;
-  }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const host::Report::Equation& e : report.equations) out.push_back(e.name);
-    return out;
-  }
-};
-
-const std::vector<std::string> kAWB = {"A", "Water", "B"};
+using HolderRun = flashtest::HolderRun<FreeWaterHolder>;
+using flashtest::kAWB;
 
 // The 69 statements.
 const std::vector<Statement> kStatements = {
@@ -309,20 +273,10 @@ TEST(Flash2WExt, TheHoldersEfficiencyTypeChoosesTheForms) {
 }
 
 TEST(Flash2WExt, EveryRecordedStatementIsInTheTable) {
-  flashtest::StatementsSeen seen;
-  std::set<int> ids;
-  for (const Inputs& in : flashtest::FreeWaterMatrix(3, false)) {
-    SCOPED_TRACE(flashtest::Describe(in));
-    HolderRun run(in);
-    flashtest::CheckAgainstTable(run, kStatements, {32, 34}, seen);
-    for (const host::Report::ProcedureCall& c : run.report.procedureCalls) ids.insert(c.callId);
-  }
-  flashtest::ExpectAllSeen(kStatements, seen);
+  const std::set<int> ids =
+      flashtest::ExpectTheMatrixCoversTheTable<HolderRun>(flashtest::FreeWaterMatrix(3, false), kStatements, {32, 34});
   // None of its ids is the free-water flash's.
-  for (const Inputs& in : flashtest::FreeWaterMatrix(1, true)) {
-    flashtest::Flash2WRun sister(in);
-    for (const host::Report::ProcedureCall& c : sister.report.procedureCalls) EXPECT_EQ(ids.count(c.callId), 0u);
-  }
+  flashtest::ExpectNoIdOfTheFreeWaterFlash(ids);
 }
 
 TEST(Flash2WExt, EquationNamesInOrder) {
@@ -353,49 +307,24 @@ TEST(Flash2WExt, EquationNamesInOrder) {
             (std::vector<std::string>{"Enth_constraint", "EQ_Eqn60[1_1]"}));
 }
 
+// Per component 4 more equations, and 12 more non-zeros under an equation
+// basis.
 TEST(Flash2WExt, OwnEquationCounts) {
-  struct Case {
-    std::vector<std::pair<std::string, std::string>> sets;
-    int equations, nonZeros;  // plus 4n and 12n (equation bases) or 4n and 0 (procedure bases)
-    bool equationBasis;
+  const std::vector<flashtest::Count> cases = {
+      {"equation basis, rigorous", {}, 22, 4, 31, 12, true},
+      {"Murphree", {{"EFFTYPE", "Murphree"}}, 22, 4, 33, 12, true},
+      {"smoothed", {{"FLASHBASIS", "SmoothEquation"}}, 21, 4, 48, 12, true},
+      {"local", {{"PROPMODE", "Local"}}, 23, 4, 33, 12, true},
+      {"smoothed, local, Murphree",
+       {{"FLASHBASIS", "smoothequation"}, {"PROPMODE", "Local"}, {"EFFTYPE", "Murphree"}},
+       22, 4, 52, 12, true},
+      {"PH", {{"FLASHBASIS", "ProcedurePH"}}, 22, 4, 17, 0, false},
+      {"PV, local", {{"FLASHBASIS", "ProcedurePV"}, {"PROPMODE", "Local"}}, 22, 4, 24, 0, false},
+      {"TV, Murphree", {{"FLASHBASIS", "ProcedureTV"}, {"EFFTYPE", "Murphree"}}, 22, 4, 24, 0, false},
+      {"procedure", {{"FLASHBASIS", "Procedure"}}, 22, 4, 24, 0, false},
   };
-  const std::vector<Case> cases = {
-      {{}, 22, 31, true},
-      {{{"EFFTYPE", "Murphree"}}, 22, 33, true},
-      {{{"FLASHBASIS", "SmoothEquation"}}, 21, 48, true},
-      {{{"PROPMODE", "Local"}}, 23, 33, true},
-      {{{"FLASHBASIS", "smoothequation"}, {"PROPMODE", "Local"}, {"EFFTYPE", "Murphree"}}, 22, 52, true},
-      {{{"FLASHBASIS", "ProcedurePH"}}, 22, 17, false},
-      {{{"FLASHBASIS", "ProcedurePV"}, {"PROPMODE", "Local"}}, 22, 24, false},
-      {{{"FLASHBASIS", "ProcedureTV"}, {"EFFTYPE", "Murphree"}}, 22, 24, false},
-      {{{"FLASHBASIS", "Procedure"}}, 22, 24, false},
-  };
-  for (const Case& c : cases)
-    for (int n : {0, 1, 3}) {
-      Inputs in;
-      in.components = flashtest::WithWater(n);
-      in.sets = c.sets;
-      SCOPED_TRACE(flashtest::Describe(in));
-      HolderRun run(in);
-      const int none = c.equationBasis && n == 0 ? 1 : 0;
-      EXPECT_EQ(run.container().localEqnCount, c.equations + 4 * n + none);
-      EXPECT_EQ(run.explicitNonZeros(), c.nonZeros + (c.equationBasis ? 12 * n : 0) + none);
-    }
-  for (int n : {0, 1, 3}) {
-    Inputs in;
-    in.components = flashtest::WithWater(n);
-    in.outsideMember = "FLASHBASIS";
-    in.outsideText = "Other";
-    EXPECT_EQ(HolderRun(in).container().localEqnCount, 16 + n);
-  }
-}
-
-// A token or argument element with the flash's own members named as the
-// free-water flash names them.
-std::string Unprefixed(const std::string& text) {
-  for (const std::string prefix : {"var:FLASH.", "FLASH."})
-    if (text.rfind(prefix, 0) == 0) return prefix.substr(0, prefix.size() - 6) + text.substr(prefix.size());
-  return text;
+  for (const flashtest::Count& c : cases) flashtest::ExpectCounts<HolderRun>(c);
+  flashtest::ExpectNoFlashOutsideTheBasisSet<HolderRun>(flashtest::WithWater, 16, 17);
 }
 
 // What a run emits, order aside: the explicit equations with their tokens,
@@ -405,14 +334,14 @@ std::multiset<std::string> Emitted(const host::Report& report) {
   for (const host::Report::Equation& e : report.equations) {
     if (e.name.find('[') != std::string::npos) continue;
     std::string text = e.name + " " + std::to_string(e.localGroup);
-    for (const std::string& t : e.tokens) text += " " + Unprefixed(t);
+    for (const std::string& t : e.tokens) text += " " + flashtest::Unprefixed(t);
     out.insert(text);
   }
   for (const host::Report::ProcedureCall& c : report.procedureCalls) {
     std::string text = c.cls + " " + std::to_string(c.mode) + " " + std::to_string(c.flag);
     for (const auto& a : c.arguments) {
       text += " " + a.direction + ":" + a.constant.value_or("");
-      for (const std::string& e : a.elements) text += " " + Unprefixed(e);
+      for (const std::string& e : a.elements) text += " " + flashtest::Unprefixed(e);
     }
     out.insert(text);
   }
@@ -422,16 +351,12 @@ std::multiset<std::string> Emitted(const host::Report& report) {
 TEST(Flash2WExt, TheFreeWaterFlashsEquationsOnTheHoldersState) {
   for (int n : {0, 1, 3}) {
     std::vector<Inputs> matrix = flashtest::FreeWaterMatrix(n, false);
-    Inputs outside;
-    outside.components = flashtest::WithWater(n);
-    outside.outsideMember = "FLASHBASIS";
-    outside.outsideText = "Other";
-    matrix.push_back(outside);
+    matrix.push_back(flashtest::OutsideBasis(flashtest::WithWater(n)));
     for (const Inputs& in : matrix) {
       SCOPED_TRACE(flashtest::Describe(in));
       flashtest::Flash2WRun own(in);
       HolderRun held(in);
-      EXPECT_EQ(held.container().localEqnCount, own.ownEquations());
+      EXPECT_EQ(held.ownEquations(), own.ownEquations());
       EXPECT_EQ(held.explicitNonZeros(), own.explicitNonZeros());
       EXPECT_EQ(Emitted(held.report), Emitted(own.report));
       EXPECT_EQ(host::PassProblems(held.session), std::vector<std::string>{});
@@ -475,15 +400,7 @@ TEST(Flash2WExt, AHolderThatDoesNotFit) {
 class Flash2WExtNumbers : public testcalls::InProcessLibraries {};
 
 TEST_F(Flash2WExtNumbers, ResidualsAndJacobianRowsOfEachBasis) {
-  for (const char* basis : {"Equation", "SmoothEquation", "Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV"}) {
-    Inputs in;
-    in.components = kAWB;
-    in.sets = {{"FLASHBASIS", basis}};
-    SCOPED_TRACE(flashtest::Describe(in));
-    HolderRun run(in);
-    flashtest::ExpectRowsEvaluate(run.session);
-    EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
-  }
+  flashtest::ExpectEachEvaluates<HolderRun>(flashtest::FreeWaterBases(false));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The free-water flashes driven as their holder or their user drives them:
-// component lists with the water, the choices their options offer, and the
-// residual of a recorded equation at given values.
+// component lists with the water, the choices their options offer, their
+// counts, and the residual of a recorded equation at given values.
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,9 @@
 namespace flashtest {
 
 using Flash2WRun = FlashRun<EQ_PROPS_FLASH2W>;
+using Sets = std::vector<std::pair<std::string, std::string>>;
+
+inline const std::vector<std::string> kAWB = {"A", "Water", "B"};
 
 // n components, the water among them where there is one: {}, {Water},
 // {A, Water, B}, {A, Water, B, C} ...
@@ -29,7 +34,7 @@ inline std::vector<std::string> WithWater(int n) {
 // reads, alternates.
 inline std::vector<Inputs> FreeWaterMatrix(int n, bool polymerOption) {
   std::vector<Inputs> matrix;
-  auto add = [&](std::vector<std::pair<std::string, std::string>> sets) {
+  auto add = [&](Sets sets) {
     Inputs in;
     in.components = WithWater(n);
     in.sets = std::move(sets);
@@ -41,9 +46,10 @@ inline std::vector<Inputs> FreeWaterMatrix(int n, bool polymerOption) {
       for (const char* efficiency : {"Vaporization", "Murphree"})
         for (const char* polymer : {"No", "Yes"}) {
           if (!polymerOption && std::string(polymer) == "Yes") continue;
-          std::vector<std::pair<std::string, std::string>> sets = {
-              {"FLASHBASIS", basis}, {"PROPMODE", mode}, {"EFFTYPE", efficiency},
-              {"PROPDAMPING", turn++ % 2 == 0 ? "Off" : "On"}};
+          Sets sets = {{"FLASHBASIS", basis},
+                       {"PROPMODE", mode},
+                       {"EFFTYPE", efficiency},
+                       {"PROPDAMPING", turn++ % 2 == 0 ? "Off" : "On"}};
           if (polymerOption) {
             sets.push_back({"POLYMERPROP", polymer});
             sets.push_back({"SEGMENTS", "S1,S2"});
@@ -51,6 +57,61 @@ inline std::vector<Inputs> FreeWaterMatrix(int n, bool polymerOption) {
           add(sets);
         }
   return matrix;
+}
+
+// Each basis over {A, Water, B}; with the polymer option, each with either
+// polymer text and one segment.
+inline std::vector<Inputs> FreeWaterBases(bool polymerOption) {
+  std::vector<Inputs> out;
+  for (const char* basis : {"Equation", "SmoothEquation", "Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV"}) {
+    Inputs in;
+    in.components = kAWB;
+    in.sets = {{"FLASHBASIS", basis}};
+    if (!polymerOption) {
+      out.push_back(in);
+      continue;
+    }
+    for (const char* polymer : {"No", "Yes"}) {
+      Inputs given = in;
+      given.sets.push_back({"POLYMERPROP", polymer});
+      given.sets.push_back({"SEGMENTS", "S1"});
+      out.push_back(given);
+    }
+  }
+  return out;
+}
+
+// Own equations and the explicit equations' non-zeros of a choice for n
+// components, one of them the water: equations + perComponent * n; under
+// an equation basis with no component at all the free-water constraint has
+// one instance (on an element of its own) instead of n - 1.
+struct Count {
+  const char* what;
+  Sets sets;
+  int equations, perComponent;
+  int nonZeros, nonZerosPerComponent;
+  bool freeWaterConstraint;
+};
+template <class Run>
+void ExpectCounts(const Count& c) {
+  for (int n : {0, 1, 3}) {
+    SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(n) + " components");
+    Inputs in;
+    in.components = WithWater(n);
+    in.sets = c.sets;
+    Run run(in);
+    const int none = c.freeWaterConstraint && n == 0 ? 1 : 0;
+    EXPECT_EQ(run.ownEquations(), c.equations + c.perComponent * n + none);
+    EXPECT_EQ(run.explicitNonZeros(), c.nonZeros + c.nonZerosPerComponent * n + none);
+  }
+}
+
+// No call id of a sister is one the free-water flash makes in any choice.
+inline void ExpectNoIdOfTheFreeWaterFlash(const std::set<int>& ids) {
+  for (const Inputs& in : FreeWaterMatrix(1, true)) {
+    Flash2WRun flash(in);
+    for (const host::Report::ProcedureCall& c : flash.report.procedureCalls) EXPECT_EQ(ids.count(c.callId), 0u);
+  }
 }
 
 // The recorded equation named `name` (the first of that name) at the
@@ -65,35 +126,6 @@ inline zrk::Evaluation EvaluateNamed(host::Session& session, const std::string& 
   ADD_FAILURE() << "no equation " << name;
   return {};
 }
-
-// One declared argument of a recorded call, as the report gives it.
-struct Argument {
-  std::string direction, type;
-  std::vector<int> sizes;
-  std::vector<std::string> elements;
-  std::string constant;
-  bool operator==(const Argument&) const = default;
-};
-inline void PrintTo(const Argument& a, std::ostream* os) {
-  *os << a.direction << " " << a.type << testing::PrintToString(a.sizes) << testing::PrintToString(a.elements)
-      << a.constant;
-}
-inline std::vector<Argument> Arguments(const host::Report::ProcedureCall& call) {
-  std::vector<Argument> out;
-  for (const auto& a : call.arguments)
-    out.push_back({a.direction, a.type, a.sizes, a.elements, a.constant.value_or("")});
-  return out;
-}
-inline Argument In(const std::string& member) { return {"in", "real", {}, {member}, ""}; }
-inline Argument Out(const std::string& member) { return {"out", "real", {}, {member}, ""}; }
-inline Argument Text(const std::string& member) { return {"in", "text", {}, {member}, ""}; }
-// A whole array over the elements `over`, in their order.
-inline Argument Over(const std::string& direction, const std::string& array, const std::vector<std::string>& over) {
-  Argument a{direction, "real", {static_cast<int>(over.size())}, {}, ""};
-  for (const std::string& e : over) a.elements.push_back(array + "(\"" + e + "\")");
-  return a;
-}
-inline Argument Constant(const std::string& type, const std::string& value) { return {"in", type, {}, {}, value}; }
 
 // Gives a variable of the session its current value.
 inline void Value(host::Session& session, const std::string& path, double value) {
