@@ -34,3 +34,5 @@
 #include "properties/props_liquid_ext.h"
 #include "control/timedata.h"
 #include "properties/props_entr.h"
+#include "equilibrium/props_lwe.h"
+#include "equilibrium/props_lwe_ext.h"
