@@ -36,3 +36,5 @@
 #include "properties/props_entr.h"
 #include "equilibrium/props_lwe.h"
 #include "equilibrium/props_lwe_ext.h"
+#include "equilibrium/props_lle.h"
+#include "equilibrium/props_lle_ext.h"

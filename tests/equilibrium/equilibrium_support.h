@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "equilibrium/props_lle.h"
+#include "equilibrium/props_lle_ext.h"
 #include "equilibrium/props_lwe.h"
 #include "equilibrium/props_lwe_ext.h"
 #include "runtime/evaluator.h"
@@ -60,9 +62,8 @@ inline void ExpectRegistrations(const host::Report& report, const std::string& p
     SCOPED_TRACE(expected[k].name);
     EXPECT_EQ(members[k]->path, prefix + expected[k].name);
     EXPECT_EQ(members[k]->kind, expected[k].kind);
-    EXPECT_EQ(members[k]->description, expected[k].description != nullptr
-                                           ? std::optional<std::string>(expected[k].description)
-                                           : std::nullopt);
+    EXPECT_EQ(members[k]->description,
+              expected[k].description != nullptr ? std::optional<std::string>(expected[k].description) : std::nullopt);
     EXPECT_EQ(members[k]->direction, 0);
   }
 }

@@ -81,7 +81,10 @@ TEST(LweAssignments, WhatHoldersAndUsersChangeThroughThem) {
       {"global mode local", {"Water"}, {{"GLOBALPROPMODE", "Local"}}, all23, "Local"},
       // A holder's or a user's "Yes" (in any case) stands after 23 and makes
       // the properties rigorous, whatever the global mode.
-      {"polymer, as the sensor gives it", {"Water"}, {{"POLYMERPROP", "yes"}, {"GLOBALPROPMODE", "Local"}}, all24,
+      {"polymer, as the sensor gives it",
+       {"Water"},
+       {{"POLYMERPROP", "yes"}, {"GLOBALPROPMODE", "Local"}},
+       all24,
        "Rigorous"},
       {"polymer, no component", {}, {{"POLYMERPROP", "Yes"}}, no17to19with24, "Rigorous"},
       {"polymer off", {"Water"}, {{"POLYMERPROP", "No"}, {"GLOBALPROPMODE", "Local"}}, all23, "Local"},
@@ -105,8 +108,11 @@ TEST(LweAssignments, WhatHoldersAndUsersChangeThroughThem) {
 TEST(LweAssignments, TheGlobalsReachTheOptionsBoundsAndFreeWaterWeight) {
   Inputs in;
   in.components = {"Water"};
-  in.sets = {{"GLOBALFLASHBASIS", "SmoothEquation"}, {"GLOBALFLASHSMOOTHTOL", "0.0001"}, {"MWW", "18"},
-             {"T_MIN", "-50"}, {"P_MAX", "200"}};
+  in.sets = {{"GLOBALFLASHBASIS", "SmoothEquation"},
+             {"GLOBALFLASHSMOOTHTOL", "0.0001"},
+             {"MWW", "18"},
+             {"T_MIN", "-50"},
+             {"P_MAX", "200"}};
   LweRun run(in);
   EXPECT_STREQ(run.flash->FLASHBASIS.v(), "SmoothEquation");
   EXPECT_EQ(run.flash->FLASHSMOOTHTOL.v(), 0.0001);

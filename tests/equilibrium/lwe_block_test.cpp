@@ -60,15 +60,14 @@ TEST(LweBlock, RegisteredInTableOrderWithTheirDescriptions) {
   LweRun run;
   eqtest::ExpectRegistrations(run.report, "", kMembers);
   // The types the holders and the equations rely on.
-  const std::vector<std::pair<std::string, std::string>> types = {
-      {"WATERID", "EQ_Global<EQ_STRINGPARAMETER>"},
-      {"MWW", "EQ_Global<EQ_REALPARAMETER>"},
-      {"LF1", "EQ_FRACTION"},
-      {"EFF", "EQ_POS_SMALL"},
-      {"KLW", "EQ_K_VALUE"},
-      {"L2FACTOR", "EQ_PHASEFACTOR"},
-      {"X2", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
-      {"SFLOWC", "EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>"}};
+  const std::vector<std::pair<std::string, std::string>> types = {{"WATERID", "EQ_Global<EQ_STRINGPARAMETER>"},
+                                                                  {"MWW", "EQ_Global<EQ_REALPARAMETER>"},
+                                                                  {"LF1", "EQ_FRACTION"},
+                                                                  {"EFF", "EQ_POS_SMALL"},
+                                                                  {"KLW", "EQ_K_VALUE"},
+                                                                  {"L2FACTOR", "EQ_PHASEFACTOR"},
+                                                                  {"X2", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+                                                                  {"SFLOWC", "EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>"}};
   for (const auto& [name, cls] : types)
     for (const host::Report::Member& m : run.report.members)
       if (m.path == name) EXPECT_EQ(m.cls, cls) << name;
@@ -121,9 +120,9 @@ TEST(LweBlock, IdentityAndDerivation) {
     const char* text;
     bool derives;
   };
-  for (const Case& c : {Case{"Model PROPS_LWE\tV7.3", true}, Case{"mODEL props_lwe\tv7.3", true},
-                        Case{"Model PROPS_LWE", false}, Case{"Model PROPS_LWE_EXT\tV7.3", false},
-                        Case{"Model PROPS_LLE\tV7.3", false}}) {
+  for (const Case& c :
+       {Case{"Model PROPS_LWE\tV7.3", true}, Case{"mODEL props_lwe\tv7.3", true}, Case{"Model PROPS_LWE", false},
+        Case{"Model PROPS_LWE_EXT\tV7.3", false}, Case{"Model PROPS_LLE\tV7.3", false}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(run.flash->ContainerDerivesFrom(c.text), c.derives);
   }

@@ -143,27 +143,29 @@ TEST(LweEquations, NamesAndGroupsInOrder) {
   Inputs rigorous;
   rigorous.components = kLists[2];
   EXPECT_EQ(eqtest::Emitted(LweRun(rigorous)),
-            (Names{"EQ_Eqn1 g1", "Comp_constraint g2", "Comp_constraint g2", "Comp_constraint g2",
-                   "Enth_constraint g3", "Phase_fractions g4", "Equilibrium1 g5", "Equilibrium2 g6",
-                   "Equilibrium3 g7", "Equilibrium4 g7", "Equilibrium5 g7", "FW_constraint g8", "FW_constraint g8",
-                   "Rig_enth_mol_liq2 g9", "Rig_dens_mol_liq2 g9", "Rig_molweight1 g9", "Rig_mole_dens_liq1 g9",
-                   "Rig_mole_dens_liq2 g9", "Rig_enth_mol_liq1 g9", "Rig_dens_mol_liq1 g9", "Rig_klwvalues g9"}));
+            (Names{"EQ_Eqn1 g1",           "Comp_constraint g2",    "Comp_constraint g2",
+                   "Comp_constraint g2",   "Enth_constraint g3",    "Phase_fractions g4",
+                   "Equilibrium1 g5",      "Equilibrium2 g6",       "Equilibrium3 g7",
+                   "Equilibrium4 g7",      "Equilibrium5 g7",       "FW_constraint g8",
+                   "FW_constraint g8",     "Rig_enth_mol_liq2 g9",  "Rig_dens_mol_liq2 g9",
+                   "Rig_molweight1 g9",    "Rig_mole_dens_liq1 g9", "Rig_mole_dens_liq2 g9",
+                   "Rig_enth_mol_liq1 g9", "Rig_dens_mol_liq1 g9",  "Rig_klwvalues g9"}));
   Inputs polymer;
   polymer.components = {"Water"};
   polymer.sets = {{"FLASHBASIS", "SmoothEquation"}, {"POLYMERPROP", "Yes"}};
   EXPECT_EQ(eqtest::Emitted(LweRun(polymer)),
-            (Names{"EQ_Eqn1 g1", "Comp_constraint g2", "Enth_constraint g3", "Phase_fractions g4",
-                   "Equilibrium1 g5", "Equilibrium2 g6", "Equilibrium3 g7", "Equilibrium4 g7",
-                   "Rig_enth_mol_liq2 g9", "Rig_dens_mol_liq2 g9", "Rig_molweight1 g9", "Rig_mole_dens_liq1 g9",
-                   "Rig_mole_dens_liq2 g9", "EQ_Eqn21 g9", "EQ_Eqn22 g9", "EQ_Eqn23 g9"}));
+            (Names{"EQ_Eqn1 g1", "Comp_constraint g2", "Enth_constraint g3", "Phase_fractions g4", "Equilibrium1 g5",
+                   "Equilibrium2 g6", "Equilibrium3 g7", "Equilibrium4 g7", "Rig_enth_mol_liq2 g9",
+                   "Rig_dens_mol_liq2 g9", "Rig_molweight1 g9", "Rig_mole_dens_liq1 g9", "Rig_mole_dens_liq2 g9",
+                   "EQ_Eqn21 g9", "EQ_Eqn22 g9", "EQ_Eqn23 g9"}));
   Inputs local;
   local.components = {};
   local.sets = {{"PROPMODE", "Local"}};
   EXPECT_EQ(eqtest::Emitted(LweRun(local)),
             (Names{"EQ_Eqn1 g1", "Enth_constraint g3", "Phase_fractions g4", "Equilibrium1 g5", "Equilibrium2 g6",
-                   "Equilibrium3 g7", "Equilibrium4 g7", "Equilibrium5 g7", "Loc_lwe_par g9",
-                   "Loc_enth_mol_liq1 g9", "Loc_dens_mass_liq1 g9", "Loc_molewt_liq1 g9", "Loc_mole_dens_liq1 g9",
-                   "Loc_enth_mol_liq2 g9", "Loc_dens_mass_liq2 g9", "Loc_mole_dens_liq2 g9", "Loc_klwvalues g9"}));
+                   "Equilibrium3 g7", "Equilibrium4 g7", "Equilibrium5 g7", "Loc_lwe_par g9", "Loc_enth_mol_liq1 g9",
+                   "Loc_dens_mass_liq1 g9", "Loc_molewt_liq1 g9", "Loc_mole_dens_liq1 g9", "Loc_enth_mol_liq2 g9",
+                   "Loc_dens_mass_liq2 g9", "Loc_mole_dens_liq2 g9", "Loc_klwvalues g9"}));
 }
 
 TEST(LweEquations, ResidualTokenStreams) {
@@ -211,9 +213,9 @@ TEST(LweEquations, ResidualTokenStreams) {
                           "op:35", "op:19", "op:40", "op:20", "var:L2FACTOR", "var:LF2", "var:FLASHSMOOTHTOL"}}));
   EXPECT_EQ(smoothed.equation("Equilibrium5"), nullptr);
   ASSERT_NE(smoothed.equation("Rig_mole_dens_liq2"), nullptr);
-  EXPECT_EQ(smoothed.equation("Rig_mole_dens_liq2")->tokens,
-            (Tokens{"op:20", "op:22", "op:21", "real:0.05", "var:RHOML2", "var:MWW", "op:21", "real:0.05",
-                    "var:RHOL2"}));
+  EXPECT_EQ(
+      smoothed.equation("Rig_mole_dens_liq2")->tokens,
+      (Tokens{"op:20", "op:22", "op:21", "real:0.05", "var:RHOML2", "var:MWW", "op:21", "real:0.05", "var:RHOL2"}));
 
   // Water alone: one operand in each sum, no free-water constraint; no
   // component: empty sums.
@@ -242,20 +244,20 @@ TEST(LweEquations, CountedOperandsOfTheExplicitResiduals) {
   for (const zrk::CountRecord& c : run.session.recorder().counts)
     if (c.op == zrk::CountOp::NonZero) operands.push_back(zrk::PathOf(c.operand, run.session.root()));
   const Names expected = {
-      "MWW", "MWL2",                                                                            // EQ_Eqn1
-      "Z(\"A\")", "LF1", "X1(\"A\")", "LF2", "X2(\"A\")",                                       // Comp_constraint
-      "Z(\"Water\")", "LF1", "X1(\"Water\")", "LF2", "X2(\"Water\")",                           //
-      "Z(\"B\")", "LF1", "X1(\"B\")", "LF2", "X2(\"B\")",                                       //
-      "H", "LF1", "HL1", "LF2", "HL2",                                                          // Enth_constraint
-      "LF1", "LF2",                                                                             // Phase_fractions
-      "X2(\"Water\")", "KLW", "EFF", "X1(\"Water\")",                                           // Equilibrium1
+      "MWW", "MWL2",                                                                          // EQ_Eqn1
+      "Z(\"A\")", "LF1", "X1(\"A\")", "LF2", "X2(\"A\")",                                     // Comp_constraint
+      "Z(\"Water\")", "LF1", "X1(\"Water\")", "LF2", "X2(\"Water\")",                         //
+      "Z(\"B\")", "LF1", "X1(\"B\")", "LF2", "X2(\"B\")",                                     //
+      "H", "LF1", "HL1", "LF2", "HL2",                                                        // Enth_constraint
+      "LF1", "LF2",                                                                           // Phase_fractions
+      "X2(\"Water\")", "KLW", "EFF", "X1(\"Water\")",                                         // Equilibrium1
       "L1FACTOR", "X1(\"A\")", "X1(\"Water\")", "X1(\"B\")", "L2FACTOR", "X2(\"A\")", "X2(\"Water\")",
-      "X2(\"B\")",                                                                              // Equilibrium2
-      "L1FACTOR", "L1FACTOR", "LF1", "L1FACTOR", "LF1", "FLASHSMOOTHTOL",                       // Equilibrium3
-      "L2FACTOR", "L2FACTOR", "LF2", "L2FACTOR", "LF2", "FLASHSMOOTHTOL",                       // Equilibrium4
-      "X2(\"A\")", "X2(\"B\")",                                                                 // FW_constraint
-      "RHOML1", "MWL1", "RHOL1",                                                                // Rig_mole_dens_liq1
-      "RHOML2", "MWW", "RHOL2",                                                                 // Rig_mole_dens_liq2
+      "X2(\"B\")",                                                                            // Equilibrium2
+      "L1FACTOR", "L1FACTOR", "LF1", "L1FACTOR", "LF1", "FLASHSMOOTHTOL",                     // Equilibrium3
+      "L2FACTOR", "L2FACTOR", "LF2", "L2FACTOR", "LF2", "FLASHSMOOTHTOL",                     // Equilibrium4
+      "X2(\"A\")", "X2(\"B\")",                                                               // FW_constraint
+      "RHOML1", "MWL1", "RHOL1",                                                              // Rig_mole_dens_liq1
+      "RHOML2", "MWW", "RHOL2",                                                               // Rig_mole_dens_liq2
   };
   EXPECT_EQ(operands, expected);
 }
@@ -268,9 +270,15 @@ TEST(LweEquations, ResidualsAtGivenValues) {
   in.sets = {{"FLASHBASIS", "SmoothEquation"}, {"MWW", "18"}};
   LweRun run(in);
   host::Session& s = run.session;
-  for (const auto& [path, value] : std::vector<std::pair<std::string, double>>{
-           {"X2(\"Water\")", 0.9}, {"KLW", 3.0}, {"EFF", 0.5}, {"X1(\"Water\")", 0.4}, {"L1FACTOR", 0.3},
-           {"LF1", 0.1}, {"RHOML2", 1000.0}, {"RHOL2", 55.0}, {"MWL2", 20.0}})
+  for (const auto& [path, value] : std::vector<std::pair<std::string, double>>{{"X2(\"Water\")", 0.9},
+                                                                               {"KLW", 3.0},
+                                                                               {"EFF", 0.5},
+                                                                               {"X1(\"Water\")", 0.4},
+                                                                               {"L1FACTOR", 0.3},
+                                                                               {"LF1", 0.1},
+                                                                               {"RHOML2", 1000.0},
+                                                                               {"RHOL2", 55.0},
+                                                                               {"MWL2", 20.0}})
     eqtest::Value(s, path, value);
 
   const zrk::Evaluation water = eqtest::Evaluate(s, eqtest::Index(run.report, "Equilibrium1"));
@@ -317,9 +325,10 @@ TEST(LweEquations, DeclarationsOfTheCalls) {
     in.sets = {{"POLYMERPROP", "Yes"}};
     if (segments == 2) in.sets.push_back({"SEGMENTS", "S1,S2"});
     LweRun run(in);
-    const Names segmentArgument = segments == 0 ? Names{"in real[0]"} : Names{"in real[2] SFLOWC(\"S1\") SFLOWC(\"S2\")"};
-    for (const auto& [label, output] :
-         std::vector<std::pair<std::string, std::string>>{{"EQ_Eqn21", "HL1"}, {"EQ_Eqn22", "RHOL1"}, {"EQ_Eqn23", "KLW"}}) {
+    const Names segmentArgument =
+        segments == 0 ? Names{"in real[0]"} : Names{"in real[2] SFLOWC(\"S1\") SFLOWC(\"S2\")"};
+    for (const auto& [label, output] : std::vector<std::pair<std::string, std::string>>{
+             {"EQ_Eqn21", "HL1"}, {"EQ_Eqn22", "RHOL1"}, {"EQ_Eqn23", "KLW"}}) {
       const host::Report::ProcedureCall* call = run.call(label);
       ASSERT_NE(call, nullptr) << label;
       Names expected = {"in real T", "in real P", "in real[2] X1(\"A\") X1(\"Water\")", "in real ZMOMC"};
@@ -338,8 +347,8 @@ TEST(LweEquations, DeclarationsOfTheCalls) {
             (Names{"in real T", "in real P", "in real[2] X1(\"A\") X1(\"Water\")", "in real LF1", "in real LF2",
                    "in real KLW", "in real HL1", "in real HL2", "in real RHOML1", "in real RHOML2", "in real RHOL1",
                    "in real RHOL2", "in real MWL1", "out real DSID"}));
-  EXPECT_EQ(Declarations(*local.call("Loc_enth_mol_liq1")),
-            (Names{"in real T", "in real[2] X1(\"A\") X1(\"Water\")", "in real DSID", "in integer =1", "out real HL1"}));
+  EXPECT_EQ(Declarations(*local.call("Loc_enth_mol_liq1")), (Names{"in real T", "in real[2] X1(\"A\") X1(\"Water\")",
+                                                                   "in real DSID", "in integer =1", "out real HL1"}));
   EXPECT_EQ(Declarations(*local.call("Loc_dens_mass_liq1")),
             (Names{"in real T", "in real DSID", "in integer =1", "out real RHOML1"}));
   EXPECT_EQ(Declarations(*local.call("Loc_klwvalues")), (Names{"in real T", "in real DSID", "out real KLW"}));

@@ -275,9 +275,8 @@ TEST(LweExt, AHolderThatDoesNotFit) {
   session.SetComponents("", {"A", "Water"});
   session.SetComponents("BLOCK", {"A", "Water", "D"});
   EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
-  EXPECT_EQ(session.recorder().warnings,
-            (Names{"LWEHOLDER: array X1 has element (\"D\") outside its index sets",
-                   "LWEHOLDER: array X2 has element (\"D\") outside its index sets"}));
+  EXPECT_EQ(session.recorder().warnings, (Names{"LWEHOLDER: array X1 has element (\"D\") outside its index sets",
+                                                "LWEHOLDER: array X2 has element (\"D\") outside its index sets"}));
 }
 
 class LweExtNumbers : public testcalls::InProcessLibraries {};

@@ -68,6 +68,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
     {"VEXRXNPARAMUNION", {"ACTIVEPHASE", "PROPOPTION"}},
     {"PROPS_FLASH2_EXT", {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}},
     {"PROPS_LWE_EXT", {"HL1", "HL2", "LF1", "LF2", "P", "T", "X1", "X2"}},
+    {"PROPS_LLE_EXT", {"HL1", "HL2", "LF1", "LF2", "P", "T", "X1", "X2"}},
 };
 
 // The error of a reference that has no holder to reach into.
