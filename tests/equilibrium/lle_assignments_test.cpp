@@ -69,7 +69,9 @@ TEST(LleAssignments, TheStatementsForThreeComponents) {
   EXPECT_STREQ(b.LIQIDMETHOD.v(), "Density");
   for (const host::Report::Member& m : run.report.members)
     for (const char* array : {"EFF(", "KLL_A(", "KLL_B(", "KLL_C(", "KLL_D(", "MWC(", "VLSTDC("})
-      if (m.path.rfind(array, 0) == 0) EXPECT_EQ(m.spec, 4) << m.path;
+      if (m.path.rfind(array, 0) == 0) {
+        EXPECT_EQ(m.spec, 4) << m.path;
+      }
   EXPECT_EQ(b.EFF("B").v(), 1.0);
 }
 
@@ -86,7 +88,9 @@ TEST(LleAssignments, KeyComponentsFillTheIndexSetAndTheirTexts) {
   };
   // The user's keys outlast statement 15; 16 writes each key's text.
   for (const host::Report::Assignment& a : run.report.assignments)
-    if (a.number == 15) EXPECT_FALSE(a.applied);
+    if (a.number == 15) {
+      EXPECT_FALSE(a.applied);
+    }
   EXPECT_EQ(find(16, "KEYCOMPSA(\"B\")"), (Assigned{16, "KEYCOMPSA(\"B\")", "", "text", "\"B\""}));
   EXPECT_EQ(find(16, "KEYCOMPSA(\"A\")"), (Assigned{16, "KEYCOMPSA(\"A\")", "", "text", "\"A\""}));
   EXPECT_EQ(find(10, "EQ_KEYCOMPSA_SET1").value, "{\"0\", \"B\", \"A\"}");

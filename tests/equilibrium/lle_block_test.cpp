@@ -93,7 +93,9 @@ TEST(LleBlock, RegisteredInTableOrderWithTheirDescriptions) {
       {"VLSTDC", "EQ_ARRAY_S<EQ_VOL_MOL_LIQ,EQ_VOL_MOL_LIQ>"}};
   for (const auto& [name, cls] : types)
     for (const host::Report::Member& m : run.report.members)
-      if (m.path == name) EXPECT_EQ(m.cls, cls) << name;
+      if (m.path == name) {
+        EXPECT_EQ(m.cls, cls) << name;
+      }
 }
 
 TEST(LleBlock, NothingRegisteredUntilConstruct) {

@@ -124,8 +124,12 @@ TEST(LleExt, MembersAndWhatTheirReferencesAre) {
   eqtest::ExpectRegistrations(run.report, "BLOCK.", expected);
   // The option types of this type, with the same texts and defaults.
   for (const host::Report::Member& m : run.report.members) {
-    if (m.path == "BLOCK.KLLSPEC") EXPECT_EQ(m.cls, "EQ_KLLSPECTYPE_PROPS_LLE_EXT");
-    if (m.path == "BLOCK.KLLBASIS") EXPECT_EQ(m.cls, "EQ_KLLBASISTYPE_PROPS_LLE_EXT");
+    if (m.path == "BLOCK.KLLSPEC") {
+      EXPECT_EQ(m.cls, "EQ_KLLSPECTYPE_PROPS_LLE_EXT");
+    }
+    if (m.path == "BLOCK.KLLBASIS") {
+      EXPECT_EQ(m.cls, "EQ_KLLBASISTYPE_PROPS_LLE_EXT");
+    }
   }
   EQ_PROPS_LLE_EXT& block = run.block();
   EXPECT_STREQ(block.KLLSPEC.v(), "Property method");
@@ -182,7 +186,9 @@ TEST(LleExt, StatementsBoundAndStartTheHoldersState) {
   EXPECT_EQ(numbers, (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14,
                                        15, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 10}));
   for (const Assigned& a : own)
-    if (a.number >= 11) EXPECT_EQ(a.target.rfind("BLOCK.", 0), 0u) << a.number << " " << a.target;
+    if (a.number >= 11) {
+      EXPECT_EQ(a.target.rfind("BLOCK.", 0), 0u) << a.number << " " << a.target;
+    }
   EXPECT_EQ(run.holder->T.CurrentLower().AsReal(), -253.15);
   EXPECT_EQ(run.holder->P.CurrentUpper().AsReal(), 500.0);
   EXPECT_DOUBLE_EQ(run.block().Sigma89015920(), 1.0);

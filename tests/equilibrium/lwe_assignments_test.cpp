@@ -58,7 +58,9 @@ TEST(LweAssignments, TheStatementsForAWaterAndTwoOtherComponents) {
   EXPECT_EQ(run.flash->EFF.v(), 1.0);
   EXPECT_EQ(run.flash->MWL2.v(), 18.01528);
   for (const host::Report::Member& m : run.report.members)
-    if (m.path == "EFF") EXPECT_EQ(m.spec, 4);
+    if (m.path == "EFF") {
+      EXPECT_EQ(m.spec, 4);
+    }
 }
 
 TEST(LweAssignments, WhatHoldersAndUsersChangeThroughThem) {
@@ -101,7 +103,9 @@ TEST(LweAssignments, WhatHoldersAndUsersChangeThroughThem) {
     EXPECT_EQ(eqtest::NumbersOf(assigned), c.numbers);
     EXPECT_STREQ(run.flash->PROPMODE.v(), c.propmode);
     for (const Assigned& a : assigned)
-      if (a.number == 24) EXPECT_EQ(a, (Assigned{24, "PROPMODE", "", "text", "\"Rigorous\""}));
+      if (a.number == 24) {
+        EXPECT_EQ(a, (Assigned{24, "PROPMODE", "", "text", "\"Rigorous\""}));
+      }
   }
 }
 

@@ -70,7 +70,9 @@ TEST(LweBlock, RegisteredInTableOrderWithTheirDescriptions) {
                                                                   {"SFLOWC", "EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>"}};
   for (const auto& [name, cls] : types)
     for (const host::Report::Member& m : run.report.members)
-      if (m.path == name) EXPECT_EQ(m.cls, cls) << name;
+      if (m.path == name) {
+        EXPECT_EQ(m.cls, cls) << name;
+      }
 }
 
 TEST(LweBlock, NothingRegisteredUntilConstruct) {
