@@ -27,10 +27,14 @@ SUValue FlashEmitter::ComponentsLessWater(const EQ_STRINGPARAMETER& waterId) con
   return rest;
 }
 
-SUValue FlashEmitter::KeyComponents(const EQ_SetParam& keyComponents) const {
+SUValue KeyComponentSet(const SUValue& keyComponents) {
   SUValue keys = EQ_StrSetValue("0").Set();
-  keys += walk_.read(keyComponents);
+  keys += keyComponents;
   return keys;
+}
+
+SUValue FlashEmitter::KeyComponents(const EQ_SetParam& keyComponents) const {
+  return KeyComponentSet(walk_.read(keyComponents));
 }
 
 }  // namespace qv

@@ -124,6 +124,10 @@ class FlashArguments {
   P& p_;
 };
 
+// The key-component set of the given key components: the one-element set
+// read from the text "0", united with them.
+SUValue KeyComponentSet(const SUValue& keyComponents);
+
 class QV_API FlashEmitter {
  public:
   FlashEmitter(EquationWalk& walk, EQ_COMPONENTLISTNAME& list) : walk_(walk), list_(list) {}

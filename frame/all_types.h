@@ -37,3 +37,7 @@
 #include "properties/props_liquid_ext.h"
 #include "control/timedata.h"
 #include "properties/props_entr.h"
+#include "equilibrium/props_lwe.h"
+#include "equilibrium/props_lwe_ext.h"
+#include "equilibrium/props_lle.h"
+#include "equilibrium/props_lle_ext.h"

@@ -1,0 +1,156 @@
+// The liquid-free-water and liquid-liquid blocks driven as their users drive
+// them, alone or inside a small model that owns the state a block with
+// external state reaches; what the runtime recorded, read as rows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "equilibrium/props_lle.h"
+#include "equilibrium/props_lle_ext.h"
+#include "equilibrium/props_lwe.h"
+#include "equilibrium/props_lwe_ext.h"
+#include "runtime/evaluator.h"
+#include "tests/flash/flash2_support.h"
+
+// The state of a split as a model owns it, under the names a block with
+// external state reaches: T, P, X1, X2 over the model's components, LF1, LF2,
+// HL1, HL2.
+#define QV_SPLIT_STATE(M)                                                   \
+  M(MEMBER, EQ_TEMPERATURE, T, nullptr)                                     \
+  M(MEMBER, EQ_PRESSURE, P, nullptr)                                        \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, X1, nullptr, OVER(ComponentList())) \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, X2, nullptr, OVER(ComponentList())) \
+  M(MEMBER, EQ_FRACTION, LF1, nullptr)                                      \
+  M(MEMBER, EQ_FRACTION, LF2, nullptr)                                      \
+  M(MEMBER, EQ_ENTH_MOL_LIQ, HL1, nullptr)                                  \
+  M(MEMBER, EQ_ENTH_MOL_LIQ, HL2, nullptr)
+
+namespace eqtest {
+
+using flashtest::Inputs;
+using Names = std::vector<std::string>;
+using Tokens = std::vector<std::string>;
+template <class Block>
+using BlockRun = flashtest::FlashRun<Block>;
+
+// One registered member: name, how it is registered ("global", "member",
+// "external") and its description (null: none).
+struct Registration {
+  const char* name;
+  const char* kind;
+  const char* description;
+};
+
+// The block's members as the report lists them, registration order, without
+// array elements and the component list; `prefix` is the block's path below
+// its holder ("BLOCK.") or empty.
+inline void ExpectRegistrations(const host::Report& report, const std::string& prefix,
+                                const std::vector<Registration>& expected) {
+  std::vector<const host::Report::Member*> members;
+  for (const host::Report::Member& m : report.members)
+    if (m.kind != "element" && m.path.rfind(prefix, 0) == 0 && m.path != prefix + "ComponentList")
+      members.push_back(&m);
+  ASSERT_EQ(members.size(), expected.size());
+  for (size_t k = 0; k < expected.size(); ++k) {
+    SCOPED_TRACE(expected[k].name);
+    EXPECT_EQ(members[k]->path, prefix + expected[k].name);
+    EXPECT_EQ(members[k]->kind, expected[k].kind);
+    EXPECT_EQ(members[k]->description,
+              expected[k].description != nullptr ? std::optional<std::string>(expected[k].description) : std::nullopt);
+    EXPECT_EQ(members[k]->direction, 0);
+  }
+}
+
+// One recorded assignment: number, target with its attribute, kind, value.
+struct Assigned {
+  int number;
+  std::string target, attribute, kind, value;
+  bool operator==(const Assigned&) const = default;
+};
+inline void PrintTo(const Assigned& s, std::ostream* os) {
+  *os << s.number << " " << s.target << (s.attribute.empty() ? "" : "." + s.attribute) << " (" << s.kind << ") "
+      << s.value;
+}
+
+// The assignments of the last round that `container` ran ("" for the model
+// driven alone), each with its level checked.
+inline std::vector<Assigned> AssignmentsOf(const host::Report& report, const std::string& container = "") {
+  std::vector<Assigned> out;
+  for (const host::Report::Assignment& a : report.assignments)
+    if (a.container == container) out.push_back({a.number, a.target, a.attribute, a.kind, a.value});
+  return out;
+}
+inline std::vector<int> NumbersOf(const std::vector<Assigned>& assigned) {
+  std::vector<int> numbers;
+  for (const Assigned& a : assigned)
+    if (numbers.empty() || numbers.back() != a.number) numbers.push_back(a.number);
+  return numbers;
+}
+
+// The first sizing of each of the block's own arrays, in order.
+inline Names SizingOrder(const host::Session& session, const EQ_Type* block) {
+  Names order;
+  for (const zrk::DimRecord& d : session.recorder().dims)
+    if (d.array->Owner() == block && std::find(order.begin(), order.end(), d.array->Name()) == order.end())
+      order.push_back(d.array->Name());
+  return order;
+}
+
+// The elements of an array that lie inside its index sets (an element
+// reached with an index outside them is made on demand, with a warning).
+inline int ElementsInside(const host::Report& report, const std::string& array) {
+  int n = 0;
+  for (const host::Report::Member& m : report.members)
+    if (m.kind == "element" && !m.outside && m.path.rfind(array + "(", 0) == 0) ++n;
+  return n;
+}
+
+// "name gGROUP" of each recorded call and explicit equation, in emission
+// order; a call's output elements count once.
+template <class Block>
+Names Emitted(const BlockRun<Block>& run) {
+  Names out;
+  for (const host::Report::Equation& e : run.report.equations) {
+    const size_t bracket = e.name.find('[');
+    if (bracket != std::string::npos && e.name.compare(bracket, std::string::npos, "[1]") != 0 &&
+        e.name.compare(bracket, 4, "[1_1") != 0)
+      continue;
+    out.push_back(e.name.substr(0, bracket) + " g" + std::to_string(e.localGroup));
+  }
+  return out;
+}
+
+// The residual of recorded equation k at the current values, with its
+// derivatives, as the runtime evaluates it.
+inline zrk::Evaluation Evaluate(const host::Session& session, size_t k) {
+  const zrk::Evaluator evaluator(session.recorder(), session.root(), session.typeName());
+  return evaluator.Equation(k, true);
+}
+inline size_t Index(const host::Report& report, const std::string& name) {
+  for (const host::Report::Equation& e : report.equations)
+    if (e.name == name) return static_cast<size_t>(e.index);
+  ADD_FAILURE() << "no equation " << name;
+  return 0;
+}
+
+// The current value of a member, given as the solver would give it.
+inline void Value(host::Session& session, const std::string& path, double value) {
+  auto* p = dynamic_cast<EQ_VarParam*>(session.Find(path));
+  ASSERT_NE(p, nullptr) << path;
+  p->SetCurrentValue(SUValue(value));
+}
+
+// A token with the block's own members named as the block alone names them.
+inline std::string Unprefixed(const std::string& token, const std::string& prefix) {
+  const std::string var = "var:" + prefix;
+  return token.rfind(var, 0) == 0 ? "var:" + token.substr(var.size()) : token;
+}
+
+}  // namespace eqtest

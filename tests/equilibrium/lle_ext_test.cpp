@@ -1,0 +1,310 @@
+// The liquid-liquid block on its holder's state: what it registers, what its
+// statements do to the holder, that its equations are the block's on the
+// holder's properties, and what a holder that does not fit gets.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/checks.h"
+#include "tests/equilibrium/equilibrium_support.h"
+#include "tests/procedures/test_calls.h"
+#include "tests/support/quorvel.h"
+
+namespace {
+
+#define QV_LLE_HOLDER_MEMBERS(M) \
+  QV_SPLIT_STATE(M)              \
+  M(MEMBER, EQ_PROPS_LLE_EXT, BLOCK, nullptr)
+
+// A model that owns the split's state and holds the block.
+class LleHolder : public qv::Generated<LleHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(LleHolder, QV_LLE_HOLDER_MEMBERS)
+};
+
+// The same with a text where the block expects the first liquid's fraction.
+#define QV_TEXT_HOLDER_MEMBERS(M)             \
+  M(MEMBER, EQ_STRINGPARAMETER, LF1, nullptr) \
+  M(MEMBER, EQ_PROPS_LLE_EXT, BLOCK, nullptr)
+
+class TextHolder : public qv::Generated<TextHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(TextHolder, QV_TEXT_HOLDER_MEMBERS)
+};
+
+}  // namespace
+
+QV_CONTAINER_DEFINITIONS(LleHolder, "Model LLEHOLDER", QV_LLE_HOLDER_MEMBERS)
+QV_CONTAINER_DEFINITIONS(TextHolder, "Model LLETEXTHOLDER", QV_TEXT_HOLDER_MEMBERS)
+
+namespace {
+
+using eqtest::Assigned;
+using eqtest::Inputs;
+using eqtest::Names;
+using eqtest::Registration;
+using LleRun = eqtest::BlockRun<EQ_PROPS_LLE>;
+
+// A holder driven with the inputs of a block: the holder's and the block's
+// components are the inputs', every set goes to the block.
+struct HolderRun {
+  host::Session session;
+  LleHolder* holder = nullptr;
+  host::Report report;
+
+  explicit HolderRun(const Inputs& in = {}) {
+    holder = testsupport::AdoptNew<LleHolder>(session, "LLEHOLDER");
+    session.SetComponents("", in.components);
+    for (const auto& [path, text] : in.sets) EXPECT_TRUE(session.Set("BLOCK." + path, text)) << path;
+    EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+    report = host::MakeReport(session);
+  }
+  EQ_PROPS_LLE_EXT& block() { return holder->BLOCK; }
+};
+
+TEST(LleExt, MembersAndWhatTheirReferencesAre) {
+  HolderRun run;
+  const std::vector<Registration> expected = {
+      {"C_TO_K", "global", nullptr},
+      {"GLOBALFLASHBASIS", "global", "Global flash calculation method"},
+      {"GLOBALFLASHSMOOTHTOL", "global", "Global tolerance for SmoothEquation flash"},
+      {"GLOBALLLSTABILITYCHECK", "global", "Check for liquid-liquid stability - requires tearing = Update"},
+      {"GLOBALPROPMODE", "global", "Global property mode"},
+      {"P_MAX", "global", "Pressure upper limit (bar)"},
+      {"P_MIN", "global", "Pressure lower limit (bar)"},
+      {"T_MAX", "global", "Temperature upper limit (C)"},
+      {"T_MIN", "global", "Temperature lower limit (C)"},
+      {"HL1", "external", nullptr},
+      {"HL2", "external", nullptr},
+      {"LF1", "external", nullptr},
+      {"LF2", "external", nullptr},
+      {"P", "external", nullptr},
+      {"T", "external", nullptr},
+      {"X1", "external", nullptr},
+      {"X2", "external", nullptr},
+      {"PROPMODE", "member", "Physical property calculation method"},
+      {"FLASHBASIS", "member", "Basis for solving flash"},
+      {"FLASHSMOOTHTOL", "member", "Tolerance for SmoothEquation Flash"},
+      {"LLSTABILITYCHECK", "member", "Check for liquid-liquid stability"},
+      {"KLLSPEC", "member", "KLL calculation option"},
+      {"KLLBASIS", "member", "KLL basis"},
+      {"KEYCOMPS", "member", "Key components"},
+      {"EQ_KEYCOMPSA_SET1", "member", nullptr},
+      {"KEYCOMPSA", "member", nullptr},
+      {"LIQIDMETHOD", "member", "Liquid phase identification method"},
+      {"Z", "member", nullptr},
+      {"H", "member", nullptr},
+      {"RHOL1", "member", nullptr},
+      {"RHOL2", "member", nullptr},
+      {"MWL1", "member", nullptr},
+      {"MWL2", "member", nullptr},
+      {"EFF", "member", "Component equilibrium efficiency"},
+      {"KLL_A", "member", "First polynominal coefficient"},
+      {"KLL_B", "member", "Second polynominal coefficient"},
+      {"KLL_C", "member", "Third polynominal coefficient"},
+      {"KLL_D", "member", "Fourth polynominal coefficient"},
+      {"K", "member", nullptr},
+      {"RHOML1", "member", nullptr},
+      {"RHOML2", "member", nullptr},
+      {"LOCK1", "member", nullptr},
+      {"LOCK2", "member", nullptr},
+      {"L1FACTOR", "member", nullptr},
+      {"L2FACTOR", "member", nullptr},
+      {"ZFACTOR", "member", nullptr},
+      {"DSID", "member", nullptr},
+      {"MWC", "member", "Component molar weight"},
+      {"VLSTDC", "member", "Component std. liq. volume"},
+      {"POLYMERPROP", "member", nullptr},
+      {"SEGMENTS", "member", nullptr},
+      {"ZMOMC", "member", nullptr},
+      {"SFLOWC", "member", nullptr},
+      {"SMOMC", "member", nullptr},
+  };
+  eqtest::ExpectRegistrations(run.report, "BLOCK.", expected);
+  // The option types of this type, with the same texts and defaults.
+  for (const host::Report::Member& m : run.report.members) {
+    if (m.path == "BLOCK.KLLSPEC") {
+      EXPECT_EQ(m.cls, "EQ_KLLSPECTYPE_PROPS_LLE_EXT");
+    }
+    if (m.path == "BLOCK.KLLBASIS") {
+      EXPECT_EQ(m.cls, "EQ_KLLBASISTYPE_PROPS_LLE_EXT");
+    }
+  }
+  EQ_PROPS_LLE_EXT& block = run.block();
+  EXPECT_STREQ(block.KLLSPEC.v(), "Property method");
+  EXPECT_STREQ(block.KLLBASIS.v(), "Mole");
+  for (const EQ_ExternalBase* scalar :
+       std::vector<const EQ_ExternalBase*>{&block.HL1, &block.HL2, &block.LF1, &block.LF2, &block.P, &block.T})
+    EXPECT_STREQ(scalar->ExternalTypeName(), qv::KindIdentity<EQ_REALVARIABLE>());
+  EXPECT_STREQ(block.X1.ExternalTypeName(), qv::KindIdentity<EQ_Matrix>());
+  EXPECT_STREQ(block.X2.ExternalTypeName(), qv::KindIdentity<EQ_Matrix>());
+  EXPECT_EQ(&*block.P, &run.holder->P);
+  EXPECT_EQ(&*block.X1, &run.holder->X1);
+  EXPECT_EQ(&*block.LF2, &run.holder->LF2);
+
+  EXPECT_STREQ(EQ_PROPS_LLE_EXT::EQ_ContainerId(), "Model PROPS_LLE_EXT\tV7.3");
+  EXPECT_TRUE(block.ContainerDerivesFrom("Model props_lle_ext\tV7.3"));
+  EXPECT_FALSE(block.ContainerDerivesFrom("Model PROPS_LLE\tV7.3"));
+}
+
+TEST(LleExt, TheBlockSizesItsOwnArraysOnly) {
+  Inputs in;
+  in.sets = {{"SEGMENTS", "S1,S2"}, {"KEYCOMPS", "C"}};
+  HolderRun run(in);
+  EXPECT_EQ(eqtest::SizingOrder(run.session, &run.block()),
+            (Names{"KEYCOMPSA", "Z", "EFF", "KLL_A", "KLL_B", "KLL_C", "KLL_D", "K", "MWC", "VLSTDC", "SFLOWC"}));
+  for (const char* array : {"Z", "EFF", "KLL_A", "KLL_B", "KLL_C", "KLL_D", "K", "MWC", "VLSTDC"})
+    EXPECT_EQ(eqtest::ElementsInside(run.report, std::string("BLOCK.") + array), 3) << array;
+  EXPECT_EQ(run.block().SFLOWC.ElementCount(), 2);
+  EXPECT_EQ(run.block().KEYCOMPSA.ElementCount(), 2);
+  EXPECT_EQ(eqtest::ElementsInside(run.report, "X2"), 3);
+}
+
+TEST(LleExt, StatementsBoundAndStartTheHoldersState) {
+  HolderRun run;
+  std::vector<Assigned> own, holders;
+  for (const Assigned& a : eqtest::AssignmentsOf(run.report, "BLOCK")) {
+    if (a.number >= 17 && a.number <= 22)
+      holders.push_back(a);
+    else
+      own.push_back(a);
+  }
+  const std::string third = "0.3333333333333333";
+  EXPECT_EQ(holders, (std::vector<Assigned>{{17, "T", "LOWER", "double", "-253.15"},
+                                            {18, "T", "UPPER", "double", "9726.85"},
+                                            {19, "P", "LOWER", "double", "1e-05"},
+                                            {20, "P", "UPPER", "double", "500.0"},
+                                            {21, "X1(\"A\")", "", "double", third},
+                                            {21, "X1(\"B\")", "", "double", third},
+                                            {21, "X1(\"C\")", "", "double", third},
+                                            {22, "X2(\"A\")", "", "double", third},
+                                            {22, "X2(\"B\")", "", "double", third},
+                                            {22, "X2(\"C\")", "", "double", third}}));
+  // The others on the block's own members, numbered as in the block.
+  const std::vector<int> numbers = eqtest::NumbersOf(own);
+  EXPECT_EQ(numbers, (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14,
+                                       15, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 10}));
+  for (const Assigned& a : own)
+    if (a.number >= 11) {
+      EXPECT_EQ(a.target.rfind("BLOCK.", 0), 0u) << a.number << " " << a.target;
+    }
+  EXPECT_EQ(run.holder->T.CurrentLower().AsReal(), -253.15);
+  EXPECT_EQ(run.holder->P.CurrentUpper().AsReal(), 500.0);
+  EXPECT_DOUBLE_EQ(run.block().Sigma89015920(), 1.0);
+  EXPECT_DOUBLE_EQ(run.block().Sigma89016240(), 1.0);
+}
+
+TEST(LleExt, SumsOfTheHoldersCompositions) {
+  HolderRun run;
+  EQ_PROPS_LLE_EXT& b = run.block();
+  EQ_StringSetIter unused(SUValue::TextSet());
+  const char* names[] = {"A", "B", "C"};
+  const double x1[] = {0.25, 0.25, 0.5}, x2[] = {0.5, 0.125, 0.375}, mw[] = {10, 20, 40}, v[] = {0.1, 0.2, 0.4};
+  for (int k = 0; k < 3; ++k) {
+    run.holder->X1(names[k]).SetCurrentValue(SUValue(x1[k]));
+    run.holder->X2(names[k]).SetCurrentValue(SUValue(x2[k]));
+    b.MWC(names[k]).SetCurrentValue(SUValue(mw[k]));
+    b.VLSTDC(names[k]).SetCurrentValue(SUValue(v[k]));
+  }
+  EXPECT_DOUBLE_EQ(b.Sigma89009024(unused), 27.5);
+  EXPECT_DOUBLE_EQ(b.Sigma89011152(unused), 22.5);
+  EXPECT_DOUBLE_EQ(b.Sigma89012848(unused), 0.275);
+  EXPECT_DOUBLE_EQ(b.Sigma89014968(unused), 0.225);
+
+  Inputs none;
+  none.components = {};
+  HolderRun empty(none);
+  EXPECT_EQ(empty.block().Sigma89009024(unused), 0.0);
+  EXPECT_EQ(empty.block().Sigma89016240(), 0.0);
+}
+
+// Call ids of the block and of this one, site by site.
+const std::map<int, int> kCallIds = {
+    {88934224, 89019000}, {88934832, 89019608}, {88937336, 89022112}, {88939336, 89024112}, {88939832, 89024608},
+    {88946240, 89031016}, {88947192, 89031968}, {88948104, 89032880}, {88949016, 89033792}, {88949928, 89034704},
+    {88940672, 89025448}, {88941368, 89026144}, {88942040, 89026824}, {88942712, 89027496}, {88943592, 89028376},
+    {88952064, 89036840}, {88952760, 89037536}, {88953352, 89038128}, {88953928, 89038704}, {88955112, 89039888},
+    {88955704, 89040480}, {88956280, 89041056}, {88957568, 89042336}, {88958592, 89043368}};
+
+TEST(LleExt, TheBlocksEquationsOnTheHoldersState) {
+  std::set<int> idsSeen;
+  for (int n : {0, 1, 3})
+    for (const char* basis : {"Mole", "Mass", "StdVol"})
+      for (const char* flash : {"Equation", "SmoothEquation"})
+        for (const char* mode : {"Rigorous", "Local"})
+          for (const char* polymer : {"No", "Yes"})
+            for (const char* spec : {"Property method", "Property method, rigorous", "KLL correlation"}) {
+              Inputs in;
+              in.components = flashtest::Components(n);
+              in.sets = {{"KLLBASIS", basis}, {"FLASHBASIS", flash}, {"PROPMODE", mode}, {"POLYMERPROP", polymer},
+                         {"KLLSPEC", spec},   {"KEYCOMPS", "K1"},    {"SEGMENTS", "S1"}};
+              SCOPED_TRACE(flashtest::Describe(in));
+              LleRun own(in);
+              HolderRun held(in);
+              EXPECT_EQ(held.report.containers.at(1).localEqnCount, own.ownEquations());
+              EXPECT_EQ(held.session.nonZeros(), own.session.nonZeros());
+              ASSERT_EQ(held.report.equations.size(), own.report.equations.size());
+              for (size_t k = 0; k < own.report.equations.size(); ++k) {
+                const host::Report::Equation& a = own.report.equations[k];
+                const host::Report::Equation& b = held.report.equations[k];
+                EXPECT_EQ(b.name, a.name);
+                EXPECT_EQ(b.localGroup, a.localGroup) << a.name;
+                Names tokens;
+                for (const std::string& t : b.tokens) tokens.push_back(eqtest::Unprefixed(t, "BLOCK."));
+                EXPECT_EQ(tokens, a.tokens) << a.name;
+              }
+              ASSERT_EQ(held.report.procedureCalls.size(), own.report.procedureCalls.size());
+              for (size_t k = 0; k < own.report.procedureCalls.size(); ++k) {
+                const int ownId = own.report.procedureCalls[k].callId;
+                // A call without output elements (K over no component) makes no object.
+                if (ownId == 0) {
+                  EXPECT_EQ(held.report.procedureCalls[k].callId, 0);
+                  continue;
+                }
+                ASSERT_EQ(kCallIds.count(ownId), 1u) << ownId;
+                EXPECT_EQ(held.report.procedureCalls[k].callId, kCallIds.at(ownId));
+                EXPECT_EQ(held.report.procedureCalls[k].flag, own.report.procedureCalls[k].flag);
+                idsSeen.insert(ownId);
+              }
+              EXPECT_EQ(host::PassProblems(held.session), Names{});
+            }
+  // The rigorous stability call needs the check on and no polymer: seen
+  // with the defaults above; every other site over the matrix.
+  EXPECT_EQ(idsSeen.size(), kCallIds.size());
+}
+
+TEST(LleExt, AHolderThatDoesNotFit) {
+  const testsupport::Output alone = testsupport::Quorvel("show PROPS_LLE_EXT --components A,B,C");
+  EXPECT_EQ(alone.status, 1);
+  for (const char* name : {"T", "P", "X1", "X2", "LF1", "LF2", "HL1", "HL2"})
+    EXPECT_NE(alone.text.find(std::string("error: reference ") + name + " has no enclosing container"),
+              std::string::npos)
+        << name;
+  EXPECT_NE(alone.text.find("Counts: 26 equations"), std::string::npos) << alone.text;
+
+  // A text where a fraction is expected: an error naming both ends.
+  host::Session session;
+  testsupport::AdoptNew<TextHolder>(session, "LLETEXTHOLDER");
+  EXPECT_FALSE(session.Drive());
+  const Names& errors = session.recorder().errors;
+  EXPECT_NE(std::find(errors.begin(), errors.end(),
+                      "reference BLOCK.LF1 reaches LF1, which is not a Variable REALVARIABLE\tV7.3"),
+            errors.end())
+      << testing::PrintToString(errors);
+}
+
+class LleExtNumbers : public testcalls::InProcessLibraries {};
+
+TEST_F(LleExtNumbers, ResidualsAndJacobianRowsOnTheHoldersState) {
+  for (const char* mode : {"Rigorous", "Local"}) {
+    SCOPED_TRACE(mode);
+    Inputs in;
+    in.sets = {{"PROPMODE", mode}, {"KLLBASIS", "Mass"}, {"RHOML1", "1"}, {"RHOML2", "1"}};
+    HolderRun run(in);
+    flashtest::ExpectRowsEvaluate(run.session);
+    EXPECT_EQ(host::NumericProblems(run.session), Names{});
+  }
+}
+
+}  // namespace
