@@ -10,6 +10,7 @@
 #include "flash/props_flash2w.h"
 #include "flash/props_flash2w_ext.h"
 #include "flash/props_flash2w_entr.h"
+#include "flash/props_flash3.h"
 #include "reactions/vexrxnattrdef.h"
 #include "reactions/adsparam.h"
 #include "reactions/cstoichparam.h"
