@@ -69,6 +69,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
     {"PROPS_FLASH2_EXT", {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}},
     {"PROPS_FLASH2W_EXT",
      {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"}},
+    {"PROPS_FLASH3_EXT",
+     {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"}},
 };
 
 // The error of a reference that has no holder to reach into.
