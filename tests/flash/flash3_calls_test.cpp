@@ -56,6 +56,12 @@ TEST(Flash3Calls, TheFlashParameterCall) {
       {"local, damped, polymer",
        With({{"PROPMODE", "Local"}, {"PROPDAMPING", "On"}, {"POLYMERPROP", "Yes"}, {"KEYCOMPS", "B"}}), 88177632, "1",
        {"B"}},
+      {"no components", [] {
+         Inputs none;
+         none.components = {};
+         return none;
+       }(),
+       88146256, "0", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -72,7 +78,7 @@ TEST(Flash3Calls, TheFlashParameterCall) {
     EXPECT_EQ(call->callId, c.callId);
     EXPECT_EQ(call->mode, 25);
     EXPECT_EQ(call->flag, 1);
-    EXPECT_EQ(Arguments(*call), flashtest::FlashParameters(kABC, c.damping, c.keys));
+    EXPECT_EQ(Arguments(*call), flashtest::FlashParameters(c.in.components, c.damping, c.keys));
     EXPECT_EQ(run.equation("EQ_Eqn16"), nullptr);
     // Every other call of the run passes the flag 0.
     for (const auto& other : run.report.procedureCalls) {
