@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "host/render.h"
+#include "procedures/procedure_rows.h"
+#include "runtime/procedure.h"
 #include "runtime/evaluator.h"
 
 namespace host {
@@ -133,6 +135,23 @@ bool Agree(double analytic, double numeric, double noise) {
   return gap <= 1e-9 || gap <= noise || gap <= 1e-6 * std::max(std::fabs(analytic), std::fabs(numeric));
 }
 
+// Whether the procedure of a call gives its own derivatives (its class's
+// row says so; the classes that share an entry agree on it).
+bool GivesDerivatives(const EQ_ProcedureType& call) {
+  for (const qv::ProcedureRow& r : qv::kProcedureRows)
+    if (std::string(r.entry) == call.ProcedureName() && SUValue::CompareCI(r.library, call.DLLName()) == 0)
+      return (r.overrides & qv::kReturnsDerivatives) != 0;
+  return true;
+}
+
+// The rounding of the runtime's forward difference of a procedure value of
+// size `value` with respect to an input at `x`: its step is 1e-6 of the
+// input, at least 1e-6, and each of the two values it subtracts is rounded.
+double ForwardRounding(double value, double x) {
+  const double step = 1e-6 * std::max(1.0, std::fabs(x));
+  return 4 * std::numeric_limits<double>::epsilon() * std::fabs(value) / step;
+}
+
 }  // namespace
 
 std::vector<JacobianRow> JacobianRows(Session& session, std::vector<std::string>& problems) {
@@ -149,6 +168,10 @@ std::vector<JacobianRow> JacobianRows(Session& session, std::vector<std::string>
     JacobianRow row;
     row.name = evaluator->EquationName(k);
     row.opaque = session.recorder().equations[k].procedure != nullptr;
+    if (row.opaque) {
+      const EQ_ProcedureType* call = session.recorder().equations[k].procedure->ProcedureEquation();
+      row.differenced = call != nullptr && !GivesDerivatives(*call);
+    }
     row.residual = [evaluator, k](double& value, std::string& reason) {
       const zrk::Evaluation at = evaluator->Equation(k, false);
       value = at.value;
@@ -183,12 +206,18 @@ std::vector<std::string> DerivativeProblems(const std::vector<JacobianRow>& rows
       continue;
     }
     if (!std::isfinite(value)) problems.push_back(row.name + ": the residual is " + FormatReal(value));
+    // A procedure row's first operand is its output: the procedure's value
+    // is the output's less the residual.
+    double procedureValue = 0, x = 0;
+    if (row.differenced && !row.entries.empty() && RealValue(*row.entries.front().first, x))
+      procedureValue = std::fabs(x) + std::fabs(value);
     for (const auto& [operand, analytic] : row.entries) {
       double numeric = 0, noise = 0;
       if (!CentralDifference(row, *operand, numeric, noise, why)) {
         if (!why.empty()) problems.push_back(row.name + ": moving " + zrk::DisplayPath(operand) + ": " + why);
         continue;
       }
+      if (row.differenced && RealValue(*operand, x)) noise += ForwardRounding(procedureValue, x);
       if (!Agree(analytic, numeric, noise))
         problems.push_back(row.name + ": the derivative with respect to " + zrk::DisplayPath(operand) + " is " +
                            FormatReal(analytic) + ", its central difference " + FormatReal(numeric));

@@ -33,6 +33,10 @@ struct JacobianRow {
   // procedure), so that operands outside its incidence must be checked to
   // leave it unchanged.
   bool opaque = false;
+  // Whether the runtime forms the row's derivatives by forward differences,
+  // its procedure giving none of its own: they then hold only to the
+  // rounding of the procedure's value over the runtime's step.
+  bool differenced = false;
 };
 
 // The rows of the equations that the current values select, at TIME 0.
@@ -41,8 +45,9 @@ struct JacobianRow {
 std::vector<JacobianRow> JacobianRows(Session& session, std::vector<std::string>& problems);
 
 // Compares every entry of every row with a central difference of its
-// residual: within a relative 1e-6, or an absolute 1e-9 near zero. An
-// opaque row must not change when any other of `unknowns` moves. Every
+// residual: within a relative 1e-6, or an absolute 1e-9 near zero; an entry
+// of a differenced row also within the rounding of its forward difference.
+// An opaque row must not change when any other of `unknowns` moves. Every
 // value is restored afterwards.
 std::vector<std::string> DerivativeProblems(const std::vector<JacobianRow>& rows,
                                             const std::vector<EQ_VarParam*>& unknowns);

@@ -1,6 +1,7 @@
 // The checks that the sweep runs over every type find the faults they are
 // there for: a counting pass that lost an operand, a derivative with the
-// wrong sign, a computed residual that reads outside its incidence.
+// wrong sign, a computed residual that reads outside its incidence, a
+// procedure's forward-differenced derivative beyond its rounding.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -101,6 +102,42 @@ TEST(SweepChecks, AComputedResidualMayOnlyReadItsIncidence) {
   const std::vector<std::string> problems = host::DerivativeProblems({row}, {&m->X, &m->Y, &m->Z});
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].rfind("computed: depends on Z, which is outside its incidence", 0), 0u) << problems[0];
+}
+
+// A procedure's row whose derivatives the runtime forms by forward
+// differences holds them to the rounding of the procedure's value over the
+// runtime's step (a value near 1e5 over a step of 1e-6: about 9e-5), and no
+// further.
+TEST(SweepChecks, AForwardDifferencedRowIsHeldToItsRounding) {
+  host::Session session;
+  Small* m = testsupport::AdoptNew<Small>(session, "SMALL");
+  ASSERT_TRUE(session.Drive());
+  m->X.SetCurrentValue(SUValue(0.5));
+  m->Y.SetCurrentValue(SUValue(1e5 + 1.5));
+  // The output Y less the procedure's value 1e5 + 3 X.
+  host::JacobianRow row;
+  row.name = "procedure";
+  row.opaque = true;
+  row.residual = [m](double& value, std::string&) {
+    value = m->Y.v() - (1e5 + 3 * m->X.v());
+    return true;
+  };
+  struct Case {
+    bool differenced;
+    double slope;  // the row's derivative with respect to X
+    size_t problems;
+  };
+  for (const Case& c :
+       {Case{true, -3.00005, 0}, Case{false, -3.00005, 1}, Case{true, -3.0005, 1}, Case{false, -3.0, 0}}) {
+    SCOPED_TRACE(std::to_string(c.slope) + (c.differenced ? ", differenced" : ""));
+    row.differenced = c.differenced;
+    row.entries = {{&m->Y, 1.0}, {&m->X, c.slope}};
+    const std::vector<std::string> problems = host::DerivativeProblems({row}, {&m->X, &m->Y});
+    ASSERT_EQ(problems.size(), c.problems) << testing::PrintToString(problems);
+    if (c.problems == 1) {
+      EXPECT_EQ(problems[0].rfind("procedure: the derivative with respect to X is -3.00", 0), 0u) << problems[0];
+    }
+  }
 }
 
 }  // namespace

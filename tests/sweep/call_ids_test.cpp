@@ -6,6 +6,7 @@
 // calls are emitted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -62,7 +63,8 @@ TEST(ProcedureCallsOfEveryType, PassTheirClassesModeAndCallIdsOfOneSiteRisingInE
       const std::vector<zrk::ProcedureCallRecord>& records = session.recorder().procedureCalls;
       const host::Report report = host::MakeReport(session);
       ASSERT_EQ(report.procedureCalls.size(), records.size()) << what;
-      std::map<const EQ_Type*, int> lastIdOf;  // per container
+      std::map<const EQ_Type*, int> lastIdOf;  // per container: the highest id so far
+      std::map<const EQ_Type*, std::set<int>> idsOf;
       for (size_t k = 0; k < records.size(); ++k) {
         if (records[k].call == nullptr) continue;  // no output elements: no object, no id
         const host::Report::ProcedureCall& call = report.procedureCalls[k];
@@ -83,10 +85,14 @@ TEST(ProcedureCallsOfEveryType, PassTheirClassesModeAndCallIdsOfOneSiteRisingInE
         EXPECT_TRUE(known->second.Same(site))
             << "call id " << call.callId << " names two call sites: " << known->second.type << " "
             << known->second.call << " and " << site.type << " " << site.call;
-        // A call site inside a loop is emitted once per element, with its one id.
+        // A call site inside a loop is emitted once per element, with its one
+        // id; a loop over two sites goes back to its first site's id for the
+        // next element, an id the container has emitted already.
         const auto [last, first] = lastIdOf.emplace(records[k].container, call.callId);
-        EXPECT_LE(last->second, call.callId) << "call ids fall in emission order";
-        last->second = call.callId;
+        std::set<int>& seen = idsOf[records[k].container];
+        EXPECT_TRUE(last->second <= call.callId || seen.count(call.callId) > 0) << "call ids fall in emission order";
+        last->second = std::max(last->second, call.callId);
+        seen.insert(call.callId);
       }
     }
   }

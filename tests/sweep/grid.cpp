@@ -71,6 +71,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
      {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"}},
     {"PROPS_LWE_EXT", {"HL1", "HL2", "LF1", "LF2", "P", "T", "X1", "X2"}},
     {"PROPS_LLE_EXT", {"HL1", "HL2", "LF1", "LF2", "P", "T", "X1", "X2"}},
+    {"PROPS_FLASH3_EXT",
+     {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"}},
 };
 
 // The error of a reference that has no holder to reach into.

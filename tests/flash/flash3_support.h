@@ -1,0 +1,87 @@
+// The three-phase flashes driven as their holder or their user drives them:
+// the choices their options offer and the argument lists of their calls.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "flash/props_flash3.h"
+#include "tests/flash/flash2w_support.h"
+
+namespace flashtest {
+
+using Flash3Run = FlashRun<EQ_PROPS_FLASH3>;
+
+// Every choice of the options a three-phase flash tests, over n components:
+// under the equation bases each property mode, efficiency type, polymer
+// option (where the flash has it), stability check and damping; under the
+// procedure bases each polymer option with the others, which no statement
+// there reads, alternating.
+inline std::vector<Inputs> ThreePhaseMatrix(int n, bool polymerOption) {
+  std::vector<Inputs> matrix;
+  auto add = [&](std::vector<std::pair<std::string, std::string>> sets, const char* polymer) {
+    Inputs in;
+    in.components = Components(n);
+    in.sets = std::move(sets);
+    if (polymerOption) {
+      in.sets.push_back({"POLYMERPROP", polymer});
+      in.sets.push_back({"SEGMENTS", "S1,S2"});
+    }
+    matrix.push_back(in);
+  };
+  std::vector<const char*> polymers = {"No"};
+  if (polymerOption) polymers.push_back("Yes");
+  for (const char* basis : {"Equation", "SmoothEquation"})
+    for (const char* mode : {"Rigorous", "Local"})
+      for (const char* efficiency : {"Vaporization", "Murphree"})
+        for (const char* polymer : polymers)
+          for (const char* check : {"On", "Off"})
+            for (const char* damping : {"Off", "On"})
+              add({{"FLASHBASIS", basis},
+                   {"PROPMODE", mode},
+                   {"EFFTYPE", efficiency},
+                   {"LLSTABILITYCHECK", check},
+                   {"PROPDAMPING", damping}},
+                  polymer);
+  int turn = 0;
+  for (const char* basis : {"Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV"})
+    for (const char* polymer : polymers)
+      for (const char* mode : {"Rigorous", "Local"}) {
+        const bool odd = turn++ % 2 == 1;
+        add({{"FLASHBASIS", basis},
+             {"PROPMODE", mode},
+             {"EFFTYPE", odd ? "Murphree" : "Vaporization"},
+             {"LLSTABILITYCHECK", odd ? "Off" : "On"},
+             {"PROPDAMPING", odd ? "On" : "Off"}},
+            polymer);
+      }
+  return matrix;
+}
+
+// The key components as the flash procedures take them: KEYCOMPSA over the
+// element "0" and the given key components.
+inline Argument KeyTexts(const std::vector<std::string>& keys) {
+  std::vector<std::string> over = {"0"};
+  over.insert(over.end(), keys.begin(), keys.end());
+  Argument a = Over("in", "KEYCOMPSA", over);
+  a.type = "text";
+  return a;
+}
+
+// The 23 inputs and 3 outputs of the local flash parameters over the
+// components `c`, with the damping argument and the key components.
+inline std::vector<Argument> FlashParameters(const std::vector<std::string>& c, const char* damping,
+                                             const std::vector<std::string>& keys = {}) {
+  std::vector<Argument> a = {In("T"), In("P"), Over("in", "X1", c), Over("in", "X2", c), Over("in", "Y", c),
+                             In("LF1"), In("LF2"), Over("in", "K1", c), Over("in", "K2", c)};
+  for (const char* scalar : {"HL1", "HL2", "HV", "RHOML1", "RHOML2", "RHOL1", "RHOL2", "RHOV", "MWL1", "MWL2", "MWV"})
+    a.push_back(In(scalar));
+  a.push_back(Constant("integer", damping));
+  a.push_back(Text("LIQIDMETHOD"));
+  a.push_back(KeyTexts(keys));
+  for (const char* output : {"DSID", "LOCK1", "LOCK2"}) a.push_back(Out(output));
+  return a;
+}
+
+}  // namespace flashtest
