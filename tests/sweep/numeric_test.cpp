@@ -34,22 +34,6 @@ const KnownRefusal* Excused(const std::string& type, const std::string& problem)
   return nullptr;
 }
 
-// Start values given to types whose defaults call a procedure that returns
-// no derivatives: the runtime takes forward differences with a step of 1e-6,
-// whose rounding grows with the test library's output (it holds the squares
-// of the inputs). The liquids' mass densities, 1000 by default, are given
-// values that keep it within the check's relative 1e-6.
-const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> kModerateValues = {
-    {"PROPS_LLE", {{"RHOML1", "1"}, {"RHOML2", "1"}}},
-    {"PROPS_LLE_EXT", {{"RHOML1", "1"}, {"RHOML2", "1"}}},
-};
-
-std::vector<std::pair<std::string, std::string>> ModerateValues(const std::string& type) {
-  for (const auto& [name, values] : kModerateValues)
-    if (name == type) return values;
-  return {};
-}
-
 class EveryTypeNumbers : public testcalls::InProcessLibraries,
                          public ::testing::WithParamInterface<std::string> {};
 
@@ -61,7 +45,6 @@ TEST_P(EveryTypeNumbers, ResidualsAndJacobianAtTheStartValues) {
   // its list where it holds one.
   sweep::Combination defaults;
   defaults.components = inputs.holdsComponentList ? 3 : -1;
-  defaults.sets = ModerateValues(type);
   sweep::Combination connected = defaults;
   connected.connects = inputs.ports;
   for (const sweep::Combination& c : {defaults, connected}) {
