@@ -212,6 +212,10 @@ TEST(CalcKeq, RegistersItsMembersInOrder) {
   EXPECT_STREQ(d.session.root()->EQ_DefaultDESCRIPTION(), "Model CALCKEQ\tV7.3");
   EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("model calckeq\tv7.3"));
   EXPECT_FALSE(d.session.root()->ContainerDerivesFrom("Model CALCKEQ"));
+  // Its data block: its length first.
+  const auto* data = static_cast<const int*>(d.library.Symbol("_JacDataCALCKEQ"));
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(*data, 220);
 }
 
 // The three arrays over the component list, in declaration order, each
