@@ -26,6 +26,7 @@
 #include "reactions/vexrxnparamunion.h"
 #include "reactions/vexrxnbasecfg.h"
 #include "reactions/vexrxncfg.h"
+#include "reactions/calckeq.h"
 #include "control/signalselector.h"
 #include "control/sensor.h"
 #include "control/onoffcontrol.h"

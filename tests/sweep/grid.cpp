@@ -66,6 +66,7 @@ namespace {
 const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderReferences = {
     {"PROPS_LIQUID_EXT", {"P", "T", "X"}},
     {"VEXRXNPARAMUNION", {"ACTIVEPHASE", "PROPOPTION"}},
+    {"CALCKEQ", {"CLSDIST", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ", "T"}},
     {"PROPS_FLASH2_EXT", {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}},
     {"PROPS_FLASH2W_EXT",
      {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"}},
