@@ -15,6 +15,7 @@
 #include "reactions/calckeq.h"
 #include "runtime/evaluator.h"
 #include "tests/procedures/test_calls.h"
+#include "tests/reactions/held_in_set.h"
 #include "tests/reactions/reaction_set.h"
 #include "tests/reactions/support.h"
 #include "tests/support/adopt.h"
@@ -78,78 +79,11 @@ bool Mentions(const Names& texts, const std::string& part) {
   return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
-// A reaction set filled by its user in a session of its own, then made the
-// flowsheet's structure "RS1" of the session that drives the holder, with
-// the holder's own values.
-struct Held {
-  host::ModelLibrary library;
-  host::Session setSession;
-  std::optional<host::Session> session;
-  EQ_VEXRXNCFG* set = nullptr;
-  KeqHolder* holder = nullptr;
-  bool ok = false;
-
-  Held(const ReactionSet& input, const reactiontests::Sets& holderValues, const Names& components = {"A", "B", "C"}) {
-    if (!setSession.Create(library, "VEXRXNCFG")) return;
-    set = dynamic_cast<EQ_VEXRXNCFG*>(setSession.root());
-    input.Fill(setSession, components);
-    EXPECT_TRUE(setSession.Drive()) << testing::PrintToString(setSession.recorder().errors);
-    session.emplace();
-    set->SetPlace(nullptr, "RS1");
-    session->recorder().AddStructure("RS1", set);
-    holder = AdoptNew<KeqHolder>(*session, "HOLDER");
-    ok = session->SetComponents("", components);
-    for (const auto& [path, value] : holderValues) ok = session->Set(path, value) && ok;
-    ok = session->Drive() && ok;
-  }
+// The model inside the holder, on the reaction set given.
+struct Held : reactiontests::HeldInSet<KeqHolder> {
+  Held(const ReactionSet& input, const reactiontests::Sets& holderValues, const Names& components = {"A", "B", "C"})
+      : HeldInSet("EQUILCALC(1)", input, holderValues, components) {}
   EQ_CALCKEQ& model() { return holder->EQUILCALC(1); }
-  const Names& errors() const { return session->recorder().errors; }
-  host::Report report() const { return host::MakeReport(*session); }
-
-  // The model's rows of the last round: "n TARGET := VALUE (kind)", the
-  // model's own members without the path to it.
-  Names Rows() const {
-    Names rows;
-    for (const host::Report::Assignment& a : report().assignments) {
-      if (a.container != "EQUILCALC(1)") continue;
-      std::string target = a.target;
-      if (target.rfind("EQUILCALC(1).", 0) == 0) target = target.substr(13);
-      rows.push_back(std::to_string(a.number) + " " + target + (a.attribute.empty() ? "" : "." + a.attribute) +
-                     " := " + a.value + " (" + a.kind + ")" + (a.applied ? "" : " not applied"));
-    }
-    return rows;
-  }
-  // The equations as "name group branch", a call's without its element.
-  Names Equations() const {
-    Names out;
-    for (const host::Report::Equation& e : report().equations) {
-      std::string branch;
-      for (const std::string& b : e.branch) branch += " " + b;
-      out.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup) + branch);
-    }
-    return out;
-  }
-  Names Tokens(const std::string& name, int nth = 0) const {
-    for (const host::Report::Equation& e : report().equations)
-      if (e.name == name && nth-- == 0) return e.tokens;
-    ADD_FAILURE() << "no equation " << name;
-    return {};
-  }
-  // Gives an operand its current value, as the solver would.
-  void Value(EQ_VarParam& operand, double value) { operand.SetCurrentValue(value); }
-  // The residual of the first equation named so, at the current values.
-  double Residual(const std::string& name) const {
-    const auto& equations = session->recorder().equations;
-    for (size_t k = 0; k < equations.size(); ++k)
-      if (name == equations[k].name) {
-        const zrk::Evaluator evaluator(session->recorder(), session->root(), "HOLDER");
-        const zrk::Evaluation e = evaluator.Equation(k, false);
-        EXPECT_TRUE(e.ok) << e.error;
-        return e.value;
-      }
-    ADD_FAILURE() << "no equation " << name;
-    return NAN;
-  }
 };
 
 // The holder's values: reaction R1 at 150 C, the reaction set RS1.
