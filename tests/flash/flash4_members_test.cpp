@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/flash/flash4_support.h"
@@ -287,6 +288,23 @@ TEST(Flash4Members, AHolderThatDoesNotFit) {
     for (const char* array : {"KP2", "X1", "X2", "XP", "Y"})
       expected.push_back(std::string("F4HOLDER: array ") + array + " has element (\"D\") outside its index sets");
     EXPECT_EQ(warnings, expected);
+  }
+
+  // A polymer or a solvent of MONSET outside the component list: the
+  // holder's arrays get the element its statements reach, with a warning.
+  {
+    flashtest::Flash4Inputs in = Flash4Case({"A", "B"}, {"Q"}, "R");
+    Flash4Run run(in);
+    std::vector<std::string> warnings = run.session.recorder().warnings;
+    std::sort(warnings.begin(), warnings.end());
+    std::vector<std::string> expected;
+    for (const auto& [array, element] : std::vector<std::pair<std::string, std::string>>{
+             {"CHI", "R"}, {"PSAT", "R"}, {"X1", "Q"}, {"X2", "Q"}, {"Y", "Q"}, {"Y", "R"}})
+      expected.push_back("F4HOLDER: array " + array + " has element (\"" + element + "\") outside its index sets");
+    EXPECT_EQ(warnings, expected);
+    // Q and R are no components: both equilibrium calls and the partition
+    // run over A and B.
+    EXPECT_EQ(run.ownEquations(), 23 + 3 + 4 + 4 + 2 + 1);
   }
 
   // Properties of the wrong kind are errors naming both ends; the rest
