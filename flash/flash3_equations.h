@@ -22,13 +22,17 @@
   QV_PROPS_LINKS(M)
 
 // The stability check, the key components and the liquid identification,
-// after the flash options. The key-component array runs over an index set of
-// its own, the element "0" and one element per key component.
-#define QV_FLASH3_KEYS(M)                                                                          \
+// after the flash options (the four-phase flash's too). The key-component
+// array runs over an index set of its own, the element "0" and one element
+// per key component.
+#define QV_FLASH3_KEY_COMPONENTS(M)                                                                \
   M(MEMBER, EQ_ONOFF, LLSTABILITYCHECK, "Check for liquid-liquid stability")                       \
   M(MEMBER, EQ_STRINGSET, KEYCOMPS, "Key components")                                              \
   M(ARRAY, EQ_ARRAY_S, EQ_STRINGPARAMETER, KEYCOMPSA, nullptr, OWN(EQ_STRINGSET))                  \
-  M(MEMBER, EQ_LIQIDMETHODPARAM, LIQIDMETHOD, "Liquid phase identification method")                \
+  M(MEMBER, EQ_LIQIDMETHODPARAM, LIQIDMETHOD, "Liquid phase identification method")
+// The same and the valid phases, in every three-phase flash.
+#define QV_FLASH3_KEYS(M)    \
+  QV_FLASH3_KEY_COMPONENTS(M) \
   M(MEMBER, EQ_STRINGPARAMETER, VALIDPHASES, nullptr)
 
 // Efficiencies, K-values, mass densities, stability locks, phase factors and
@@ -52,18 +56,22 @@
 
 namespace qv {
 
-// Statements 1 to 9 of every three-phase flash: the links' defaults.
+// Statements 1 to 5 of the three- and four-phase flashes: the defaults of
+// the flash links and of the global property mode.
 template <class Flash>
-void Flash3GlobalDefaults(Flash& f, const Assignments& set) {
+void Flash3LinkDefaults(Flash& f, const Assignments& set) {
   set(1, f.GLOBALFLASHBASIS.LinkedParameter(), "Equation");
   set(2, f.GLOBALFLASHSMOOTHTOL.LinkedParameter(), 1e-06);
   set(3, f.GLOBALLLSTABILITYCHECK.LinkedParameter(), "On");
   set(4, f.GLOBALPROPDAMPING.LinkedParameter(), "Off");
   set(5, f.GLOBALPROPMODE.LinkedParameter(), "Rigorous");
-  set(6, f.P_MAX.LinkedParameter(), 500.0);
-  set(7, f.P_MIN.LinkedParameter(), 1e-05);
-  set(8, f.T_MAX.LinkedParameter(), 9726.85);
-  set(9, f.T_MIN.LinkedParameter(), -253.15);
+}
+
+// Statements 1 to 9 of every three-phase flash: the links' defaults.
+template <class Flash>
+void Flash3GlobalDefaults(Flash& f, const Assignments& set) {
+  Flash3LinkDefaults(f, set);
+  LimitDefaults(f, set, 6);
 }
 
 // The assignment loop of every three-phase flash: statement 10, the index
@@ -78,7 +86,8 @@ void Flash3Run(Flash& f, const Assignments& set, Statements statements) {
 // Statements first to first + 7: the flash basis from the global one, the
 // rigour text of the flash procedures, the damping, the smoothing tolerance
 // and the stability check from the globals, no key components (each one's
-// name in its KEYCOMPSA element) and the valid phases.
+// name in its KEYCOMPSA element) and the valid phases, where the flash has
+// them (the four-phase flash has not).
 template <class Flash>
 void Flash3Options(Flash& f, const Assignments& set, int first) {
   set(first, *f.FLASHBASIS, f.GLOBALFLASHBASIS.LinkedParameter().v());
@@ -88,7 +97,7 @@ void Flash3Options(Flash& f, const Assignments& set, int first) {
   set(first + 4, *f.LLSTABILITYCHECK, f.GLOBALLLSTABILITYCHECK.LinkedParameter().v());
   set(first + 5, *f.KEYCOMPS, EQ_SetValue(8));
   for (EQ_StringSetIter k(f.KEYCOMPS.v()); k.More(); k.Next()) set(first + 6, f.KEYCOMPSA(*k), *k);
-  set(first + 7, *f.VALIDPHASES, "Vapor-Liquid-Liquid");
+  if constexpr (requires { f.VALIDPHASES; }) set(first + 7, *f.VALIDPHASES, "Vapor-Liquid-Liquid");
 }
 
 // Statements first to first + 7: the widened bounds of VFR (integers), both

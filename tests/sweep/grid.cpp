@@ -74,6 +74,10 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
     {"PROPS_LLE_EXT", {"HL1", "HL2", "LF1", "LF2", "P", "T", "X1", "X2"}},
     {"PROPS_FLASH3_EXT",
      {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"}},
+    {"PROPS_FLASH4",
+     {"CHI", "HL1", "HL2", "HLP", "HV", "KP2", "LF1", "LF2", "LFP", "MWC", "MWL1", "MWL2", "MWP", "P", "PARTITION",
+      "PHIP", "PSAT", "RHOL1", "RHOL2", "RHOLP", "RHOML1", "RHOV", "SFLOWC", "SMOMC", "T", "TAU_KPY", "VF", "X1", "X2",
+      "XMA", "XMM", "XMP", "XP", "Y", "ZMOMC"}},
 };
 
 // The error of a reference that has no holder to reach into.
