@@ -13,11 +13,6 @@ target_link_libraries(Quorvel250_1 PUBLIC Basekit250_1 zrkexp)
 # Generated code reaches defaults through function-local statics that the
 # runtime serialises; allocation failure yields null from new-expressions.
 target_compile_options(Quorvel250_1 PRIVATE -fno-threadsafe-statics -fcheck-new)
-set_target_properties(Quorvel250_1 PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
-# The 172 procedure classes instantiate their call template in one file of
-# their own, which builds beside the merged sources.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/procedures/procedure_classes.cpp
-                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_compile_definitions(Quorvel250_1 PRIVATE QV_BUILDING)
 # Library classes are exported one by one; everything else stays local. The
 # Linux library exports what the Windows DLL exports: no inline function (the
@@ -39,3 +34,7 @@ endif()
 if(WIN32)
   include(${CMAKE_SOURCE_DIR}/cmake/windows/library.cmake)
 endif()
+# Merged sources, 16 to a file. The 172 procedure classes instantiate their
+# call template in one file of their own, which builds beside them, and so
+# does the Windows entry point, whose <windows.h> macros stay out of them.
+qv_unity_build(Quorvel250_1 16 EXCLUDE procedures/procedure_classes.cpp frame/windows/dllmain.cpp)

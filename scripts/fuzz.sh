@@ -7,8 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
-jobs=$(nproc)
-export CCACHE_BASEDIR=$PWD
+. scripts/build-env.sh
 
 has_libfuzzer() {
   command -v clang++ >/dev/null || return 1
@@ -23,13 +22,13 @@ has_libfuzzer() {
 
 if has_libfuzzer; then
   build=build/fuzz
-  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_FUZZ=ON >/dev/null
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja "${QV_FUZZ_CONFIG[@]}" >/dev/null
 else
   echo "fuzz: no libFuzzer here; running the plain random driver"
   build=build/native
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B "$build" -G Ninja "${QV_NATIVE_CONFIG[@]}" >/dev/null
 fi
-cmake --build "$build" -j "$jobs" --target fuzz_targets
+cmake --build "$build" -j "$QV_JOBS" --target fuzz_targets
 
 pids=() names=()
 for source in tests/fuzz/*_fuzz.cpp; do

@@ -6,7 +6,7 @@
 # alone. Installs what it needs when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=${QV_JOBS:-$(nproc)}
+. scripts/build-env.sh
 started=$SECONDS
 
 SUDO=""
@@ -95,14 +95,16 @@ fi
 # sources exports: the Linux library first (built already when scripts/test.sh
 # runs this stage).
 native=build/native
-[ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$native" -j "$jobs" --target Quorvel250_1
+echo "windows stage: packages and wine ready after $((SECONDS - started)) s"
+printf '%-16s %6d s\n' "windows packages" $((SECONDS - started)) >>"$QV_STAGE_TIMES"
+cmake -S . -B "$native" -G Ninja "${QV_NATIVE_CONFIG[@]}" >/dev/null
+timed "windows native" cmake --build "$native" -j "$QV_JOBS" --target Quorvel250_1
 
 dir=build/windows
-configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_LINUX_EXPORT_LIST="$PWD/$native/Quorvel250_1.exports")
+configure=("${QV_WINDOWS_CONFIG[@]}" -DQV_LINUX_EXPORT_LIST="$PWD/$native/Quorvel250_1.exports")
 [ -f "$dir/CMakeCache.txt" ] || configure+=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake)
 cmake -S . -B "$dir" -G Ninja "${configure[@]}" >/dev/null
-cmake --build "$dir" -j "$jobs"
+timed "windows build" cmake --build "$dir" -j "$QV_JOBS"
 
 # ---- run -------------------------------------------------------------------
 
@@ -114,6 +116,5 @@ trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
 # the output of a test.
 mkdir "$WINEPREFIX"
 wineserver -p
-wineboot --init >/dev/null 2>&1 </dev/null
-echo "windows stage: built, wine ready after $((SECONDS - started)) s"
-ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+timed "windows prefix" wineboot --init >/dev/null 2>&1 </dev/null
+timed "windows tests" ctest --test-dir "$dir" -j "$QV_JOBS" --output-on-failure

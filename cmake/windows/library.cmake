@@ -15,11 +15,6 @@ add_custom_command(
 set_source_files_properties(${QV_RESOURCE_OBJECT} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
 target_sources(Quorvel250_1 PRIVATE ${QV_RESOURCE_OBJECT})
 
-# The entry point includes <windows.h>, whose macros stay out of the merged
-# sources of the unity build.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/frame/windows/dllmain.cpp
-                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-
 # The procedure classes' argument tables are function-local statics of inline
 # members, which the compiler does not mark for export on this target: a
 # module definition generated from the procedure table exports them and their

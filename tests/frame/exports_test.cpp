@@ -17,6 +17,7 @@
 #include "runtime/allocator.h"
 #include "runtime/container.h"
 #include "tests/support/export_surface.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ TEST_F(Exports, PropertyInformationWordsAreStableDistinctAndZero) {
 // Read from the list the build writes beside the library (the Windows check
 // compares the DLL's export table with the same list).
 TEST(ExportedSurface, EveryMemberOfTheClassesAndInstancesAndNothingPrivate) {
-  const std::set<std::string> exported = testsupport::ReadExportList(QV_EXPORT_LIST);
-  ASSERT_FALSE(exported.empty()) << "cannot read " << QV_EXPORT_LIST;
+  const std::set<std::string> exported = testsupport::ReadExportList(testsupport::kExportList);
+  ASSERT_FALSE(exported.empty()) << "cannot read " << testsupport::kExportList;
   testsupport::ExpectTheExportedSurface(exported);
 }
 
@@ -130,8 +131,8 @@ bool OfTheLibrary(const EQ_Type& object) {
 // template's members, any other class of the library with its operator* and
 // virtual table. The global links stay unexported.
 TEST(ExportedSurface, EveryClassThatAnExportedTypeHoldsExportsItsMembers) {
-  const std::set<std::string> exported = testsupport::ReadExportList(QV_EXPORT_LIST);
-  ASSERT_FALSE(exported.empty()) << "cannot read " << QV_EXPORT_LIST;
+  const std::set<std::string> exported = testsupport::ReadExportList(testsupport::kExportList);
+  ASSERT_FALSE(exported.empty()) << "cannot read " << testsupport::kExportList;
   host::ModelLibrary library;
   ASSERT_TRUE(library.ok()) << library.error();
   auto exports = [&](const std::string& name) {

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #endif
 
+#include "tests/support/paths.h"
+
 namespace testsupport {
 
 struct Output {
@@ -23,7 +25,7 @@ struct Output {
 // `redirect` sends the command's standard output elsewhere ("> FILE",
 // ">&-") while its standard error is still read.
 inline Output Quorvel(const std::string& arguments, const std::string& redirect = "") {
-  std::string command = std::string(QV_QUORVEL) + " " + arguments + " 2>&1 " + redirect;
+  std::string command = std::string(testsupport::kQuorvel) + " " + arguments + " 2>&1 " + redirect;
   Output out{"", -1};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return out;

@@ -15,6 +15,7 @@
 #include "frame/type_table.h"
 #include "runtime/parameter.h"
 #include "runtime/variable.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 std::vector<Expected> LoadExpected() {
-  std::ifstream in(std::string(QV_TEST_DATA) + "/types_expected.tsv");
-  EXPECT_TRUE(in.good()) << "cannot open types_expected.tsv under " << QV_TEST_DATA;
+  std::ifstream in(std::string(testsupport::kTestData) + "/types_expected.tsv");
+  EXPECT_TRUE(in.good()) << "cannot open types_expected.tsv under " << testsupport::kTestData;
   std::vector<Expected> rows;
   std::string line;
   if (!std::getline(in, line)) return rows;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "procedures/procedure_rows.h"
+#include "tests/support/paths.h"
 #include "tests/support/procedure_symbols.h"
 #include "runtime/com.h"
 #include "runtime/recorder.h"
@@ -150,9 +151,9 @@ std::string Missing(const std::set<std::string>& from, const std::set<std::strin
 TEST_F(WindowsLibrary, ExportsWhatTheLinuxBuildExports) {
   std::set<std::string> dll;
   for (const std::string& name : ExportNames()) dll.insert(testsupport::Demangled(name));
-  const std::set<std::string> linux = testsupport::ReadExportList(QV_LINUX_EXPORT_LIST);
-  ASSERT_FALSE(linux.empty()) << "cannot read the Linux build's export list '" << QV_LINUX_EXPORT_LIST
-                              << "' (configure with -DQV_LINUX_EXPORT_LIST=...; scripts/windows.sh does)";
+  const std::set<std::string> linux = testsupport::ReadExportList(testsupport::kExportList);
+  ASSERT_FALSE(linux.empty()) << "cannot read the Linux build's export list '" << testsupport::kExportList
+                              << "' (configure with -Dtestsupport::kExportList=...; scripts/windows.sh does)";
   EXPECT_EQ(Missing(linux, dll, "names the Linux library exports and the DLL does not"), "");
   EXPECT_EQ(Missing(dll, linux, "names the DLL exports and the Linux library does not"), "");
   std::printf("exported names: %u in the DLL, %u in the Linux library\n", static_cast<unsigned>(dll.size()),

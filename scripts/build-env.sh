@@ -1,0 +1,34 @@
+# Sourced by the test scripts (from the top of the tree): the compiler cache
+# and the configurations of the test stages, the same wherever a stage runs
+# alone or inside scripts/test.sh.
+
+# The cache lives outside the tree (ccache's own folder) and names files by
+# their path below the top of the tree, without the working folder: a fresh
+# clone in another folder is served what a build of the same sources put in
+# it. Debug information then names the folder of the build that filled it.
+export CCACHE_BASEDIR=$PWD
+export CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+
+# The libraries build at -O1 with line tables in every stage, the tests at
+# -O1 natively and -O0 under the sanitizers (whose time goes to the
+# libraries' code, not the tests'): the same sources and checks as an -O2
+# build at a third of its compile time. The sanitizers keep assertions on.
+# The Windows export table is compared with the native library's, so both
+# builds use the same level.
+QV_NATIVE_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG")
+QV_SANITIZE_CONFIG=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DQV_SANITIZE=ON
+                    -DQV_TEST_COMPILE_OPTIONS=-O0)
+QV_WINDOWS_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG")
+QV_FUZZ_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQV_FUZZ=ON)
+
+QV_JOBS=${QV_JOBS:-$(nproc)}
+
+# Each stage's wall time goes to one file, which scripts/ci-times.sh prints.
+export QV_STAGE_TIMES=${QV_STAGE_TIMES:-$PWD/build/stage-times.txt}
+timed() {  # label, command...
+  local label=$1 started=$SECONDS
+  shift
+  "$@"
+  printf '%-16s %6d s\n' "$label" $((SECONDS - started)) >>"$QV_STAGE_TIMES"
+}

@@ -1,0 +1,13 @@
+// Where this build keeps the test data and the programs the tests run. The
+// build writes them into one small file of each test program, so that every
+// other file compiles to the same text in any folder (and the compiler cache
+// serves a clone of the tree in another place).
+#pragma once
+
+namespace testsupport {
+
+extern const char* const kTestData;   // tests/data
+extern const char* const kQuorvel;    // the quorvel command
+extern const char* const kExportList; // the Linux library's export list, "" where there is none
+
+}  // namespace testsupport
