@@ -46,3 +46,4 @@
 #include "equilibrium/props_lwe_ext.h"
 #include "equilibrium/props_lle.h"
 #include "equilibrium/props_lle_ext.h"
+#include "sensors/strmsensor.h"

@@ -78,6 +78,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
      {"CHI", "HL1", "HL2", "HLP", "HV", "KP2", "LF1", "LF2", "LFP", "MWC", "MWL1", "MWL2", "MWP", "P", "PARTITION",
       "PHIP", "PSAT", "RHOL1", "RHOL2", "RHOLP", "RHOML1", "RHOV", "SFLOWC", "SMOMC", "T", "TAU_KPY", "VF", "X1", "X2",
       "XMA", "XMM", "XMP", "XP", "Y", "ZMOMC"}},
+    {"STRMSENSOR", {"F", "FV", "H", "MWC", "P", "TSTREAM", "Z"}},
 };
 
 // The error of a reference that has no holder to reach into.
