@@ -343,6 +343,23 @@ TEST(SensorMembers, AStreamWithoutMoleFractions) {
   EXPECT_EQ(&*holder->SSENSOR(1).MWC, &holder->MWC);
 }
 
+// A sensor component the stream's ZN lacks gets its element on demand, with
+// a warning; the sensor checks nothing itself.
+TEST(SensorMembers, AComponentTheStreamLacks) {
+  host::Session session;
+  auto* holder = testsupport::AdoptNew<SensorHolder>(session, "SHOLDER");
+  session.SetComponents("", {"A", "B"});
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  // The element exists now: it takes a list of its own.
+  ASSERT_TRUE(session.SetComponents("SSENSOR(1)", {"A", "B", "D"}));
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EXPECT_EQ(session.recorder().warnings,
+            std::vector<std::string>{"SHOLDER: array ZN has element (\"D\") outside its index sets"});
+  ASSERT_EQ(holder->SSENSOR.ElementCount(), 1);
+  EXPECT_EQ(holder->SSENSOR(1).ZPROPS.ElementCount(), 3);
+  EXPECT_EQ(holder->ZN.ElementCount(), 3);
+}
+
 // Texts outside an option's valid set are refused when given.
 TEST(SensorMembers, OptionsOutsideTheirValidSetsAreRefused) {
   for (const auto& [member, text] : std::vector<std::pair<std::string, std::string>>{
