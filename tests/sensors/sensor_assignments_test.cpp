@@ -77,9 +77,9 @@ TEST(SensorAssignments, TheSubModelThePhasesChoose) {
       ASSERT_NE(run.sensor, nullptr);
       EXPECT_EQ(Holding(run), std::string(calc) == "No" ? "" : c.yes);
       // Each set holds what its array holds, in both passes.
-      const std::vector<const EQ_INTEGERSET*> sets = {
-          &run.sensor->EQ_PVAP_SET1,  &run.sensor->EQ_PLIQ_SET1,     &run.sensor->EQ_PLIQW_SET1,
-          &run.sensor->EQ_PFLASH2_SET1, &run.sensor->EQ_PFLASH2W_SET1, &run.sensor->EQ_PFLASH3_SET1};
+      const std::vector<const EQ_INTEGERSET*> sets = {&run.sensor->EQ_PVAP_SET1,     &run.sensor->EQ_PLIQ_SET1,
+                                                      &run.sensor->EQ_PLIQW_SET1,    &run.sensor->EQ_PFLASH2_SET1,
+                                                      &run.sensor->EQ_PFLASH2W_SET1, &run.sensor->EQ_PFLASH3_SET1};
       for (size_t k = 0; k < 6; ++k) {
         const bool holds = Holding(run) == SubModelArrays()[k];
         EXPECT_TRUE(sets[k]->v().SameSet(SUValue::IntegerRange(1, holds ? 1 : 0))) << SubModelArrays()[k];
@@ -149,9 +149,12 @@ TEST(SensorAssignments, TheStatementsForThreeComponents) {
       expected.push_back({first + 2, "SSENSOR(1)." + array + "(\"" + c + "\")", "UPPER", "double", "1e+20"});
   }
   const std::vector<Statement> totals = {
-      {21, "SSENSOR(1).FCUM", "", "int", "0"},           {22, "SSENSOR(1).FCUM", "UPPER", "double", "1e+20"},
-      {23, "SSENSOR(1).FMCUM", "", "int", "0"},          {24, "SSENSOR(1).FMCUM", "UPPER", "double", "1e+20"},
-      {25, "SSENSOR(1).FVCUM", "SPEC", "spec", "2"},     {26, "SSENSOR(1).FVCUM", "", "int", "0"},
+      {21, "SSENSOR(1).FCUM", "", "int", "0"},
+      {22, "SSENSOR(1).FCUM", "UPPER", "double", "1e+20"},
+      {23, "SSENSOR(1).FMCUM", "", "int", "0"},
+      {24, "SSENSOR(1).FMCUM", "UPPER", "double", "1e+20"},
+      {25, "SSENSOR(1).FVCUM", "SPEC", "spec", "2"},
+      {26, "SSENSOR(1).FVCUM", "", "int", "0"},
       {27, "SSENSOR(1).FVCUM", "UPPER", "double", "1e+20"},
   };
   expected.insert(expected.end(), totals.begin(), totals.end());
@@ -194,9 +197,8 @@ TEST(SensorAssignments, WhatTheSubModelIsHanded) {
     return Statement{number, "SSENSOR(1)." + array + "(1).FLASHBASIS", "", "text", "\"ProcedurePH\""};
   };
   auto polymer = [](int number, const std::string& array) {
-    return std::vector<Statement>{
-        {number, "SSENSOR(1)." + array + "(1).POLYMERPROP", "", "text", "\"yes\""},
-        {number + 1, "SSENSOR(1)." + array + "(1).SEGMENTS", "", "set", "{\"S1\", \"S2\"}"}};
+    return std::vector<Statement>{{number, "SSENSOR(1)." + array + "(1).POLYMERPROP", "", "text", "\"yes\""},
+                                  {number + 1, "SSENSOR(1)." + array + "(1).SEGMENTS", "", "set", "{\"S1\", \"S2\"}"}};
   };
   auto polymerCase = [](const char* phases) {
     return std::vector<std::pair<std::string, std::string>>{{"VALIDPHASES", phases},
@@ -212,9 +214,11 @@ TEST(SensorAssignments, WhatTheSubModelIsHanded) {
       {"defaults", {}, {}},
       {"VL, no phase properties", {{"VALIDPHASES", "Vapor-Liquid"}}, {}},
       {"VL", {{"VALIDPHASES", "Vapor-Liquid"}, {"SSENSOR(1).CALCPHASEPROPS", "Yes"}}, {flashBasis(36, "PFLASH2")}},
-      {"VLFW", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"SSENSOR(1).CALCPHASEPROPS", "Yes"}},
+      {"VLFW",
+       {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"SSENSOR(1).CALCPHASEPROPS", "Yes"}},
        {flashBasis(37, "PFLASH2W")}},
-      {"VLL", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"SSENSOR(1).CALCPHASEPROPS", "Yes"}},
+      {"VLL",
+       {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"SSENSOR(1).CALCPHASEPROPS", "Yes"}},
        {flashBasis(38, "PFLASH3")}},
       {"polymer, LO", polymerCase("Liquid-Only"), polymer(40, "PLIQ")},
       {"polymer, LFW", polymerCase("Liquid-FreeWater"), polymer(42, "PLIQW")},

@@ -77,8 +77,8 @@ TEST(SensorEquations, TheRuleThatHoldsFirst) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.calc) + ", " + c.phases + ", " + c.phase);
-    SensorRun run(Given(
-        {{"VALIDPHASES", c.phases}, {"SSENSOR(1).CALCPHASEPROPS", c.calc}, {"SSENSOR(1).PROPPHASE", c.phase}}));
+    SensorRun run(
+        Given({{"VALIDPHASES", c.phases}, {"SSENSOR(1).CALCPHASEPROPS", c.calc}, {"SSENSOR(1).PROPPHASE", c.phase}}));
     ASSERT_NE(run.sensor, nullptr);
     const Own own = OwnEquations(run);
     EXPECT_EQ(own.names, c.names);
@@ -132,11 +132,10 @@ TEST(SensorEquations, TokensAndNonZeros) {
   const char* components[] = {"A", "B", "C"};
   for (size_t k = 0; k < 3; ++k) {
     const std::string c = std::string("(\"") + components[k] + "\")";
-    EXPECT_EQ(eqn8[k]->tokens,
-              (std::vector<std::string>{"op:20", "op:21", "op:19", "var:SSENSOR(1).LF1", "var:SSENSOR(1).LF2",
-                                        "var:SSENSOR(1).ZPROPS" + c, "op:19", "op:21", "var:SSENSOR(1).LF1",
-                                        "var:SSENSOR(1).X1" + c, "op:21", "var:SSENSOR(1).LF2",
-                                        "var:SSENSOR(1).X2" + c}));
+    EXPECT_EQ(eqn8[k]->tokens, (std::vector<std::string>{"op:20", "op:21", "op:19", "var:SSENSOR(1).LF1",
+                                                         "var:SSENSOR(1).LF2", "var:SSENSOR(1).ZPROPS" + c, "op:19",
+                                                         "op:21", "var:SSENSOR(1).LF1", "var:SSENSOR(1).X1" + c,
+                                                         "op:21", "var:SSENSOR(1).LF2", "var:SSENSOR(1).X2" + c}));
     EXPECT_EQ(eqn8[k]->localGroup, 2);
   }
   // Seven non-zeros for each of the three, two for the temperature.

@@ -128,9 +128,8 @@ TEST(SensorMembers, RegisteredInTableOrderWithTheirDescriptions) {
     SCOPED_TRACE(std::to_string(k + 1) + " " + kMembers[k].name);
     EXPECT_EQ(members[k]->path, std::string("SSENSOR(1).") + kMembers[k].name);
     EXPECT_EQ(members[k]->kind, kMembers[k].kind);
-    EXPECT_EQ(members[k]->description, kMembers[k].description != nullptr
-                                           ? std::optional<std::string>(kMembers[k].description)
-                                           : std::nullopt);
+    EXPECT_EQ(members[k]->description,
+              kMembers[k].description != nullptr ? std::optional<std::string>(kMembers[k].description) : std::nullopt);
     EXPECT_EQ(members[k]->direction, 0);
   }
 }
@@ -145,13 +144,13 @@ TEST(SensorMembers, EachSubModelArrayIsBuiltBeforeItsSet) {
   sensor->AddRef();
   auto at = [](const void* member) { return reinterpret_cast<const char*>(member); };
   EXPECT_LT(at(&sensor->SOLMODE), at(&sensor->PVAP));
-  for (const auto& [array, set] : std::vector<std::pair<const void*, const void*>>{
-           {&sensor->PVAP, &sensor->EQ_PVAP_SET1},
-           {&sensor->PLIQ, &sensor->EQ_PLIQ_SET1},
-           {&sensor->PLIQW, &sensor->EQ_PLIQW_SET1},
-           {&sensor->PFLASH2, &sensor->EQ_PFLASH2_SET1},
-           {&sensor->PFLASH2W, &sensor->EQ_PFLASH2W_SET1},
-           {&sensor->PFLASH3, &sensor->EQ_PFLASH3_SET1}})
+  for (const auto& [array, set] :
+       std::vector<std::pair<const void*, const void*>>{{&sensor->PVAP, &sensor->EQ_PVAP_SET1},
+                                                        {&sensor->PLIQ, &sensor->EQ_PLIQ_SET1},
+                                                        {&sensor->PLIQW, &sensor->EQ_PLIQW_SET1},
+                                                        {&sensor->PFLASH2, &sensor->EQ_PFLASH2_SET1},
+                                                        {&sensor->PFLASH2W, &sensor->EQ_PFLASH2W_SET1},
+                                                        {&sensor->PFLASH3, &sensor->EQ_PFLASH3_SET1}})
     EXPECT_LT(at(array), at(set));
   EXPECT_LT(at(&sensor->EQ_PVAP_SET1), at(&sensor->PLIQ));
   EXPECT_LT(at(&sensor->EQ_PFLASH3_SET1), at(&sensor->POLYMER_IN_STREAM));
@@ -186,10 +185,26 @@ TEST(SensorMembers, WhatEachReferenceReachesInTheStream) {
 // The first sizing of the sensor's arrays, in member order; the stream
 // sizes MWC and ZN, which the references reach.
 TEST(SensorMembers, DimensionsOfItsOwnArrays) {
-  const std::vector<std::string> kOrder = {"FCCUM",          "FMCCUM",        "TRUE_Y",   "TRUE_X",  "TRUE_S",
-                                           "TRUESOLIDFLOW",  "TRUELIQUIDFLOW", "TRUEVAPORFLOW", "TRUEFLOW", "ZPROPS",
-                                           "Y",              "X",             "X1",       "X2",      "PVAP",
-                                           "PLIQ",           "PLIQW",         "PFLASH2",  "PFLASH2W", "PFLASH3",
+  const std::vector<std::string> kOrder = {"FCCUM",
+                                           "FMCCUM",
+                                           "TRUE_Y",
+                                           "TRUE_X",
+                                           "TRUE_S",
+                                           "TRUESOLIDFLOW",
+                                           "TRUELIQUIDFLOW",
+                                           "TRUEVAPORFLOW",
+                                           "TRUEFLOW",
+                                           "ZPROPS",
+                                           "Y",
+                                           "X",
+                                           "X1",
+                                           "X2",
+                                           "PVAP",
+                                           "PLIQ",
+                                           "PLIQW",
+                                           "PFLASH2",
+                                           "PFLASH2W",
+                                           "PFLASH3",
                                            "SFLOWC"};
   struct Case {
     int components;
@@ -205,9 +220,9 @@ TEST(SensorMembers, DimensionsOfItsOwnArrays) {
       if (d.array->Owner() == run.sensor && order.size() < kOrder.size()) order.push_back(d.array->Name());
     EXPECT_EQ(order, kOrder);
     EQ_STRMSENSOR& s = *run.sensor;
-    for (const EQ_Matrix* array : std::vector<const EQ_Matrix*>{
-             &s.FCCUM, &s.FMCCUM, &s.TRUE_Y, &s.TRUE_X, &s.TRUE_S, &s.TRUESOLIDFLOW, &s.TRUELIQUIDFLOW,
-             &s.TRUEVAPORFLOW, &s.TRUEFLOW, &s.ZPROPS, &s.Y, &s.X, &s.X1, &s.X2})
+    for (const EQ_Matrix* array : std::vector<const EQ_Matrix*>{&s.FCCUM, &s.FMCCUM, &s.TRUE_Y, &s.TRUE_X, &s.TRUE_S,
+                                                                &s.TRUESOLIDFLOW, &s.TRUELIQUIDFLOW, &s.TRUEVAPORFLOW,
+                                                                &s.TRUEFLOW, &s.ZPROPS, &s.Y, &s.X, &s.X1, &s.X2})
       EXPECT_EQ(array->ElementCount(), c.components) << array->Name();
     for (const EQ_Matrix* array :
          std::vector<const EQ_Matrix*>{&s.PVAP, &s.PLIQ, &s.PLIQW, &s.PFLASH2, &s.PFLASH2W, &s.PFLASH3})
@@ -227,9 +242,9 @@ TEST(SensorMembers, IdentityAndDerivation) {
     const char* text;
     bool derives;
   };
-  for (const Case& c : {Case{"Model STRMSENSOR\tV7.3", true}, Case{"model strmsensor\tv7.3", true},
-                        Case{"Model STRMSENSOR", false}, Case{"Model SENSOR\tV7.3", false},
-                        Case{"Model STRMSENSOR V7.3", false}}) {
+  for (const Case& c :
+       {Case{"Model STRMSENSOR\tV7.3", true}, Case{"model strmsensor\tv7.3", true}, Case{"Model STRMSENSOR", false},
+        Case{"Model SENSOR\tV7.3", false}, Case{"Model STRMSENSOR V7.3", false}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(run.sensor->ContainerDerivesFrom(c.text), c.derives);
   }
@@ -305,8 +320,7 @@ TEST(SensorMembers, TheFactoryMakesAConstructedSensor) {
 // Without a stream each of the seven references reaches nothing, and the
 // sensor still counts and emits on stand-ins.
 TEST(SensorMembers, WithoutAStream) {
-  const testsupport::Output alone =
-      testsupport::Quorvel("show STRMSENSOR --components A,B,C --set CALCPHASEPROPS=Yes");
+  const testsupport::Output alone = testsupport::Quorvel("show STRMSENSOR --components A,B,C --set CALCPHASEPROPS=Yes");
   EXPECT_EQ(alone.status, 1);
   int references = 0;
   for (const Registration& m : kMembers)

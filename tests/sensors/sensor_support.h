@@ -15,19 +15,19 @@
 // The stream's side: each property of the kind the sensor's reference names;
 // its Z beside ZN, which the sensor's Z reaches; SENSORACTIVE switches the
 // sensor, CARRIESPOLYMER hands it the polymer option and the segments.
-#define QV_SENSOR_HOLDER_MEMBERS(M)                                                            \
-  M(MEMBER, EQ_FLOW_MOL_REV, F, "Total mole flow")                                             \
-  M(MEMBER, EQ_FLOW_VOL_REV, FV, "Total volume flow")                                          \
-  M(MEMBER, EQ_ENTH_MOL, H, "Molar enthalpy")                                                  \
-  M(ARRAY, EQ_ARRAY_S, EQ_MOLWEIGHT, MWC, "Component molar weight", OVER(ComponentList()))     \
-  M(MEMBER, EQ_PRESSURE, P, "Pressure")                                                        \
-  M(MEMBER, EQ_TEMPERATURE, T, "Temperature")                                                  \
-  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, Z, nullptr, OVER(ComponentList()))                     \
-  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, ZN, "Mole fraction", OVER(ComponentList()))            \
-  M(MEMBER, EQ_VALIDFWPHASETYPE, VALIDPHASES, "Valid phases")                                  \
-  M(MEMBER, EQ_YESNO, SENSORACTIVE, nullptr)                                                   \
-  M(MEMBER, EQ_YESNO, CARRIESPOLYMER, nullptr)                                                 \
-  M(MEMBER, EQ_STRINGSET, SEGMENTS, nullptr)                                                   \
+#define QV_SENSOR_HOLDER_MEMBERS(M)                                                        \
+  M(MEMBER, EQ_FLOW_MOL_REV, F, "Total mole flow")                                         \
+  M(MEMBER, EQ_FLOW_VOL_REV, FV, "Total volume flow")                                      \
+  M(MEMBER, EQ_ENTH_MOL, H, "Molar enthalpy")                                              \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLWEIGHT, MWC, "Component molar weight", OVER(ComponentList())) \
+  M(MEMBER, EQ_PRESSURE, P, "Pressure")                                                    \
+  M(MEMBER, EQ_TEMPERATURE, T, "Temperature")                                              \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, Z, nullptr, OVER(ComponentList()))                 \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, ZN, "Mole fraction", OVER(ComponentList()))        \
+  M(MEMBER, EQ_VALIDFWPHASETYPE, VALIDPHASES, "Valid phases")                              \
+  M(MEMBER, EQ_YESNO, SENSORACTIVE, nullptr)                                               \
+  M(MEMBER, EQ_YESNO, CARRIESPOLYMER, nullptr)                                             \
+  M(MEMBER, EQ_STRINGSET, SEGMENTS, nullptr)                                               \
   M(MAPPED, EQ_ARRAY_I, EQ_STRMSENSOR, SSENSOR, nullptr, "TSTREAM\0T\0Z\0ZN\0", OWN(EQ_INTEGERSET))
 
 class SensorHolder : public qv::Generated<SensorHolder, EQ_GENERICMODEL> {
@@ -36,14 +36,14 @@ class SensorHolder : public qv::Generated<SensorHolder, EQ_GENERICMODEL> {
 };
 
 // The same without ZN, which the sensor's Z is mapped to.
-#define QV_SENSOR_WRONG_HOLDER_MEMBERS(M)                                                      \
-  M(MEMBER, EQ_FLOW_MOL_REV, F, nullptr)                                                       \
-  M(MEMBER, EQ_FLOW_VOL_REV, FV, nullptr)                                                      \
-  M(MEMBER, EQ_ENTH_MOL, H, nullptr)                                                           \
-  M(ARRAY, EQ_ARRAY_S, EQ_MOLWEIGHT, MWC, nullptr, OVER(ComponentList()))                      \
-  M(MEMBER, EQ_PRESSURE, P, nullptr)                                                           \
-  M(MEMBER, EQ_TEMPERATURE, T, nullptr)                                                        \
-  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, Z, nullptr, OVER(ComponentList()))                     \
+#define QV_SENSOR_WRONG_HOLDER_MEMBERS(M)                                  \
+  M(MEMBER, EQ_FLOW_MOL_REV, F, nullptr)                                   \
+  M(MEMBER, EQ_FLOW_VOL_REV, FV, nullptr)                                  \
+  M(MEMBER, EQ_ENTH_MOL, H, nullptr)                                       \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLWEIGHT, MWC, nullptr, OVER(ComponentList()))  \
+  M(MEMBER, EQ_PRESSURE, P, nullptr)                                       \
+  M(MEMBER, EQ_TEMPERATURE, T, nullptr)                                    \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, Z, nullptr, OVER(ComponentList())) \
   M(MAPPED, EQ_ARRAY_I, EQ_STRMSENSOR, SSENSOR, nullptr, "TSTREAM\0T\0Z\0ZN\0", OWN(EQ_INTEGERSET))
 
 class SensorWrongHolder : public qv::Generated<SensorWrongHolder, EQ_GENERICMODEL> {
