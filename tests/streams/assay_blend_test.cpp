@@ -5,16 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "host/checks.h"
 #include "host/report.h"
-#include "runtime/evaluator.h"
 #include "tests/streams/element_holder.h"
 #include "tests/support/adopt.h"
+#include "tests/support/held_model.h"
 #include "tests/support/quorvel.h"
 
 namespace {
@@ -73,47 +72,15 @@ struct Held {
   const Names& errors() const { return session.recorder().errors; }
   host::Report report() const { return host::MakeReport(session); }
 
-  // The element's rows of the last round, "n TARGET := VALUE (kind)" with
-  // targets below the element.
-  Names Rows() const {
-    Names rows;
-    const std::string e = kind.Element();
-    for (const host::Report::Assignment& a : report().assignments) {
-      if (a.container != e) continue;
-      std::string target = a.target.rfind(e + ".", 0) == 0 ? a.target.substr(e.size() + 1) : a.target;
-      rows.push_back(std::to_string(a.number) + " " + target + (a.attribute.empty() ? "" : "." + a.attribute) +
-                     " := " + a.value + " (" + a.kind + ")" + (a.applied ? "" : " not applied"));
-    }
-    return rows;
-  }
-  // The equations as "name local-group", each of the element's.
+  // The element's rows of the last round, targets below the element.
+  Names Rows() const { return testsupport::HeldRows(report(), kind.Element()); }
+  // The equations as "name local-group", each of them the element's.
   Names Equations() const {
-    Names out;
-    for (const host::Report::Equation& e : report().equations) {
-      EXPECT_EQ(e.container, kind.Element()) << e.name;
-      out.push_back(e.name + " " + std::to_string(e.localGroup));
-    }
-    return out;
+    for (const host::Report::Equation& e : report().equations) EXPECT_EQ(e.container, kind.Element()) << e.name;
+    return testsupport::EquationRows(report());
   }
-  Names Tokens(const std::string& name, int nth = 0) const {
-    for (const host::Report::Equation& e : report().equations)
-      if (e.name == name && nth-- == 0) return e.tokens;
-    ADD_FAILURE() << "no equation " << name;
-    return {};
-  }
-  // The residual of the nth equation named so, at the current values.
-  double Residual(const std::string& name, int nth = 0) const {
-    const auto& equations = session.recorder().equations;
-    for (size_t k = 0; k < equations.size(); ++k)
-      if (name == equations[k].name && nth-- == 0) {
-        const zrk::Evaluator evaluator(session.recorder(), session.root(), "HOLDER");
-        const zrk::Evaluation e = evaluator.Equation(k, false);
-        EXPECT_TRUE(e.ok) << e.error;
-        return e.value;
-      }
-    ADD_FAILURE() << "no equation " << name;
-    return NAN;
-  }
+  Names Tokens(const std::string& name, int nth = 0) const { return testsupport::TokensOf(report(), name, nth); }
+  double Residual(const std::string& name) const { return testsupport::ResidualOf(session, "HOLDER", name); }
 };
 
 bool Mentions(const Names& texts, const std::string& part) {
