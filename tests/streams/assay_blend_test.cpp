@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -158,6 +159,10 @@ TEST_P(EachKind, IdentityIsItsOwnInAnyLetterCase) {
   EXPECT_TRUE(element.ContainerDerivesFrom(EQ_GENERICMODEL::EQ_ContainerId()));
   EXPECT_FALSE(element.ContainerDerivesFrom(kind.other));
   EXPECT_FALSE(element.ContainerDerivesFrom((std::string("Model ") + kind.type).c_str()));
+  // Its data block: its length first.
+  const auto* data = static_cast<const int*>(library.Symbol(std::string("_JacData") + kind.type));
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(*data, 220);
 }
 
 // Alone it reaches no stream: each reference is one error naming it, and
