@@ -66,6 +66,8 @@ namespace {
 const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderReferences = {
     {"PROPS_LIQUID_EXT", {"P", "T", "X"}},
     {"VEXRXNPARAMUNION", {"ACTIVEPHASE", "PROPOPTION"}},
+    {"ASSAY", {"COMPBASIS", "FLOWBASIS", "MWC", "VLSTDC"}},
+    {"BLEND", {"COMPBASIS", "FLOWBASIS", "MWC", "VLSTDC"}},
     {"CALCKEQ", {"CLSDIST", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ", "T"}},
     {"PROPS_FLASH2_EXT", {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}},
     {"PROPS_FLASH2W_EXT",
