@@ -12,9 +12,9 @@
 #include "flash/props_flash2.h"
 #include "flash/props_flash2w.h"
 #include "flash/props_flash3.h"
-#include "flash/props_flash4.h"
 #include "properties/props_liquid.h"
 #include "properties/props_vapor.h"
+#include "types/component_arrays.h"
 
 // Each sub-model array is declared before its index set and registered
 // after it (OWN).
