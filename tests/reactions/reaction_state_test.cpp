@@ -264,6 +264,29 @@ INSTANTIATE_TEST_SUITE_P(
                  2, 2}),
     [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.label); });
 
+// Naming another set re-sizes every array over reactions from it at the next
+// drive, with no element left outside its set.
+TEST(ReactionState, RenamingTheSetResizesFromTheNewOne) {
+  Held h(reactiontests::SetS());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  ASSERT_EQ(h.session->AddStructure(h.library, "RS3", "VEXRXNCFG"), "");
+  const ReactionSet three = reactiontests::SetS().Reaction("R3", 1).Of("R3", "PHASE", "Liquid");
+  for (const auto& [path, value] : three.Values()) ASSERT_TRUE(h.session->Set("RS3." + path, value)) << path;
+  ASSERT_TRUE(h.session->Set("IRXNCFG", "RS3"));
+  ASSERT_TRUE(h.session->Drive()) << testing::PrintToString(h.errors());
+  EQ_VEXRXNBASEMODEL& m = h.state();
+  EXPECT_STREQ(m.IRXNCFG.v(), "RS3");
+  for (const EQ_Matrix* a : {static_cast<EQ_Matrix*>(&m.K), static_cast<EQ_Matrix*>(&m.KREV),
+                             static_cast<EQ_Matrix*>(&m.KEQ), static_cast<EQ_Matrix*>(&m.LNKEQ),
+                             static_cast<EQ_Matrix*>(&m.DRVFORCETERM), static_cast<EQ_Matrix*>(&m.DRVFORCETERMREV),
+                             static_cast<EQ_Matrix*>(&m.RATE)}) {
+    ASSERT_EQ(a->ElementCount(), 3) << a->Name();
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(a->ElementOutside(k)) << a->Name() << " " << k;
+  }
+  EXPECT_EQ(m.RATE("R3").v(), 0.0);
+  EXPECT_EQ(h.config().DHRXNCORR.ElementCount(), 3);
+}
+
 // The holder's configuration index beats the state's own start, and the
 // user's beats both.
 TEST(ReactionState, AHoldersAndAUsersConfigurationIndexBeatItsOwn) {
