@@ -96,6 +96,14 @@ std::vector<std::pair<const EQ_Type*, std::vector<const EQ_Type*>>> DimsOf(const
   return out;
 }
 
+// The state's arrays over the active phases alone, and over the reactions.
+std::vector<const EQ_Matrix*> PerPhase(EQ_VEXRXNBASEMODEL& m) {
+  return {&m.RHO, &m.MW, &m.HOLDUP, &m.CATEFF, &m.QRXNCORRPHASE};
+}
+std::vector<const EQ_Matrix*> PerReaction(EQ_VEXRXNBASEMODEL& m) {
+  return {&m.K, &m.KREV, &m.KEQ, &m.LNKEQ, &m.DRVFORCETERM, &m.DRVFORCETERMREV, &m.RATE};
+}
+
 // ------------------------------------------------------------- reaction state
 
 TEST(ReactionState, RegistersItsTwentyMembersInOrder) {
@@ -226,15 +234,8 @@ TEST_P(ReactionStateSizes, FollowTheSetsAndEmitNoEquation) {
   const int nc = static_cast<int>(c.components.size());
   EXPECT_EQ(m.Z.ElementCount(), c.phases * nc);
   EXPECT_EQ(m.COMPRATE.ElementCount(), c.phases * nc);
-  for (const EQ_Matrix* a : {static_cast<EQ_Matrix*>(&m.RHO), static_cast<EQ_Matrix*>(&m.MW),
-                             static_cast<EQ_Matrix*>(&m.HOLDUP), static_cast<EQ_Matrix*>(&m.CATEFF),
-                             static_cast<EQ_Matrix*>(&m.QRXNCORRPHASE)})
-    EXPECT_EQ(a->ElementCount(), c.phases) << a->Name();
-  for (const EQ_Matrix* a : {static_cast<EQ_Matrix*>(&m.K), static_cast<EQ_Matrix*>(&m.KREV),
-                             static_cast<EQ_Matrix*>(&m.KEQ), static_cast<EQ_Matrix*>(&m.LNKEQ),
-                             static_cast<EQ_Matrix*>(&m.DRVFORCETERM), static_cast<EQ_Matrix*>(&m.DRVFORCETERMREV),
-                             static_cast<EQ_Matrix*>(&m.RATE)})
-    EXPECT_EQ(a->ElementCount(), c.reactions) << a->Name();
+  for (const EQ_Matrix* a : PerPhase(m)) EXPECT_EQ(a->ElementCount(), c.phases) << a->Name();
+  for (const EQ_Matrix* a : PerReaction(m)) EXPECT_EQ(a->ElementCount(), c.reactions) << a->Name();
   EXPECT_EQ(reactiontests::BookkeepingOf(m)[1], 0);
   EXPECT_EQ(reactiontests::BookkeepingOf(m)[2], 0);
   EXPECT_EQ(reactiontests::BookkeepingOf(h.config())[1], 0);
@@ -276,10 +277,7 @@ TEST(ReactionState, RenamingTheSetResizesFromTheNewOne) {
   ASSERT_TRUE(h.session->Drive()) << testing::PrintToString(h.errors());
   EQ_VEXRXNBASEMODEL& m = h.state();
   EXPECT_STREQ(m.IRXNCFG.v(), "RS3");
-  for (const EQ_Matrix* a : {static_cast<EQ_Matrix*>(&m.K), static_cast<EQ_Matrix*>(&m.KREV),
-                             static_cast<EQ_Matrix*>(&m.KEQ), static_cast<EQ_Matrix*>(&m.LNKEQ),
-                             static_cast<EQ_Matrix*>(&m.DRVFORCETERM), static_cast<EQ_Matrix*>(&m.DRVFORCETERMREV),
-                             static_cast<EQ_Matrix*>(&m.RATE)}) {
+  for (const EQ_Matrix* a : PerReaction(m)) {
     ASSERT_EQ(a->ElementCount(), 3) << a->Name();
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(a->ElementOutside(k)) << a->Name() << " " << k;
   }
