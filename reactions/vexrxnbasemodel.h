@@ -45,10 +45,8 @@ class QV_API EQ_VEXRXNBASEMODEL : public qv::Generated<EQ_VEXRXNBASEMODEL, EQ_GE
 };
 QV_REFERENCE_DECLARATIONS(EQ_VEXRXNBASEMODEL)
 
-namespace qv {
-// The reaction states of a plug-flow block, one per point.
-using ReactionStates = EQ_ARRAY_I<EQ_VEXRXNBASEMODEL, EQ_VEXRXNBASEMODEL>;
-}  // namespace qv
+// The plug-flow blocks' reaction states, one per point, and the custom
+// blocks' replaceable slot for them.
 QV_INSTANCE_DECLARATION(EQ_ARRAY_I<EQ_VEXRXNBASEMODEL, EQ_VEXRXNBASEMODEL>)
 QV_INSTANCE_DECLARATION(EQ_External<EQ_ARRAY_I<EQ_VEXRXNBASEMODEL, EQ_VEXRXNBASEMODEL>>)
 QV_INSTANCE_DECLARATION(EQ_Virtual<EQ_ARRAY_I<EQ_VEXRXNBASEMODEL, EQ_VEXRXNBASEMODEL>>)
