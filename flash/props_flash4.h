@@ -11,12 +11,12 @@
 #pragma once
 
 #include "flash/flash3_equations.h"
+#include "types/component_arrays.h"
 
 // The holder's component arrays the flash reaches besides the compositions,
 // K-values and segment flows.
 namespace qv {
 using InteractionParameters = EQ_ARRAY_S<EQ_POS_LARGE, EQ_POS_LARGE>;
-using MolarWeights = EQ_ARRAY_S<EQ_MOLWEIGHT, EQ_MOLWEIGHT>;
 using VapourPressures = EQ_ARRAY_S<EQ_PRESSURE, EQ_PRESSURE>;
 using MassFractions = EQ_ARRAY_S<EQ_MASSFRACTION, EQ_MASSFRACTION>;
 }  // namespace qv

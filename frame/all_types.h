@@ -4,6 +4,7 @@
 #include "frame/workstream.h"
 #include "streams/heatstream.h"
 #include "streams/talvostreams.h"
+#include "streams/assay_blend.h"
 #include "flash/props_flash2.h"
 #include "flash/props_flash2_ext.h"
 #include "flash/props_flash2_entr.h"
@@ -48,3 +49,4 @@
 #include "equilibrium/props_lwe_ext.h"
 #include "equilibrium/props_lle.h"
 #include "equilibrium/props_lle_ext.h"
+#include "sensors/strmsensor.h"

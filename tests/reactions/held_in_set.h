@@ -15,6 +15,7 @@
 #include "tests/reactions/reaction_set.h"
 #include "tests/reactions/support.h"
 #include "tests/support/adopt.h"
+#include "tests/support/held_model.h"
 
 namespace reactiontests {
 
@@ -49,50 +50,15 @@ struct HeldInSet {
   const Names& errors() const { return session->recorder().errors; }
   host::Report report() const { return host::MakeReport(*session); }
 
-  // The model's rows of the last round: "n TARGET := VALUE (kind)", the
-  // model's own members without the path to it.
-  Names Rows() const {
-    Names rows;
-    for (const host::Report::Assignment& a : report().assignments) {
-      if (a.container != held) continue;
-      std::string target = a.target;
-      if (target.rfind(held + ".", 0) == 0) target = target.substr(held.size() + 1);
-      rows.push_back(std::to_string(a.number) + " " + target + (a.attribute.empty() ? "" : "." + a.attribute) +
-                     " := " + a.value + " (" + a.kind + ")" + (a.applied ? "" : " not applied"));
-    }
-    return rows;
-  }
-  // The equations as "name group branch", a call's without its element.
-  Names Equations() const {
-    Names out;
-    for (const host::Report::Equation& e : report().equations) {
-      std::string branch;
-      for (const std::string& b : e.branch) branch += " " + b;
-      out.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup) + branch);
-    }
-    return out;
-  }
-  Names Tokens(const std::string& name, int nth = 0) const {
-    for (const host::Report::Equation& e : report().equations)
-      if (e.name == name && nth-- == 0) return e.tokens;
-    ADD_FAILURE() << "no equation " << name;
-    return {};
-  }
+  // The model's rows of the last round (testsupport::HeldRows).
+  Names Rows() const { return testsupport::HeldRows(report(), held); }
+  // The equations as "name group branch" (testsupport::EquationRows).
+  Names Equations() const { return testsupport::EquationRows(report()); }
+  Names Tokens(const std::string& name, int nth = 0) const { return testsupport::TokensOf(report(), name, nth); }
   // Gives an operand its current value, as the solver would.
   void Value(EQ_VarParam& operand, double value) { operand.SetCurrentValue(value); }
   // The residual of the first equation named so, at the current values.
-  double Residual(const std::string& name) const {
-    const auto& equations = session->recorder().equations;
-    for (size_t k = 0; k < equations.size(); ++k)
-      if (name == equations[k].name) {
-        const zrk::Evaluator evaluator(session->recorder(), session->root(), "HOLDER");
-        const zrk::Evaluation e = evaluator.Equation(k, false);
-        EXPECT_TRUE(e.ok) << e.error;
-        return e.value;
-      }
-    ADD_FAILURE() << "no equation " << name;
-    return NAN;
-  }
+  double Residual(const std::string& name) const { return testsupport::ResidualOf(*session, "HOLDER", name); }
 };
 
 

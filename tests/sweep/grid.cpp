@@ -66,6 +66,8 @@ namespace {
 const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderReferences = {
     {"PROPS_LIQUID_EXT", {"P", "T", "X"}},
     {"VEXRXNPARAMUNION", {"ACTIVEPHASE", "PROPOPTION"}},
+    {"ASSAY", {"COMPBASIS", "FLOWBASIS", "MWC", "VLSTDC"}},
+    {"BLEND", {"COMPBASIS", "FLOWBASIS", "MWC", "VLSTDC"}},
     {"CALCKEQ", {"CLSDIST", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ", "T"}},
     {"PROPS_FLASH2_EXT", {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}},
     {"PROPS_FLASH2W_EXT",
@@ -78,6 +80,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
      {"CHI", "HL1", "HL2", "HLP", "HV", "KP2", "LF1", "LF2", "LFP", "MWC", "MWL1", "MWL2", "MWP", "P", "PARTITION",
       "PHIP", "PSAT", "RHOL1", "RHOL2", "RHOLP", "RHOML1", "RHOV", "SFLOWC", "SMOMC", "T", "TAU_KPY", "VF", "X1", "X2",
       "XMA", "XMM", "XMP", "XP", "Y", "ZMOMC"}},
+    {"STRMSENSOR", {"F", "FV", "H", "MWC", "P", "TSTREAM", "Z"}},
 };
 
 // The error of a reference that has no holder to reach into.

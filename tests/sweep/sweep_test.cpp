@@ -19,7 +19,16 @@ TEST_P(EveryType, DrivesEveryCombinationCleanly) {
   const std::string& type = GetParam();
   const sweep::Inputs inputs = sweep::Discover(type);
   ASSERT_EQ(inputs.error, "");
-  for (const sweep::Combination& c : sweep::Grid(inputs)) {
+  const std::vector<sweep::Combination> grid = sweep::Grid(inputs);
+  // First runs build the defaults that live as long as the process (those of
+  // a type met only as an array element the combination makes): each
+  // combination is driven once before the runs that count the heap.
+  for (const sweep::Combination& c : grid) {
+    host::Session warm;
+    std::string refusal;
+    sweep::Apply(warm, type, c, refusal);
+  }
+  for (const sweep::Combination& c : grid) {
     const std::string what = type + " with " + c.Describe();
     const long long liveBefore = zrk::CurrentAllocatorCounters().live();
     {

@@ -1,0 +1,108 @@
+// The stream property sensor driven as a stream drives it: held as element 1
+// of SSENSOR by a model with the stream's properties that the sensor reaches,
+// its ZN among them, and its valid phases copied into the sensor.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sensors/strmsensor.h"
+#include "tests/flash/flash2_support.h"
+
+// The stream's side: each property of the kind the sensor's reference names;
+// its Z beside ZN, which the sensor's Z reaches; SENSORACTIVE switches the
+// sensor, CARRIESPOLYMER hands it the polymer option and the segments.
+#define QV_SENSOR_HOLDER_MEMBERS(M)                                                        \
+  M(MEMBER, EQ_FLOW_MOL_REV, F, "Total mole flow")                                         \
+  M(MEMBER, EQ_FLOW_VOL_REV, FV, "Total volume flow")                                      \
+  M(MEMBER, EQ_ENTH_MOL, H, "Molar enthalpy")                                              \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLWEIGHT, MWC, "Component molar weight", OVER(ComponentList())) \
+  M(MEMBER, EQ_PRESSURE, P, "Pressure")                                                    \
+  M(MEMBER, EQ_TEMPERATURE, T, "Temperature")                                              \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, Z, nullptr, OVER(ComponentList()))                 \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, ZN, "Mole fraction", OVER(ComponentList()))        \
+  M(MEMBER, EQ_VALIDFWPHASETYPE, VALIDPHASES, "Valid phases")                              \
+  M(MEMBER, EQ_YESNO, SENSORACTIVE, nullptr)                                               \
+  M(MEMBER, EQ_YESNO, CARRIESPOLYMER, nullptr)                                             \
+  M(MEMBER, EQ_STRINGSET, SEGMENTS, nullptr)                                               \
+  M(MAPPED, EQ_ARRAY_I, EQ_STRMSENSOR, SSENSOR, nullptr, "TSTREAM\0T\0Z\0ZN\0", OWN(EQ_INTEGERSET))
+
+class SensorHolder : public qv::Generated<SensorHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(SensorHolder, QV_SENSOR_HOLDER_MEMBERS)
+  void Statements(const qv::Assignments& set);
+};
+
+// The same without ZN, which the sensor's Z is mapped to.
+#define QV_SENSOR_WRONG_HOLDER_MEMBERS(M)                                  \
+  M(MEMBER, EQ_FLOW_MOL_REV, F, nullptr)                                   \
+  M(MEMBER, EQ_FLOW_VOL_REV, FV, nullptr)                                  \
+  M(MEMBER, EQ_ENTH_MOL, H, nullptr)                                       \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLWEIGHT, MWC, nullptr, OVER(ComponentList()))  \
+  M(MEMBER, EQ_PRESSURE, P, nullptr)                                       \
+  M(MEMBER, EQ_TEMPERATURE, T, nullptr)                                    \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, Z, nullptr, OVER(ComponentList())) \
+  M(MAPPED, EQ_ARRAY_I, EQ_STRMSENSOR, SSENSOR, nullptr, "TSTREAM\0T\0Z\0ZN\0", OWN(EQ_INTEGERSET))
+
+class SensorWrongHolder : public qv::Generated<SensorWrongHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(SensorWrongHolder, QV_SENSOR_WRONG_HOLDER_MEMBERS)
+  void Statements(const qv::Assignments& set);
+};
+
+namespace sensortest {
+
+using flashtest::Inputs;
+
+// Inputs over {A, B, C} with member texts set as the user sets them, paths
+// from the holder ("SSENSOR(1).CALCPHASEPROPS", "VALIDPHASES").
+inline Inputs Given(std::vector<std::pair<std::string, std::string>> sets,
+                    std::vector<std::string> components = {"A", "B", "C"}) {
+  Inputs in;
+  in.components = std::move(components);
+  in.sets = std::move(sets);
+  return in;
+}
+
+// A sensor held by SensorHolder and driven; `sensor` is null while the
+// holder has no sensor.
+struct SensorRun : flashtest::DrivenFlash {
+  SensorHolder* holder = nullptr;
+  EQ_STRMSENSOR* sensor = nullptr;
+
+  explicit SensorRun(const Inputs& in = {}) {
+    holder = testsupport::AdoptNew<SensorHolder>(session, "SHOLDER");
+    flashtest::Give(session, in);
+    Drive(holder, 0);
+    if (holder->SSENSOR.ElementCount() == 1) sensor = &holder->SSENSOR(1);
+  }
+
+  // Equation names in order, each once for a run of equal names.
+  std::vector<std::string> runs() const {
+    std::vector<std::string> out;
+    for (const std::string& name : names())
+      if (out.empty() || out.back() != name) out.push_back(name);
+    return out;
+  }
+  // The equations of a name.
+  std::vector<const host::Report::Equation*> all(const std::string& name) const {
+    std::vector<const host::Report::Equation*> out;
+    for (const host::Report::Equation& e : report.equations)
+      if (e.name == name) out.push_back(&e);
+    return out;
+  }
+  const host::Report::Container* container(const std::string& path) const {
+    for (const host::Report::Container& c : report.containers)
+      if (c.path == path) return &c;
+    return nullptr;
+  }
+};
+
+// The paths of the sensor's sub-model arrays, in member order.
+inline const std::vector<std::string>& SubModelArrays() {
+  static const std::vector<std::string> arrays = {"PVAP", "PLIQ", "PLIQW", "PFLASH2", "PFLASH2W", "PFLASH3"};
+  return arrays;
+}
+
+}  // namespace sensortest
