@@ -29,6 +29,8 @@
 #include "reactions/vexrxnbasecfg.h"
 #include "reactions/vexrxncfg.h"
 #include "reactions/calckeq.h"
+#include "reactions/vexrxnbasemodel.h"
+#include "reactions/vexrxnbasecfgmodel.h"
 #include "control/signalselector.h"
 #include "control/sensor.h"
 #include "control/onoffcontrol.h"

@@ -360,6 +360,19 @@ QV_KEEP EQ_PortType* EQ_MULTIPORT<P>::FindConnectionPort(const char* name) {
   QV_REFERENCE_INSTANCES(S)                 \
   template class EQ_GLOBALSTRUCTUREREFNAME<S>;
 
+// A model's: its references, and the array of it by number with that array's
+// references (a holder's sub-models, and the replaceable slot for them).
+#define QV_MODEL_ARRAY_DECLARATIONS(T)                    \
+  QV_REFERENCE_DECLARATIONS(T)                            \
+  QV_INSTANCE_DECLARATION(EQ_ARRAY_I<T, T>)               \
+  QV_INSTANCE_DECLARATION(EQ_External<EQ_ARRAY_I<T, T>>) \
+  QV_INSTANCE_DECLARATION(EQ_Virtual<EQ_ARRAY_I<T, T>>)
+#define QV_MODEL_ARRAY_INSTANCES(T)              \
+  QV_REFERENCE_INSTANCES(T)                      \
+  template class EQ_ARRAY_I<T, T>;               \
+  template class EQ_External<EQ_ARRAY_I<T, T>>; \
+  template class EQ_Virtual<EQ_ARRAY_I<T, T>>;
+
 // The fifteen instances of a port type EQ_<PORT>: its references, the array
 // of it with its references, the multiport, and the three direction classes
 // (defined here) with their references.

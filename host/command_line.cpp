@@ -76,6 +76,21 @@ std::string ReadOption(CommandLine& line, const std::string& text) {
   return "";
 }
 
+// --structure NAME=STYPE: the name must be one a member path can start with.
+std::string ReadStructure(CommandLine& line, const std::string& text) {
+  const size_t eq = text.find('=');
+  if (eq == std::string::npos || eq == 0 || eq + 1 == text.size())
+    return "--structure takes NAME=STYPE, not '" + text + "'";
+  const std::string name = text.substr(0, eq);
+  if (name.find_first_of(".()\", \t") != std::string::npos)
+    return "--structure '" + text + "': '" + name + "' is not a name";
+  for (const CommandLine::StructureInput& s : line.structures)
+    if (SUValue::CompareCI(s.name.c_str(), name.c_str()) == 0)
+      return "--structure '" + text + "': the name " + name + " is given twice";
+  line.structures.push_back({name, text.substr(eq + 1)});
+  return "";
+}
+
 // Every option, in the order the usage lists them.
 const OptionSpec kOptions[] = {
     {"--components", "[PATH=]A,B,...", Bit(Command::Show), true, ReadComponents},
@@ -87,6 +102,7 @@ const OptionSpec kOptions[] = {
        line.inputs.push_back({CommandLine::Input::Kind::Set, value.substr(0, eq), value.substr(eq + 1)});
        return std::string();
      }},
+    {"--structure", "NAME=STYPE", Bit(Command::Show), true, ReadStructure},
     {"--connect", "PATH", Bit(Command::Show), true,
      [](CommandLine& line, const std::string& value) {
        if (value.empty()) return std::string("--connect needs the path of a port or a variable, not ''");

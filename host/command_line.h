@@ -26,6 +26,11 @@ struct CommandLine {
     std::vector<std::string> items;
   };
 
+  // A flowsheet structure to create before the drive.
+  struct StructureInput {
+    std::string name, type;
+  };
+
   Command command = Command::List;
   std::string type;  // show: the type to create
   bool json = false;
@@ -34,6 +39,7 @@ struct CommandLine {
   std::string library;    // show: another model library's path; empty for Quorvel250_1
   std::vector<ListInput> lists;
   std::vector<Input> inputs;
+  std::vector<StructureInput> structures;  // show: in the order given
 };
 
 struct ParsedCommandLine {

@@ -230,6 +230,8 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
     }
     EQ_Type* next = nullptr;
     if (auto* container = dynamic_cast<EQ_Container*>(current)) next = container->FindMember(name.c_str());
+    // A path may start at one of the flowsheet's structures.
+    if (next == nullptr && current == root_) next = r.FindStructure(name.c_str());
     if (next == nullptr)
       if (auto* port = dynamic_cast<EQ_PortType*>(current))
         if (SUValue::CompareCI(name.c_str(), "CONNECTED") == 0) next = &port->CONNECTED;

@@ -79,6 +79,12 @@ class Session {
   bool Create(const ModelLibrary& library, const std::string& type);
   // Takes over one reference of an object made elsewhere (tests).
   bool Adopt(IUnknown* object, const std::string& typeName);
+  // Creates the flowsheet's global structure `name` of the exported
+  // structure type `type`, driven and reported like those the models make and
+  // reached by paths that start with its name. Gives what is wrong with the
+  // request (an unknown type, a model type, an empty name, a name given twice
+  // or one the model has as a member), or "" when it was made.
+  std::string AddStructure(const ModelLibrary& library, const std::string& name, const std::string& type);
 
   // The member at a dotted path below the root ("IN_WS.W", "SIG(1)",
   // "X(\"WATER\")"), or null with the error recorded.

@@ -4,7 +4,8 @@
 //   quorvel list
 //   quorvel types [--json]
 //   quorvel show TYPE [--components [PATH=]A,B,...]... [--option [PATH:]NAME=V1,V2,...]...
-//                     [--set PATH=VALUE]... [--connect PATH]... [--connect-output PATH]...
+//                     [--set PATH=VALUE]... [--structure NAME=STYPE]... [--connect PATH]...
+//                     [--connect-output PATH]...
 //                     [--time T] [--evaluate] [--json] [--library PATH]
 //
 // --library shows a type of another model library (a user's own, built
@@ -74,6 +75,11 @@ int List(const host::ModelLibrary& library) {
 int Show(const host::ModelLibrary& library, const host::CommandLine& line) {
   host::Session session;
   bool ok = Create(session, library, line.type);
+  for (const host::CommandLine::StructureInput& s : line.structures) {
+    if (!ok) break;
+    const std::string problem = session.AddStructure(library, s.name, s.type);
+    if (!problem.empty()) return Usage(problem);
+  }
   for (const host::CommandLine::ListInput& l : line.lists)
     ok = ok && (l.name.empty() ? session.SetComponents(l.path, l.items) : session.SetOption(l.path, l.name, l.items));
   // Later inputs beat earlier ones, as the user wrote them.

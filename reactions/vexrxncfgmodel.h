@@ -1,14 +1,16 @@
 // The configuration model of a reaction set: the quantities of the set as a
-// whole that every reaction model reads (the power method, its smoothing
-// parameter, the catalyst data). Its members and statements are not built
-// yet; the class exists, without members of its own, so that the rate-law
-// models can declare their references to the holder's array of
-// configuration models (IRXNCFGMODEL).
+// whole that every reaction model reads. It stands on the base
+// configuration (molar weights, catalyst data, heats of reaction and their
+// corrections, property option), which its readers reach now; its own
+// members (activities, power method and its smoothing parameter, the
+// heat-of-reaction model) are not built yet. The rate-law models declare
+// their references to the holder's array of configuration models
+// (IRXNCFGMODEL) with it.
 #pragma once
 
-#include "frame/generated.h"
+#include "reactions/vexrxnbasecfgmodel.h"
 
-class QV_API EQ_VEXRXNCFGMODEL : public qv::Generated<EQ_VEXRXNCFGMODEL, EQ_GENERICMODEL> {
+class QV_API EQ_VEXRXNCFGMODEL : public qv::Generated<EQ_VEXRXNCFGMODEL, EQ_VEXRXNBASECFGMODEL> {
   QV_CONTAINER(EQ_VEXRXNCFGMODEL, QV_NO_MEMBERS)
 };
 QV_REFERENCE_DECLARATIONS(EQ_VEXRXNCFGMODEL)

@@ -182,6 +182,10 @@ EQ_ModelType& EQ_GlobalStructureRefBase::Dereference() {
       if (structure != nullptr) {
         structure->SetPlace(nullptr, v());
         r.AddStructure(v(), structure);
+        // A misspelt name must not pass for an empty structure unnoticed;
+        // later references find this one, so the warning comes once a name.
+        r.Warning(DisplayPath(this) + " names the global structure " + v() +
+                  ", which the flowsheet does not hold; an empty one stands in");
       }
     } else if (!CheckCompatibleStructureType(structure)) {
       if (!reported_) r.Error(DisplayPath(this) + ": the global structure " + v() + " is not of the kind it refers to");

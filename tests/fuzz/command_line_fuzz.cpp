@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!parsed.ok) return 0;
   const host::CommandLine& line = parsed.line;
   if (line.command == host::CommandLine::Command::Show) FUZZ_CHECK(!line.type.empty());
-  else FUZZ_CHECK(line.inputs.empty() && line.lists.empty());
+  else FUZZ_CHECK(line.inputs.empty() && line.lists.empty() && line.structures.empty());
+  for (const host::CommandLine::StructureInput& s : line.structures) FUZZ_CHECK(!s.name.empty() && !s.type.empty());
 
   for (const host::CommandLine::Input& input : line.inputs) {
     FUZZ_CHECK(!input.path.empty());

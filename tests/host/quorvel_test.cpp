@@ -353,6 +353,39 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --set IN_WS.CONNECTED=false --connect IN_WS", "", 0, "4  W.SPEC := 1"},
         CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"}));
 
+// A flowsheet structure named on the command line: driven with the model and
+// reached by --set; each bad request a usage error naming the argument.
+INSTANTIATE_TEST_SUITE_P(
+    Structures, QuorvelCommandLine,
+    ::testing::Values(
+        CommandCase{"show VEXRXNBASEMODEL --structure RS=VEXRXNBASECFG --set IRXNCFG=RS --set RS.RXNSET=R1", "", 0,
+                    "  IRXNCFG  EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNBASECFG>  [structure]  = \"RS\"  reaches RS\n"},
+        CommandCase{"show VEXRXNBASEMODEL --structure rs=vexrxnbasecfg --set IRXNCFG=RS", "", 0,
+                    "\n  rs  group base 0, equations 0, pattern 0\n"},
+        CommandCase{"show VEXRXNBASEMODEL --structure RS=NOSUCH", "", 2,
+                    "--structure RS=NOSUCH: unknown structure type 'NOSUCH'"},
+        CommandCase{"show VEXRXNBASEMODEL --structure RS=VEXRXNBASEMODEL", "", 2,
+                    "--structure RS=VEXRXNBASEMODEL: VEXRXNBASEMODEL is a model type, not a structure type"},
+        CommandCase{"show VEXRXNBASEMODEL --structure RS=MAINPORT", "", 2,
+                    "--structure RS=MAINPORT: unknown structure type 'MAINPORT'"},
+        CommandCase{"show VEXRXNBASEMODEL --structure =VEXRXNCFG", "", 2,
+                    "--structure takes NAME=STYPE, not '=VEXRXNCFG'"},
+        CommandCase{"show VEXRXNBASEMODEL --structure RS", "", 2, "--structure takes NAME=STYPE, not 'RS'"},
+        CommandCase{"show VEXRXNBASEMODEL --structure RS=", "", 2, "--structure takes NAME=STYPE, not 'RS='"},
+        CommandCase{"show VEXRXNBASEMODEL --structure R.S=VEXRXNCFG", "", 2,
+                    "--structure 'R.S=VEXRXNCFG': 'R.S' is not a name"},
+        CommandCase{"show VEXRXNBASEMODEL --structure RS=VEXRXNCFG --structure rs=VEXRXNBASECFG", "", 2,
+                    "--structure 'rs=VEXRXNBASECFG': the name rs is given twice"},
+        CommandCase{"show VEXRXNBASEMODEL --structure t=VEXRXNCFG", "", 2,
+                    "--structure t=VEXRXNCFG: VEXRXNBASEMODEL has a member t"},
+        CommandCase{"list --structure RS=VEXRXNCFG", "", 2, "list takes no option '--structure'"},
+        CommandCase{"show VEXRXNBASEMODEL --structure RS=VEXRXNCFG --set RS.NOSUCH=1", "", 1,
+                    "unknown member 'RS.NOSUCH': RS has no member 'NOSUCH'"},
+        // A value for an element the structure makes later is held until
+        // then, and beats the structure's own statement.
+        CommandCase{"show VEXRXNBASEMODEL --structure RS=VEXRXNBASECFG --set \"RS.RXNACT(a1)=2\" --set RS.RXNACTDEF=a1",
+                    "", 0, "  11  RS.RXNACT(\"a1\") := 1  (int, level 16777216, in RS)  not applied\n"}));
+
 #if !defined(_WIN32)
 // Output that cannot be written fails the command, whatever it found.
 INSTANTIATE_TEST_SUITE_P(

@@ -327,6 +327,21 @@ TEST(StructureReferences, PlaceholderFirstThenTheNamedGlobalStructure) {
   EXPECT_EQ(m->SECOND.after, m->FIRST.after);
   EXPECT_EQ(&*m->SECOND.RXN, m->FIRST.after);
   EXPECT_EQ((*m->SECOND.RXN).K.v(), 0.5) << "K assigned through one reference is read through the other";
+
+  // No flowsheet structure had the name: one warning for it, naming the
+  // reference that first reached it; the unnamed references said nothing.
+  ASSERT_EQ(r.warnings.size(), 1u) << testing::PrintToString(r.warnings);
+  EXPECT_NE(r.warnings[0].find("FIRST.RXN names the global structure RS1"), std::string::npos) << r.warnings[0];
+}
+
+TEST(StructureReferences, AStructureTheFlowsheetHoldsIsNoWarning) {
+  host::Session session;
+  ReactionPair* m = AdoptNew<ReactionPair>(session, "REACTIONPAIR");
+  auto* held = new Reactions(true);
+  session.recorder().AddStructure("RS1", held);
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EXPECT_EQ(m->FIRST.after, held);
+  EXPECT_TRUE(session.recorder().warnings.empty()) << testing::PrintToString(session.recorder().warnings);
 }
 
 TEST(StructureReferences, AStructureOfAnotherKindIsRefused) {
