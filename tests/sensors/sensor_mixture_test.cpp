@@ -17,15 +17,6 @@ using sensortest::SensorRun;
 using Names = std::vector<std::string>;
 using Tokens = std::vector<std::string>;
 
-// The non-zeros of the calls: the session's total less those the counting
-// pass added operand by operand.
-long long CallNonZeros(const SensorRun& run) {
-  long long operands = 0;
-  for (const zrk::CountRecord& c : run.session.recorder().counts)
-    if (c.op == zrk::CountOp::NonZero || c.op == zrk::CountOp::NonZeroIter) ++operands;
-  return run.session.nonZeros() - operands;
-}
-
 std::string Own(const std::string& member) { return "var:SSENSOR(1)." + member; }
 
 TEST(SensorMixture, TheBlockOfEachPhaseSet) {
@@ -124,7 +115,7 @@ TEST(SensorTrueComposition, TheCallAndTheFlows) {
   EXPECT_EQ(call.flag, 0);
   // (3n + 3) outputs, each on the 3 + n solver inputs and itself.
   EXPECT_EQ(call.equations.size(), 12u);
-  EXPECT_EQ(CallNonZeros(run), 12 * 6);
+  EXPECT_EQ(run.callNonZeros(), 12 * 6);
   auto over = [](const std::string& array) {
     return std::vector<std::string>{array + "(\"A\")", array + "(\"B\")", array + "(\"C\")"};
   };
@@ -180,7 +171,7 @@ TEST(SensorTrueComposition, NotRequestedNoCall) {
     int calls = 0;
     for (const host::Report::ProcedureCall& c : run.report.procedureCalls) calls += c.cls == "EQProc_PTRUECMPVLS";
     EXPECT_EQ(calls, asked ? 1 : 0);
-    if (!asked) EXPECT_EQ(CallNonZeros(run), std::string(list) == "pH" ? 5 + 1 : 0);
+    if (!asked) EXPECT_EQ(run.callNonZeros(), std::string(list) == "pH" ? 5 + 1 : 0);
   }
 }
 

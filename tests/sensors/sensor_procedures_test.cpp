@@ -118,10 +118,7 @@ TEST(SensorProperties, NonZerosOfEachKind) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.list);
     SensorRun run(Given({{"SSENSOR(1).PROPERTYLIST", c.list}}));
-    long long operands = 0;
-    for (const zrk::CountRecord& r : run.session.recorder().counts)
-      if (r.op == zrk::CountOp::NonZero || r.op == zrk::CountOp::NonZeroIter) ++operands;
-    EXPECT_EQ(run.session.nonZeros() - operands, c.nonZeros);
+    EXPECT_EQ(run.callNonZeros(), c.nonZeros);
   }
 }
 

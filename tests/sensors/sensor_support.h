@@ -123,6 +123,14 @@ struct SensorRun : flashtest::DrivenFlash {
     }
     return out;
   }
+  // The non-zeros of the procedure calls: the session's total less those the
+  // counting pass added operand by operand.
+  long long callNonZeros() const {
+    long long operands = 0;
+    for (const zrk::CountRecord& c : session.recorder().counts)
+      if (c.op == zrk::CountOp::NonZero || c.op == zrk::CountOp::NonZeroIter) ++operands;
+    return session.nonZeros() - operands;
+  }
   const host::Report::Container* container(const std::string& path) const {
     for (const host::Report::Container& c : report.containers)
       if (c.path == path) return &c;
