@@ -321,8 +321,8 @@ TEST_F(SensorNumbers, EveryCombinationAgreesAndEvaluates) {
                 ADD_FAILURE() << what;
                 continue;
               }
-              for (const std::string& problem : host::PassProblems(run.session)) ADD_FAILURE() << what << ": " << problem;
-              if (std::string(list).empty()) continue;
+              for (const std::string& problem : host::PassProblems(run.session))
+                ADD_FAILURE() << what << ": " << problem;
               for (const std::string& problem : host::NumericProblems(run.session))
                 ADD_FAILURE() << what << ": " << problem;
             }
