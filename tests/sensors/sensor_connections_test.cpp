@@ -3,6 +3,7 @@
 // name and operands, and the components the connections run over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -208,6 +209,25 @@ TEST(SensorConnections, TheComponentsBothLists) {
     EXPECT_EQ(run.inGroups(3, 80).size(), 5 + c.compositions.size());
     EXPECT_EQ(host::PassProblems(run.session), std::vector<std::string>{});
   }
+}
+
+// A sensor component that the stream's ZN lacks: its connection reads the
+// element made on demand, which the host reports.
+TEST(SensorConnections, AComponentTheStreamLacks) {
+  SensorRun run(Given({{"VALIDPHASES", "Vapor-Liquid"}, {"SSENSOR(1).CALCPHASEPROPS", "Yes"}}, {"A", "B"}));
+  ASSERT_NE(run.sensor, nullptr);
+  ASSERT_TRUE(run.session.SetComponents("SSENSOR(1)", {"A", "B", "D"}));
+  run.redrive();
+  const std::vector<std::string>& warnings = run.session.recorder().warnings;
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "SHOLDER: array ZN has element (\"D\") outside its index sets"),
+            warnings.end())
+      << testing::PrintToString(warnings);
+  const std::vector<const host::Report::Equation*> feed = run.all("EQ_Eqn37");
+  ASSERT_EQ(feed.size(), 3u);
+  EXPECT_EQ(feed[2]->tokens,
+            (std::vector<std::string>{"op:20", "var:SSENSOR(1).PFLASH2(1).Z(\"D\")", "var:ZN(\"D\")"}));
+  EXPECT_EQ(host::PassProblems(run.session), std::vector<std::string>{});
 }
 
 }  // namespace
