@@ -131,6 +131,25 @@ class QV_API EQ_STRMSENSOR : public qv::Generated<EQ_STRMSENSOR, EQ_GENERICMODEL
  private:
   // Group 2: ZPROPS(c) is the composition of the phase PROPPHASE names.
   void PhaseComposition(qv::EquationWalk& eq);
+  // Groups 3 to 80: the stream's state to the chosen sub-model, its results
+  // back to the sensor, one table row each (sensors/strmsensor_links.def).
+  void Connections(qv::EquationWalk& eq);
+  template <class Array, class SubModelMember, class SensorMember>
+  void Link(qv::EquationWalk& eq, int group, const char* name, Array& array, const char* phases, bool components,
+            SubModelMember subModel, SensorMember sensor);
+  // Group 81: molar weight and densities of the mixture.
+  void MixtureProperties(qv::EquationWalk& eq);
+  // Group 82: the true composition and the true flows.
+  void TrueComposition(qv::EquationWalk& eq);
+  // Groups 83 to 90: one procedure call per requested property
+  // (sensors/strmsensor_properties.def).
+  void PropertyProcedures(qv::EquationWalk& eq);
+  // Group 91: the cumulative flows, held at zero outside a dynamic run.
+  void CumulativeFlows(qv::EquationWalk& eq);
+  // Group 92: a polymer stream's attributes to the sub-model that takes them.
+  void PolymerLinks(qv::EquationWalk& eq);
+  // Whether PROPERTYLIST asks for `property`, ignoring case.
+  bool Requested(const char* property, const qv::EquationWalk& eq) const;
   double StreamMolarWeight();
 };
 QV_REFERENCE_DECLARATIONS(EQ_STRMSENSOR)

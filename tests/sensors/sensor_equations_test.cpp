@@ -16,8 +16,8 @@ namespace {
 using sensortest::Given;
 using sensortest::SensorRun;
 
-// The sensor's own equations, in order, each name once per run of equal
-// names, and how many there are.
+// The sensor's equations of groups 1 and 2, in order, each name once per run
+// of equal names, and how many there are.
 struct Own {
   std::vector<std::string> names;
   int count = 0;
@@ -25,7 +25,7 @@ struct Own {
 Own OwnEquations(const SensorRun& run) {
   Own own;
   for (const host::Report::Equation& e : run.report.equations) {
-    if (e.container != "SSENSOR(1)") continue;
+    if (e.container != "SSENSOR(1)" || e.localGroup > 2) continue;
     ++own.count;
     if (own.names.empty() || own.names.back() != e.name) own.names.push_back(e.name);
   }
@@ -83,7 +83,7 @@ TEST(SensorEquations, TheRuleThatHoldsFirst) {
     const Own own = OwnEquations(run);
     EXPECT_EQ(own.names, c.names);
     EXPECT_EQ(own.count, c.names.size() == 2 ? 4 : 1);
-    EXPECT_EQ(run.sensor->m_localEqnCount, own.count);
+    EXPECT_EQ(run.sensor->m_localEqnCount, static_cast<int>(run.inGroups(1, 92).size()));
     EXPECT_EQ(host::PassProblems(run.session), std::vector<std::string>{});
     EXPECT_EQ(run.session.nonZeros(), run.session.incidenceEntries());
   }
@@ -139,10 +139,9 @@ TEST(SensorEquations, TokensAndNonZeros) {
     EXPECT_EQ(eqn8[k]->localGroup, 2);
   }
   // Seven non-zeros for each of the three, two for the temperature.
-  int mixedNonZeros = 0;
-  for (const zrk::CountRecord& c : mixed.session.recorder().counts)
-    if (c.op == zrk::CountOp::NonZero && c.container == mixed.sensor) ++mixedNonZeros;
-  EXPECT_EQ(mixedNonZeros, 2 + 7 * 3);
+  const std::map<int, int> mixedNonZeros = mixed.nonZerosByGroup();
+  EXPECT_EQ(mixedNonZeros.at(1), 2);
+  EXPECT_EQ(mixedNonZeros.at(2), 7 * 3);
 }
 
 TEST(SensorEquations, NoComponents) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,8 +75,12 @@ struct SensorRun : flashtest::DrivenFlash {
   explicit SensorRun(const Inputs& in = {}) {
     holder = testsupport::AdoptNew<SensorHolder>(session, "SHOLDER");
     flashtest::Give(session, in);
+    redrive();
+  }
+  // Drives the session again, after a change the test made to it.
+  void redrive() {
     Drive(holder, 0);
-    if (holder->SSENSOR.ElementCount() == 1) sensor = &holder->SSENSOR(1);
+    sensor = holder->SSENSOR.ElementCount() == 1 ? &holder->SSENSOR(1) : nullptr;
   }
 
   // Equation names in order, each once for a run of equal names.
@@ -91,6 +96,40 @@ struct SensorRun : flashtest::DrivenFlash {
     for (const host::Report::Equation& e : report.equations)
       if (e.name == name) out.push_back(&e);
     return out;
+  }
+  // The sensor's equations of the groups first to last, in order.
+  std::vector<const host::Report::Equation*> inGroups(int first, int last) const {
+    std::vector<const host::Report::Equation*> out;
+    for (const host::Report::Equation& e : report.equations)
+      if (e.container == "SSENSOR(1)" && e.localGroup >= first && e.localGroup <= last) out.push_back(&e);
+    return out;
+  }
+  // The names of those equations, each once for a run of equal names.
+  std::vector<std::string> namesInGroups(int first, int last) const {
+    std::vector<std::string> out;
+    for (const host::Report::Equation* e : inGroups(first, last))
+      if (out.empty() || out.back() != e->name) out.push_back(e->name);
+    return out;
+  }
+  // The non-zeros the counting pass added to each of the sensor's groups, by
+  // the group's number within the sensor.
+  std::map<int, int> nonZerosByGroup() const {
+    std::map<int, int> out;
+    int group = 0;
+    for (const zrk::CountRecord& c : session.recorder().counts) {
+      if (c.container != sensor) continue;
+      if (c.op == zrk::CountOp::GroupLimits) group = c.value - sensor->m_groupBase;
+      if (c.op == zrk::CountOp::NonZero) ++out[group];
+    }
+    return out;
+  }
+  // The non-zeros of the procedure calls: the session's total less those the
+  // counting pass added operand by operand.
+  long long callNonZeros() const {
+    long long operands = 0;
+    for (const zrk::CountRecord& c : session.recorder().counts)
+      if (c.op == zrk::CountOp::NonZero || c.op == zrk::CountOp::NonZeroIter) ++operands;
+    return session.nonZeros() - operands;
   }
   const host::Report::Container* container(const std::string& path) const {
     for (const host::Report::Container& c : report.containers)
