@@ -54,8 +54,12 @@ TEST(ShowReactionState, SizedFromASetNamedOnTheCommandLine) {
   const Names z = MemberPaths(report, "Z(");
   EXPECT_EQ(z.size(), 8u);
   for (const testjson::Value& m : report["members"].items) {
-    if (m["path"].text == "Z(\"Liquid\", \"D\")") EXPECT_EQ(m["value"].text, "0.25");
-    if (m["path"].text == "IRXNCFG") EXPECT_EQ(m["reaches"].text, "RS");
+    if (m["path"].text == "Z(\"Liquid\", \"D\")") {
+      EXPECT_EQ(m["value"].text, "0.25");
+    }
+    if (m["path"].text == "IRXNCFG") {
+      EXPECT_EQ(m["reaches"].text, "RS");
+    }
   }
   Names containers;
   for (const testjson::Value& c : report["containers"].items) containers.push_back(c["path"].text);

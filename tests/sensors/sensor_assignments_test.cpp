@@ -277,8 +277,11 @@ TEST(SensorAssignments, WhoseValueStands) {
 TEST(SensorAssignments, NoComponents) {
   SensorRun run(Given({}, {}));
   ASSERT_NE(run.sensor, nullptr);
-  for (int number = 15; number <= 35; ++number)
-    if (number < 21 || number > 27) EXPECT_TRUE(Numbered(run, number).empty()) << number;
+  for (int number = 15; number <= 35; ++number) {
+    if (number < 21 || number > 27) {
+      EXPECT_TRUE(Numbered(run, number).empty()) << number;
+    }
+  }
   EXPECT_EQ(Numbered(run, 21).size(), 1u);
 }
 

@@ -46,8 +46,10 @@ TEST(SensorMixture, TheBlockOfEachPhaseSet) {
     EXPECT_EQ(run.inGroups(81, 81).size(), c.names.size());
     const std::map<int, int> nonZeros = run.nonZerosByGroup();
     EXPECT_EQ(nonZeros.count(81) ? nonZeros.at(81) : 0, c.nonZeros);
-    if (!c.names.empty()) EXPECT_EQ(run.inGroups(81, 81).back()->tokens,
-                                    (Tokens{"op:20", Own("RHOM"), "op:21", Own("RHO"), Own("MW")}));
+    if (!c.names.empty()) {
+      EXPECT_EQ(run.inGroups(81, 81).back()->tokens,
+                (Tokens{"op:20", Own("RHOM"), "op:21", Own("RHO"), Own("MW")}));
+    }
   }
 }
 
@@ -171,7 +173,9 @@ TEST(SensorTrueComposition, NotRequestedNoCall) {
     int calls = 0;
     for (const host::Report::ProcedureCall& c : run.report.procedureCalls) calls += c.cls == "EQProc_PTRUECMPVLS";
     EXPECT_EQ(calls, asked ? 1 : 0);
-    if (!asked) EXPECT_EQ(run.callNonZeros(), std::string(list) == "pH" ? 5 + 1 : 0);
+    if (!asked) {
+      EXPECT_EQ(run.callNonZeros(), std::string(list) == "pH" ? 5 + 1 : 0);
+    }
   }
 }
 
