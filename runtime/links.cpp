@@ -199,8 +199,12 @@ EQ_ModelType& EQ_GlobalStructureRefBase::Dereference() {
     if (placeholder_ == nullptr) {
       placeholder_ = CreateDummyInstance();
       if (placeholder_ == nullptr) throw std::bad_alloc();
-      // It stands where the reference stands, as a sub-model of the holder.
+      // It stands where the reference stands, as a sub-model of the holder;
+      // the driver walks its tree anew and gives it a round of its own.
       placeholder_->SetPlace(Owner(), Name().c_str());
+      ++r.changes;
+      r.lastChange = "structure " + DisplayPath(placeholder_);
+      r.rounds.Lasting(r.lastChange);
     }
     structure = placeholder_;
   }
