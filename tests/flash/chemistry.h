@@ -11,6 +11,7 @@
 
 #include "flash/chemistry.h"
 #include "host/driver.h"
+#include "tests/support/flowsheet_structure.h"
 
 namespace flashtests {
 
@@ -64,14 +65,7 @@ class Chemistry {
   // as the flowsheet's global structure `name`, whose component list follows
   // the session's model. Null when it cannot be made.
   static EQ_CHEMISTRY* Register(const host::ModelLibrary& library, host::Session& session, const std::string& name) {
-    const host::ModelLibrary::Factory factory = library.FindFactory("CHEMISTRY");
-    IUnknown* object = factory != nullptr ? factory() : nullptr;
-    auto* chemistry = dynamic_cast<EQ_CHEMISTRY*>(object);
-    if (chemistry == nullptr) return nullptr;
-    chemistry->SetPlace(nullptr, name.c_str());
-    session.recorder().AddStructure(name.c_str(), chemistry);
-    object->Release();  // the flowsheet holds it
-    return chemistry;
+    return testsupport::RegisterStructure<EQ_CHEMISTRY>(library, session, "CHEMISTRY", name);
   }
 
  private:

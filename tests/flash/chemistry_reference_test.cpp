@@ -13,6 +13,7 @@
 #include "host/report.h"
 #include "tests/flash/chemistry.h"
 #include "tests/support/adopt.h"
+#include "tests/support/flowsheet_structure.h"
 #include "tests/support/quorvel.h"
 
 namespace {
@@ -128,13 +129,7 @@ TEST(ChemistryReference, NamingAFlowsheetChemistryLeavesTheEmptyOneUndriven) {
 
 TEST(ChemistryReference, AStructureOfAnotherKindIsAnError) {
   Holding h;
-  const host::ModelLibrary::Factory factory = h.library.FindFactory("VEXRXNCFG");
-  ASSERT_NE(factory, nullptr);
-  IUnknown* other = factory();
-  ASSERT_NE(other, nullptr);
-  dynamic_cast<EQ_Type*>(other)->SetPlace(nullptr, "C1");
-  h.session.recorder().AddStructure("C1", dynamic_cast<EQ_ModelType*>(other));
-  other->Release();
+  ASSERT_NE(testsupport::RegisterStructure<EQ_ModelType>(h.library, h.session, "VEXRXNCFG", "C1"), nullptr);
   ASSERT_TRUE(h.session.Set("CHEMISTRYNAME", "C1"));
   EXPECT_FALSE(h.session.Drive());
   ASSERT_FALSE(h.errors().empty());
