@@ -15,6 +15,7 @@
 #include "flash/props_flash3_ext.h"
 #include "flash/props_flash3_entr.h"
 #include "flash/props_flash4.h"
+#include "flash/chemistry.h"
 #include "reactions/vexrxnattrdef.h"
 #include "reactions/adsparam.h"
 #include "reactions/cstoichparam.h"

@@ -1,4 +1,4 @@
-// What the generated evaluation members SigmaN, MinN and MaxN compute, once:
+// What the generated evaluation members SigmaN, ProdN, MinN and MaxN compute, once:
 // each member names its set and its term and calls one of these on current
 // values (UnionFnN: qv::UnionOfTerms).
 #pragma once
@@ -22,6 +22,27 @@ double SumOver(const SUValue& set, Term term) {
     for (EQ_IntegerSetIter i(set); i.More(); i.Next()) sum += term(*i);
   }
   return sum;
+}
+
+// 1.0 times term(i) for each element i of a set, in set order, but one left
+// out: before each element the count `skip` is compared with 0 and then
+// lowered, and the element met at 0 contributes no factor. So -1 leaves
+// none out, k the element at 0-based position k, and a count at or past the
+// set's size none.
+template <class Term>
+double ProductOver(const SUValue& set, int skip, Term term) {
+  double product = 1.0;
+  const auto factor = [&](auto element) {
+    const bool leftOut = skip == 0;
+    if (skip >= 0) --skip;  // a negative count never reaches 0 again
+    if (!leftOut) product *= term(element);
+  };
+  if constexpr (std::is_invocable_v<Term, const char*>) {
+    for (EQ_StringSetIter s(set); s.More(); s.Next()) factor(*s);
+  } else {
+    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) factor(*i);
+  }
+  return product;
 }
 
 // A Min or Max member over the elements value(i) of an integer set. With n

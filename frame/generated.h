@@ -14,6 +14,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <string>
 
@@ -37,6 +38,14 @@ class Assignments {
   void operator()(int number, Target&& target, const V& value) const {
     EQ_Value assigned(value, word_, level_, number);
     target.Assign(&assigned);
+  }
+
+  // A start value computed from other values: one that comes out NaN or
+  // infinite is not assigned (the target keeps its value and no row is
+  // recorded); a finite one is assigned as given.
+  template <class Target>
+  void finite(int number, Target&& target, double value) const {
+    if (std::isfinite(value)) (*this)(number, target, value);
   }
 
   // An internal index set, filled in both passes of the loop.

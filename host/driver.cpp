@@ -228,6 +228,9 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
       r.Error("unknown member '" + path + "': '" + segment + "' is not a member name");
       return nullptr;
     }
+    // A structure reference followed by a member passes into the structure
+    // it reaches now.
+    if (auto* ref = dynamic_cast<EQ_GlobalStructureRefBase*>(current)) current = &ref->Dereference();
     EQ_Type* next = nullptr;
     if (auto* container = dynamic_cast<EQ_Container*>(current)) next = container->FindMember(name.c_str());
     // A path may start at one of the flowsheet's structures.
@@ -550,6 +553,9 @@ std::vector<DrivenContainer> Session::Tree() const {
         for (int k = 0; k < array->ElementCount(); ++k) Visit(array->Element(k), depth);
       } else if (member->RegisteredAs() == zrk::MemberKind::Plain) {
         Visit(member, depth);
+      } else if (auto* ref = dynamic_cast<EQ_GlobalStructureRefBase*>(member)) {
+        // A reference that names nothing reaches a structure of its own.
+        if (ref->Unnamed() != nullptr) Visit(ref->Unnamed(), depth);
       }
     }
   } walker{tree};
@@ -658,7 +664,7 @@ void Session::Assignments() {
     r.optionLookups.clear();
     r.dims.clear();
     ShareComponentLists();
-    const long long before = r.changes;
+    r.rounds.Begin();
     ForEachContainer([&](const DrivenContainer& c) {
       c.object->SetDims();
       ApplyHeldSets();
@@ -669,9 +675,11 @@ void Session::Assignments() {
       r.ReleaseConcatenated();
       ApplyHeldSets();
     });
-    if (r.changes == before) break;
+    // Settled when every set and array ends the round as it began it.
+    const std::string changed = r.rounds.Differs();
+    if (changed.empty()) break;
     if (round == kMaxRounds) {
-      r.Error("assignments did not settle in " + std::to_string(kMaxRounds) + " rounds: " + r.lastChange +
+      r.Error("assignments did not settle in " + std::to_string(kMaxRounds) + " rounds: " + changed +
               " kept changing");
       // What the last round recorded may name objects it destroyed.
       r.assignments.clear();
@@ -681,6 +689,7 @@ void Session::Assignments() {
       break;
     }
   }
+  r.rounds.Begin();  // nothing to compare with until the next drive
   r.elementsMade = nullptr;
   r.elementsMadeContext = nullptr;
   for (const HeldSet& h : held_)

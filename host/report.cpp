@@ -266,6 +266,10 @@ Report MakeReport(const Session& session, bool evaluate) {
           if (h.port == m) out.hostPortType = h.kind;
         Describe(*m, root, r, out);
         report.members.push_back(std::move(out));
+        // A structure reference that names nothing: the structure it reaches
+        // stands below it.
+        if (auto* ref = dynamic_cast<const EQ_GlobalStructureRefBase*>(m))
+          if (ref->Unnamed() != nullptr) Container(ref->Unnamed());
         if (m->RegisteredAs() != zrk::MemberKind::Plain) return;
         if (auto* array = dynamic_cast<const EQ_Matrix*>(m)) {
           for (int k = 0; k < array->ElementCount(); ++k) Element(*array->Element(k), array->ElementOutside(k));
@@ -290,6 +294,15 @@ Report MakeReport(const Session& session, bool evaluate) {
       }
     } walker{report, r, root};
     walker.Container(root);
+    // The flowsheet's structures, by name, each with its members.
+    for (const auto& [name, structure] : r.structures()) {
+      Report::Member out;
+      out.path = zrk::PathOf(structure, root);
+      out.kind = "flowsheet structure";
+      out.cls = ClassName(*structure);
+      report.members.push_back(std::move(out));
+      walker.Container(structure);
+    }
   }
   for (const zrk::AssignmentRecord& a : r.assignments) {
     Report::Assignment out;

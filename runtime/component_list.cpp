@@ -15,6 +15,7 @@ void Changed(const std::string& what) {
   Recorder& r = Recorder::Current();
   ++r.changes;
   r.lastChange = what;
+  r.rounds.Lasting(what);
 }
 
 }  // namespace

@@ -153,7 +153,10 @@ EQ_GlobalStructureRefBase& EQ_GlobalStructureRefBase::operator=(const EQ_GlobalS
   EQ_STRINGPARAMETER::operator=(other);
   return *this;
 }
-EQ_GlobalStructureRefBase::~EQ_GlobalStructureRefBase() { delete placeholder_; }
+EQ_GlobalStructureRefBase::~EQ_GlobalStructureRefBase() {
+  Recorder::Current().rounds.Forget(this);
+  delete placeholder_;
+}
 
 EQ_Type* EQ_GlobalStructureRefBase::AddProperty(EQ_Type* owner, const char* name,
                                                 const char* description, int direction, bool) {
@@ -161,12 +164,15 @@ EQ_Type* EQ_GlobalStructureRefBase::AddProperty(EQ_Type* owner, const char* name
 }
 
 void EQ_GlobalStructureRefBase::Store(zrk::Attribute attribute, const EQ_Value& value) {
-  const std::string before = v();
+  std::string before = v();
   EQ_STRINGPARAMETER::Store(attribute, value);
   if (SUValue::CompareCI(before.c_str(), v()) != 0) {
     Recorder& r = Recorder::Current();
     ++r.changes;
     r.lastChange = "structure reference " + DisplayPath(this);
+    if (!r.rounds.Kept(this))
+      r.rounds.Keep(this, r.lastChange,
+                    [this, start = std::move(before)] { return SUValue::CompareCI(start.c_str(), v()) == 0; });
   }
 }
 
@@ -197,6 +203,12 @@ EQ_ModelType& EQ_GlobalStructureRefBase::Dereference() {
     if (placeholder_ == nullptr) {
       placeholder_ = CreateDummyInstance();
       if (placeholder_ == nullptr) throw std::bad_alloc();
+      // It stands where the reference stands, as a sub-model of the holder;
+      // the driver walks its tree anew and gives it a round of its own.
+      placeholder_->SetPlace(Owner(), Name().c_str());
+      ++r.changes;
+      r.lastChange = "structure " + DisplayPath(placeholder_);
+      r.rounds.Lasting(r.lastChange);
     }
     structure = placeholder_;
   }

@@ -82,9 +82,9 @@ class ZRK_API EQ_GlobalBase : public EQ_Type {
   bool reported_ = false;
 };
 
-// A text naming a global structure. Before it is named it yields a
-// placeholder structure; assigning a name to that placeholder names the
-// reference.
+// A text naming a global structure. Before it is named it yields an empty
+// structure of its own, which stands below the reference's holder; assigning
+// a name to that structure names the reference.
 class ZRK_API EQ_GlobalStructureRefBase : public EQ_STRINGPARAMETER {
  public:
   explicit EQ_GlobalStructureRefBase(EQ_Type* owner);
@@ -96,6 +96,10 @@ class ZRK_API EQ_GlobalStructureRefBase : public EQ_STRINGPARAMETER {
                        bool);
   EQ_ModelType& Dereference();
   bool Named() const;
+  // The empty structure a reference that names nothing reaches, once it has
+  // been reached; null while it names a structure. The host drives it below
+  // the reference's holder.
+  EQ_ModelType* Unnamed() const { return Named() ? nullptr : placeholder_; }
 
   virtual EQ_ModelType* CreateDummyInstance() = 0;
   virtual bool CheckCompatibleStructureType(EQ_ModelType* candidate) = 0;

@@ -57,6 +57,7 @@ EQ_Matrix::EQ_Matrix(const EQ_Matrix& other) : EQ_Type(other), kinds_(other.kind
 EQ_Matrix& EQ_Matrix::operator=(const EQ_Matrix& other) {
   EQ_Type::operator=(other);
   if (this == &other) return *this;
+  KeepRoundStart();
   std::vector<Entry> previous = std::move(elements_);
   elements_.clear();
   bool changed = false;
@@ -87,6 +88,7 @@ EQ_Matrix& EQ_Matrix::operator=(const EQ_Matrix& other) {
 EQ_Matrix::~EQ_Matrix() {
   for (EQ_SetParam* set : sets_)
     if (set != nullptr) set->RemoveObserver(this);
+  Recorder::Current().rounds.Forget(this);
   Clear();
 }
 
@@ -104,7 +106,24 @@ void EQ_Matrix::NoteChange() {
   r.lastChange = "array " + zrk::PathOf(this, nullptr);
 }
 
+// The round counts the array changed only if its element keys end the round
+// other than they began: they are kept before its first change in a round.
+void EQ_Matrix::KeepRoundStart() {
+  Recorder& r = Recorder::Current();
+  if (r.rounds.Kept(this)) return;
+  std::vector<ArrayKey> start;
+  start.reserve(elements_.size());
+  for (const Entry& e : elements_) start.push_back(e.key);
+  r.rounds.Keep(this, "array " + zrk::PathOf(this, nullptr), [this, start = std::move(start)] {
+    if (start.size() != elements_.size()) return false;
+    for (size_t k = 0; k < start.size(); ++k)
+      if (!SameKey(start[k], elements_[k].key.data(), static_cast<int>(elements_[k].key.size()))) return false;
+    return true;
+  });
+}
+
 EQ_Type* EQ_Matrix::CreateMissingArrayElement(const ArrayKey& key) {
+  KeepRoundStart();
   Recorder::Current().reachedOutside.push_back(zrk::PathOf(this, nullptr) + "(" + zrk::KeyText(key) + ")");
   return Adopt(key, true);
 }
@@ -162,6 +181,10 @@ void EQ_Matrix::ForgetSet(EQ_SetParam* set) {
 void EQ_Matrix::Redimension() {
   if (std::find(sets_.begin(), sets_.end(), nullptr) != sets_.end()) return;
   std::vector<ArrayKey> keys = Product(sets_);
+  bool same = keys.size() == elements_.size();
+  for (size_t k = 0; same && k < keys.size(); ++k)
+    same = !elements_[k].outside && SameKey(elements_[k].key, keys[k].data(), static_cast<int>(keys[k].size()));
+  if (!same) KeepRoundStart();
   std::vector<Entry> previous = std::move(elements_);
   elements_.clear();
   bool changed = false;

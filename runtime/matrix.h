@@ -68,6 +68,7 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   EQ_Type* Adopt(zrk::ArrayKey key, bool outside);
   void Clear();
   void NoteChange();
+  void KeepRoundStart();
   void Dimension(std::vector<EQ_SetParam*> sets);
 
   std::vector<IndexKind> kinds_;

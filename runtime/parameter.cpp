@@ -243,6 +243,7 @@ EQ_SetParam& EQ_SetParam::operator=(const EQ_SetParam& other) {
 }
 EQ_SetParam::~EQ_SetParam() {
   for (EQ_Matrix* array : observers_) array->ForgetSet(this);
+  Recorder::Current().rounds.Forget(this);
 }
 
 void EQ_SetParam::AddObserver(EQ_Matrix* array) {
@@ -279,6 +280,10 @@ void EQ_SetParam::Store(Attribute, const EQ_Value& value) {
     Recorder& r = Recorder::Current();
     ++r.changes;
     r.lastChange = "set " + zrk::PathOf(this, nullptr);
+    // The round counts it changed only if it ends the round other than it
+    // began.
+    if (!r.rounds.Kept(this))
+      r.rounds.Keep(this, r.lastChange, [this, start = value_] { return SameInOrder(value_, start); });
   }
   value_ = next;
 }

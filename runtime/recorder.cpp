@@ -73,6 +73,7 @@ void Recorder::AddStructure(const char* name, EQ_ModelType* structure) {
   // A new structure has assignments of its own to run.
   ++changes;
   lastChange = std::string("structure ") + name;
+  rounds.Lasting(lastChange);
 }
 
 const char* Recorder::Intern(const char* text) {

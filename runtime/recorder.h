@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/round_changes.h"
 #include "runtime/value.h"
 #include "runtime/zrk_api.h"
 
@@ -193,9 +194,12 @@ class ZRK_API Recorder {
   int round = 1;
   // The simulation time in model time units, as the host sets it.
   double time = 0.0;
-  // Advanced whenever a set or an array changes.
+  // Advanced whenever a set or an array changes: the host walks its tree
+  // anew, since sub-models may have come or gone.
   long long changes = 0;
   std::string lastChange;
+  // What the current assignment round changed for good.
+  RoundChanges rounds;
   // Called when an array has made elements of new indices, so that the host
   // gives them the values it holds for them before any statement reads them;
   // null when the host holds none.

@@ -114,9 +114,15 @@ ReactionSet Empty(const char* method, const char* ions = "No") {
 
 TEST(CalcKeq, RegistersItsMembersInOrder) {
   reactiontests::Driven d("CALCKEQ");
-  Names rows;
-  for (const host::Report::Member& m : d.Members())
-    if (m.kind != "element") rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
+  Names rows, unnamed;
+  for (const host::Report::Member& m : d.Members()) {
+    // The reaction set its unnamed reference reaches stands below it.
+    if (m.path.rfind("IRXNCFG.", 0) == 0)
+      unnamed.push_back(m.path);
+    else if (m.kind != "element")
+      rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
+  }
+  EXPECT_NE(std::find(unnamed.begin(), unnamed.end(), "IRXNCFG.RXNSET"), unnamed.end());
   EXPECT_EQ(rows, (Names{
                       "C_TO_K global EQ_Global<EQ_REALPARAMETER> -",
                       "GJ_TO_KJ global EQ_Global<EQ_REALPARAMETER> -",
@@ -165,6 +171,7 @@ TEST(CalcKeq, DimensionsItsArraysOverTheComponentList) {
     ASSERT_NE(model, nullptr);
     std::vector<const EQ_Type*> arrays;
     for (const zrk::DimRecord& d : session.recorder().dims) {
+      if (d.array->Owner() != model) continue;  // the unnamed reaction set's
       if (std::find(arrays.begin(), arrays.end(), d.array) != arrays.end()) break;
       arrays.push_back(d.array);
       EXPECT_EQ(d.sets, std::vector<const EQ_Type*>{&model->ComponentList()}) << d.array->Name();

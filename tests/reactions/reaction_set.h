@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/driver.h"
+#include "tests/support/flowsheet_structure.h"
 #include "reactions/vexrxncfg.h"
 #include "tests/reactions/support.h"
 
@@ -74,14 +75,7 @@ class ReactionSet {
   // it as the flowsheet's global structure `name`; its component list
   // follows the session's model. Null when it cannot be made.
   static EQ_VEXRXNCFG* Register(const host::ModelLibrary& library, host::Session& session, const std::string& name) {
-    const host::ModelLibrary::Factory factory = library.FindFactory("VEXRXNCFG");
-    IUnknown* object = factory != nullptr ? factory() : nullptr;
-    auto* set = dynamic_cast<EQ_VEXRXNCFG*>(object);
-    if (set == nullptr) return nullptr;
-    set->SetPlace(nullptr, name.c_str());
-    session.recorder().AddStructure(name.c_str(), set);
-    object->Release();  // the flowsheet holds it
-    return set;
+    return testsupport::RegisterStructure<EQ_VEXRXNCFG>(library, session, "VEXRXNCFG", name);
   }
 
  private:

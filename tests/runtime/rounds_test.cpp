@@ -26,9 +26,48 @@ class Restless : public qv::Generated<Restless, EQ_GENERICMODEL> {
     });
   }
 };
+#define QV_REFILLING_MEMBERS(M)              \
+  M(MEMBER, EQ_INTEGERSET, NUMBERS, nullptr) \
+  M(ARRAY, EQ_ARRAY_I, EQ_REALPARAMETER, VALUES, nullptr, OVER(NUMBERS))
+
+// Empties its set and fills it again with the same elements each time its
+// statements run, as a model that rebuilds a set from other data does.
+class Refilling : public qv::Generated<Refilling, EQ_GENERICMODEL> {
+  QV_CONTAINER(Refilling, QV_REFILLING_MEMBERS)
+  int runs = 0;
+
+  void Statements(const qv::Assignments& set) {
+    set.run([](int) {}, [&] {
+      ++runs;
+      set(1, NUMBERS, EQ_SetValue(8));
+      for (int n = 1; n <= 3; ++n) {
+        SUValue numbers = NUMBERS.v();
+        numbers += n;
+        set(2, NUMBERS, EQ_SetValue(numbers));
+      }
+    });
+  }
+};
 }  // namespace
 QV_CONTAINER_DEFINITIONS(Restless, "Model RESTLESS", QV_RESTLESS_MEMBERS)
+QV_CONTAINER_DEFINITIONS(Refilling, "Model REFILLING", QV_REFILLING_MEMBERS)
 namespace {
+
+TEST(AssignmentRounds, ASetRefilledToItsValueChangesNothing) {
+  host::Session session;
+  auto* model = new Refilling(true);
+  ASSERT_TRUE(session.Adopt(model, "REFILLING"));
+  ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
+  // The first round gives the set and its array their elements; the second
+  // empties and refills them and ends as it began.
+  EXPECT_EQ(model->runs, 2);
+  EXPECT_EQ(model->NUMBERS.v().SetSize(), 3);
+  EXPECT_EQ(model->VALUES.ElementCount(), 3);
+  EXPECT_TRUE(session.recorder().warnings.empty());
+  // A second drive settles in one round.
+  ASSERT_TRUE(session.Drive());
+  EXPECT_EQ(model->runs, 3);
+}
 
 TEST(AssignmentRounds, RunUntilNothingChanges) {
   host::Session session;
