@@ -60,11 +60,16 @@ struct Held : reactiontests::HeldInSet<StateHolder> {
   }
 };
 
-// Members as "NAME kind class description".
+// A reference that names no set reaches an empty set structure of its own,
+// driven below the model: its rows are the structure's, not the model's.
+bool BelowTheReference(const std::string& path) { return path.rfind("IRXNCFG.", 0) == 0; }
+
+// The model's own members as "NAME kind class description".
 Names Registered(const reactiontests::Driven& d) {
   Names rows;
   for (const host::Report::Member& m : d.Members())
-    if (m.kind != "element") rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
+    if (m.kind != "element" && !BelowTheReference(m.path))
+      rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
   return rows;
 }
 
@@ -393,14 +398,19 @@ TEST(BaseConfiguration, TheConfigurationModelStandsOnIt) {
   EXPECT_TRUE(model->ContainerDerivesFrom("MODEL VEXRXNBASECFGMODEL\tV7.3"));
   EXPECT_FALSE(model->ContainerDerivesFrom("Model VEXRXNBASEMODEL\tV7.3"));
   Names names;
-  for (const host::Report::Member& m : host::MakeReport(session).members)
-    if (m.kind != "element") names.push_back(m.path);
+  bool setBelow = false;
+  for (const host::Report::Member& m : host::MakeReport(session).members) {
+    setBelow = setBelow || m.path == "IRXNCFG.RXNSET";
+    if (m.kind != "element" && !BelowTheReference(m.path)) names.push_back(m.path);
+  }
+  EXPECT_TRUE(setBelow);
   EXPECT_EQ(names, (Names{"IRXNCFG", "MWS", "BEDVOIDAGE", "CATDENSITY", "DHRXNREF", "DHRXNCORR", "DHRXNCORRPHASE",
                           "PROPOPTION", "CPMC", "T", "COMPPRIMARYPHASE", "HREACTION"}));
   EXPECT_EQ(model->MWS.ElementCount(), 2);
   // Its base's statements run a level below its own.
   Names rows;
-  for (const reactiontests::Row& r : reactiontests::Driven::RowsOf(session)) rows.push_back(r.target);
+  for (const reactiontests::Row& r : reactiontests::Driven::RowsOf(session))
+    if (!BelowTheReference(r.target)) rows.push_back(r.target);
   EXPECT_EQ(rows, (Names{"PROPOPTION", "PROPOPTION"}));
 }
 
