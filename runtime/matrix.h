@@ -1,6 +1,8 @@
 // Arrays of members indexed by one to three sets, and the multiport base.
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/container.h"
@@ -66,6 +68,7 @@ class ZRK_API EQ_Matrix : public EQ_Type {
     bool outside;
   };
   EQ_Type* Adopt(zrk::ArrayKey key, bool outside);
+  void Reindex();
   void Clear();
   void NoteChange();
   void Dimension(std::vector<EQ_SetParam*> sets);
@@ -73,6 +76,8 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   std::vector<IndexKind> kinds_;
   std::vector<EQ_SetParam*> sets_;
   std::vector<Entry> elements_;
+  // Elements by their folded key (HashKey), the first of equal keys.
+  std::unordered_map<std::string, EQ_Type*> index_;
   std::vector<std::string> nameMap_;
   int direction_ = 0;
   int hostPortType_ = -1;
