@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cerrno>
 #include <cmath>
@@ -234,7 +235,7 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
       return nullptr;
     }
     EQ_Type* next = nullptr;
-    if (auto* container = dynamic_cast<EQ_Container*>(current)) next = container->FindMember(name.c_str());
+    if (auto* container = current->AsContainer()) next = container->FindMember(name.c_str());
     if (next == nullptr)
       if (auto* port = dynamic_cast<EQ_PortType*>(current))
         if (SUValue::CompareCI(name.c_str(), "CONNECTED") == 0) next = &port->CONNECTED;
@@ -249,7 +250,7 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
     walked += (walked.empty() ? "" : ".") + name;
     current = zrk::Dereferenced(next);
     if (!indices.empty()) {
-      auto* array = dynamic_cast<EQ_Matrix*>(current);
+      auto* array = current->AsMatrix();
       EQ_Type* element = nullptr;
       if (array != nullptr)
         for (int k = 0; k < array->ElementCount() && element == nullptr; ++k)
@@ -540,15 +541,15 @@ std::vector<DrivenContainer> Session::Tree() const {
   struct Walker {
     std::vector<DrivenContainer>& out;
     void Visit(EQ_Type* object, int depth) {
-      if (auto* c = dynamic_cast<EQ_Container*>(object)) {
+      if (auto* c = object->AsContainer()) {
         out.push_back({c, depth, 0, 0});
         for (EQ_Type* member : c->Members()) Member(member, depth + 1);
       }
     }
     void Member(EQ_Type* member, int depth) {
-      if (auto* v = dynamic_cast<EQ_VirtualBase*>(member)) {
+      if (auto* v = member->AsVirtual()) {
         if (v->Content() != nullptr) Visit(v->Content(), depth);
-      } else if (auto* array = dynamic_cast<EQ_Matrix*>(member)) {
+      } else if (auto* array = member->AsMatrix()) {
         for (int k = 0; k < array->ElementCount(); ++k) Visit(array->Element(k), depth);
       } else if (member->RegisteredAs() == zrk::MemberKind::Plain) {
         Visit(member, depth);
@@ -584,11 +585,22 @@ bool Session::Drive() {
     return false;
   }
   r.reachedOutside.clear();
+  passTimes_ = {};
   try {
+    using Clock = std::chrono::steady_clock;
+    auto timed = [last = Clock::now()](long long& nanoseconds) mutable {
+      const Clock::time_point now = Clock::now();
+      nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count();
+      last = now;
+    };
     Assignments();
+    timed(passTimes_.assignments);
     Counting();
+    timed(passTimes_.counting);
     Expressions();
+    timed(passTimes_.expressions);
     Checks();
+    timed(passTimes_.checks);
     ReadScript();
   } catch (const std::bad_alloc&) {
     std::string where = r.driving ? zrk::PathOf(r.driving, root_) : "";
@@ -699,8 +711,10 @@ void Session::Assignments() {
 void Session::CheckUserTexts() {
   std::unordered_set<const EQ_STRINGPARAMETER*> checked;
   auto check = [&](EQ_Type* member) {
-    auto* text = dynamic_cast<const EQ_STRINGPARAMETER*>(member);
-    if (text == nullptr || !text->UserSet(zrk::Attribute::Value)) return;
+    const EQ_VarParam* property = member->AsVarParam();
+    if (property == nullptr || !property->UserSet(zrk::Attribute::Value)) return;
+    auto* text = dynamic_cast<const EQ_STRINGPARAMETER*>(property);
+    if (text == nullptr) return;
     if (!checked.insert(text).second) return;
     const SUValue& valid = text->CurrentValid();
     if (valid.SetSize() == 0 || valid.Contains(text->v())) return;
@@ -712,7 +726,7 @@ void Session::CheckUserTexts() {
   // References reach members checked where they are held.
   for (const DrivenContainer& c : containers_)
     for (EQ_Type* member : c.object->Members()) {
-      if (auto* array = dynamic_cast<EQ_Matrix*>(member))
+      if (auto* array = member->AsMatrix())
         for (int k = 0; k < array->ElementCount(); ++k) check(array->Element(k));
       else
         check(member);
@@ -737,7 +751,7 @@ void Session::Counting() {
               std::to_string(c.equations) + MemoryRefused(refusals));
       continue;
     }
-    if (auto* model = dynamic_cast<EQ_ModelType*>(c.object)) nonZeros_ += model->m_nonZeroCount;
+    if (auto* model = c.object->AsModel()) nonZeros_ += model->m_nonZeroCount;
   }
 }
 
@@ -834,8 +848,8 @@ void Session::Checks() {
   std::unordered_set<std::string> outside;
   for (const DrivenContainer& c : containers_) {
     for (EQ_Type* member : c.object->Members()) {
-      if (auto* e = dynamic_cast<EQ_ExternalBase*>(member)) e->ExternalLink();
-      if (auto* array = dynamic_cast<EQ_Matrix*>(member))
+      if (auto* e = member->AsExternal()) e->ExternalLink();
+      if (auto* array = member->AsMatrix())
         for (int k = 0; k < array->ElementCount(); ++k)
           if (array->ElementOutside(k)) {
             outside.insert(zrk::PathOf(array->Element(k), nullptr));

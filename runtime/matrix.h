@@ -18,6 +18,7 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   EQ_Matrix(const EQ_Matrix&);
   EQ_Matrix& operator=(const EQ_Matrix&);
   ~EQ_Matrix() override;
+  EQ_Matrix* AsMatrix() override { return this; }
 
   static const char* EQ_ContainerId();
   bool ContainerDerivesFrom(const char* identity) const override;

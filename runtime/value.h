@@ -76,6 +76,9 @@ class ZRK_API SUValue {
   // Scalars.
   int AsInteger() const;
   double AsReal() const;
+  // AsReal, without a call for a real value (the packing of procedure
+  // inputs reads one per element).
+  double RealValue() const { return code_ == kReal ? real_ : AsReal(); }
   const char* AsText() const;
   // The text of a text value (code 5); "" for any other kind.
   const char* String() const { return AsText(); }
