@@ -54,14 +54,11 @@ bool Prepare(benchmark::State& state, host::Session& session, const std::string&
 void Drive(benchmark::State& state, const std::string& type, int components) {
   host::Session session;
   if (!Prepare(state, session, type, components)) return;
-  host::Session::PassTimes sum;
+  bench::PartTimes sum;
+  sum.Follow(session);
   for (auto _ : state) {
+    sum.Start();
     session.Drive();
-    const host::Session::PassTimes& t = session.passTimes();
-    sum.assignments += t.assignments;
-    sum.counting += t.counting;
-    sum.expressions += t.expressions;
-    sum.checks += t.checks;
   }
   bench::Counters(state, static_cast<double>(session.recorder().tokens.size()), sum);
 }

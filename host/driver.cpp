@@ -2,7 +2,6 @@
 
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cerrno>
 #include <cmath>
@@ -585,22 +584,18 @@ bool Session::Drive() {
     return false;
   }
   r.reachedOutside.clear();
-  passTimes_ = {};
+  auto ended = [this](Part part) {
+    if (partEnded != nullptr) partEnded(partEndedContext, part);
+  };
   try {
-    using Clock = std::chrono::steady_clock;
-    auto timed = [last = Clock::now()](long long& nanoseconds) mutable {
-      const Clock::time_point now = Clock::now();
-      nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count();
-      last = now;
-    };
     Assignments();
-    timed(passTimes_.assignments);
+    ended(Part::Assignments);
     Counting();
-    timed(passTimes_.counting);
+    ended(Part::Counting);
     Expressions();
-    timed(passTimes_.expressions);
+    ended(Part::Expressions);
     Checks();
-    timed(passTimes_.checks);
+    ended(Part::Checks);
     ReadScript();
   } catch (const std::bad_alloc&) {
     std::string where = r.driving ? zrk::PathOf(r.driving, root_) : "";

@@ -110,11 +110,11 @@ class Session {
   // Assignment rounds to a fixed point, counting pass, expression pass and
   // the checks of the result. False when any error was recorded.
   bool Drive();
-  // Wall time of each part of the last Drive, in nanoseconds.
-  struct PassTimes {
-    long long assignments = 0, counting = 0, expressions = 0, checks = 0;
-  };
-  const PassTimes& passTimes() const { return passTimes_; }
+  // The parts of Drive, in order; `partEnded`, when set, is called as each
+  // ends (the benchmark times them apart).
+  enum class Part { Assignments, Counting, Expressions, Checks };
+  void (*partEnded)(void* context, Part part) = nullptr;
+  void* partEndedContext = nullptr;
 
   const std::vector<DrivenContainer>& containers() const { return containers_; }
   // The root's script, when it has one.
@@ -176,7 +176,6 @@ class Session {
   long long nonZeros_ = 0;
   int equationCount_ = 0;
   std::optional<ScriptText> script_;
-  PassTimes passTimes_;
 };
 
 // The items of a comma-separated list ("A,B,C"; "" is one empty item).

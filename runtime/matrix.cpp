@@ -189,8 +189,27 @@ void EQ_Matrix::ForgetSet(EQ_SetParam* set) {
     if (s == set) s = nullptr;
 }
 
+// Whether the elements are already those of the one set, in its order and
+// none outside it: a set assigned its same value changes nothing.
+bool EQ_Matrix::MatchesSet() const {
+  if (sets_.size() != 1) return false;
+  const SUValue& elements = sets_.front()->v();
+  const bool texts = sets_.front()->HoldsTexts();
+  if (static_cast<int>(elements_.size()) != elements.SetSize()) return false;
+  for (size_t k = 0; k < elements_.size(); ++k) {
+    const Entry& e = elements_[k];
+    if (e.outside || e.key.size() != 1 || e.key[0].isText != texts) return false;
+    const int i = static_cast<int>(k);
+    if (texts ? SUValue::CompareCI(e.key[0].text.c_str(), elements.Element(i)) != 0
+              : e.key[0].integer != elements.Integer(i))
+      return false;
+  }
+  return true;
+}
+
 void EQ_Matrix::Redimension() {
   if (std::find(sets_.begin(), sets_.end(), nullptr) != sets_.end()) return;
+  if (MatchesSet()) return;
   std::vector<ArrayKey> keys = Product(sets_);
   std::vector<Entry> previous = std::move(elements_);
   elements_.clear();

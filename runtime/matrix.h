@@ -70,6 +70,7 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   };
   EQ_Type* Adopt(zrk::ArrayKey key, bool outside);
   void Reindex();
+  bool MatchesSet() const;
   void Clear();
   void NoteChange();
   void Dimension(std::vector<EQ_SetParam*> sets);
