@@ -1,13 +1,17 @@
-// What one complete drive of each exported type costs: assignment rounds,
-// counting pass and expression pass, with 10 and 100 components where the
-// type holds a component list, against writing the same token stream and
-// incidence into buffers allocated beforehand, the limit of any
-// implementation.
+// What one complete drive of each exported type costs, with 10, 100 and 1000
+// components where the type holds a component list: the whole drive, and its
+// assignment rounds, counting pass, expression pass and the host's checks
+// apart (counters of the same run), against writing the same token stream
+// and incidence into buffers allocated beforehand, the limit of any
+// implementation. A type that reaches into a holder's properties is driven
+// without one, as the sweep drives it: its unresolved references are the
+// only errors allowed.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "bench/counters.h"
 #include "host/driver.h"
 #include "runtime/recorder.h"
 
@@ -24,26 +28,39 @@ std::vector<std::string> Components(int n) {
   return names;
 }
 
-// A created type with its component list given; false with the state
-// skipped when it cannot be driven.
+// The error of a reference that has no holder to reach into.
+bool Unresolved(const std::string& error) {
+  return error.rfind("reference ", 0) == 0 &&
+         error.find("has no enclosing container") != std::string::npos;
+}
+
+// A created type with its component list given and driven once; false with
+// the state skipped when it cannot be driven.
 bool Prepare(benchmark::State& state, host::Session& session, const std::string& type, int components) {
   if (!session.Create(Library(), type)) {
     state.SkipWithError(("cannot create " + type).c_str());
     return false;
   }
   if (session.root()->HeldComponentList() != nullptr) session.SetComponents("", Components(components));
-  if (!session.Drive()) {
-    state.SkipWithError((type + ": " + session.recorder().errors.front()).c_str());
-    return false;
-  }
+  session.Drive();
+  for (const std::string& error : session.recorder().errors)
+    if (!Unresolved(error)) {
+      state.SkipWithError((type + ": " + error).c_str());
+      return false;
+    }
   return true;
 }
 
 void Drive(benchmark::State& state, const std::string& type, int components) {
   host::Session session;
   if (!Prepare(state, session, type, components)) return;
-  for (auto _ : state) session.Drive();
-  state.counters["items"] = static_cast<double>(session.recorder().tokens.size());
+  bench::PartTimes sum;
+  sum.Follow(session);
+  for (auto _ : state) {
+    sum.Start();
+    session.Drive();
+  }
+  bench::Counters(state, static_cast<double>(session.recorder().tokens.size()), sum);
 }
 
 void Write(benchmark::State& state, const std::string& type, int components) {
@@ -67,7 +84,13 @@ void Write(benchmark::State& state, const std::string& type, int components) {
     benchmark::DoNotOptimize(columnBuffer.data());
     benchmark::ClobberMemory();
   }
-  state.counters["items"] = static_cast<double>(tokens.size());
+  bench::Counters(state, static_cast<double>(tokens.size()));
+}
+
+// Whether the type holds a component list (the sizes only matter then).
+bool HoldsList(const std::string& type) {
+  host::Session session;
+  return session.Create(Library(), type) && session.root()->HeldComponentList() != nullptr;
 }
 
 }  // namespace
@@ -79,7 +102,8 @@ int main(int argc, char** argv) {
   }
   for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames()) {
     if (!t.exported) continue;
-    for (int components : {10, 100}) {
+    const std::vector<int> sizes = HoldsList(t.name) ? std::vector<int>{10, 100, 1000} : std::vector<int>{10};
+    for (int components : sizes) {
       const std::string suffix = t.name + "/" + std::to_string(components);
       benchmark::RegisterBenchmark(("Drive/" + suffix).c_str(), Drive, t.name, components);
       benchmark::RegisterBenchmark(("Write/" + suffix).c_str(), Write, t.name, components);

@@ -1,13 +1,14 @@
 // What one residual evaluation of a procedure call costs, per argument
 // value: with its inputs unchanged (the object serves the outputs of its
-// last call) and with an input changed (one call of an entry that returns
-// at once).
+// last call) against comparing its argument values with a block, and with
+// an input changed (one call of an entry that returns at once).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/counters.h"
 #include "procedures/procedure_template.h"
 #include "runtime/procedure.h"
 #include "runtime/variable.h"
@@ -69,7 +70,7 @@ struct Call {
 // Items are the call's argument values; a run that did not make the calls
 // it is about is no measurement.
 void Count(benchmark::State& state, long long entered, long long expected) {
-  state.counters["items"] = static_cast<double>(state.range(0) + 2);
+  bench::Counters(state, static_cast<double>(state.range(0) + 2));
   if (entered != expected) state.SkipWithError("the entry was not entered as often as expected");
 }
 
@@ -93,7 +94,22 @@ void ResidualChanged(benchmark::State& state) {
   Count(state, g_entered - before, static_cast<long long>(state.iterations()));
 }
 
+// The reference of change detection: the call's n + 2 argument values
+// compared, one double after the other, with the block that holds them.
+void CompareBlock(benchmark::State& state) {
+  const size_t n = static_cast<size_t>(state.range(0)) + 2;
+  std::vector<double> block(n, 300.0), values(n, 300.0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(values.data());
+    bool changed = false;
+    for (size_t k = 0; k < n; ++k) changed |= !(block[k] == values[k]);
+    benchmark::DoNotOptimize(changed);
+  }
+  bench::Counters(state, static_cast<double>(n));
+}
+
 }  // namespace
 
+BENCHMARK(CompareBlock)->Arg(10)->Arg(100);
 BENCHMARK(ResidualUnchanged)->Arg(10)->Arg(100);
 BENCHMARK(ResidualChanged)->Arg(10)->Arg(100);

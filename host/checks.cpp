@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 
 #include "host/render.h"
 #include "procedures/procedure_rows.h"
@@ -27,11 +28,12 @@ std::vector<std::string> PassProblems(const Session& session) {
 
   // Every container registers the indices 0 to n-1 of the n equations its
   // counting pass announced (its bases' included).
+  std::unordered_map<const EQ_Type*, std::vector<int>> indicesOf;
+  for (const zrk::EquationRecord& e : r.equations) indicesOf[e.container].push_back(e.index);
   for (const DrivenContainer& c : session.containers()) {
     if (c.equations < 0) continue;  // the driver reported the failed pass
-    std::vector<int> indices;
-    for (const zrk::EquationRecord& e : r.equations)
-      if (e.container == c.object) indices.push_back(e.index);
+    const auto registered = indicesOf.find(c.object);
+    std::vector<int> indices = registered != indicesOf.end() ? registered->second : std::vector<int>();
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     const int n = static_cast<int>(indices.size());
@@ -47,7 +49,9 @@ std::vector<std::string> PassProblems(const Session& session) {
   long long operands = 0, variables = 0;
   const std::vector<int>& rows = session.incidenceRows();
   const std::vector<int>& columns = session.incidenceColumns();
-  std::vector<std::pair<const void*, int>> columnOf;
+  // Each operand's column, and the first operand given each column.
+  std::unordered_map<const void*, int> columnOf;
+  std::unordered_map<int, const void*> operandOf;
   bool entryReported = false;
   for (const zrk::EquationRecord& e : r.equations) {
     for (size_t t = e.firstToken; t < e.endToken; ++t) {
@@ -58,10 +62,9 @@ std::vector<std::string> PassProblems(const Session& session) {
       ++operands;
       ++variables;
       if (entryReported || k >= rows.size() || k >= static_cast<size_t>(session.incidenceEntries())) continue;
-      auto known = std::find_if(columnOf.begin(), columnOf.end(), [&](const auto& p) { return p.first == tok.var; });
-      const bool columnClash = std::any_of(columnOf.begin(), columnOf.end(), [&](const auto& p) {
-        return p.second == columns[k] && p.first != tok.var;
-      });
+      auto known = columnOf.find(tok.var);
+      auto holder = operandOf.find(columns[k]);
+      const bool columnClash = holder != operandOf.end() && holder->second != tok.var;
       if (rows[k] != e.index || (known != columnOf.end() && known->second != columns[k]) || columnClash) {
         problems.push_back("incidence entry " + std::to_string(k) + " (row " + std::to_string(rows[k]) +
                            ", column " + std::to_string(columns[k]) + ") does not match operand " +
@@ -69,7 +72,10 @@ std::vector<std::string> PassProblems(const Session& session) {
                            " (" + std::to_string(e.index) + ") of " + Where(session, e.container));
         entryReported = true;
       }
-      if (known == columnOf.end()) columnOf.emplace_back(tok.var, columns[k]);
+      if (known == columnOf.end()) {
+        columnOf.emplace(tok.var, columns[k]);
+        operandOf.try_emplace(columns[k], tok.var);
+      }
     }
   }
   if (session.nonZeros() != operands)

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cmath>
 #include <new>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "host/render.h"
 #include "host/token.h"
@@ -70,14 +72,17 @@ std::vector<std::string> SplitList(const std::string& text) {
 }
 
 std::string ListInputProblem(const std::vector<std::string>& names) {
+  std::unordered_map<std::string, size_t> seen;  // folded name, first place
   for (size_t k = 0; k < names.size(); ++k) {
     const std::string& n = names[k];
     if (n.empty()) return "an empty name";
     if (n.find('"') != std::string::npos) return "'" + n + "' holds a double quote";
     if (n.front() == ' ' || n.front() == '\t' || n.back() == ' ' || n.back() == '\t')
       return "'" + n + "' has blanks around it";
-    for (size_t j = 0; j < k; ++j)
-      if (SUValue::CompareCI(names[j].c_str(), n.c_str()) == 0) return "'" + n + "' repeats '" + names[j] + "'";
+    std::string folded;
+    SUValue::AppendFolded(folded, n.c_str());
+    auto [first, added] = seen.try_emplace(std::move(folded), k);
+    if (!added) return "'" + n + "' repeats '" + names[first->second] + "'";
   }
   return "";
 }
@@ -232,7 +237,7 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
     // it reaches now.
     if (auto* ref = dynamic_cast<EQ_GlobalStructureRefBase*>(current)) current = &ref->Dereference();
     EQ_Type* next = nullptr;
-    if (auto* container = dynamic_cast<EQ_Container*>(current)) next = container->FindMember(name.c_str());
+    if (auto* container = current->AsContainer()) next = container->FindMember(name.c_str());
     // A path may start at one of the flowsheet's structures.
     if (next == nullptr && current == root_) next = r.FindStructure(name.c_str());
     if (next == nullptr)
@@ -249,7 +254,7 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
     walked += (walked.empty() ? "" : ".") + name;
     current = zrk::Dereferenced(next);
     if (!indices.empty()) {
-      auto* array = dynamic_cast<EQ_Matrix*>(current);
+      auto* array = current->AsMatrix();
       EQ_Type* element = nullptr;
       if (array != nullptr)
         for (int k = 0; k < array->ElementCount() && element == nullptr; ++k)
@@ -517,14 +522,13 @@ void Session::ForEachContainer(Action action) {
   zrk::Recorder& r = *recorder_;
   // A statement may add or destroy sub-models: after a change the tree is
   // walked anew, and what was already driven is not driven again.
-  std::vector<const EQ_Container*> done;
+  std::unordered_set<const EQ_Container*> done;
   for (;;) {
     const long long seen = r.changes;
     const std::vector<DrivenContainer> tree = Tree();
     bool changed = false;
     for (const DrivenContainer& c : tree) {
-      if (std::find(done.begin(), done.end(), c.object) != done.end()) continue;
-      done.push_back(c.object);
+      if (!done.insert(c.object).second) continue;
       action(c);
       if (r.changes != seen) {
         changed = true;
@@ -541,15 +545,15 @@ std::vector<DrivenContainer> Session::Tree() const {
   struct Walker {
     std::vector<DrivenContainer>& out;
     void Visit(EQ_Type* object, int depth) {
-      if (auto* c = dynamic_cast<EQ_Container*>(object)) {
+      if (auto* c = object->AsContainer()) {
         out.push_back({c, depth, 0, 0});
         for (EQ_Type* member : c->Members()) Member(member, depth + 1);
       }
     }
     void Member(EQ_Type* member, int depth) {
-      if (auto* v = dynamic_cast<EQ_VirtualBase*>(member)) {
+      if (auto* v = member->AsVirtual()) {
         if (v->Content() != nullptr) Visit(v->Content(), depth);
-      } else if (auto* array = dynamic_cast<EQ_Matrix*>(member)) {
+      } else if (auto* array = member->AsMatrix()) {
         for (int k = 0; k < array->ElementCount(); ++k) Visit(array->Element(k), depth);
       } else if (member->RegisteredAs() == zrk::MemberKind::Plain) {
         Visit(member, depth);
@@ -588,11 +592,18 @@ bool Session::Drive() {
     return false;
   }
   r.reachedOutside.clear();
+  auto ended = [this](Part part) {
+    if (partEnded != nullptr) partEnded(partEndedContext, part);
+  };
   try {
     Assignments();
+    ended(Part::Assignments);
     Counting();
+    ended(Part::Counting);
     Expressions();
+    ended(Part::Expressions);
     Checks();
+    ended(Part::Checks);
     ReadScript();
   } catch (const std::bad_alloc&) {
     std::string where = r.driving ? zrk::PathOf(r.driving, root_) : "";
@@ -704,12 +715,13 @@ void Session::Assignments() {
 // then; a member whose valid set the assignments give or change is checked
 // again against the set they left.
 void Session::CheckUserTexts() {
-  std::vector<const EQ_STRINGPARAMETER*> checked;
+  std::unordered_set<const EQ_STRINGPARAMETER*> checked;
   auto check = [&](EQ_Type* member) {
-    auto* text = dynamic_cast<const EQ_STRINGPARAMETER*>(member);
-    if (text == nullptr || !text->UserSet(zrk::Attribute::Value)) return;
-    if (std::find(checked.begin(), checked.end(), text) != checked.end()) return;
-    checked.push_back(text);
+    const EQ_VarParam* property = member->AsVarParam();
+    if (property == nullptr || !property->UserSet(zrk::Attribute::Value)) return;
+    auto* text = dynamic_cast<const EQ_STRINGPARAMETER*>(property);
+    if (text == nullptr) return;
+    if (!checked.insert(text).second) return;
     const SUValue& valid = text->CurrentValid();
     if (valid.SetSize() == 0 || valid.Contains(text->v())) return;
     std::string set;
@@ -720,7 +732,7 @@ void Session::CheckUserTexts() {
   // References reach members checked where they are held.
   for (const DrivenContainer& c : containers_)
     for (EQ_Type* member : c.object->Members()) {
-      if (auto* array = dynamic_cast<EQ_Matrix*>(member))
+      if (auto* array = member->AsMatrix())
         for (int k = 0; k < array->ElementCount(); ++k) check(array->Element(k));
       else
         check(member);
@@ -745,7 +757,7 @@ void Session::Counting() {
               std::to_string(c.equations) + MemoryRefused(refusals));
       continue;
     }
-    if (auto* model = dynamic_cast<EQ_ModelType*>(c.object)) nonZeros_ += model->m_nonZeroCount;
+    if (auto* model = c.object->AsModel()) nonZeros_ += model->m_nonZeroCount;
   }
 }
 
@@ -839,14 +851,14 @@ void Session::Checks() {
     return path.empty() ? typeName_ : path;
   };
   // References and elements outside their sets.
-  std::vector<std::string> outside;
+  std::unordered_set<std::string> outside;
   for (const DrivenContainer& c : containers_) {
     for (EQ_Type* member : c.object->Members()) {
-      if (auto* e = dynamic_cast<EQ_ExternalBase*>(member)) e->ExternalLink();
-      if (auto* array = dynamic_cast<EQ_Matrix*>(member))
+      if (auto* e = member->AsExternal()) e->ExternalLink();
+      if (auto* array = member->AsMatrix())
         for (int k = 0; k < array->ElementCount(); ++k)
           if (array->ElementOutside(k)) {
-            outside.push_back(zrk::PathOf(array->Element(k), nullptr));
+            outside.insert(zrk::PathOf(array->Element(k), nullptr));
             r.Warning(where(c.object) + ": array " + array->Name() + " has element " +
                       zrk::PathOf(array->Element(k), array) + " outside its index sets");
           }
@@ -854,8 +866,7 @@ void Session::Checks() {
   }
   // Elements the library reached before their sets held them, once each.
   for (const std::string& element : r.reachedOutside) {
-    if (std::find(outside.begin(), outside.end(), element) != outside.end()) continue;
-    outside.push_back(element);
+    if (!outside.insert(element).second) continue;
     r.Warning(typeName_ + ": element " + element + " was reached outside its index sets");
   }
   // Every equation and condition parses to one tree; a procedure call's
@@ -871,19 +882,25 @@ void Session::Checks() {
   }
   // The counting pass's operands are the expression pass's, in order, where
   // both passes ran to the end.
+  using Operands = std::vector<std::pair<const void*, int>>;
+  std::unordered_map<const EQ_Type*, std::pair<Operands, Operands>> operands;  // counted, emitted
+  for (const zrk::CountRecord& k : r.counts)
+    if (k.op == zrk::CountOp::NonZero || k.op == zrk::CountOp::NonZeroIter)
+      operands[k.container].first.emplace_back(k.operand, k.op == zrk::CountOp::NonZeroIter ? k.value : 0);
+  for (const zrk::EquationRecord& e : r.equations)
+    if (e.procedure == nullptr) {
+      Operands& emitted = operands[e.container].second;
+      for (size_t t = e.firstToken; t < e.endToken; ++t) {
+        const zrk::TokenRecord& tok = r.tokens[t];
+        if (tok.kind == zrk::TokenKind::Var) emitted.emplace_back(tok.var, 0);
+        if (tok.kind == zrk::TokenKind::Iter) emitted.emplace_back(nullptr, tok.integer);
+      }
+    }
   for (const DrivenContainer& c : containers_) {
     if (c.equations < 0) continue;
-    std::vector<std::pair<const void*, int>> counted, emitted;
-    for (const zrk::CountRecord& k : r.counts)
-      if (k.container == c.object && (k.op == zrk::CountOp::NonZero || k.op == zrk::CountOp::NonZeroIter))
-        counted.emplace_back(k.operand, k.op == zrk::CountOp::NonZeroIter ? k.value : 0);
-    for (const zrk::EquationRecord& e : r.equations)
-      if (e.container == c.object && e.procedure == nullptr)
-        for (size_t t = e.firstToken; t < e.endToken; ++t) {
-          const zrk::TokenRecord& tok = r.tokens[t];
-          if (tok.kind == zrk::TokenKind::Var) emitted.emplace_back(tok.var, 0);
-          if (tok.kind == zrk::TokenKind::Iter) emitted.emplace_back(nullptr, tok.integer);
-        }
+    const auto found = operands.find(c.object);
+    if (found == operands.end()) continue;
+    const auto& [counted, emitted] = found->second;
     if (counted != emitted) {
       size_t k = 0;
       while (k < counted.size() && k < emitted.size() && counted[k] == emitted[k]) ++k;

@@ -116,6 +116,11 @@ class Session {
   // Assignment rounds to a fixed point, counting pass, expression pass and
   // the checks of the result. False when any error was recorded.
   bool Drive();
+  // The parts of Drive, in order; `partEnded`, when set, is called as each
+  // ends (the benchmark times them apart).
+  enum class Part { Assignments, Counting, Expressions, Checks };
+  void (*partEnded)(void* context, Part part) = nullptr;
+  void* partEndedContext = nullptr;
 
   const std::vector<DrivenContainer>& containers() const { return containers_; }
   // The root's script, when it has one.

@@ -19,6 +19,8 @@ class ZRK_API EQ_Container : public EQ_Type {
   EQ_Container(const EQ_Container&);
   EQ_Container& operator=(const EQ_Container&);
   ~EQ_Container() override;
+  using EQ_VarParamProp::AsContainer;
+  EQ_Container* AsContainer() override { return this; }
 
   // The passes the host drives; a container of the runtime has nothing of
   // its own in any of them.
@@ -91,6 +93,7 @@ class ZRK_API EQ_ModelType : public EQ_Container, public EQ_ModelExtensions {
   EQ_ModelType(const EQ_ModelType&);
   EQ_ModelType& operator=(const EQ_ModelType&);
   ~EQ_ModelType() override;
+  EQ_ModelType* AsModel() override { return this; }
 
   // Last group number handed out; a type reads it after its base's counting
   // pass and numbers its groups after it.

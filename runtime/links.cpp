@@ -11,9 +11,10 @@ using zrk::DisplayPath;
 
 namespace zrk {
 EQ_Type* Dereferenced(EQ_Type* member) {
-  if (auto* e = dynamic_cast<EQ_ExternalBase*>(member)) return &e->ExternalLink();
-  if (auto* g = dynamic_cast<EQ_GlobalBase*>(member)) return &g->GlobalLink();
-  if (auto* v = dynamic_cast<EQ_VirtualBase*>(member)) return &v->VirtualLink();
+  if (member == nullptr) return member;
+  if (auto* e = member->AsExternal()) return &e->ExternalLink();
+  if (auto* g = member->AsGlobal()) return &g->GlobalLink();
+  if (auto* v = member->AsVirtual()) return &v->VirtualLink();
   return member;
 }
 }  // namespace zrk
@@ -41,11 +42,11 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
   EQ_Type* user = Owner();
   EQ_Type* holder = user ? user->Owner() : nullptr;
   const char* wanted = Name().c_str();
-  if (auto* array = dynamic_cast<EQ_Matrix*>(holder)) {
+  if (auto* array = holder != nullptr ? holder->AsMatrix() : nullptr) {
     wanted = array->MappedName(wanted);
     holder = array->Owner();
   }
-  auto* container = dynamic_cast<EQ_Container*>(holder);
+  auto* container = holder != nullptr ? holder->AsContainer() : nullptr;
   if (user == nullptr) {
     problem = "reference " + Name() + " is not registered on any container";
   } else if (container == nullptr) {

@@ -14,6 +14,7 @@ class ZRK_API EQ_ExternalBase : public EQ_Type {
   EQ_ExternalBase(const EQ_ExternalBase&);
   EQ_ExternalBase& operator=(const EQ_ExternalBase&);
   ~EQ_ExternalBase() override;
+  EQ_ExternalBase* AsExternal() override { return this; }
 
   EQ_Type* AddProperty(EQ_Type* owner, const char* name, const char* description, int direction,
                        bool);
@@ -46,6 +47,7 @@ class ZRK_API EQ_VirtualBase : public EQ_STRINGPARAMETER {
   EQ_VirtualBase(const EQ_VirtualBase&);
   EQ_VirtualBase& operator=(const EQ_VirtualBase&);
   ~EQ_VirtualBase() override;
+  EQ_VirtualBase* AsVirtual() override { return this; }
 
   EQ_Type* AddProperty(EQ_Type* owner, const char* name, const char* description, int direction,
                        bool);
@@ -67,6 +69,7 @@ class ZRK_API EQ_GlobalBase : public EQ_Type {
   EQ_GlobalBase(const EQ_GlobalBase&);
   EQ_GlobalBase& operator=(const EQ_GlobalBase&);
   ~EQ_GlobalBase() override;
+  EQ_GlobalBase* AsGlobal() override { return this; }
 
   EQ_Type* AddProperty(EQ_Type* owner, const char* name, const char* description, int direction,
                        bool);

@@ -9,6 +9,27 @@ using zrk::Recorder;
 
 namespace {
 
+// A key in a form that compares equal exactly when the keys are the same
+// element: texts ignoring case, integers by value.
+std::string HashKey(const IndexPart* parts, size_t count) {
+  std::string out;
+  for (size_t k = 0; k < count; ++k) {
+    if (parts[k].isText) {
+      out += 't';
+      out += std::to_string(parts[k].text.size());
+      out += ':';
+      SUValue::AppendFolded(out, parts[k].text.c_str());
+    } else {
+      out += 'i';
+      out += std::to_string(parts[k].integer);
+      out += ';';
+    }
+  }
+  return out;
+}
+
+std::string HashKey(const ArrayKey& key) { return HashKey(key.data(), key.size()); }
+
 bool SamePart(const IndexPart& a, const IndexPart& b) {
   if (a.isText != b.isText) return false;
   return a.isText ? SUValue::CompareCI(a.text.c_str(), b.text.c_str()) == 0 : a.integer == b.integer;
@@ -19,6 +40,15 @@ bool SameKey(const ArrayKey& key, const IndexPart* parts, int count) {
   for (int k = 0; k < count; ++k)
     if (!SamePart(key[static_cast<size_t>(k)], parts[k])) return false;
   return true;
+}
+
+// Positions of entries by their keys, the first of equal keys.
+template <class Entries>
+std::unordered_map<std::string, size_t> Positions(const Entries& entries) {
+  std::unordered_map<std::string, size_t> positions;
+  positions.reserve(entries.size());
+  for (size_t k = 0; k < entries.size(); ++k) positions.try_emplace(HashKey(entries[k].key), k);
+  return positions;
 }
 
 // Every combination of the sets' elements, the last index running fastest.
@@ -60,11 +90,14 @@ EQ_Matrix& EQ_Matrix::operator=(const EQ_Matrix& other) {
   KeepRoundStart();
   std::vector<Entry> previous = std::move(elements_);
   elements_.clear();
+  index_.clear();
+  const auto positions = Positions(previous);
   bool changed = false;
   for (const Entry& theirs : other.elements_) {
-    auto found = std::find_if(previous.begin(), previous.end(), [&](const Entry& e) {
-      return e.object != nullptr && SameKey(e.key, theirs.key.data(), static_cast<int>(theirs.key.size()));
-    });
+    auto at = positions.find(HashKey(theirs.key));
+    auto found = at != positions.end() && previous[at->second].object != nullptr
+                     ? previous.begin() + static_cast<long>(at->second)
+                     : previous.end();
     EQ_Type* mine = nullptr;
     if (found != previous.end()) {
       elements_.push_back({std::move(found->key), found->object, theirs.outside});
@@ -82,6 +115,7 @@ EQ_Matrix& EQ_Matrix::operator=(const EQ_Matrix& other) {
       changed = true;
       delete e.object;
     }
+  Reindex();
   if (changed) NoteChange();
   return *this;
 }
@@ -136,13 +170,21 @@ EQ_Type* EQ_Matrix::Adopt(ArrayKey key, bool outside) {
     return nullptr;
   }
   element->SetElementKey(this, key);
+  index_.try_emplace(HashKey(key), element);
   elements_.push_back({std::move(key), element, outside});
   return element;
+}
+
+void EQ_Matrix::Reindex() {
+  index_.clear();
+  index_.reserve(elements_.size());
+  for (const Entry& e : elements_) index_.try_emplace(HashKey(e.key), e.object);
 }
 
 void EQ_Matrix::Clear() {
   for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) delete it->object;
   elements_.clear();
+  index_.clear();
 }
 
 void EQ_Matrix::SetDim(EQ_SetParam& first) { Dimension({&first}); }
@@ -178,8 +220,27 @@ void EQ_Matrix::ForgetSet(EQ_SetParam* set) {
     if (s == set) s = nullptr;
 }
 
+// Whether the elements are already those of the one set, in its order and
+// none outside it: a set assigned its same value changes nothing.
+bool EQ_Matrix::MatchesSet() const {
+  if (sets_.size() != 1) return false;
+  const SUValue& elements = sets_.front()->v();
+  const bool texts = sets_.front()->HoldsTexts();
+  if (static_cast<int>(elements_.size()) != elements.SetSize()) return false;
+  for (size_t k = 0; k < elements_.size(); ++k) {
+    const Entry& e = elements_[k];
+    if (e.outside || e.key.size() != 1 || e.key[0].isText != texts) return false;
+    const int i = static_cast<int>(k);
+    if (texts ? SUValue::CompareCI(e.key[0].text.c_str(), elements.Element(i)) != 0
+              : e.key[0].integer != elements.Integer(i))
+      return false;
+  }
+  return true;
+}
+
 void EQ_Matrix::Redimension() {
   if (std::find(sets_.begin(), sets_.end(), nullptr) != sets_.end()) return;
+  if (MatchesSet()) return;
   std::vector<ArrayKey> keys = Product(sets_);
   bool same = keys.size() == elements_.size();
   for (size_t k = 0; same && k < keys.size(); ++k)
@@ -187,12 +248,15 @@ void EQ_Matrix::Redimension() {
   if (!same) KeepRoundStart();
   std::vector<Entry> previous = std::move(elements_);
   elements_.clear();
+  index_.clear();
+  const auto positions = Positions(previous);
   bool changed = false;
   bool made = false;
   for (ArrayKey& key : keys) {
-    auto found = std::find_if(previous.begin(), previous.end(), [&](const Entry& e) {
-      return e.object != nullptr && SameKey(e.key, key.data(), static_cast<int>(key.size()));
-    });
+    auto at = positions.find(HashKey(key));
+    auto found = at != positions.end() && previous[at->second].object != nullptr
+                     ? previous.begin() + static_cast<long>(at->second)
+                     : previous.end();
     if (found != previous.end()) {
       changed = changed || found->outside || (found - previous.begin()) != static_cast<long>(elements_.size());
       elements_.push_back({std::move(found->key), found->object, false});
@@ -213,14 +277,15 @@ void EQ_Matrix::Redimension() {
       delete e.object;
     }
   }
+  Reindex();
   if (changed) NoteChange();
   Recorder& r = Recorder::Current();
   if (made && r.elementsMade != nullptr) r.elementsMade(r.elementsMadeContext);
 }
 
 EQ_Type* EQ_Matrix::FindIndex(const IndexPart* parts, int count) {
-  for (const Entry& e : elements_)
-    if (SameKey(e.key, parts, count)) return e.object;
+  auto found = index_.find(HashKey(parts, static_cast<size_t>(count)));
+  if (found != index_.end()) return found->second;
   EQ_Type* made = CreateMissingArrayElement(ArrayKey(parts, parts + count));
   if (made == nullptr) throw std::bad_alloc();  // never a null element
   return made;

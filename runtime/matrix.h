@@ -1,6 +1,8 @@
 // Arrays of members indexed by one to three sets, and the multiport base.
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/container.h"
@@ -16,6 +18,7 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   EQ_Matrix(const EQ_Matrix&);
   EQ_Matrix& operator=(const EQ_Matrix&);
   ~EQ_Matrix() override;
+  EQ_Matrix* AsMatrix() override { return this; }
 
   static const char* EQ_ContainerId();
   bool ContainerDerivesFrom(const char* identity) const override;
@@ -66,6 +69,8 @@ class ZRK_API EQ_Matrix : public EQ_Type {
     bool outside;
   };
   EQ_Type* Adopt(zrk::ArrayKey key, bool outside);
+  void Reindex();
+  bool MatchesSet() const;
   void Clear();
   void NoteChange();
   void KeepRoundStart();
@@ -74,6 +79,8 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   std::vector<IndexKind> kinds_;
   std::vector<EQ_SetParam*> sets_;
   std::vector<Entry> elements_;
+  // Elements by their folded key (HashKey), the first of equal keys.
+  std::unordered_map<std::string, EQ_Type*> index_;
   std::vector<std::string> nameMap_;
   int direction_ = 0;
   int hostPortType_ = -1;

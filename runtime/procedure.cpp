@@ -174,13 +174,18 @@ int EQ_ProcedureType::CheckIFailAndOutputs(int status, CallType type, bool flag)
 
 EQ_UpdateController* EQ_ProcedureType::UpdateController() const { return g_controller; }
 
+namespace {
+// An element of the table: the call template declares each as a variable
+// or parameter; an entry it never filled is null.
+const EQ_VarParam* VarOf(const EQ_VarParamProp* e) { return static_cast<const EQ_VarParam*>(e); }
+}  // namespace
+
 void EQ_ProcedureType::PackIntegerArray(int* place, int dimensions, const int* sizes) {
   int n = 1;
   for (int d = 0; d < dimensions; ++d) n *= sizes[d];
   char* bytes = reinterpret_cast<char*>(place);
   for (int k = 0; k < n; ++k) {
-    EQ_VarParamProp* e = *m_cursor++;
-    auto* v = dynamic_cast<EQ_VarParam*>(e);
+    const EQ_VarParam* v = VarOf(*m_cursor++);
     const int value = v != nullptr ? v->Integer() : 0;
     int old = 0;
     std::memcpy(&old, bytes + 4 * k, 4);
@@ -195,8 +200,7 @@ void EQ_ProcedureType::PackRealArray(double* place, int dimensions, const int* s
   int n = 1;
   for (int d = 0; d < dimensions; ++d) n *= sizes[d];
   for (int k = 0; k < n; ++k) {
-    EQ_VarParamProp* e = *m_cursor++;
-    auto* v = dynamic_cast<EQ_VarParam*>(e);
+    const EQ_VarParam* v = VarOf(*m_cursor++);
     const double value = v != nullptr ? v->Real() : 0.0;
     double old = 0.0;
     std::memcpy(&old, place + k, sizeof old);
@@ -213,7 +217,7 @@ void EQ_ProcedureType::PackRealArray(double* place, int dimensions, const int* s
 namespace {
 
 const char* TextOf(EQ_VarParamProp* e) {
-  auto* v = dynamic_cast<EQ_VarParam*>(e);
+  const EQ_VarParam* v = VarOf(e);
   return v != nullptr ? v->String() : "";
 }
 

@@ -208,6 +208,8 @@ class ZRK_API EQ_ProcedureType : public EQ_PtrVectorObject {
   int m_nOutputs = 0;
   int m_nInValues = 0;
   int m_nOutElems = 0;
+  // The inputs' elements, then the outputs': each a variable or parameter
+  // (EQ_VarParam) as the call template declares it, null where none was.
   EQ_VarParamProp** m_elements = nullptr;
   EQ_VarParamProp** m_cursor = nullptr;
   bool m_changed = false;

@@ -57,7 +57,7 @@ EQ_Type* EQ_Type::AddProperty(EQ_Type* owner, const char* name, const char* desc
 EQ_Type* EQ_Type::Register(EQ_Type* owner, const char* name, const char* description,
                            int direction, MemberKind kind) {
   Recorder& r = Recorder::Current();
-  auto* container = dynamic_cast<EQ_Container*>(owner);
+  auto* container = owner != nullptr ? owner->AsContainer() : nullptr;
   if (container == nullptr) {
     r.Error(std::string("member ") + (name ? name : "(null)") +
             " registered on an owner that is not a container");
@@ -107,7 +107,7 @@ EQ_VarParam::~EQ_VarParam() = default;
 EQ_AssignStatus EQ_VarParam::Assign(EQ_Value* value) { return AssignAttribute(Attribute::Value, value); }
 
 void EQ_VarParam::CopyContent(const EQ_Type& other) {
-  if (auto* same = dynamic_cast<const EQ_VarParam*>(&other)) EQ_VarParam::operator=(*same);
+  if (auto* same = other.AsVarParam()) EQ_VarParam::operator=(*same);
 }
 
 namespace {
@@ -200,7 +200,7 @@ std::string PathOf(const EQ_VarParamProp* property, const EQ_VarParamProp* root)
   if (property == nullptr) return "(none)";
   if (property == root) return "";
   const EQ_VarParamProp* owner = property->Owner();
-  auto* var = dynamic_cast<const EQ_VarParam*>(property);
+  auto* var = property->AsVarParam();
   if (var != nullptr && var->IsDerivative()) return "$" + PathOf(owner, root);
   std::string above = (owner == nullptr || owner == root) ? "" : PathOf(owner, root);
   if (property->IsElement()) return above + "(" + KeyText(property->ElementKey()) + ")";
@@ -209,7 +209,7 @@ std::string PathOf(const EQ_VarParamProp* property, const EQ_VarParamProp* root)
 
 const std::vector<EQ_Type*>& MembersOf(const EQ_Type* object) {
   static const std::vector<EQ_Type*> none;
-  auto* container = dynamic_cast<const EQ_Container*>(object);
+  auto* container = object != nullptr ? object->AsContainer() : nullptr;
   return container ? container->Members() : none;
 }
 

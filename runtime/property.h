@@ -11,6 +11,12 @@
 
 class EQ_Type;
 class EQ_VarParam;
+class EQ_Container;
+class EQ_ModelType;
+class EQ_Matrix;
+class EQ_ExternalBase;
+class EQ_GlobalBase;
+class EQ_VirtualBase;
 
 enum class EQ_AssignStatus : int { Ok = 0, Refused = 1, Invalid = 2 };
 
@@ -42,6 +48,19 @@ class ZRK_API EQ_VarParamProp : public EQ_PtrVectorObject {
   // Gives the property a value. The status is for the caller's information.
   virtual EQ_AssignStatus Assign(EQ_Value* value);
   virtual int Direction() const;
+
+  // The object as one of the runtime's kinds, or null when it is not of
+  // that kind: the host and the runtime ask this of every member they walk,
+  // where a cast would compare type names across the libraries.
+  virtual EQ_VarParam* AsVarParam() { return nullptr; }
+  virtual EQ_Container* AsContainer() { return nullptr; }
+  virtual EQ_ModelType* AsModel() { return nullptr; }
+  virtual EQ_Matrix* AsMatrix() { return nullptr; }
+  virtual EQ_ExternalBase* AsExternal() { return nullptr; }
+  virtual EQ_GlobalBase* AsGlobal() { return nullptr; }
+  virtual EQ_VirtualBase* AsVirtual() { return nullptr; }
+  const EQ_VarParam* AsVarParam() const { return const_cast<EQ_VarParamProp*>(this)->AsVarParam(); }
+  const EQ_Container* AsContainer() const { return const_cast<EQ_VarParamProp*>(this)->AsContainer(); }
 
   EQ_Type* Owner() const { return owner_; }
   const std::string& Name() const { return name_; }
@@ -117,6 +136,8 @@ class ZRK_API EQ_VarParam : public EQ_Type {
   ~EQ_VarParam() override;
 
   EQ_AssignStatus Assign(EQ_Value* value) override;
+  using EQ_VarParamProp::AsVarParam;
+  EQ_VarParam* AsVarParam() override { return this; }
   void CopyContent(const EQ_Type& other) override;
   EQ_AssignStatus AssignAttribute(zrk::Attribute attribute, EQ_Value* value);
 
@@ -137,7 +158,7 @@ class ZRK_API EQ_VarParam : public EQ_Type {
   virtual bool IsSolverVariable() const;
 
   // The current value as a procedure call packs it.
-  double Real() const { return value_.AsReal(); }
+  double Real() const { return value_.RealValue(); }
   int Integer() const { return value_.AsInteger(); }
   const char* String() const { return value_.AsText(); }
   // True while no assignment of the current round (nor the user) set the

@@ -110,13 +110,8 @@ void Recorder::SettleConditionals() {
 }
 
 int Recorder::OperandId(const void* operand) {
-  // Operands are few per model and looked up in emission order; the most
-  // recent ones are checked first.
-  for (auto it = operandIds_.rbegin(); it != operandIds_.rend(); ++it)
-    if (it->first == operand) return it->second;
-  int id = static_cast<int>(operandIds_.size());
-  operandIds_.emplace_back(operand, id);
-  return id;
+  // Numbered in the order operands are first seen.
+  return operandIds_.try_emplace(operand, static_cast<int>(operandIds_.size())).first->second;
 }
 
 }  // namespace zrk

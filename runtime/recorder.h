@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/round_changes.h"
@@ -271,7 +272,7 @@ class ZRK_API Recorder {
  private:
   std::vector<std::pair<std::string, EQ_Type*>> globals_;
   std::vector<std::pair<std::string, EQ_ModelType*>> structures_;
-  std::vector<std::pair<const void*, int>> operandIds_;
+  std::unordered_map<const void*, int> operandIds_;
   std::deque<std::string> texts_;
   std::deque<std::string> concatenated_;
   std::vector<IUnknown*> held_;

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "runtime/recorder.h"
 
@@ -18,9 +20,59 @@ SUValue::SUValue(int value) : code_(kInteger), integer_(value) {}
 SUValue::SUValue(double value) : code_(kReal), real_(value) {}
 SUValue::SUValue(const char* text) : code_(kText), text_(text ? text : "") {}
 SUValue::SUValue(bool value) : code_(kLogical), integer_(value ? 1 : 0) {}
-SUValue::SUValue(const SUValue&) = default;
-SUValue& SUValue::operator=(const SUValue&) = default;
+// Text positions by folded text (the first of equal ones), integers by
+// value.
+struct SUValue::Index {
+  std::unordered_map<std::string, int> texts;
+  std::unordered_set<int> integers;
+};
+
+namespace {
+// Below this many elements a scan is as fast as a lookup.
+constexpr size_t kIndexedSize = 32;
+
+std::string Folded(const char* text) {
+  std::string out;
+  SUValue::AppendFolded(out, text);
+  return out;
+}
+}  // namespace
+
+// The index is not copied: the copy builds its own when it needs one.
+SUValue::SUValue(const SUValue& other)
+    : code_(other.code_),
+      integer_(other.integer_),
+      real_(other.real_),
+      text_(other.text_),
+      texts_(other.texts_),
+      integers_(other.integers_) {}
+SUValue& SUValue::operator=(const SUValue& other) {
+  if (this == &other) return *this;
+  code_ = other.code_;
+  integer_ = other.integer_;
+  real_ = other.real_;
+  text_ = other.text_;
+  texts_ = other.texts_;
+  integers_ = other.integers_;
+  index_.reset();
+  return *this;
+}
 SUValue::~SUValue() = default;
+
+const SUValue::Index* SUValue::Indexed() const {
+  if (index_ != nullptr) return index_.get();
+  if (code_ == kTextSet ? texts_.size() < kIndexedSize : code_ != kIntegerSet || integers_.size() < kIndexedSize)
+    return nullptr;
+  index_ = std::make_unique<Index>();
+  if (code_ == kTextSet) {
+    index_->texts.reserve(texts_.size());
+    for (size_t k = 0; k < texts_.size(); ++k) index_->texts.try_emplace(Folded(texts_[k].c_str()), static_cast<int>(k));
+  } else {
+    index_->integers.reserve(integers_.size());
+    index_->integers.insert(integers_.begin(), integers_.end());
+  }
+  return index_.get();
+}
 
 SUValue SUValue::TextSet() {
   SUValue v;
@@ -65,6 +117,10 @@ const char* SUValue::Element(int k) const {
 
 int SUValue::Find(const char* text) const {
   if (code_ != kTextSet || text == nullptr) return -1;
+  if (const Index* index = Indexed()) {
+    auto found = index->texts.find(Folded(text));
+    return found == index->texts.end() ? -1 : found->second;
+  }
   for (size_t k = 0; k < texts_.size(); ++k)
     if (CompareCI(texts_[k].c_str(), text) == 0) return static_cast<int>(k);
   return -1;
@@ -74,6 +130,7 @@ bool SUValue::Contains(const char* text) const { return Find(text) >= 0; }
 
 bool SUValue::Contains(int value) const {
   if (code_ != kIntegerSet) return false;
+  if (const Index* index = Indexed()) return index->integers.count(value) != 0;
   for (int v : integers_)
     if (v == value) return true;
   return false;
@@ -81,19 +138,28 @@ bool SUValue::Contains(int value) const {
 
 SUValue& SUValue::operator+=(const char* text) {
   if (code_ == kEmpty || code_ == kSet) code_ = kTextSet;
-  if (code_ == kTextSet && !Contains(text)) texts_.emplace_back(text ? text : "");
+  if (code_ == kTextSet && !Contains(text)) {
+    if (index_ != nullptr) index_->texts.try_emplace(Folded(text), static_cast<int>(texts_.size()));
+    texts_.emplace_back(text ? text : "");
+  }
   return *this;
 }
 
 SUValue& SUValue::operator+=(int value) {
   if (code_ == kEmpty || code_ == kSet) code_ = kIntegerSet;
-  if (code_ == kIntegerSet && !Contains(value)) integers_.push_back(value);
+  if (code_ == kIntegerSet && !Contains(value)) {
+    if (index_ != nullptr) index_->integers.insert(value);
+    integers_.push_back(value);
+  }
   return *this;
 }
 
 SUValue& SUValue::operator-=(const char* text) {
   int k = Find(text);
-  if (k >= 0) texts_.erase(texts_.begin() + k);
+  if (k >= 0) {
+    texts_.erase(texts_.begin() + k);
+    index_.reset();
+  }
   return *this;
 }
 
@@ -101,6 +167,7 @@ SUValue& SUValue::operator-=(int value) {
   for (size_t k = 0; k < integers_.size(); ++k)
     if (integers_[k] == value) {
       integers_.erase(integers_.begin() + static_cast<long>(k));
+      index_.reset();
       break;
     }
   return *this;
@@ -109,6 +176,7 @@ SUValue& SUValue::operator-=(int value) {
 void SUValue::Clear(int) {
   texts_.clear();
   integers_.clear();
+  index_.reset();
 }
 
 SUValue& SUValue::operator+=(const SUValue& other) {
@@ -119,11 +187,14 @@ SUValue& SUValue::operator+=(const SUValue& other) {
   return *this;
 }
 
+// One pass over this set's elements, whatever the sizes.
 SUValue& SUValue::operator-=(const SUValue& other) {
-  if (other.code_ == kTextSet)
-    for (const std::string& t : other.texts_) *this -= t.c_str();
-  else if (other.code_ == kIntegerSet)
-    for (int v : other.integers_) *this -= v;
+  if (code_ == kTextSet && other.code_ == kTextSet) {
+    std::erase_if(texts_, [&](const std::string& t) { return other.Contains(t.c_str()); });
+  } else if (code_ == kIntegerSet && other.code_ == kIntegerSet) {
+    std::erase_if(integers_, [&](int v) { return other.Contains(v); });
+  }
+  index_.reset();
   return *this;
 }
 
@@ -152,6 +223,7 @@ SUValue& SUValue::operator*=(const SUValue& other) {
       if (other.Contains(v)) kept.push_back(v);
     integers_ = std::move(kept);
   }
+  index_.reset();
   return *this;
 }
 
@@ -224,6 +296,11 @@ int SUValue::CompareCI(const char* a, const char* b) {
     if (x != y) return x < y ? -1 : 1;
     if (x == '\0') return 0;
   }
+}
+
+void SUValue::AppendFolded(std::string& out, const char* text) {
+  if (text == nullptr) return;
+  for (; *text != '\0'; ++text) out += Lower(*text);
 }
 
 SUValue SUValue::ParseSetText(const char* text) {

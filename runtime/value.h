@@ -2,6 +2,7 @@
 // reader.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ class ZRK_API SUValue {
   // Scalars.
   int AsInteger() const;
   double AsReal() const;
+  // AsReal, without a call for a real value (the packing of procedure
+  // inputs reads one per element).
+  double RealValue() const { return code_ == kReal ? real_ : AsReal(); }
   const char* AsText() const;
   // The text of a text value (code 5); "" for any other kind.
   const char* String() const { return AsText(); }
@@ -85,6 +89,9 @@ class ZRK_API SUValue {
   // 0 when the two texts are equal ignoring ASCII case; else the sign of the
   // first difference of their lower-case forms.
   static int CompareCI(const char* a, const char* b);
+  // Appends the text in the form CompareCI compares (ASCII lower case): two
+  // texts are equal ignoring case exactly when their folded forms are equal.
+  static void AppendFolded(std::string& out, const char* text);
 
   // Reads a set text: each element followed by a double quote; a last element
   // without its closing quote still counts; null is the empty set.
@@ -97,6 +104,11 @@ class ZRK_API SUValue {
   std::string text_;
   std::vector<std::string> texts_;
   std::vector<int> integers_;
+  // Membership of a large set by hash, built on first use, kept while
+  // elements are only added and dropped on any other change.
+  struct Index;
+  mutable std::unique_ptr<Index> index_;
+  const Index* Indexed() const;
 };
 
 // A set value as handed to assignments.

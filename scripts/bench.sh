@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmark of bench/, then prints one table:
-#   drive TYPE        one complete drive with SIZE components, against the
-#                     time of writing its ITEMS tokens and its incidence into
-#                     ready buffers (the reference); ns/item per token
+# Builds and runs the benchmark of bench/, then prints one table, every time
+# the processor time of one run:
+#   drive TYPE        one complete drive with SIZE components (types without
+#                     a component list once), against the time of writing its
+#                     ITEMS tokens and its incidence into ready buffers (the
+#                     reference); ns/item per token; then the assignment
+#                     rounds, the counting pass, the expression pass and the
+#                     host's checks apart, and counting over expression
 #   residual ...      one residual evaluation of a procedure call over ITEMS
 #                     argument values (an array of SIZE elements and two
-#                     scalars), with its inputs unchanged (no call) and after
-#                     an input changed (one call of an entry that returns at
-#                     once, against the unchanged case); ns/item per value
-# Extra arguments go to the benchmark (as --benchmark_filter=WORKSTREAM).
+#                     scalars): with its inputs unchanged (no call) against
+#                     comparing ITEMS values with a block, and after an input
+#                     changed (one call of an entry that returns at once)
+#                     against the unchanged case; ns/item per value
+# and after it the goals, each row that misses one named:
+#   growth   time from one size to the next grows no more than 1.1 times as
+#            the tokens do
+#   token    at most 300 ns per token at 100 and 1000 components (1000 tokens
+#            or more)
+#   flash3   PROPS_FLASH3 with 1000 components in under a second
+#   count    the counting pass takes at most half the expression pass
+#   residual unchanged inputs cost at most twice the comparison
+# Run it pinned to one core (taskset -c 5 scripts/bench.sh). Extra arguments
+# go to the benchmark (as --benchmark_filter=WORKSTREAM).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh g++ cmake ninja-build libbenchmark-dev
@@ -16,12 +30,14 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF >/d
 cmake --build build/bench --target drive_bench >/dev/null
 build/bench/bench/drive_bench --benchmark_format=csv "$@" 2>/dev/null | awk -F, '
   function unquote(s) { gsub(/"/, "", s); return s }
-  # With nothing written there is no ratio to give.
-  function row(what, size, items, t, ref) {
-    printf "%-34s %6s %7d %12.0f %15s %8s %9s\n", what, size, items, t,
-           (ref > 0 ? sprintf("%.1f", ref) : "-"), (ref > 0 && items > 0 ? sprintf("%.1f", t / ref) : "-"),
-           (items > 0 ? sprintf("%.1f", t / items) : "-")
+  function ns(value, unit) {
+    if (unit == "us") return value * 1e3
+    if (unit == "ms") return value * 1e6
+    if (unit == "s") return value * 1e9
+    return value
   }
+  function fixed(x, digits) { return sprintf("%." digits "f", x) }
+  function miss(goal, text) { missed[goal] = missed[goal] "\n  " text; ++misses[goal] }
   /^name,/ { for (i = 1; i <= NF; i++) column[unquote($i)] = i; next }
   column["name"] && NF > 4 {
     n = split(unquote($column["name"]), part, "/")
@@ -29,24 +45,48 @@ build/bench/bench/drive_bench --benchmark_format=csv "$@" 2>/dev/null | awk -F, 
     group = (kind == "Write" ? "Drive" : kind) SUBSEP key
     if (!(group in seen)) { seen[group] = 1; order[++count] = group }
     if (unquote($column["error_occurred"]) == "true") { failed[key] = unquote($column["error_message"]); next }
-    ns = $column["real_time"]; unit = $column["time_unit"]
-    if (unit == "us") ns *= 1e3; else if (unit == "ms") ns *= 1e6; else if (unit == "s") ns *= 1e9
-    took[kind, key] = ns
+    took[kind, key] = ns($column["cpu_time"], $column["time_unit"])
     items[kind, key] = $column["items"]
+    for (p = 1; p <= 4; p++) pass[kind, key, p] = $column[passName[p] "_ns"]
   }
+  BEGIN { passName[1] = "assignments"; passName[2] = "counting"; passName[3] = "expressions"; passName[4] = "checks" }
   END {
-    printf "%-34s %6s %7s %12s %15s %8s %9s\n", "benchmark", "size", "items", "time (ns)", "reference (ns)", "ratio",
-           "ns/item"
+    printf "%-32s %5s %7s %12s %10s %7s %8s %11s %11s %11s %11s %6s\n", "benchmark", "size", "items", "time (ns)",
+           "reference", "ratio", "ns/item", "assignments", "counting", "expressions", "checks", "c/e"
     for (k = 1; k <= count; k++) {
       split(order[k], part, SUBSEP); kind = part[1]; key = part[2]
       if (kind == "Drive") {
-        split(key, tk, "/")
-        if (key in failed) { printf "%-34s %6s  failed: %s\n", "drive " tk[1], tk[2], failed[key]; continue }
-        row("drive " tk[1], tk[2], items["Drive", key], took["Drive", key], took["Write", key])
+        split(key, tk, "/"); type = tk[1]; size = tk[2]
+        if (key in failed) { printf "%-32s %5s  failed: %s\n", "drive " type, size, failed[key]; continue }
+        t = took["Drive", key]; ref = took["Write", key]; tokens = items["Drive", key]
+        c = pass["Drive", key, 2]; e = pass["Drive", key, 3]
+        printf "%-32s %5s %7d %12.0f %10s %7s %8s %11.0f %11.0f %11.0f %11.0f %6s\n", "drive " type, size, tokens, t,
+               (ref > 0 ? fixed(ref, 0) : "-"), (ref > 0 && tokens > 0 ? fixed(t / ref, 1) : "-"),
+               (tokens > 0 ? fixed(t / tokens, 1) : "-"), pass["Drive", key, 1], c, e, pass["Drive", key, 4],
+               (e > 0 ? fixed(c / e, 2) : "-")
+        if (tokens > 0 && e > 0 && c > 0.5 * e) miss("count", type "/" size ": counting " fixed(c / e, 2) " of expression")
+        if (tokens >= 1000 && size >= 100 && t / tokens > 300)
+          miss("token", type "/" size ": " fixed(t / tokens, 0) " ns per token")
+        if (type == "PROPS_FLASH3" && size == 1000 && t >= 1e9) miss("flash3", type "/1000: " fixed(t / 1e9, 2) " s")
+        previous = type "/" (size / 10)
+        if (tokens > 0 && (("Drive", previous) in took) && items["Drive", previous] > 0) {
+          growth = (t / took["Drive", previous]) / (tokens / items["Drive", previous])
+          if (growth > 1.1) miss("growth", type " " size / 10 "->" size ": time grows " fixed(growth, 2) " times as the tokens")
+        }
       } else if (kind == "ResidualUnchanged") {
-        row("residual, inputs unchanged", key, items[kind, key], took[kind, key], 0)
+        ref = took["CompareBlock", key]
+        printf "%-32s %5s %7d %12.0f %10s %7s %8s\n", "residual, inputs unchanged", key, items[kind, key],
+               took[kind, key], fixed(ref, 0), fixed(took[kind, key] / ref, 1), fixed(took[kind, key] / items[kind, key], 1)
+        if (took[kind, key] > 2 * ref) miss("residual", key " values: " fixed(took[kind, key] / ref, 1) " times the comparison")
       } else if (kind == "ResidualChanged") {
-        row("residual, one call", key, items[kind, key], took[kind, key], took["ResidualUnchanged", key])
+        ref = took["ResidualUnchanged", key]
+        printf "%-32s %5s %7d %12.0f %10s %7s %8s\n", "residual, one call", key, items[kind, key], took[kind, key],
+               fixed(ref, 0), fixed(took[kind, key] / ref, 1), fixed(took[kind, key] / items[kind, key], 1)
       }
     }
+    split("growth token flash3 count residual", goals, " ")
+    print ""
+    for (g = 1; g <= 5; g++)
+      printf "goal %-8s %s%s\n", goals[g], (misses[goals[g]] ? "missed by " misses[goals[g]] " rows:" : "met"),
+             missed[goals[g]]
   }'

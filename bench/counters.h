@@ -1,0 +1,47 @@
+// The counters of every benchmark. The CSV output has one header, written
+// with the counters of the first benchmark reported, so all report the same
+// ones: the items, and the processor time of each part of a drive (0 where
+// there is none).
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include "host/driver.h"
+
+namespace bench {
+
+// Processor time of each part of a drive, summed over the iterations.
+struct PartTimes {
+  double nanoseconds[4] = {};
+  double last = 0;
+
+  static double Now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+  }
+  // Follows the drives of `session`; Start before each.
+  void Follow(host::Session& session) {
+    session.partEndedContext = this;
+    session.partEnded = [](void* context, host::Session::Part part) {
+      auto* self = static_cast<PartTimes*>(context);
+      const double now = Now();
+      self->nanoseconds[static_cast<int>(part)] += now - self->last;
+      self->last = now;
+    };
+  }
+  void Start() { last = Now(); }
+};
+
+inline void Counters(benchmark::State& state, double items, const PartTimes& sum = {}) {
+  const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
+  state.counters["items"] = items;
+  state.counters["assignments_ns"] = sum.nanoseconds[0] / n;
+  state.counters["counting_ns"] = sum.nanoseconds[1] / n;
+  state.counters["expressions_ns"] = sum.nanoseconds[2] / n;
+  state.counters["checks_ns"] = sum.nanoseconds[3] / n;
+}
+
+}  // namespace bench
