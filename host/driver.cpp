@@ -97,7 +97,12 @@ std::vector<std::string> NearMatches(const std::string& wanted, const std::vecto
 
 // ---- Session ---------------------------------------------------------------
 
-Session::Session() : recorder_(std::make_unique<zrk::Recorder>()), scope_(*recorder_) {}
+Session::Session()
+    : refusalsAtStart_(zrk::CurrentAllocatorCounters().refusals),
+      recorder_(std::make_unique<zrk::Recorder>()),
+      scope_(*recorder_) {}
+
+bool Session::OutOfMemory() const { return zrk::CurrentAllocatorCounters().refusals != refusalsAtStart_; }
 
 Session::~Session() {
   if (root_ != nullptr) root_->Release();
@@ -587,6 +592,7 @@ bool Session::Drive() {
     Checks();
     ReadScript();
   } catch (const std::bad_alloc&) {
+    zrk::NoteRefusal();
     std::string where = r.driving ? zrk::PathOf(r.driving, root_) : "";
     r.Error("out of memory while driving " + (where.empty() ? typeName_ : where));
   }

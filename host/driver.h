@@ -110,6 +110,9 @@ class Session {
   // Assignment rounds to a fixed point, counting pass, expression pass and
   // the checks of the result. False when any error was recorded.
   bool Drive();
+  // Whether memory was refused since the session began (what it did then is
+  // incomplete, whatever else it reported).
+  bool OutOfMemory() const;
 
   const std::vector<DrivenContainer>& containers() const { return containers_; }
   // The root's script, when it has one.
@@ -162,6 +165,7 @@ class Session {
   std::vector<HeldSet> held_;
   bool applyingHeld_ = false;
 
+  long long refusalsAtStart_;
   std::unique_ptr<zrk::Recorder> recorder_;
   zrk::Recorder::Scope scope_;
   EQ_Container* root_ = nullptr;
