@@ -141,12 +141,14 @@ int Run(std::ostream& out, const std::vector<std::string>& args) {
 
 // Output that did not reach its file is a failure, whatever the command
 // found: a full disk or a closed standard output must not look like success.
-int Written(int status) {
+// `writeError` is the cause a failed write met earlier (0: none): the last
+// flush may find nothing left to write and no cause of its own.
+int Written(int status, int writeError) {
   errno = 0;
   std::cout.flush();
   const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
   if (!failed) return status;
-  const int error = errno;
+  const int error = errno != 0 ? errno : writeError;
   Complain(std::string("cannot write standard output") + (error != 0 ? std::string(": ") + std::strerror(error) : ""));
   return kFailed;
 }
@@ -162,6 +164,7 @@ int main(int argc, char** argv) {
   static char buffer[BUFSIZ];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
   int status = kFailed;
+  int writeError = 0;
   const char* command = argc > 1 ? argv[1] : "";
   const long long refusalsBefore = zrk::CurrentAllocatorCounters().refusals;
   try {
@@ -174,7 +177,8 @@ int main(int argc, char** argv) {
       if (!g_saidOutOfMemory) OutOfMemory(command);
     } else {
       const std::string_view text = out.view();
-      std::fwrite(text.data(), 1, text.size(), stdout);
+      errno = 0;
+      if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) writeError = errno;
     }
   } catch (const std::bad_alloc&) {
     OutOfMemory(command);
@@ -183,5 +187,5 @@ int main(int argc, char** argv) {
   } catch (...) {
     Complain("unexpected failure");
   }
-  return Written(status);
+  return Written(status, writeError);
 }

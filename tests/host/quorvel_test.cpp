@@ -358,13 +358,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     FailedWrites, QuorvelCommandLine,
     ::testing::Values(
-        CommandCase{"show WORKSTREAM --json", ">/dev/full", 1, "cannot write standard output"},
-        CommandCase{"show WORKSTREAM", ">/dev/full", 1, "cannot write standard output"},
-        CommandCase{"list", ">/dev/full", 1, "cannot write standard output"},
-        CommandCase{"types --json", ">/dev/full", 1, "cannot write standard output"},
-        CommandCase{"show WORKSTREAM", ">&-", 1, "cannot write standard output"},
-        CommandCase{"list", ">&-", 1, "cannot write standard output"},
-        CommandCase{"types", ">&-", 1, "cannot write standard output"}));
+        // The message keeps the cause, whichever write met it first.
+        CommandCase{"show WORKSTREAM --json", ">/dev/full", 1, "cannot write standard output: No space left on device"},
+        CommandCase{"show WORKSTREAM", ">/dev/full", 1, "cannot write standard output: No space left on device"},
+        CommandCase{"list", ">/dev/full", 1, "cannot write standard output: No space left on device"},
+        CommandCase{"types --json", ">/dev/full", 1, "cannot write standard output: No space left on device"},
+        CommandCase{"types", ">/dev/full", 1, "cannot write standard output: No space left on device"},
+        CommandCase{"show WORKSTREAM", ">&-", 1, "cannot write standard output: Bad file descriptor"},
+        CommandCase{"list", ">&-", 1, "cannot write standard output: Bad file descriptor"},
+        CommandCase{"types", ">&-", 1, "cannot write standard output: Bad file descriptor"}));
 
 // What the user typed is shown escaped (a tab and a stray byte, through the
 // shell).
