@@ -163,10 +163,8 @@ bool Session::Create(const ModelLibrary& library, const std::string& type) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   ModelLibrary::Factory factory = library.FindFactory(name);
   if (factory == nullptr) {
-    std::vector<std::string> known;
-    for (const auto& t : ModelLibrary::TypeNames())
-      if (t.exported) known.push_back(t.name);
-    std::vector<std::string> near = NearMatches(type, known);
+    // Near matches among the types this library offers.
+    std::vector<std::string> near = NearMatches(type, library.FactoryTypes());
     r.Error("unknown type '" + type + "'" + (near.empty() ? "" : "; near: " + Listed(near)));
     return false;
   }

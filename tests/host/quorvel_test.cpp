@@ -368,6 +368,15 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"list", ">&-", 1, "cannot write standard output: Bad file descriptor"},
         CommandCase{"types", ">&-", 1, "cannot write standard output: Bad file descriptor"}));
 
+// A library that exports no model factory is no model library, whatever the
+// type asked for.
+INSTANTIATE_TEST_SUITE_P(
+    NoModelLibrary, QuorvelCommandLine,
+    ::testing::Values(CommandCase{"show MATERIALPORT --library libc.so.6", "", 1,
+                                  "cannot use libc.so.6 as a model library: it exports no model factory"},
+                      CommandCase{"show WORKSTREAM --library libm.so.6", "", 1,
+                                  "cannot use libm.so.6 as a model library"}));
+
 // What the user typed is shown escaped (a tab and a stray byte, through the
 // shell).
 INSTANTIATE_TEST_SUITE_P(
