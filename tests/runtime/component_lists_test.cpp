@@ -3,6 +3,8 @@
 // list with the ports and sub-models below it.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 
 #include <string>
@@ -206,6 +208,9 @@ struct BadInput {
   std::vector<std::string> items;
   const char* named;   // text the error must hold
 };
+// Printed by name: GoogleTest would otherwise print its bytes, padding included.
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
 
 TEST(ListInputCheck, KeepsInnerBlanksAndLettersBeyondAscii) {
   EXPECT_EQ(host::ListInputProblem({"N-BUTANE", "METHYL ACETATE", "\xC3\x89THANOL", "A\xC2\xA0" "B"}), "");
