@@ -112,9 +112,14 @@ std::string FileIn(const std::string& folder, const std::string& library) {
     return "";
   }
   std::string file;
-  do {
-    if (SameName(found.cFileName, wanted)) file = where + "\\" + found.cFileName;
-  } while (file.empty() && FindNextFileA(search, &found));
+  try {
+    do {
+      if (SameName(found.cFileName, wanted)) file = where + "\\" + found.cFileName;
+    } while (file.empty() && FindNextFileA(search, &found));
+  } catch (...) {
+    FindClose(search);
+    throw;
+  }
   FindClose(search);
   return file;
 #else
