@@ -18,9 +18,20 @@ foreach(target ${QV_INSTALLED_LIBRARIES})
   target_compile_features(${target} INTERFACE cxx_std_20)
 endforeach()
 if(NOT WIN32)
-  # The libraries find each other beside them, the command finds them in lib.
-  set_target_properties(${QV_INSTALLED_LIBRARIES} PROPERTIES INSTALL_RPATH "$ORIGIN")
-  set_target_properties(quorvel PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+  # Every RUNPATH entry names a folder relative to the file itself: an empty
+  # entry would be the current folder, and a library placed there would be
+  # loaded. CMake's own scheme (an absolute build RPATH, rewritten in place
+  # at install) pads the build RPATH with empty entries, so the build tree
+  # gets its final, $ORIGIN-relative RUNPATH at link time, and the install
+  # rewrites it to the shorter installed one: the libraries beside each
+  # other, the command's in lib.
+  set_target_properties(zrkexp PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
+  set_target_properties(Basekit250_1 PROPERTIES BUILD_WITH_INSTALL_RPATH ON
+                        INSTALL_RPATH "$ORIGIN:$ORIGIN/../runtime")
+  set_target_properties(Quorvel250_1 PROPERTIES BUILD_WITH_INSTALL_RPATH ON
+                        INSTALL_RPATH "$ORIGIN:$ORIGIN/basekit:$ORIGIN/runtime")
+  set_target_properties(quorvel PROPERTIES BUILD_WITH_INSTALL_RPATH ON
+                        INSTALL_RPATH "$ORIGIN/..:$ORIGIN/../basekit:$ORIGIN/../runtime")
 endif()
 
 install(TARGETS ${QV_INSTALLED_LIBRARIES} EXPORT Quorvel250_1Targets
@@ -28,6 +39,14 @@ install(TARGETS ${QV_INSTALLED_LIBRARIES} EXPORT Quorvel250_1Targets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(NOT WIN32)
+  foreach(target ${QV_INSTALLED_LIBRARIES})
+    install(CODE "file(RPATH_SET FILE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${target}>\"
+                           NEW_RPATH \"\$ORIGIN\")")
+  endforeach()
+  install(CODE "file(RPATH_SET FILE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quorvel>\"
+                         NEW_RPATH \"\$ORIGIN/../${CMAKE_INSTALL_LIBDIR}\")")
+endif()
 foreach(folder runtime basekit ${QV_LIBRARY_FOLDERS})
   if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${folder})
     install(DIRECTORY ${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder}

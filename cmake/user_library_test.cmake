@@ -53,6 +53,13 @@ execute_process(COMMAND ${EMULATOR} ${quorvel} show --library ${library} GEARTRA
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "quorvel show --library ${library} GEARTRAIN exited with ${status}\n${report}\n${err}")
 endif()
+# A misspelt type: the near matches are the user's library's own types.
+execute_process(COMMAND ${EMULATOR} ${quorvel} show --library ${library} GEARTRAI
+                WORKING_DIRECTORY ${prefix}/bin RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(FIND "${err}" "unknown type 'GEARTRAI'; near: GEARTRAIN\n" at)
+if(NOT status EQUAL 2 OR at EQUAL -1)
+  message(FATAL_ERROR "quorvel show --library ${library} GEARTRAI exited with ${status}:\n${err}")
+endif()
 foreach(line
     "BOX.RATING  EQ_External<EQ_POWER>  [external]  \"Rated power of the holder\""
     "BOX.DRIVE  EQ_WORKPORT  \"Driving shaft\"  direction 4  host port 2"

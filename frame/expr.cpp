@@ -4,8 +4,11 @@
 
 namespace qv {
 
+// One arena for the process: a thread-local one would register its
+// destructor with the C library on first use, which aborts the process when
+// memory is short. Models are driven on one thread at a time.
 Arena& Arena::Current() {
-  static thread_local Arena arena;
+  static Arena arena;
   return arena;
 }
 

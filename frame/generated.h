@@ -22,6 +22,7 @@
 #include "frame/int_range.h"
 #include "frame/members.h"
 #include "frame/qv_api.h"
+#include "runtime/allocator.h"
 #include "runtime/container.h"
 
 namespace qv {
@@ -269,6 +270,7 @@ bool Generated<Self, Base>::Walk(EquationWalk&& walk, int& count) {
     walk.finish();
   } catch (const std::bad_alloc&) {
     Arena::Current().Clear();
+    zrk::NoteRefusal();
     return false;
   }
   count = walk.count();

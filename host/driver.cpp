@@ -71,14 +71,56 @@ std::vector<std::string> SplitList(const std::string& text) {
   return items;
 }
 
+namespace {
+
+// The length of the white space character (ASCII or Unicode, in UTF-8) that
+// starts at `k`, or 0.
+size_t WhiteSpaceAt(const std::string& s, size_t k) {
+  const auto byte = [&](size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+  const unsigned c = byte(k);
+  if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
+  if (c == 0xC2 && (byte(k + 1) == 0x85 || byte(k + 1) == 0xA0)) return 2;  // next line, no-break space
+  if (c == 0xE1 && byte(k + 1) == 0x9A && byte(k + 2) == 0x80) return 3;    // ogham space mark
+  if (c == 0xE2 && byte(k + 1) == 0x80 && ((byte(k + 2) >= 0x80 && byte(k + 2) <= 0x8A) || byte(k + 2) == 0xA8 || byte(k + 2) == 0xA9 ||
+                                           byte(k + 2) == 0xAF))
+    return 3;  // the en quad to the hair space, line and paragraph separators, narrow no-break space
+  if (c == 0xE2 && byte(k + 1) == 0x81 && byte(k + 2) == 0x9F) return 3;  // medium mathematical space
+  if (c == 0xE3 && byte(k + 1) == 0x80 && byte(k + 2) == 0x80) return 3;  // ideographic space
+  return 0;
+}
+
+// Whether the name ends in white space: the last one, two or three bytes.
+bool EndsInWhiteSpace(const std::string& s) {
+  for (size_t length = 1; length <= 3 && length <= s.size(); ++length)
+    if (WhiteSpaceAt(s, s.size() - length) == length) return true;
+  return false;
+}
+
+// A C0 or C1 control character, or DEL, anywhere in the name.
+bool HoldsControl(const std::string& s) {
+  for (size_t k = 0; k < s.size(); ++k) {
+    const auto c = static_cast<unsigned char>(s[k]);
+    if (c < 0x20 || c == 0x7F) return true;
+    if (c == 0xC2 && k + 1 < s.size() && static_cast<unsigned char>(s[k + 1]) <= 0x9F &&
+        static_cast<unsigned char>(s[k + 1]) >= 0x80)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string ListInputProblem(const std::vector<std::string>& names) {
-  std::unordered_map<std::string, size_t> seen;  // folded name, first place
+  // Names seen so far, by their case-folded form, with their first place:
+  // repeats are found in time linear in the length of the list.
+  std::unordered_map<std::string, size_t> seen;
+  seen.reserve(names.size());
   for (size_t k = 0; k < names.size(); ++k) {
     const std::string& n = names[k];
     if (n.empty()) return "an empty name";
     if (n.find('"') != std::string::npos) return "'" + n + "' holds a double quote";
-    if (n.front() == ' ' || n.front() == '\t' || n.back() == ' ' || n.back() == '\t')
-      return "'" + n + "' has blanks around it";
+    if (WhiteSpaceAt(n, 0) > 0 || EndsInWhiteSpace(n)) return "'" + n + "' has blanks around it";
+    if (HoldsControl(n)) return "'" + n + "' holds a control character";
     std::string folded;
     SUValue::AppendFolded(folded, n.c_str());
     auto [first, added] = seen.try_emplace(std::move(folded), k);
@@ -102,7 +144,12 @@ std::vector<std::string> NearMatches(const std::string& wanted, const std::vecto
 
 // ---- Session ---------------------------------------------------------------
 
-Session::Session() : recorder_(std::make_unique<zrk::Recorder>()), scope_(*recorder_) {}
+Session::Session()
+    : refusalsAtStart_(zrk::CurrentAllocatorCounters().refusals),
+      recorder_(std::make_unique<zrk::Recorder>()),
+      scope_(*recorder_) {}
+
+bool Session::OutOfMemory() const { return zrk::CurrentAllocatorCounters().refusals != refusalsAtStart_; }
 
 Session::~Session() {
   if (root_ != nullptr) root_->Release();
@@ -119,10 +166,8 @@ bool Session::Create(const ModelLibrary& library, const std::string& type) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   ModelLibrary::Factory factory = library.FindFactory(name);
   if (factory == nullptr) {
-    std::vector<std::string> known;
-    for (const auto& t : ModelLibrary::TypeNames())
-      if (t.exported) known.push_back(t.name);
-    std::vector<std::string> near = NearMatches(type, known);
+    // Near matches among the types this library offers.
+    std::vector<std::string> near = NearMatches(type, library.FactoryTypes());
     r.Error("unknown type '" + type + "'" + (near.empty() ? "" : "; near: " + Listed(near)));
     return false;
   }
@@ -606,6 +651,7 @@ bool Session::Drive() {
     ended(Part::Checks);
     ReadScript();
   } catch (const std::bad_alloc&) {
+    zrk::NoteRefusal();
     std::string where = r.driving ? zrk::PathOf(r.driving, root_) : "";
     r.Error("out of memory while driving " + (where.empty() ? typeName_ : where));
   }

@@ -31,6 +31,10 @@ class ModelLibrary {
 
   using Factory = IUnknown* (*)();
   Factory FindFactory(const std::string& type) const;
+  // The types whose factories (plain functions named <TYPE>Factory) the
+  // library exports, in the order of its export table. A library with none
+  // is no model library: it is refused when loaded.
+  const std::vector<std::string>& FactoryTypes() const { return factoryTypes_; }
 
   // Every type name the library knows, and whether its class is exported.
   struct TypeName {
@@ -41,8 +45,13 @@ class ModelLibrary {
   static const std::vector<TypeName>& TypeNames();
 
  private:
+  // The names of the factories the library exports (Linux: from its
+  // dynamic symbols; Windows: from its export table).
+  std::vector<std::string> ExportedFactories() const;
+  void Refuse(const std::string& file);
   void* handle_ = nullptr;
   std::string error_;
+  std::vector<std::string> factoryTypes_;
 };
 
 // A container in the driven tree, with what the driver learned about it.
@@ -121,6 +130,9 @@ class Session {
   enum class Part { Assignments, Counting, Expressions, Checks };
   void (*partEnded)(void* context, Part part) = nullptr;
   void* partEndedContext = nullptr;
+  // Whether memory was refused since the session began (what it did then is
+  // incomplete, whatever else it reported).
+  bool OutOfMemory() const;
 
   const std::vector<DrivenContainer>& containers() const { return containers_; }
   // The root's script, when it has one.
@@ -173,6 +185,7 @@ class Session {
   std::vector<HeldSet> held_;
   bool applyingHeld_ = false;
 
+  long long refusalsAtStart_;
   std::unique_ptr<zrk::Recorder> recorder_;
   zrk::Recorder::Scope scope_;
   EQ_Container* root_ = nullptr;

@@ -5,8 +5,12 @@
 #include "runtime/windows_lean.h"
 #else
 #include <dlfcn.h>
+#include <link.h>
 #endif
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 
 #ifndef QV_MODEL_LIBRARY
@@ -14,6 +18,22 @@
 #endif
 
 namespace host {
+
+namespace {
+
+// <TYPE>Factory: a plain C name of a type (letters, digits and underscores,
+// not a mangled member of a class) followed by "Factory".
+bool NamesAFactory(const char* name) {
+  const size_t length = std::strlen(name);
+  const size_t suffix = std::strlen("Factory");
+  if (length <= suffix || std::strcmp(name + length - suffix, "Factory") != 0) return false;
+  if (name[0] == '_' && name[1] == 'Z') return false;
+  for (size_t k = 0; k < length - suffix; ++k)
+    if (!std::isalnum(static_cast<unsigned char>(name[k])) && name[k] != '_') return false;
+  return true;
+}
+
+}  // namespace
 
 #if defined(_WIN32)
 
@@ -56,10 +76,26 @@ ModelLibrary::ModelLibrary(const std::string& path) {
   }
   if (handle_ == nullptr) handle_ = Load(file);
   if (handle_ == nullptr) error_ = "cannot load the model library " + file + ": " + SystemMessage(GetLastError());
+  if (handle_ != nullptr) Refuse(file);
 }
 
 ModelLibrary::~ModelLibrary() {
   if (handle_ != nullptr) FreeLibrary(static_cast<HMODULE>(handle_));
+}
+
+std::vector<std::string> ModelLibrary::ExportedFactories() const {
+  std::vector<std::string> names;
+  const auto* base = static_cast<const unsigned char*>(handle_);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  if (directory.VirtualAddress == 0) return names;
+  const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + directory.VirtualAddress);
+  const auto* offsets = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+  for (DWORD k = 0; k < exports->NumberOfNames; ++k)
+    if (NamesAFactory(reinterpret_cast<const char*>(base + offsets[k])))
+      names.emplace_back(reinterpret_cast<const char*>(base + offsets[k]));
+  return names;
 }
 
 void* ModelLibrary::Symbol(const std::string& name) const {
@@ -90,10 +126,53 @@ ModelLibrary::ModelLibrary(const std::string& path) {
     const char* why = dlerror();
     error_ = "cannot load the model library " + file + ": " + (why ? why : "unknown reason");
   }
+  if (handle_ != nullptr) Refuse(file);
 }
 
 ModelLibrary::~ModelLibrary() {
   if (handle_ != nullptr) dlclose(handle_);
+}
+
+// The defined symbols of the library's dynamic symbol table. Its size is not
+// recorded anywhere: the hash table gives it (the number of chains of the
+// SysV table; past the last chain's end in the GNU table).
+std::vector<std::string> ModelLibrary::ExportedFactories() const {
+  std::vector<std::string> names;
+  link_map* map = nullptr;
+  if (dlinfo(handle_, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) return names;
+  const ElfW(Sym)* symbols = nullptr;
+  const char* strings = nullptr;
+  const ElfW(Word)* sysvHash = nullptr;
+  const ElfW(Word)* gnuHash = nullptr;
+  // The loader has relocated the entries' addresses already on most
+  // targets; an entry below the load address is an offset from it.
+  const auto address = [&](ElfW(Addr) a) { return a < map->l_addr ? map->l_addr + a : a; };
+  for (const ElfW(Dyn)* d = map->l_ld; d->d_tag != DT_NULL; ++d) {
+    if (d->d_tag == DT_SYMTAB) symbols = reinterpret_cast<const ElfW(Sym)*>(address(d->d_un.d_ptr));
+    if (d->d_tag == DT_STRTAB) strings = reinterpret_cast<const char*>(address(d->d_un.d_ptr));
+    if (d->d_tag == DT_HASH) sysvHash = reinterpret_cast<const ElfW(Word)*>(address(d->d_un.d_ptr));
+    if (d->d_tag == DT_GNU_HASH) gnuHash = reinterpret_cast<const ElfW(Word)*>(address(d->d_un.d_ptr));
+  }
+  if (symbols == nullptr || strings == nullptr) return names;
+  size_t count = 0;
+  if (sysvHash != nullptr) {
+    count = sysvHash[1];
+  } else if (gnuHash != nullptr) {
+    const ElfW(Word) buckets = gnuHash[0], offset = gnuHash[1], bloomWords = gnuHash[2];
+    const auto* bucket = reinterpret_cast<const ElfW(Word)*>(
+        reinterpret_cast<const unsigned char*>(gnuHash + 4) + bloomWords * sizeof(ElfW(Addr)));
+    const ElfW(Word)* chains = bucket + buckets;
+    ElfW(Word) last = 0;
+    for (ElfW(Word) b = 0; b < buckets; ++b) last = std::max(last, bucket[b]);
+    if (last >= offset) {
+      while ((chains[last - offset] & 1u) == 0) ++last;
+      count = last + 1;
+    }
+  }
+  for (size_t k = 1; k < count; ++k)
+    if (symbols[k].st_shndx != SHN_UNDEF && symbols[k].st_name != 0 && NamesAFactory(strings + symbols[k].st_name))
+      names.emplace_back(strings + symbols[k].st_name);
+  return names;
 }
 
 void* ModelLibrary::Symbol(const std::string& name) const {
@@ -101,6 +180,20 @@ void* ModelLibrary::Symbol(const std::string& name) const {
 }
 
 #endif
+
+// Keeps the types of the library's factories; a library that exports none
+// is closed and refused.
+void ModelLibrary::Refuse(const std::string& file) {
+  for (const std::string& name : ExportedFactories()) factoryTypes_.push_back(name.substr(0, name.size() - 7));
+  if (!factoryTypes_.empty()) return;
+  error_ = "cannot use " + file + " as a model library: it exports no model factory (a function named TYPEFactory)";
+#if defined(_WIN32)
+  FreeLibrary(static_cast<HMODULE>(handle_));
+#else
+  dlclose(handle_);
+#endif
+  handle_ = nullptr;
+}
 
 ModelLibrary::Factory ModelLibrary::FindFactory(const std::string& type) const {
   return reinterpret_cast<Factory>(Symbol(type + "Factory"));

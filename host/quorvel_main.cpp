@@ -19,7 +19,9 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/command_line.h"
@@ -27,6 +29,7 @@
 #include "host/port_types.h"
 #include "host/report.h"
 #include "host/types_report.h"
+#include "runtime/allocator.h"
 
 namespace {
 
@@ -35,7 +38,17 @@ constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
 // A message on standard error; what the user typed is shown escaped.
-void Complain(const std::string& message) { std::cerr << "quorvel: " << host::Printable(message) << "\n"; }
+bool g_saidOutOfMemory = false;
+void Complain(const std::string& message) {
+  if (message.find("out of memory") != std::string::npos) g_saidOutOfMemory = true;
+  std::cerr << "quorvel: " << host::Printable(message) << "\n";
+}
+
+// Said without taking memory: the command had none left.
+void OutOfMemory(const char* command) {
+  std::fprintf(stderr, "quorvel: out of memory while running '%s'\n", command);
+  g_saidOutOfMemory = true;
+}
 
 int Usage(const std::string& problem) {
   if (!problem.empty()) Complain(problem);
@@ -56,23 +69,28 @@ bool Create(host::Session& session, const host::ModelLibrary& library, const std
   return session.Create(library, type);
 }
 
-int List(const host::ModelLibrary& library) {
+int List(std::ostream& out, const host::ModelLibrary& library) {
   std::vector<std::pair<std::string, std::string>> types;  // name, kind
   for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames())
     if (t.exported && library.FindFactory(t.name) != nullptr) types.emplace_back(t.name, t.kind);
   for (const host::PortType& p : host::PortTypes()) types.emplace_back(p.name, "Port");
   for (const auto& [name, kind] : types) {
     host::Session session;
-    std::string identity;
-    if (Create(session, library, name)) identity = session.root()->EQ_DefaultDESCRIPTION();
+    // A type that cannot be made fails the list: a row without its identity
+    // would look like a type that has none.
+    if (!Create(session, library, name)) {
+      for (const std::string& e : session.recorder().errors) Complain(e);
+      return kFailed;
+    }
     std::string shown;
-    for (char c : identity) shown += c == '\t' ? std::string("  ") : std::string(1, c);
-    std::cout << name << "\t" << kind << "\t" << host::Printable(shown) << "\n";
+    for (char c : std::string(session.root()->EQ_DefaultDESCRIPTION()))
+      shown += c == '\t' ? std::string("  ") : std::string(1, c);
+    out << name << "\t" << kind << "\t" << host::Printable(shown) << "\n";
   }
   return kOk;
 }
 
-int Show(const host::ModelLibrary& library, const host::CommandLine& line) {
+int Show(std::ostream& out, const host::ModelLibrary& library, const host::CommandLine& line) {
   host::Session session;
   bool ok = Create(session, library, line.type);
   for (const host::CommandLine::StructureInput& s : line.structures) {
@@ -93,7 +111,9 @@ int Show(const host::ModelLibrary& library, const host::CommandLine& line) {
   }
   session.SetTime(line.time);
   if (ok) session.Drive();
-  if (session.root() == nullptr || !ok) {
+  // A drive that ran short of memory is not shown: its report would be
+  // missing what the refused memory was for.
+  if (session.root() == nullptr || !ok || session.OutOfMemory()) {
     for (const std::string& e : session.recorder().errors) Complain(e);
     return session.root() == nullptr && session.recorder().errors.size() == 1 &&
                    session.recorder().errors[0].rfind("unknown type", 0) == 0
@@ -101,50 +121,77 @@ int Show(const host::ModelLibrary& library, const host::CommandLine& line) {
                : kFailed;
   }
   host::Report report = host::MakeReport(session, line.evaluate);
+  if (session.OutOfMemory()) {
+    Complain("out of memory while evaluating the residuals of " + session.typeName());
+    return kFailed;
+  }
   if (line.json)
-    host::PrintReportJson(std::cout, report);
+    host::PrintReportJson(out, report);
   else
-    host::PrintReport(std::cout, report);
+    host::PrintReport(out, report);
   return report.errors.empty() ? kOk : kFailed;
 }
 
-int Run(const std::vector<std::string>& args) {
+int Run(std::ostream& out, const std::vector<std::string>& args) {
   const host::ParsedCommandLine parsed = host::ParseCommandLine(args);
   if (!parsed.ok) return Usage(parsed.problem);
   const host::CommandLine& line = parsed.line;
-  if (line.command == host::CommandLine::Command::Types) return host::PrintTypes(std::cout, line.json) ? kOk : kFailed;
+  if (line.command == host::CommandLine::Command::Types) return host::PrintTypes(out, line.json) ? kOk : kFailed;
   host::ModelLibrary library(line.library);
   if (!library.ok()) {
     Complain(library.error());
     return kFailed;
   }
-  return line.command == host::CommandLine::Command::List ? List(library) : Show(library, line);
+  return line.command == host::CommandLine::Command::List ? List(out, library) : Show(out, library, line);
 }
 
 // Output that did not reach its file is a failure, whatever the command
 // found: a full disk or a closed standard output must not look like success.
-int Written(int status) {
+// `writeError` is the cause a failed write met earlier (0: none): the last
+// flush may find nothing left to write and no cause of its own.
+int Written(int status, int writeError) {
   errno = 0;
   std::cout.flush();
   const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
   if (!failed) return status;
-  const int error = errno;
+  const int error = errno != 0 ? errno : writeError;
   Complain(std::string("cannot write standard output") + (error != 0 ? std::string(": ") + std::strerror(error) : ""));
   return kFailed;
 }
 
 }  // namespace
 
+// What a command prints is collected first and written only when the
+// command got all the memory it asked for: a step that memory cut short
+// prints nothing, the message says why and the exit status is 1.
 int main(int argc, char** argv) {
+  // Standard output's buffer is the command's own: one the C library
+  // allocates on first use, and cannot get, leaves the output cut short.
+  static char buffer[BUFSIZ];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
   int status = kFailed;
+  int writeError = 0;
+  const char* command = argc > 1 ? argv[1] : "";
+  const long long refusalsBefore = zrk::CurrentAllocatorCounters().refusals;
   try {
-    status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    std::ostringstream out;
+    // Memory the stream cannot get is thrown, not left as a failed stream.
+    out.exceptions(std::ios::badbit);
+    status = Run(out, std::vector<std::string>(argv + 1, argv + argc));
+    if (zrk::CurrentAllocatorCounters().refusals != refusalsBefore) {
+      status = kFailed;
+      if (!g_saidOutOfMemory) OutOfMemory(command);
+    } else {
+      const std::string_view text = out.view();
+      errno = 0;
+      if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) writeError = errno;
+    }
   } catch (const std::bad_alloc&) {
-    Complain("out of memory");
+    OutOfMemory(command);
   } catch (const std::exception& e) {
     Complain(e.what());
   } catch (...) {
     Complain("unexpected failure");
   }
-  return Written(status);
+  return Written(status, writeError);
 }

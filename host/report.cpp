@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <typeinfo>
 
 #include "host/render.h"
@@ -22,6 +23,8 @@ std::string ClassNameOf(const std::type_info& type) {
   const char* mangled = type.name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  // A name that could not be demangled for want of memory is not shown mangled.
+  if (status == -1) throw std::bad_alloc();
   std::string name = status == 0 && plain ? plain.get() : mangled;
   // Template arguments without blanks, as the library writes them.
   std::string compact;
@@ -348,7 +351,9 @@ Report MakeReport(const Session& session, bool evaluate) {
     } else {
       try {
         out.residual = RenderInfix(tokens);
-      } catch (const std::exception& ex) {
+      } catch (const std::bad_alloc&) {
+        throw;  // memory, not a malformed stream
+      } catch (const std::exception&) {
         out.residual = "(malformed: " + RenderPrefix(tokens) + ")";
       }
     }
@@ -365,6 +370,8 @@ Report MakeReport(const Session& session, bool evaluate) {
     Tokens tokens = TokensOf(r, c.firstToken, c.endToken, root);
     try {
       out.condition = RenderInfix(tokens);
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const std::exception&) {
       out.condition = "(malformed: " + RenderPrefix(tokens) + ")";
     }

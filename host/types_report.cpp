@@ -124,7 +124,7 @@ TypeFacts DescribeType(const qv::TypeEntry& entry) {
 
   std::unique_ptr<EQ_VarParam> object(entry.make());
   if (object == nullptr) {
-    facts.error = "no memory to build " + facts.cls;
+    facts.error = "out of memory while building " + facts.cls;
     return facts;
   }
   facts.description = std::string(object->EQ_DefaultDESCRIPTION());

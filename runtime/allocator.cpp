@@ -31,6 +31,8 @@ namespace zrk {
 
 AllocatorCounters CurrentAllocatorCounters() { return g_counters; }
 
+void NoteRefusal() { ++g_counters.refusals; }
+
 void FailNthAllocation(long long n) { g_failCountdown = n < 0 ? 0 : n; }
 
 }  // namespace zrk

@@ -22,6 +22,11 @@ struct AllocatorCounters {
 
 ZRK_API AllocatorCounters CurrentAllocatorCounters();
 
+// Counts a refusal the heap did not see: a std::bad_alloc from the standard
+// library that a caller caught and turned into a failure status, so that
+// the host still names memory as the cause.
+ZRK_API void NoteRefusal();
+
 // Makes the n-th allocation from now fail (1: the next one); 0 disarms.
 ZRK_API void FailNthAllocation(long long n);
 

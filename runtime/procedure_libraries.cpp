@@ -2,6 +2,7 @@
 // libraries in the known folders, their names matched ignoring case; entry
 // names exactly.
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #if defined(_WIN32)
 #include "runtime/windows_lean.h"
 #else
+#include <dirent.h>
 #include <dlfcn.h>
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace {
@@ -49,6 +54,10 @@ bool SameName(const std::string& a, const std::string& b) { return SUValue::Comp
 const char* const kPrefix = "";
 const char* const kSuffix = ".dll";
 void* OpenLibrary(const std::string& path) { return reinterpret_cast<void*>(LoadLibraryA(path.c_str())); }
+bool OpenFailedForMemory() {
+  const DWORD error = GetLastError();
+  return error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY;
+}
 void* FindSymbol(void* handle, const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
 }
@@ -65,7 +74,20 @@ std::string RuntimeFolder() {
 #else
 const char* const kPrefix = "lib";
 const char* const kSuffix = ".so";
-void* OpenLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+int g_openError = 0;
+void* OpenLibrary(const std::string& path) {
+  errno = 0;
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  g_openError = errno;
+  return handle;
+}
+// Whether the last OpenLibrary failed for want of memory: the loader leaves
+// ENOMEM, or says so in its message.
+bool OpenFailedForMemory() {
+  const char* why = dlerror();
+  return g_openError == ENOMEM ||
+         (why != nullptr && (std::strstr(why, std::strerror(ENOMEM)) != nullptr || std::strstr(why, "out of memory")));
+}
 void* FindSymbol(void* handle, const char* name) { return dlsym(handle, name); }
 std::string RuntimeFolder() {
   Dl_info info;
@@ -74,15 +96,52 @@ std::string RuntimeFolder() {
 }
 #endif
 
-// The file of a library in one folder, its name matched ignoring case.
+// The file of a library in one folder, its name matched ignoring case; an
+// unreadable folder holds none. The folder is read with the system's own
+// calls: the standard library's directory iterator ends the process when it
+// cannot get memory, these report it, and it reaches the caller as
+// std::bad_alloc.
 std::string FileIn(const std::string& folder, const std::string& library) {
   const std::string wanted = kPrefix + library + kSuffix;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
-    const std::string file = entry.path().filename().string();
-    if (SameName(file, wanted)) return entry.path().string();
+  const std::string where = folder.empty() ? "." : folder;
+#if defined(_WIN32)
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((where + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    if (GetLastError() == ERROR_NOT_ENOUGH_MEMORY) throw std::bad_alloc();
+    return "";
   }
-  return "";
+  std::string file;
+  try {
+    do {
+      if (SameName(found.cFileName, wanted)) file = where + "\\" + found.cFileName;
+    } while (file.empty() && FindNextFileA(search, &found));
+  } catch (...) {
+    FindClose(search);
+    throw;
+  }
+  FindClose(search);
+  return file;
+#else
+  DIR* dir = opendir(where.c_str());
+  if (dir == nullptr) {
+    if (errno == ENOMEM) throw std::bad_alloc();
+    return "";
+  }
+  std::string file;
+  try {
+    while (const dirent* entry = readdir(dir))
+      if (SameName(entry->d_name, wanted)) {
+        file = where + "/" + entry->d_name;
+        break;
+      }
+  } catch (...) {
+    closedir(dir);
+    throw;
+  }
+  closedir(dir);
+  return file;
+#endif
 }
 
 // A shared library of that name, opened once.
@@ -95,6 +154,7 @@ const Loaded* Load(const std::string& library, std::string& why) {
     const std::string file = FileIn(folder, library);
     if (file.empty()) continue;
     void* handle = OpenLibrary(file);
+    if (handle == nullptr && OpenFailedForMemory()) throw std::bad_alloc();
     if (handle == nullptr) {
       why = "cannot open " + file;
       return nullptr;

@@ -52,7 +52,7 @@ EQ_AssignStatus EQ_ConnectionFlag::Assign(EQ_Value* value) {
 
 void EQ_Variable::Connect(bool asOutput) {
   ISCONNECTED.on_ = true;
-  if (asOutput) ISCONNECTEDASOUTPUT.on_ = true;
+  ISCONNECTEDASOUTPUT.on_ = asOutput;  // a later connection replaces an earlier one
 }
 
 double EQ_Variable::Time() { return zrk::Recorder::Current().time; }

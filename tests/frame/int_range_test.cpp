@@ -2,6 +2,8 @@
 // beyond the element limit, and never stepping past INT_MAX.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@ struct RangeCase {
   long long asked;
   std::vector<int> elements;  // of the set value, and of a walk over the range
 };
+// Printed by name: GoogleTest would otherwise print its bytes, padding included.
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class IntRanges : public testing::TestWithParam<RangeCase> {};
 

@@ -50,6 +50,23 @@ TEST(VariableConnections, TheHostSetsTheFlagsAndTheReportMarksThem) {
   EXPECT_EQ(marks, (std::vector<std::string>{"IN_WS.W input", "W input", "SPEED output"}));
 }
 
+TEST(VariableConnections, TheLaterOfInputAndOutputWins) {
+  struct Case {
+    bool firstAsOutput, thenAsOutput;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(std::string(c.firstAsOutput ? "output" : "input") + " then " + (c.thenAsOutput ? "output" : "input"));
+    host::ModelLibrary library;
+    host::Session session;
+    ASSERT_TRUE(session.Create(library, "WORKSTREAM"));
+    ASSERT_TRUE(c.firstAsOutput ? session.ConnectAsOutput("W") : session.Connect("W"));
+    ASSERT_TRUE(c.thenAsOutput ? session.ConnectAsOutput("W") : session.Connect("W"));
+    ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+    EXPECT_TRUE(FlagsOf(session, "W").input);
+    EXPECT_EQ(FlagsOf(session, "W").output, c.thenAsOutput);
+  }
+}
+
 TEST(VariableConnections, WhatCannotBeConnectedIsNamed) {
   host::ModelLibrary library;
   struct Case {

@@ -349,6 +349,16 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show TALVOFEED --set EXPORT.EXPORTAS=Other", "", 1, "EXPORT.EXPORTAS: \"Other\" is not one of"},
         CommandCase{"show TALVOPRODUCT --set FLASHTYPE=Flash", "", 1, "FLASHTYPE: \"Flash\" is not one of"},
         CommandCase{"show TALVOFEED --components FEED.F=A", "", 1, "cannot give components to FEED.F"},
+        // A count parameter is refused from the size at which its index set
+        // would hold more than 100,000 elements: the set is left empty.
+        CommandCase{"show SIGNALSELECTOR --set NSIGNAL=100001", "", 1,
+                    "index set EQ_SIG_SET1 would hold 100001 elements, more than 100000; it is left empty"},
+        CommandCase{"show LOGICGATE --set NINPUTS=100001", "", 1,
+                    "index set EQ_INPUT__SET1 would hold 100001 elements, more than 100000; it is left empty"},
+        CommandCase{"show VEXRXNCFG --set NRXN=100001", "", 1,
+                    "index set EQ_RXNLIST_SET1 would hold 100001 elements, more than 100000; it is left empty"},
+        CommandCase{"show TIMEDATA --set NPTS=100002", "", 1,
+                    "NPTS 100002 would give a point set of more than 100000 times; it is left empty"},
         // --set and --connect apply in the order given: the later one wins.
         CommandCase{"show WORKSTREAM --set IN_WS.CONNECTED=false --connect IN_WS", "", 0, "4  W.SPEC := 1"},
         CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"}));
@@ -391,13 +401,24 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     FailedWrites, QuorvelCommandLine,
     ::testing::Values(
-        CommandCase{"show WORKSTREAM --json", ">/dev/full", 1, "cannot write standard output"},
-        CommandCase{"show WORKSTREAM", ">/dev/full", 1, "cannot write standard output"},
-        CommandCase{"list", ">/dev/full", 1, "cannot write standard output"},
-        CommandCase{"types --json", ">/dev/full", 1, "cannot write standard output"},
-        CommandCase{"show WORKSTREAM", ">&-", 1, "cannot write standard output"},
-        CommandCase{"list", ">&-", 1, "cannot write standard output"},
-        CommandCase{"types", ">&-", 1, "cannot write standard output"}));
+        // The message keeps the cause, whichever write met it first.
+        CommandCase{"show WORKSTREAM --json", ">/dev/full", 1, "cannot write standard output: No space left on device"},
+        CommandCase{"show WORKSTREAM", ">/dev/full", 1, "cannot write standard output: No space left on device"},
+        CommandCase{"list", ">/dev/full", 1, "cannot write standard output: No space left on device"},
+        CommandCase{"types --json", ">/dev/full", 1, "cannot write standard output: No space left on device"},
+        CommandCase{"types", ">/dev/full", 1, "cannot write standard output: No space left on device"},
+        CommandCase{"show WORKSTREAM", ">&-", 1, "cannot write standard output: Bad file descriptor"},
+        CommandCase{"list", ">&-", 1, "cannot write standard output: Bad file descriptor"},
+        CommandCase{"types", ">&-", 1, "cannot write standard output: Bad file descriptor"}));
+
+// A library that exports no model factory is no model library, whatever the
+// type asked for.
+INSTANTIATE_TEST_SUITE_P(
+    NoModelLibrary, QuorvelCommandLine,
+    ::testing::Values(CommandCase{"show MATERIALPORT --library libc.so.6", "", 1,
+                                  "cannot use libc.so.6 as a model library: it exports no model factory"},
+                      CommandCase{"show WORKSTREAM --library libm.so.6", "", 1,
+                                  "cannot use libm.so.6 as a model library"}));
 
 // What the user typed is shown escaped (a tab and a stray byte, through the
 // shell).

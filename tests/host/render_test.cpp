@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <set>
@@ -29,6 +31,8 @@ struct RealCase {
   double value;
   const char* text;
 };
+void PrintTo(const RealCase& c, std::ostream* os) { *os << c.text; }
+
 
 class FormatRealTest : public testing::TestWithParam<RealCase> {};
 

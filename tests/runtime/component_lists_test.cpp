@@ -3,6 +3,10 @@
 // list with the ports and sub-models below it.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -204,6 +208,24 @@ struct BadInput {
   std::vector<std::string> items;
   const char* named;   // text the error must hold
 };
+// Printed by name: GoogleTest would otherwise print its bytes, padding included.
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
+
+TEST(ListInputCheck, KeepsInnerBlanksAndLettersBeyondAscii) {
+  EXPECT_EQ(host::ListInputProblem({"N-BUTANE", "METHYL ACETATE", "\xC3\x89THANOL", "A\xC2\xA0" "B"}), "");
+}
+
+// The repeat check looks each name up once: 200,000 names, the repeat at the
+// end, take a fraction of a second (a check of every pair took minutes).
+TEST(ListInputCheck, ALongListIsCheckedInTimeLinearInItsLength) {
+  std::vector<std::string> names;
+  for (int k = 0; k < 200000; ++k) names.push_back("C" + std::to_string(k));
+  names.push_back("c17");
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(host::ListInputProblem(names), "'c17' repeats 'C17'");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
 
 class ListInput : public testing::TestWithParam<BadInput> {};
 
@@ -226,6 +248,21 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"RepeatIgnoringCase", "", nullptr, {"A", "a"}, "'a' repeats 'A'"},
                     BadInput{"BlanksAround", "", nullptr, {" A"}, "' A' has blanks"},
                     BadInput{"DoubleQuote", "", nullptr, {"A\"B"}, "double quote"},
+                    // A pasted list: line ends, page breaks and Unicode spaces around a name.
+                    BadInput{"TrailingCarriageReturn", "", nullptr, {"A\r", "B"}, "'A\r' has blanks"},
+                    BadInput{"LeadingLineFeed", "", nullptr, {"A", "\nB"}, "'\nB' has blanks"},
+                    BadInput{"TrailingVerticalTab", "", nullptr, {"A\v"}, "has blanks"},
+                    BadInput{"TrailingFormFeed", "", nullptr, {"A\f"}, "has blanks"},
+                    BadInput{"TrailingNoBreakSpace", "", nullptr, {"A\xC2\xA0"}, "has blanks"},
+                    BadInput{"TrailingNextLine", "", nullptr, {"A\xC2\x85"}, "has blanks"},
+                    BadInput{"LeadingIdeographicSpace", "", nullptr, {"\xE3\x80\x80" "A"}, "has blanks"},
+                    BadInput{"TrailingNarrowNoBreakSpace", "", nullptr, {"A\xE2\x80\xAF"}, "has blanks"},
+                    BadInput{"TrailingHairSpace", "", nullptr, {"A\xE2\x80\x8A"}, "has blanks"},
+                    BadInput{"ControlInside", "", nullptr, {"A\x01" "B"}, "'A\x01" "B' holds a control character"},
+                    BadInput{"EscapeInside", "", nullptr, {"A\x1B[0m"}, "holds a control character"},
+                    BadInput{"DeleteInside", "", nullptr, {"A\x7F" "B"}, "holds a control character"},
+                    BadInput{"C1ControlInside", "", nullptr, {"A\xC2\x9B" "B"}, "holds a control character"},
+                    BadInput{"OptionValueWithLineEnd", "", "POLYMER", {"PE\r\n"}, "has blanks"},
                     BadInput{"EmptyOptionName", "", "", {"X"}, "empty name"},
                     BadInput{"RepeatedOptionValue", "", "POLYMER", {"PE", "pe"}, "'pe' repeats 'PE'"},
                     BadInput{"UnknownPath", "NOPE", nullptr, {"A"}, "NOPE"},

@@ -3,6 +3,8 @@
 // evaluation errors, and the branch a run-time condition selects.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -90,6 +92,9 @@ struct ValueCase {
   double value;
   std::vector<double> derivatives;  // one per variable occurrence
 };
+// Printed by name: GoogleTest would otherwise print its bytes, padding included.
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
+
 
 std::vector<ValueCase> ValueCases() {
   const EQ_VarParam& x = Ops().X;
@@ -189,6 +194,8 @@ struct ErrorCase {
   std::vector<TokenRecord> tokens;
   const char* fault;  // part of the message
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
 
 // `depth` negations around X.
 std::vector<TokenRecord> Negated(int depth, const EQ_VarParam& x) {
@@ -305,6 +312,8 @@ struct BranchCase {
   const char* mode;
   const char* active;
 };
+void PrintTo(const BranchCase& c, std::ostream* os) { *os << c.mode << " a=" << c.a << " b=" << c.b; }
+
 
 class ConditionBranches : public ::testing::TestWithParam<BranchCase> {};
 

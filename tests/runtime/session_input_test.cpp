@@ -144,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"LeadingBlankInATextSetElement", "NAMES", "A, B", {"NAMES", "' B' has blanks around it"}},
         BadInput{"TrailingBlankInATextSetElement", "NAMES", "A ,B", {"NAMES", "'A ' has blanks around it"}},
         BadInput{"RepeatedTextSetElement", "NAMES", "A,B,a", {"NAMES", "'a' repeats 'A'"}},
+        BadInput{"CarriageReturnAfterATextSetElement", "NAMES", "A\r,B", {"NAMES", "'A\r' has blanks around it"}},
+        BadInput{"NoBreakSpaceBeforeATextSetElement", "NAMES", "A,\xC2\xA0" "B", {"NAMES", "has blanks around it"}},
+        BadInput{"ControlInATextSetElement", "NAMES", "A,B\tC", {"NAMES", "'B\tC' holds a control character"}},
         BadInput{"ValueForAContainer", "SUB", "1", {"SUB"}}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.label); });
 
