@@ -13,8 +13,15 @@ void RoundChanges::Begin() {
 
 void RoundChanges::Keep(const void* object, std::string what, std::function<bool()> unchanged) {
   if (Kept(object)) return;
-  index_.emplace(object, starts_.size());
+  // Either both records are made or neither: refused memory leaves no index
+  // entry pointing past the starts.
   starts_.push_back({object, std::move(what), std::move(unchanged)});
+  try {
+    index_.emplace(object, starts_.size() - 1);
+  } catch (...) {
+    starts_.pop_back();
+    throw;
+  }
 }
 
 void RoundChanges::Lasting(std::string what) {
