@@ -2,13 +2,14 @@
 // members, the equations that tie each conversion model to the phase of its
 // concentration type, and what it does alone or with a type that names no
 // active phase.
+#include "reactions/calcconc.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "host/checks.h"
-#include "reactions/calcconc.h"
 #include "tests/reactions/reaction_holder.h"
 #include "tests/reactions/support.h"
 #include "tests/support/held_model.h"
@@ -68,27 +69,22 @@ int OwnEquations(const host::Report& report) {
 
 TEST(CalcConc, RegistersItsMembersInOrder) {
   reactiontests::Driven d("CALCCONC");
-  Names rows;
-  for (const host::Report::Member& m : d.Members())
-    if (m.kind != "element") rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
-  EXPECT_EQ(rows, (Names{
-                      "DRVFORCE external EQ_External<EQ_ARRAY_I<EQ_MF2CONC,EQ_MF2CONC> > -",
-                      "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
-                      "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
-                      "MW external EQ_External<EQ_ARRAY_S<EQ_MOLWEIGHT,EQ_MOLWEIGHT> > -",
-                      "P external EQ_External<EQ_PRESSURE> -",
-                      "RHO external EQ_External<EQ_ARRAY_S<EQ_DENS_MOL,EQ_DENS_MOL> > -",
-                      "Z external EQ_External<EQ_ARRAY_SS<EQ_MOLEFRACTION,EQ_MOLEFRACTION> > -",
-                      "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
-                  }));
+  EXPECT_EQ(d.Registered(), (Names{
+                                "DRVFORCE external EQ_External<EQ_ARRAY_I<EQ_MF2CONC,EQ_MF2CONC> > -",
+                                "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
+                                "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
+                                "MW external EQ_External<EQ_ARRAY_S<EQ_MOLWEIGHT,EQ_MOLWEIGHT> > -",
+                                "P external EQ_External<EQ_PRESSURE> -",
+                                "RHO external EQ_External<EQ_ARRAY_S<EQ_DENS_MOL,EQ_DENS_MOL> > -",
+                                "Z external EQ_External<EQ_ARRAY_SS<EQ_MOLEFRACTION,EQ_MOLEFRACTION> > -",
+                                "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
+                            }));
   EXPECT_STREQ(EQ_CALCCONC::EQ_ContainerId(), "Model CALCCONC\tV7.3");
   ASSERT_NE(d.session.root(), nullptr);
   EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("MODEL CALCCONC\tV7.3"));
   EXPECT_TRUE(d.Rows().empty());
   EXPECT_TRUE(d.session.recorder().dims.empty());
-  const auto* data = static_cast<const int*>(d.library.Symbol("_JacDataCALCCONC"));
-  ASSERT_NE(data, nullptr);
-  EXPECT_EQ(*data, 220);
+  EXPECT_EQ(d.DataBlockLength("CALCCONC"), 220);
 }
 
 TEST(CalcConc, AloneReportsEachReference) {
@@ -97,7 +93,8 @@ TEST(CalcConc, AloneReportsEachReference) {
   for (const char* reference : {"DRVFORCE", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "Z"})
     EXPECT_NE(out.text.find(std::string("error: reference ") + reference + " has no enclosing container"),
               std::string::npos)
-        << reference << "\n" << out.text;
+        << reference << "\n"
+        << out.text;
   EXPECT_NE(out.text.find("\nCounts: 0 equations, 0 non-zeros\n"), std::string::npos) << out.text;
 }
 
@@ -141,12 +138,13 @@ TEST_P(CalcConcCounts, TwoNonZerosAnEquation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalcConcCounts,
-    testing::Values(CountCase{"NoConcentrationType", {}, kABC, 0},
-                    CountCase{"NoComponentsLeaveDensityAndMolarWeight",
-                              {{"Vapor", "Molarity"}, {"Liquid", "Molarity"}}, {}, 4},
-                    CountCase{"ThreeTypesOverTwoComponents",
-                              {{"Vapor", "Molarity"}, {"Liquid", "Molarity"}, {"Liquid", "Activity"}},
-                              {"A", "B"}, 12}),
+    testing::Values(
+        CountCase{"NoConcentrationType", {}, kABC, 0},
+        CountCase{"NoComponentsLeaveDensityAndMolarWeight", {{"Vapor", "Molarity"}, {"Liquid", "Molarity"}}, {}, 4},
+        CountCase{"ThreeTypesOverTwoComponents",
+                  {{"Vapor", "Molarity"}, {"Liquid", "Molarity"}, {"Liquid", "Activity"}},
+                  {"A", "B"},
+                  12}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CalcConcEquations, APhaseChangedBetweenDrivesMovesTheType) {

@@ -164,8 +164,7 @@ TEST(CalcKeq, DimensionsItsArraysOverTheComponentList) {
     auto* model = dynamic_cast<EQ_CALCKEQ*>(session.root());
     ASSERT_NE(model, nullptr);
     std::vector<const EQ_Type*> arrays;
-    for (const zrk::DimRecord& d : session.recorder().dims) {
-      if (std::find(arrays.begin(), arrays.end(), d.array) != arrays.end()) break;
+    for (const zrk::DimRecord& d : reactiontests::SizedArrays(session)) {
       arrays.push_back(d.array);
       EXPECT_EQ(d.sets, std::vector<const EQ_Type*>{&model->ComponentList()}) << d.array->Name();
     }

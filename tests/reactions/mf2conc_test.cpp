@@ -2,6 +2,8 @@
 // DRVFORCE, on a reaction set with one concentration type: its members, its
 // statements, the equations, conditions and procedure call of each basis,
 // their tokens and residuals, and what it does alone.
+#include "reactions/mf2conc.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "host/checks.h"
-#include "reactions/mf2conc.h"
 #include "tests/procedures/test_calls.h"
 #include "tests/reactions/reaction_holder.h"
 #include "tests/reactions/support.h"
@@ -84,34 +85,29 @@ Names Join(Names a, const Names& b) {
 
 TEST(Mf2Conc, RegistersItsMembersInOrder) {
   reactiontests::Driven d("MF2CONC");
-  Names rows;
-  for (const host::Report::Member& m : d.Members())
-    if (m.kind != "element") rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
-  EXPECT_EQ(rows, (Names{
-                      "BAR_TO_N_M2 global EQ_Global<EQ_REALPARAMETER> -",
-                      "KMOLE_TO_MOLE global EQ_Global<EQ_REALPARAMETER> -",
-                      "WATERID global EQ_Global<EQ_STRINGPARAMETER> Water component ID",
-                      "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
-                      "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
-                      "P external EQ_External<EQ_PRESSURE> -",
-                      "T external EQ_External<EQ_TEMPERATURE> -",
-                      "P_REF member EQ_REALPARAMETER -",
-                      "PHASE member EQ_STRINGPARAMETER Phase of Conc",
-                      "CBASIS member EQ_STRINGPARAMETER Concentration basis used in Conc",
-                      "Z member EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> -",
-                      "CONC member EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> -",
-                      "RHO member EQ_DENS_MOL -",
-                      "MW member EQ_MOLWEIGHT -",
-                      "FUGA_COEFF_VAP member EQ_ARRAY_S<EQ_FUGA_VAP,EQ_FUGA_VAP> -",
-                      "FUGA_COEFF_LIQ member EQ_ARRAY_S<EQ_FUGA_LIQ,EQ_FUGA_LIQ> -",
-                      "GAMMA member EQ_ARRAY_S<EQ_ACT_COEFF_LIQ,EQ_ACT_COEFF_LIQ> -",
-                  }));
+  EXPECT_EQ(d.Registered(), (Names{
+                                "BAR_TO_N_M2 global EQ_Global<EQ_REALPARAMETER> -",
+                                "KMOLE_TO_MOLE global EQ_Global<EQ_REALPARAMETER> -",
+                                "WATERID global EQ_Global<EQ_STRINGPARAMETER> Water component ID",
+                                "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
+                                "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
+                                "P external EQ_External<EQ_PRESSURE> -",
+                                "T external EQ_External<EQ_TEMPERATURE> -",
+                                "P_REF member EQ_REALPARAMETER -",
+                                "PHASE member EQ_STRINGPARAMETER Phase of Conc",
+                                "CBASIS member EQ_STRINGPARAMETER Concentration basis used in Conc",
+                                "Z member EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> -",
+                                "CONC member EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> -",
+                                "RHO member EQ_DENS_MOL -",
+                                "MW member EQ_MOLWEIGHT -",
+                                "FUGA_COEFF_VAP member EQ_ARRAY_S<EQ_FUGA_VAP,EQ_FUGA_VAP> -",
+                                "FUGA_COEFF_LIQ member EQ_ARRAY_S<EQ_FUGA_LIQ,EQ_FUGA_LIQ> -",
+                                "GAMMA member EQ_ARRAY_S<EQ_ACT_COEFF_LIQ,EQ_ACT_COEFF_LIQ> -",
+                            }));
   EXPECT_STREQ(EQ_MF2CONC::EQ_ContainerId(), "Model MF2CONC\tV7.3");
   ASSERT_NE(d.session.root(), nullptr);
   EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("model mf2conc\tv7.3"));
-  const auto* data = static_cast<const int*>(d.library.Symbol("_JacDataMF2CONC"));
-  ASSERT_NE(data, nullptr);
-  EXPECT_EQ(*data, 220);
+  EXPECT_EQ(d.DataBlockLength("MF2CONC"), 220);
 }
 
 // The five arrays over the component list, in this order.
@@ -124,8 +120,7 @@ TEST(Mf2Conc, DimensionsItsArraysOverTheComponentList) {
   auto* model = dynamic_cast<EQ_MF2CONC*>(session.root());
   ASSERT_NE(model, nullptr);
   std::vector<const EQ_Type*> arrays;
-  for (const zrk::DimRecord& d : session.recorder().dims) {
-    if (std::find(arrays.begin(), arrays.end(), d.array) != arrays.end()) break;
+  for (const zrk::DimRecord& d : reactiontests::SizedArrays(session)) {
     arrays.push_back(d.array);
     EXPECT_EQ(d.sets, std::vector<const EQ_Type*>{&model->ComponentList()}) << d.array->Name();
   }
@@ -141,7 +136,8 @@ TEST(Mf2Conc, AloneReportsEachReference) {
   for (const char* reference : {"ICFG", "IRXNCFGMODEL", "P", "T"})
     EXPECT_NE(out.text.find(std::string("error: reference ") + reference + " has no enclosing container"),
               std::string::npos)
-        << reference << "\n" << out.text;
+        << reference << "\n"
+        << out.text;
   EXPECT_NE(out.text.find("\nCounts: 0 equations, 0 non-zeros\n"), std::string::npos) << out.text;
 }
 
@@ -212,8 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         BasisCase{"Molality", "Molality", "Liquid", kWithWater, kMolality, 24, false},
         BasisCase{"MolalityWithoutWater", "Molality", "Liquid", kWithoutWater, {}, 0, false},
         BasisCase{"PartialPressure", "Partial pressure", "Vapor", kWithWater, Times(3, {"EQ_Eqn6 1"}), 12, false},
-        BasisCase{"MassConcentration", "Mass concentration", "Liquid", kWithWater, Times(3, {"EQ_Eqn7 1"}), 12,
-                  false},
+        BasisCase{"MassConcentration", "Mass concentration", "Liquid", kWithWater, Times(3, {"EQ_Eqn7 1"}), 12, false},
         BasisCase{"MoleGamma", "Mole gamma", "Liquid", kWithWater,
                   Join(Times(3, {"EQ_Eqn8 1"}), Times(3, {"EQ_Eqn9 1"})), 27, true},
         BasisCase{"MolalGamma", "Molal gamma", "Liquid", kWithWater, kMolalGamma, 45, true},
@@ -260,9 +255,8 @@ TEST(Mf2ConcTokens, MassFractionReadsTheSelectedConfigurationModel) {
 TEST(Mf2ConcTokens, MolalityOfTheWaterItselfReadsItsFractionTwice) {
   InRxnModel h(OneType("Liquid", "Molality"), kWithWater);
   const host::Report report = h.report();
-  EXPECT_EQ(HeldTokens(report, "EQ_Eqn4", 2), (Names{"op:20", Var("CONC", "Water"), "op:22", "op:21",
-                                                     Var("Z", "Water"), "var:KMOLE_TO_MOLE", "op:21",
-                                                     Var("Z", "Water"), kMwsWater}));
+  EXPECT_EQ(HeldTokens(report, "EQ_Eqn4", 2), (Names{"op:20", Var("CONC", "Water"), "op:22", "op:21", Var("Z", "Water"),
+                                                     "var:KMOLE_TO_MOLE", "op:21", Var("Z", "Water"), kMwsWater}));
   EXPECT_EQ(HeldTokens(report, "EQ_Eqn5", 2),
             (Names{"op:20", Var("CONC", "Water"), "op:21", Var("Z", "Water"), Var("RHO")}));
   const std::string test = "op:9 " + Var("Z", "Water") + " int:0";
@@ -275,7 +269,8 @@ TEST(Mf2ConcTokens, MolalGammaDividesByTheWaterOfConfigurationIcfg) {
   EXPECT_EQ(HeldTokens(report, "EQ_Eqn11"),
             (Names{"op:20", Var("CONC", "A"), "op:22", "op:21", Var("GAMMA", "A"), "op:21", Var("Z", "A"),
                    "var:KMOLE_TO_MOLE", "op:21", Var("Z", "Water"), kMwsWater}));
-  EXPECT_EQ(HeldTokens(report, "EQ_Eqn12"), (Names{"op:20", Var("CONC", "A"), "op:21", Var("Z", "A"), Var("GAMMA", "A")}));
+  EXPECT_EQ(HeldTokens(report, "EQ_Eqn12"),
+            (Names{"op:20", Var("CONC", "A"), "op:21", Var("Z", "A"), Var("GAMMA", "A")}));
   const std::string test = "op:9 " + Var("Z", "Water") + " int:0";
   EXPECT_EQ(HeldConditions(report), (Names{"EQ_If10 1 " + test, "EQ_If10 1 " + test, "EQ_If10 1 " + test}));
 }
@@ -332,14 +327,13 @@ TEST_P(Mf2ConcCalls, CoefficientsFromTemperaturePressureAndComposition) {
   ASSERT_GE(own.size(), 6u);
   EXPECT_EQ(call->equations, (std::vector<int>{own[0], own[1], own[2]}));
   ASSERT_EQ(call->arguments.size(), 4u);
-  const Names directions = {call->arguments[0].direction, call->arguments[1].direction,
-                            call->arguments[2].direction, call->arguments[3].direction};
+  const Names directions = {call->arguments[0].direction, call->arguments[1].direction, call->arguments[2].direction,
+                            call->arguments[3].direction};
   EXPECT_EQ(directions, (Names{"in", "in", "in", "out"}));
   EXPECT_EQ(call->arguments[0].elements, Names{"T"});
   EXPECT_EQ(call->arguments[1].elements, Names{"P"});
   EXPECT_EQ(call->arguments[2].sizes, std::vector<int>{3});
-  EXPECT_EQ(call->arguments[2].elements,
-            (Names{kHeld + ".Z(\"A\")", kHeld + ".Z(\"B\")", kHeld + ".Z(\"Water\")"}));
+  EXPECT_EQ(call->arguments[2].elements, (Names{kHeld + ".Z(\"A\")", kHeld + ".Z(\"B\")", kHeld + ".Z(\"Water\")"}));
   EXPECT_EQ(call->arguments[3].sizes, std::vector<int>{3});
   const std::string out = kHeld + "." + c.output;
   EXPECT_EQ(call->arguments[3].elements, (Names{out + "(\"A\")", out + "(\"B\")", out + "(\"Water\")"}));
@@ -411,8 +405,7 @@ TEST(Mf2ConcTexts, TheBasisIsReadAtEveryDrive) {
 
 // The user's water component beats the default: C is the water.
 TEST(Mf2ConcTexts, TheUsersWaterIdentifierBeatsTheDefault) {
-  InRxnModel h(OneType("Liquid", "Molality"), kWithoutWater, kHeld,
-               {{"IRXNCFG", "RS1"}, {"DRVFORCE(1).WATERID", "C"}});
+  InRxnModel h(OneType("Liquid", "Molality"), kWithoutWater, kHeld, {{"IRXNCFG", "RS1"}, {"DRVFORCE(1).WATERID", "C"}});
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   EXPECT_EQ(HeldEquations(h.report()), kMolality);
   EXPECT_EQ(HeldTokens(h.report(), "EQ_Eqn4"),
