@@ -359,7 +359,9 @@ std::pair<double, bool> Evaluated(const host::Session& session, const std::strin
   for (const host::Report::Equation& e : report.equations)
     if (e.container == kHeld && e.name == name && nth-- == 0) {
       // An equation on the branch not taken may well not evaluate.
-      if (e.active) EXPECT_TRUE(e.evaluationError.empty()) << e.evaluationError;
+      if (e.active) {
+        EXPECT_TRUE(e.evaluationError.empty()) << e.evaluationError;
+      }
       return {e.value, e.active};
     }
   ADD_FAILURE() << "no equation " << name;
