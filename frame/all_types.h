@@ -30,6 +30,8 @@
 #include "reactions/vexrxnbasecfg.h"
 #include "reactions/vexrxncfg.h"
 #include "reactions/calckeq.h"
+#include "reactions/mf2conc.h"
+#include "reactions/calcconc.h"
 #include "reactions/vexrxnbasemodel.h"
 #include "reactions/vexrxnbasecfgmodel.h"
 #include "control/signalselector.h"

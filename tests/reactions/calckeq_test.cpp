@@ -170,9 +170,8 @@ TEST(CalcKeq, DimensionsItsArraysOverTheComponentList) {
     auto* model = dynamic_cast<EQ_CALCKEQ*>(session.root());
     ASSERT_NE(model, nullptr);
     std::vector<const EQ_Type*> arrays;
-    for (const zrk::DimRecord& d : session.recorder().dims) {
+    for (const zrk::DimRecord& d : reactiontests::SizedArrays(session)) {
       if (d.array->Owner() != model) continue;  // the unnamed reaction set's
-      if (std::find(arrays.begin(), arrays.end(), d.array) != arrays.end()) break;
       arrays.push_back(d.array);
       EXPECT_EQ(d.sets, std::vector<const EQ_Type*>{&model->ComponentList()}) << d.array->Name();
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -40,6 +41,17 @@ inline std::vector<int> BookkeepingOf(const EQ_Container& c) {
   return {counts[0], counts[1], counts[2]};
 }
 
+// The arrays the last round's SetDims sized, each once, in the order they
+// were first sized; each with the sets it was sized over.
+inline std::vector<zrk::DimRecord> SizedArrays(const host::Session& session) {
+  std::vector<zrk::DimRecord> sized;
+  for (const zrk::DimRecord& d : session.recorder().dims) {
+    if (std::any_of(sized.begin(), sized.end(), [&](const zrk::DimRecord& s) { return s.array == d.array; })) break;
+    sized.push_back(d);
+  }
+  return sized;
+}
+
 // A session holding a new TYPE, with the user's values set and driven.
 struct Driven {
   host::ModelLibrary library;
@@ -63,6 +75,19 @@ struct Driven {
   }
   // The member rows of the report (members and elements).
   std::vector<host::Report::Member> Members() const { return host::MakeReport(session).members; }
+  // The registered members as "NAME kind class description", elements left
+  // out.
+  std::vector<std::string> Registered() const {
+    std::vector<std::string> rows;
+    for (const host::Report::Member& m : Members())
+      if (m.kind != "element") rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
+    return rows;
+  }
+  // The length the type's exported data block gives first, or -1 without one.
+  int DataBlockLength(const std::string& type) const {
+    const auto* data = static_cast<const int*>(library.Symbol("_JacData" + type));
+    return data != nullptr ? *data : -1;
+  }
 };
 
 }  // namespace reactiontests
