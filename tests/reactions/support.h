@@ -76,11 +76,16 @@ struct Driven {
   // The member rows of the report (members and elements).
   std::vector<host::Report::Member> Members() const { return host::MakeReport(session).members; }
   // The registered members as "NAME kind class description", elements left
-  // out.
+  // out, and so are the members of the structure an unnamed reference
+  // reaches (driven below it, as "REF.NAME").
   std::vector<std::string> Registered() const {
-    std::vector<std::string> rows;
-    for (const host::Report::Member& m : Members())
-      if (m.kind != "element") rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
+    std::vector<std::string> rows, structures;
+    for (const host::Report::Member& m : Members()) {
+      const auto below = [&](const std::string& s) { return m.path.rfind(s + ".", 0) == 0; };
+      if (m.kind == "element" || std::any_of(structures.begin(), structures.end(), below)) continue;
+      if (m.kind == "structure") structures.push_back(m.path);
+      rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
+    }
     return rows;
   }
   // The length the type's exported data block gives first, or -1 without one.
