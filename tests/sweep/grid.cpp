@@ -68,6 +68,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
     {"VEXRXNPARAMUNION", {"ACTIVEPHASE", "PROPOPTION"}},
     {"ASSAY", {"COMPBASIS", "FLOWBASIS", "MWC", "VLSTDC"}},
     {"BLEND", {"COMPBASIS", "FLOWBASIS", "MWC", "VLSTDC"}},
+    {"CALCDHRXN", {"DHRXNCORR", "DHRXNCORRPHASE", "DHRXNREF", "HREACTION"}},
     {"CALCKEQ", {"CLSDIST", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ", "T"}},
     {"PROPS_FLASH2_EXT", {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}},
     {"PROPS_FLASH2W_EXT",
