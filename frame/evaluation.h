@@ -1,6 +1,6 @@
-// What the generated evaluation members SigmaN, MinN and MaxN compute, once:
-// each member names its set and its term and calls one of these on current
-// values (UnionFnN: qv::UnionOfTerms).
+// What the generated evaluation members SigmaN, ProdN, MinN and MaxN
+// compute, once: each member names its set and its term and calls one of
+// these on current values (UnionFnN: qv::UnionOfTerms).
 #pragma once
 
 #include <cfloat>
@@ -22,6 +22,24 @@ double SumOver(const SUValue& set, Term term) {
     for (EQ_IntegerSetIter i(set); i.More(); i.Next()) sum += term(*i);
   }
   return sum;
+}
+
+// A Prod member: 1.0 times term(i) for each element i of a set, in set
+// order, leaving out the factor at 0-based position k; a negative k, or one
+// not smaller than the set's size, leaves none out.
+template <class Term>
+double ProductOver(const SUValue& set, int k, Term term) {
+  double product = 1.0;
+  const auto factor = [&](auto element) {
+    if (k != 0) product *= term(element);
+    if (k >= 0) --k;  // once past 0 it stays negative
+  };
+  if constexpr (std::is_invocable_v<Term, const char*>) {
+    for (EQ_StringSetIter s(set); s.More(); s.Next()) factor(*s);
+  } else {
+    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) factor(*i);
+  }
+  return product;
 }
 
 // A Min or Max member over the elements value(i) of an integer set. With n
