@@ -5,92 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "host/checks.h"
-#include "reactions/calcdhrxn.h"
-#include "reactions/vexrxncfgmodel.h"
-#include "runtime/evaluator.h"
 #include "tests/procedures/test_calls.h"
-#include "tests/reactions/reaction_set.h"
-#include "tests/reactions/support.h"
-#include "tests/support/held_model.h"
-
-namespace reactiontests {
-
-using Names = std::vector<std::string>;
-
-// The configuration model as the session's model, on the reaction set RS1
-// that the user filled; the heat-of-reaction model is its CALCDHRXN(1).
-struct InConfiguration {
-  host::ModelLibrary library;
-  host::Session session;
-  EQ_VEXRXNCFG* set = nullptr;
-  EQ_VEXRXNCFGMODEL* model = nullptr;
-  bool ok = false;
-
-  InConfiguration(const ReactionSet& input, const Names& components, const Sets& modelValues = {}) {
-    if (!session.Create(library, "VEXRXNCFGMODEL")) return;
-    model = dynamic_cast<EQ_VEXRXNCFGMODEL*>(session.root());
-    set = ReactionSet::Register(library, session, "RS1");
-    if (model == nullptr || set == nullptr) return;
-    ok = session.SetComponents("", components);
-    ok = session.Set("IRXNCFG", "RS1") && ok;
-    for (const auto& [path, value] : input.Values()) ok = session.Set("RS1." + path, value) && ok;
-    for (const auto& [path, value] : modelValues) ok = session.Set(path, value) && ok;
-    ok = session.Drive() && ok;
-  }
-  const Names& errors() const { return session.recorder().errors; }
-  const Names& warnings() const { return session.recorder().warnings; }
-  host::Report report() const { return host::MakeReport(session); }
-  EQ_CALCDHRXN& heat() { return model->CALCDHRXN(1); }
-  Names Rows(const std::string& path) const { return testsupport::HeldRows(report(), path); }
-  // The equations of the container at `path` as "name group".
-  Names Equations(const std::string& path) const {
-    Names rows;
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == path) rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
-    return rows;
-  }
-  const host::Report::Container* Container(const std::string& path) const {
-    static host::Report last;
-    last = report();
-    for (const host::Report::Container& c : last.containers)
-      if (c.path == path) return &c;
-    return nullptr;
-  }
-  // The tokens of the nth equation named so in the container at `path`.
-  Names Tokens(const std::string& name, int nth = 0, const std::string& path = "CALCDHRXN(1)") const {
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == path && e.name == name && nth-- == 0) return e.tokens;
-    ADD_FAILURE() << "no equation " << name << " in " << path;
-    return {};
-  }
-  // The value and derivatives of the nth equation named so.
-  zrk::Evaluation Evaluate(const std::string& name, int nth = 0) const {
-    const auto& equations = session.recorder().equations;
-    for (size_t k = 0; k < equations.size(); ++k)
-      if (name == equations[k].name && nth-- == 0)
-        return zrk::Evaluator(session.recorder(), session.root(), "VEXRXNCFGMODEL").Equation(k, true);
-    ADD_FAILURE() << "no equation " << name;
-    return {};
-  }
-};
-
-// The sum of an evaluation's derivatives with respect to one operand.
-inline double Derivative(const zrk::Evaluation& e, const EQ_VarParam& operand) {
-  double sum = 0.0;
-  for (size_t k = 0; k < e.operands.size() && k < e.derivatives.size(); ++k)
-    if (e.operands[k] == &operand) sum += e.derivatives[k];
-  return sum;
-}
-
-inline bool Mentions(const Names& texts, const std::string& part) {
-  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
-}
-
-}  // namespace reactiontests
+#include "tests/reactions/in_configuration.h"
 
 namespace {
 
@@ -177,7 +98,6 @@ TEST(HeatOfReactionStatements, AloneItsOwnOptionApplies) {
 struct CountCase {
   const char* label;
   ReactionSet input;
-  reactiontests::Sets values;  // the user's, on the configuration model's paths
   int equations;
   long long nonZeros;
 };
@@ -185,31 +105,27 @@ void PrintTo(const CountCase& c, std::ostream* os) { *os << c.label; }
 
 class HeatOfReactionCounts : public testcalls::InProcessLibraries, public testing::WithParamInterface<CountCase> {};
 
-// Its own non-zeros: the session's less the configuration model's, which
-// has EQ_Eqn1 with one operand (R1 has no activity classes) and, with
-// simple properties, EQ_Eqn2 and EQ_Eqn3 with two each (11).
+// Non-zeros count every variable and parameter operand; each call gives
+// seven, its six variable inputs plus one.
 TEST_P(HeatOfReactionCounts, EquationsAndNonZerosOfItsOwn) {
   const CountCase& c = GetParam();
-  InConfiguration h(c.input, kABCN, c.values);
+  InConfiguration h(c.input, kABCN);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  const host::Report::Container* heat = h.Container("CALCDHRXN(1)");
-  ASSERT_NE(heat, nullptr);
+  const std::optional<host::Report::Container> heat = h.Container("CALCDHRXN(1)");
+  ASSERT_TRUE(heat.has_value());
   EXPECT_EQ(heat->localEqnCount, c.equations);
-  const host::Report::Container* config = h.Container("");
-  ASSERT_NE(config, nullptr);
-  const long long own = config->localEqnCount == 0 ? 0 : (config->localEqnCount == 1 ? 1 : 11);
-  EXPECT_EQ(h.session.nonZeros() - own, c.nonZeros);
+  EXPECT_EQ(h.heat().m_nonZeroCount, c.nonZeros);
   for (const std::string& problem : host::PassProblems(h.session)) ADD_FAILURE() << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, HeatOfReactionCounts,
-    testing::Values(CountCase{"TheFixture", Fixture(), {}, 16, 43},
-                    CountCase{"Simple", Fixture().Set("PROPOPTION", "Simple"), {}, 17, 74},
-                    CountCase{"UserSpecified", Fixture().Of("R1", "DHOPT", "User-Specified"), {}, 16, 45},
-                    CountCase{"LiquidReference", Fixture().Of("R1", "PHASE_DH", "Liquid"), {}, 16, 43},
-                    CountCase{"LowerCaseVapor", Fixture().Of("R1", "PHASE_DH", "vapor"), {}, 16, 43},
-                    CountCase{"TwoPhases", Fixture().Set("ACTIVEPHASE", "Vapor,Liquid"), {}, 17, 44},
+    testing::Values(CountCase{"TheFixture", Fixture(), 16, 43},
+                    CountCase{"Simple", Fixture().Set("PROPOPTION", "Simple"), 17, 74},
+                    CountCase{"UserSpecified", Fixture().Of("R1", "DHOPT", "User-Specified"), 16, 45},
+                    CountCase{"LiquidReference", Fixture().Of("R1", "PHASE_DH", "Liquid"), 16, 43},
+                    CountCase{"LowerCaseVapor", Fixture().Of("R1", "PHASE_DH", "vapor"), 16, 43},
+                    CountCase{"TwoPhases", Fixture().Set("ACTIVEPHASE", "Vapor,Liquid"), 17, 44},
                     CountCase{"NoReactants",
                               ReactionSet()
                                   .Class("PowerLaw")
@@ -217,10 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   .Of("R1", "PHASE", "Vapor")
                                   .Of("R1", "PRODUCTS", "C")
                                   .Coefficient("Vapor", "C", "R1", "1"),
-                              {},
                               16,
                               37},
-                    CountCase{"NoReactions", ReactionSet(), {}, 0, 0}),
+                    CountCase{"NoReactions", ReactionSet(), 0, 0}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(HeatOfReactionEquations, NamesAndGroupsPerOption) {
