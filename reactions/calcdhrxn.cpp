@@ -140,7 +140,8 @@ double EQ_CALCDHRXN::Sigma86924440(EQ_StringSetIter& r) {
 
 double EQ_CALCDHRXN::SensibleHeat(const char* r, qv::ReactionMixtures& z) {
   const double rise = T.v() - (*IRXNCFG).RXNPARAM(r).TREF_DH.v();
-  return qv::SumOver(ComponentList().v(), [&](const char* c) { return z(r, c).v() * CPMC(c).v() * (MWC(c).v() * rise); });
+  return qv::SumOver(ComponentList().v(),
+                     [&](const char* c) { return z(r, c).v() * CPMC(c).v() * (MWC(c).v() * rise); });
 }
 
 double EQ_CALCDHRXN::Sigma86930240(EQ_StringSetIter& r) { return SensibleHeat(*r, ZREAC); }

@@ -45,8 +45,8 @@ void EQ_VEXRXNCFGMODEL::Statements(const qv::Assignments& set) {
 void EQ_VEXRXNCFGMODEL::Equations(qv::EquationWalk& eq) {
   EQ_VEXRXNBASECFG& reactions = *IRXNCFG;
   eq.forEach(eq.read(reactions.RXNSET), [&](const char* r) {
-    eq.equation(1, "EQ_Eqn1",
-                TOTALACT(r) - PRODUCT(eq.read(reactions.ACTIVEACT(r)), [&](const char* a) -> qv::Ex { return RXNACT(a); }));
+    const auto activity = [&](const char* a) -> qv::Ex { return RXNACT(a); };
+    eq.equation(1, "EQ_Eqn1", TOTALACT(r) - PRODUCT(eq.read(reactions.ACTIVEACT(r)), activity));
   });
   if (!qv::TextIs(eq.read(reactions.PROPOPTION), "Simple")) return;
   // With simple properties the heat-of-reaction model takes the molar

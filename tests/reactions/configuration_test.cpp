@@ -120,6 +120,26 @@ INSTANTIATE_TEST_SUITE_P(
                              0}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// The set's option changed between runs: the model comes and goes with its
+// equations.
+TEST(Configuration, TheHeatModelFollowsTheSetsOptionFromRunToRun) {
+  InConfiguration h(reactiontests::SetS().Set("CALCHEATOFREACTION", "No"), reactiontests::kComponentsS);
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(h.model->CALCDHRXN.ElementCount(), 0);
+  EXPECT_TRUE(h.Equations("CALCDHRXN(1)").empty());
+  ASSERT_TRUE(h.session.Set("RS1.CALCHEATOFREACTION", "Yes"));
+  ASSERT_TRUE(h.session.Drive()) << testing::PrintToString(h.errors());
+  EXPECT_EQ(h.model->CALCDHRXN.ElementCount(), 1);
+  EXPECT_STREQ(h.model->CALCHEATOFREACTION.v(), "Yes");
+  EXPECT_FALSE(h.Equations("CALCDHRXN(1)").empty());
+  ASSERT_TRUE(h.session.Set("RS1.CALCHEATOFREACTION", "No"));
+  ASSERT_TRUE(h.session.Drive()) << testing::PrintToString(h.errors());
+  EXPECT_EQ(h.model->CALCDHRXN.ElementCount(), 0);
+  EXPECT_EQ(HeatRows(h),
+            (Names{"1 EQ_CALCDHRXN_SET1.INDEXSET0 := {} (set)", "1 EQ_CALCDHRXN_SET1.INDEXSET1 := {} (set)"}));
+  EXPECT_TRUE(h.Equations("CALCDHRXN(1)").empty());
+}
+
 TEST(Configuration, TheHeldModelTakesTheSetsOptionAndTheHoldersData) {
   InConfiguration h(reactiontests::SetS().Set("PROPOPTION", "Simple"), reactiontests::kComponentsS,
                     {{"CPMC(\"B\")", "2.5"}, {"COMPPRIMARYPHASE(\"C\")", "Vapor"}});

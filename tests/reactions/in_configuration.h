@@ -87,7 +87,8 @@ inline double Derivative(const zrk::Evaluation& e, const EQ_VarParam& operand) {
 }
 
 inline bool Mentions(const Names& texts, const std::string& part) {
-  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
 }  // namespace reactiontests
