@@ -1,6 +1,6 @@
-// What the generated evaluation members SigmaN, ProdN, MinN and MaxN compute, once:
-// each member names its set and its term and calls one of these on current
-// values (UnionFnN: qv::UnionOfTerms).
+// What the generated evaluation members SigmaN, ProdN, MinN and MaxN
+// compute, once: each member names its set and its term and calls one of
+// these on current values (UnionFnN: qv::UnionOfTerms).
 #pragma once
 
 #include <cfloat>

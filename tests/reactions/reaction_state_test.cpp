@@ -388,7 +388,7 @@ TEST(BaseConfiguration, NoReactionLeavesTheHeatArraysEmpty) {
 }
 
 // The configuration model answers to its own identity and its base's and
-// registers the base's twelve members (its own are still to come).
+// registers the base's twelve members before its own.
 TEST(BaseConfiguration, TheConfigurationModelStandsOnIt) {
   host::Session session;
   EQ_VEXRXNCFGMODEL* model = testsupport::AdoptNew<EQ_VEXRXNCFGMODEL>(session, "VEXRXNCFGMODEL");
@@ -404,14 +404,17 @@ TEST(BaseConfiguration, TheConfigurationModelStandsOnIt) {
     if (m.kind != "element" && !BelowTheReference(m.path)) names.push_back(m.path);
   }
   EXPECT_TRUE(setBelow);
-  EXPECT_EQ(names, (Names{"IRXNCFG", "MWS", "BEDVOIDAGE", "CATDENSITY", "DHRXNREF", "DHRXNCORR", "DHRXNCORRPHASE",
-                          "PROPOPTION", "CPMC", "T", "COMPPRIMARYPHASE", "HREACTION"}));
+  ASSERT_GE(names.size(), 12u);
+  EXPECT_EQ(Names(names.begin(), names.begin() + 12),
+            (Names{"IRXNCFG", "MWS", "BEDVOIDAGE", "CATDENSITY", "DHRXNREF", "DHRXNCORR", "DHRXNCORRPHASE",
+                   "PROPOPTION", "CPMC", "T", "COMPPRIMARYPHASE", "HREACTION"}));
   EXPECT_EQ(model->MWS.ElementCount(), 2);
   // Its base's statements run a level below its own.
   Names rows;
   for (const reactiontests::Row& r : reactiontests::Driven::RowsOf(session))
     if (!BelowTheReference(r.target)) rows.push_back(r.target);
-  EXPECT_EQ(rows, (Names{"PROPOPTION", "PROPOPTION"}));
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(Names(rows.begin(), rows.begin() + 2), (Names{"PROPOPTION", "PROPOPTION"}));
 }
 
 }  // namespace

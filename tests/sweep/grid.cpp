@@ -69,6 +69,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
     {"ASSAY", {"COMPBASIS", "FLOWBASIS", "MWC", "VLSTDC"}},
     {"BLEND", {"COMPBASIS", "FLOWBASIS", "MWC", "VLSTDC"}},
     {"CALCCONC", {"DRVFORCE", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "Z"}},
+    {"CALCDHRXN", {"DHRXNCORR", "DHRXNCORRPHASE", "DHRXNREF", "HREACTION"}},
     {"CALCKEQ", {"CLSDIST", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ", "T"}},
     {"MF2CONC", {"ICFG", "IRXNCFGMODEL", "P", "T"}},
     {"PROPS_FLASH2_EXT", {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}},
