@@ -98,6 +98,18 @@ TEST(CalcConc, AloneReportsEachReference) {
   EXPECT_NE(out.text.find("\nCounts: 0 equations, 0 non-zeros\n"), std::string::npos) << out.text;
 }
 
+// The link model's equation NAME number `nth` (from 0) counted among all the
+// drive's equations of that name (the configuration model emits some too).
+int AmongAll(const host::Report& report, const std::string& name, int nth) {
+  int all = 0;
+  for (const host::Report::Equation& e : report.equations) {
+    if (e.name != name) continue;
+    if (e.container == kLink && nth-- == 0) return all;
+    ++all;
+  }
+  return -1;
+}
+
 // Each type's RHO, Z and MW in turn, two non-zeros each.
 TEST(CalcConcEquations, TwoTypesOfOnePhaseAreTiedSeparately) {
   InRxnModel h(ConcentrationTypes({{"Vapor", "Molarity"}, {"Vapor", "Mole fraction"}}), kABC, kLink);
@@ -114,7 +126,7 @@ TEST(CalcConcEquations, TwoTypesOfOnePhaseAreTiedSeparately) {
   // type 2's for B (the conversion models here have none of it).
   h.Value(h.conversion(2).Z("B"), 0.25);
   h.Value(h.holder->Z("Vapor", "B"), 0.75);
-  EXPECT_EQ(testsupport::ResidualOf(*h.session, "HOLDER", "EQ_Eqn2", 4), 0.25 - 0.75);
+  EXPECT_EQ(testsupport::ResidualOf(*h.session, "HOLDER", "EQ_Eqn2", AmongAll(report, "EQ_Eqn2", 4)), 0.25 - 0.75);
 }
 
 struct CountCase {

@@ -321,7 +321,7 @@ TEST_P(Mf2ConcCalls, CoefficientsFromTemperaturePressureAndComposition) {
   for (const host::Report::Equation& e : report.equations)
     if (e.container == kHeld) {
       own.push_back(e.index);
-      EXPECT_EQ(e.group, call->group) << e.name;
+      EXPECT_EQ(e.localGroup, call->group) << e.name;
       EXPECT_EQ(e.localGroup, 1) << e.name;
     }
   ASSERT_GE(own.size(), 6u);
