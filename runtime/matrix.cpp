@@ -104,10 +104,7 @@ void EQ_Matrix::NoteChange() {
   r.lastChange = "array " + zrk::PathOf(this, nullptr);
 }
 
-EQ_Type* EQ_Matrix::CreateMissingArrayElement(const ArrayKey& key) {
-  Recorder::Current().reachedOutside.push_back(zrk::PathOf(this, nullptr) + "(" + zrk::KeyText(key) + ")");
-  return Adopt(key, true);
-}
+EQ_Type* EQ_Matrix::CreateMissingArrayElement(const ArrayKey& key) { return Adopt(key, true); }
 
 EQ_Type* EQ_Matrix::Adopt(ArrayKey key, bool outside) {
   EQ_Type* element = NewElement();

@@ -222,9 +222,6 @@ class ZRK_API Recorder {
   std::vector<ResetRecord> resets;
   std::vector<ProcedureCallRecord> procedureCalls;
   std::vector<ScriptRecord> scripts;
-  // Array elements made on demand outside their sets, as "ARRAY(index)"
-  // paths, in the order they were reached; the host reports them.
-  std::vector<std::string> reachedOutside;
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
 

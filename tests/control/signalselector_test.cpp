@@ -120,7 +120,7 @@ TEST(SignalSelector, SigmaAddsTheContributionsOfTheSignals) {
   EXPECT_DOUBLE_EQ(static_cast<EQ_SIGNALSELECTOR*>(b.session.root())->Sigma90469136(), -5.5);
 }
 
-TEST(SignalSelector, ShowGivesScriptEquationsConditionsAndTheEarlyElements) {
+TEST(SignalSelector, ShowGivesScriptEquationsConditionsAndNoWarning) {
   const testsupport::Output out = testsupport::Quorvel("show SIGNALSELECTOR --json");
   ASSERT_EQ(out.status, 0) << out.text;
   const testjson::Value report = testjson::Parse(out.text);
@@ -135,11 +135,9 @@ TEST(SignalSelector, ShowGivesScriptEquationsConditionsAndTheEarlyElements) {
   EXPECT_EQ(report["equations"][4]["name"].text, "EQ_Eqn3");
   ASSERT_EQ(report["conditions"].items.size(), 2u);
   EXPECT_EQ(report["conditions"][1]["condition"].text, "ABS(2 - SELSIG) < 0.4");
-  // Round 1 sets NSIGNAL to 2 after pass 0 has filled the sets from 0.
-  std::vector<std::string> warnings;
-  for (const testjson::Value& w : report["warnings"].items) warnings.push_back(w.text);
-  EXPECT_EQ(warnings, (Names{"SIGNALSELECTOR: element INPUT_(1) was reached outside its index sets",
-                             "SIGNALSELECTOR: element INPUT_(2) was reached outside its index sets"}));
+  // Round 1 reaches INPUT_(1) and INPUT_(2) before NSIGNAL fills their set;
+  // the set holds both once the rounds have settled, so neither is a warning.
+  EXPECT_EQ(report["warnings"].items.size(), 0u) << out.text;
 
   const testsupport::Output human = testsupport::Quorvel("show SIGNALSELECTOR");
   EXPECT_NE(human.text.find("Script \"Initialize\" (15 lines, 321 characters)\n"
