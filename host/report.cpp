@@ -191,6 +191,26 @@ std::string ConstantText(const ConstProcValue& c) {
   return "";
 }
 
+// A call's arguments in order; `element` gives an entry of its element table.
+template <class Element>
+std::vector<Report::ProcedureCall::Argument> ArgumentsOf(const std::vector<zrk::ProcArgument>& arguments,
+                                                         Element element, const EQ_Container* root) {
+  std::vector<Report::ProcedureCall::Argument> out;
+  for (const zrk::ProcArgument& a : arguments) {
+    Report::ProcedureCall::Argument arg;
+    arg.direction = a.output ? "out" : "in";
+    arg.type = TypeName(a.type);
+    arg.sizes = a.sizes;
+    if (a.byReference) {
+      for (int e = 0; e < a.elementCount; ++e) arg.elements.push_back(zrk::PathOf(element(a.firstElement + e), root));
+    } else {
+      arg.constant = ConstantText(a.constant);
+    }
+    out.push_back(std::move(arg));
+  }
+  return out;
+}
+
 std::vector<Report::ProcedureCall> ProcedureCalls(const Session& session) {
   std::vector<Report::ProcedureCall> calls;
   const zrk::Recorder& r = session.recorder();
@@ -202,7 +222,18 @@ std::vector<Report::ProcedureCall> ProcedureCalls(const Session& session) {
     out.group = record.group - (driven ? driven->groupStart : 0);
     const EQ_ProcedureType* call = record.call;
     if (call == nullptr) {
-      // A call without output elements keeps no object.
+      // A call without output elements keeps no object and makes no
+      // equation: its call site described it.
+      if (const zrk::CallDescription* d = record.described.get()) {
+        out.cls = ClassNameOf(*d->type);
+        out.library = d->library;
+        out.entry = d->entry;
+        out.mode = d->mode;
+        out.label = d->label;
+        out.callId = d->callId;
+        out.flag = d->flag;
+        out.arguments = ArgumentsOf(d->arguments, [&](int k) { return d->elements[static_cast<size_t>(k)]; }, root);
+      }
       calls.push_back(std::move(out));
       continue;
     }
@@ -220,18 +251,7 @@ std::vector<Report::ProcedureCall> ProcedureCalls(const Session& session) {
       }
       out.equations.push_back(r.equations[k].index);
     }
-    for (const zrk::ProcArgument& a : call->Arguments()) {
-      Report::ProcedureCall::Argument arg;
-      arg.direction = a.output ? "out" : "in";
-      arg.type = TypeName(a.type);
-      arg.sizes = a.sizes;
-      if (a.byReference) {
-        for (int e = 0; e < a.elementCount; ++e) arg.elements.push_back(zrk::PathOf(call->Element(a.firstElement + e), root));
-      } else {
-        arg.constant = ConstantText(a.constant);
-      }
-      out.arguments.push_back(std::move(arg));
-    }
+    out.arguments = ArgumentsOf(call->Arguments(), [&](int k) { return call->Element(k); }, root);
     calls.push_back(std::move(out));
   }
   return calls;
@@ -435,12 +455,7 @@ void PrintReport(std::ostream& out, const Report& report) {
   if (!report.procedureCalls.empty()) {
     out << "\nProcedure calls\n";
     for (const Report::ProcedureCall& c : report.procedureCalls) {
-      out << "  " << (c.label.empty() ? "(no output elements)" : p(c.label)) << "  group " << c.group
-          << (c.container.empty() ? "" : "  in " + p(c.container));
-      if (c.cls.empty()) {
-        out << "\n";
-        continue;
-      }
+      out << "  " << p(c.label) << "  group " << c.group << (c.container.empty() ? "" : "  in " + p(c.container));
       out << "  " << p(c.cls) << "\n      " << p(c.library) << " " << p(c.entry) << "  call " << c.callId
           << "  mode " << c.mode << "  flag " << c.flag << "\n";
       int number[2] = {0, 0};
@@ -457,7 +472,7 @@ void PrintReport(std::ostream& out, const Report& report) {
         for (const std::string& e : a.elements) out << " " << p(e);
         out << "\n";
       }
-      out << "      equations";
+      out << "      equations" << (c.equations.empty() ? ": none" : "");
       for (int e : c.equations) out << " " << e;
       out << "\n";
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class EQ_ProcedureEquationType;
 struct IUnknown;
 
 namespace zrk {
+
+struct CallDescription;
 
 // How a member was registered on its owner.
 enum class MemberKind : unsigned char { None, Plain, Global, External, StructureRef, Virtual };
@@ -112,6 +115,9 @@ struct ProcedureCallRecord {
   const EQ_Type* container;
   EQ_ProcedureType* call;
   int group;
+  // A call without output elements: what its call site described, since no
+  // object and no equation carries it.
+  std::shared_ptr<const CallDescription> described;
 };
 
 struct ConditionRecord {
@@ -221,6 +227,9 @@ class ZRK_API Recorder {
   std::vector<ConditionRecord> conditions;
   std::vector<ResetRecord> resets;
   std::vector<ProcedureCallRecord> procedureCalls;
+  // The description of a call without output elements, until its container
+  // registers the call.
+  std::shared_ptr<const CallDescription> describedCall;
   std::vector<ScriptRecord> scripts;
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
