@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <cstdlib>
@@ -311,32 +312,29 @@ Report MakeReport(const Session& session, bool evaluate) {
     } walker{report, r, root};
     walker.Container(root);
   }
-  for (const zrk::AssignmentRecord& a : r.assignments) {
+  // The round's assignments and index-set fillings, in the order they ran.
+  std::vector<std::pair<size_t, Report::Assignment>> assigned;
+  const auto assignment = [&](size_t order, const EQ_Type* container, const EQ_Value& value, const auto* target,
+                              std::string attribute, bool applied) {
     Report::Assignment out;
-    out.container = where(a.container);
-    out.number = a.value.number();
-    out.level = a.value.level();
-    out.word = a.value.word();
-    out.target = zrk::PathOf(a.target, root);
-    out.attribute = zrk::AttributeName(a.attribute);
-    out.kind = zrk::KindName(a.value.kind());
-    out.value = ValueText(a.value);
-    out.applied = a.applied;
-    report.assignments.push_back(std::move(out));
-  }
-  for (const zrk::IndexSetRecord& s : r.indexSets) {
-    Report::Assignment out;
-    out.container = where(s.container);
-    out.number = s.value.number();
-    out.level = s.value.level();
-    out.word = s.value.word();
-    out.target = zrk::PathOf(s.set, root);
-    out.attribute = "INDEXSET" + std::to_string(s.pass);
-    out.kind = zrk::KindName(s.value.kind());
-    out.value = ValueText(s.value);
-    out.applied = true;
-    report.assignments.push_back(std::move(out));
-  }
+    out.container = where(container);
+    out.number = value.number();
+    out.level = value.level();
+    out.word = value.word();
+    out.target = zrk::PathOf(target, root);
+    out.attribute = std::move(attribute);
+    out.kind = zrk::KindName(value.kind());
+    out.value = ValueText(value);
+    out.applied = applied;
+    assigned.emplace_back(order, std::move(out));
+  };
+  for (const zrk::AssignmentRecord& a : r.assignments)
+    assignment(a.order, a.container, a.value, a.target, zrk::AttributeName(a.attribute), a.applied);
+  for (const zrk::IndexSetRecord& s : r.indexSets)
+    assignment(s.order, s.container, s.value, s.set, "INDEXSET" + std::to_string(s.pass), true);
+  std::stable_sort(assigned.begin(), assigned.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [order, a] : assigned) report.assignments.push_back(std::move(a));
   for (const zrk::EquationRecord& e : r.equations) {
     Report::Equation out;
     out.index = e.index;

@@ -35,7 +35,7 @@ void EQ_Container::InitialiseInternalIndexSet(EQ_SetParam& set, EQ_Value* value,
     r.Error(zrk::PathOf(&set, nullptr) + ": index set initialised without a value");
     return;
   }
-  r.indexSets.push_back({this, &set, *value, pass});
+  r.indexSets.push_back({this, &set, *value, pass, r.NextAssignmentPlace()});
   set.Initialise(*value);
 }
 

@@ -55,6 +55,7 @@ struct AssignmentRecord {
   Attribute attribute;
   EQ_Value value;
   bool applied;  // false: refused by the level rule or by a check
+  size_t order = 0;  // place among the assignments and index-set fillings
 };
 
 struct IndexSetRecord {
@@ -62,6 +63,7 @@ struct IndexSetRecord {
   const EQ_Type* set;
   EQ_Value value;
   int pass;
+  size_t order = 0;  // place among the assignments and index-set fillings
 };
 
 enum class CountOp : unsigned char { GroupLimits, NonZero, NonZeroIter, Conditional, LocalEqnCount };
@@ -219,6 +221,9 @@ class ZRK_API Recorder {
   std::vector<NameMapRecord> nameMaps;
   std::vector<AssignmentRecord> assignments;
   std::vector<IndexSetRecord> indexSets;
+  // The place the next assignment or index-set filling takes: both lists
+  // read in this order give the order of the pass.
+  size_t NextAssignmentPlace() const { return assignments.size() + indexSets.size(); }
   std::vector<OptionLookupRecord> optionLookups;
   std::vector<DimRecord> dims;
   std::vector<CountRecord> counts;

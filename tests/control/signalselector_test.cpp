@@ -94,7 +94,10 @@ TEST(SignalSelector, OneRunTimeIfIsCountedAndEmittedBranchByBranch) {
 TEST(SignalSelector, StatementsRunInTheirPasses) {
   Block b("SIGNALSELECTOR");
   ASSERT_TRUE(b.ok);
+  // Pass 0 fills the index sets before the statements, pass 1 after them.
   EXPECT_EQ(b.AssignmentRows(), (Names{
+                      "1 EQ_INPUT__SET1.INDEXSET0 := {1, 2} (set)",
+                      "2 EQ_SIG_SET1.INDEXSET0 := {1, 2} (set)",
                       "3 NSIGNAL := 2 (int)",
                       "4 SELSIG.SPEC := 4 (spec)",
                       "5 SELSIG := 1.0 (double)",
@@ -104,8 +107,6 @@ TEST(SignalSelector, StatementsRunInTheirPasses) {
                       "9 INPUT_(1) := 0 (int)",
                       "8 INPUT_(2).SPEC := 4 (spec)",
                       "9 INPUT_(2) := 0 (int)",
-                      "1 EQ_INPUT__SET1.INDEXSET0 := {1, 2} (set)",
-                      "2 EQ_SIG_SET1.INDEXSET0 := {1, 2} (set)",
                       "1 EQ_INPUT__SET1.INDEXSET1 := {1, 2} (set)",
                       "2 EQ_SIG_SET1.INDEXSET1 := {1, 2} (set)",
                   }));

@@ -183,8 +183,9 @@ TEST(LleExt, StatementsBoundAndStartTheHoldersState) {
                                             {22, "X2(\"C\")", "", "double", third}}));
   // The others on the block's own members, numbered as in the block.
   const std::vector<int> numbers = eqtest::NumbersOf(own);
-  EXPECT_EQ(numbers, (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14,
-                                       15, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 10}));
+  // In pass order: the index set's two fillings around the statements.
+  EXPECT_EQ(numbers, (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                       14, 15, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 10}));
   for (const Assigned& a : own)
     if (a.number >= 11) {
       EXPECT_EQ(a.target.rfind("BLOCK.", 0), 0u) << a.number << " " << a.target;
