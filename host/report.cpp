@@ -155,6 +155,7 @@ std::vector<Report::ComponentList> ComponentLists(const Session& session) {
   auto add = [&](const EQ_COMPONENTLISTNAME* list, const EQ_Type* at) {
     Report::ComponentList out;
     out.path = zrk::PathOf(at, root);
+    out.name = list->ListName();
     out.components = Texts(list->v());
     const EQ_ComponentListOptionArray& options = list->Options();
     for (int k = 0; k < options.Count(); ++k)
@@ -497,7 +498,8 @@ void PrintReport(std::ostream& out, const Report& report) {
       return text + "}";
     };
     for (const Report::ComponentList& l : report.componentLists) {
-      out << "  " << p(l.path.empty() ? report.type : l.path) << "  " << set(l.components) << "\n";
+      out << "  " << p(l.path.empty() ? report.type : l.path) << "  " << set(l.components)
+          << (l.name.empty() ? "" : "  named \"" + p(l.name) + "\"") << "\n";
       for (const Report::ComponentList::Option& o : l.options) out << "    option " << p(o.name) << "  " << set(o.values) << "\n";
       for (const Report::ComponentList::Lookup& k : l.lookups)
         out << "    read " << p(k.name) << (k.found ? "" : "  not given") << "\n";
@@ -683,7 +685,8 @@ void PrintReportJson(std::ostream& out, const Report& report) {
     for (size_t k = 0; k < l.lookups.size(); ++k)
       lookups += std::string(k ? ", " : "") + "{\"name\": " + JsonString(l.lookups[k].name) +
                  ", \"found\": " + (l.lookups[k].found ? "true" : "false") + "}";
-    return "\"path\": " + JsonString(l.path) + ", \"components\": " + JsonList(l.components) +
+    return "\"path\": " + JsonString(l.path) + ", \"name\": " + (l.name.empty() ? "null" : JsonString(l.name)) +
+           ", \"components\": " + JsonList(l.components) +
            ", \"options\": " + options + "], \"lookups\": " + lookups + "]";
   });
   out << "  \"script\": ";

@@ -56,7 +56,7 @@ TEST(Flash4Assignments, TheStatementsForThreeComponents) {
       {9, "T_MAX", "", "double", "9726.85"},
       {10, "T_MIN", "", "double", "-253.15"},
       {11, "FLASH.EQ_KEYCOMPSA_SET1", "INDEXSET0", "value", "{\"0\"}"},
-      {12, "FLASH.POLYNRTL", "", "set", "{\"Polymer\"}"},
+      {12, "FLASH.POLYNRTL", "", "text", "\"Polymer\""},
       {13, "FLASH.PROPMODE", "", "text", "\"Rigorous\""},
       {14, "FLASH.FLASHBASIS", "", "text", "\"Equation\""},
       {15, "FLASH.RIGOR", "", "text", "\"FULL\""},

@@ -244,7 +244,8 @@ TEST(Flash4Members, ACopyTakesTheBookkeepingOfItsPasses) {
   EXPECT_GT(copy->m_patternLength, 0);
   EXPECT_EQ(copy->MWV.v(), 44.0);
   EXPECT_TRUE(copy->EQ_KEYCOMPSA_SET1.v().SameSet(EQ_StrSetValue("0").Set()));
-  EXPECT_TRUE(copy->POLYNRTL.v().SameSet(EQ_StrSetValue("Polymer").Set()));
+  EXPECT_EQ(copy->POLYNRTL.ListName(), "Polymer");
+  EXPECT_EQ(copy->POLYNRTL.v().SetSize(), 0);
   copy->Release();
 }
 
