@@ -180,13 +180,7 @@ TEST(Flash3Members, EachMemberHasItsClass) {
       {"SFLOWC", "EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>"},
       {"SMOMC", "EQ_SMOM_MASS"},
   };
-  std::vector<std::pair<std::string, std::string>> registered;
-  for (const host::Report::Member& m : run.report.members)
-    if (m.kind != "element" && m.path != "ComponentList") registered.emplace_back(m.path, m.cls);
-  std::sort(registered.begin(), registered.end());
-  std::vector<std::pair<std::string, std::string>> sorted = expected;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(registered, sorted);
+  flashtest::ExpectMemberClasses(run.report, "", expected);
 }
 
 TEST(Flash3Members, NothingRegisteredUntilConstruct) {
