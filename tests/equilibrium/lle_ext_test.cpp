@@ -275,6 +275,22 @@ TEST(LleExt, TheBlocksEquationsOnTheHoldersState) {
   EXPECT_EQ(idsSeen.size(), kCallIds.size());
 }
 
+// The local parameter call writes a composition its procedure moved back
+// into the holder's own variables; T, an input it may not change, stays.
+class LleExtWriteBack : public testcalls::InProcessLibraries {};
+
+TEST_F(LleExtWriteBack, TheLocalParameterCallWritesBackIntoTheHolder) {
+  Inputs in;
+  in.sets = {{"PROPMODE", "Local"}};
+  HolderRun run(in);
+  const double t = run.holder->T.v();
+  const double x1 = run.holder->X1("A").v();
+  // T and P, then X1("A"): the third input value.
+  ASSERT_TRUE(eqtest::CallMovingAnInput(run.session, run.report, "Loc_lle_par", 2));
+  EXPECT_EQ(run.holder->X1("A").v(), x1 + 0.25);
+  EXPECT_EQ(run.holder->T.v(), t);
+}
+
 TEST(LleExt, AHolderThatDoesNotFit) {
   const testsupport::Output alone = testsupport::Quorvel("show PROPS_LLE_EXT --components A,B,C");
   EXPECT_EQ(alone.status, 1);
