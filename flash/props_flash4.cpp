@@ -61,9 +61,9 @@ void EQ_PROPS_FLASH4::Statements(const qv::Assignments& set) {
   qv::LimitDefaults(*this, set, 7);
   set.run([&](int pass) { set.indexSet(11, EQ_KEYCOMPSA_SET1, qv::KeyComponentSet(KEYCOMPS.v()), pass); },
           [&] {
-            // The stand-in's component list is a set of names: the name is
-            // read as a set text, the one-element set {"Polymer"}.
-            set(12, *POLYNRTL, EQ_StrSetValue("Polymer"));
+            // Names the polymer component list; its components are the
+            // ones given for that list.
+            set(12, *POLYNRTL, "Polymer");
             set(13, *PROPMODE, GLOBALPROPMODE.LinkedParameter().v());
             qv::Flash3Options(*this, set, 14);
             qv::StateBounds(*this, set, 21);

@@ -636,7 +636,6 @@ bool Session::Drive() {
     r.Error("no model to drive");
     return false;
   }
-  r.reachedOutside.clear();
   auto ended = [this](Part part) {
     if (partEnded != nullptr) partEnded(partEndedContext, part);
   };
@@ -722,11 +721,17 @@ void Session::Assignments() {
     r.dims.clear();
     ShareComponentLists();
     r.rounds.Begin();
-    ForEachContainer([&](const DrivenContainer& c) {
+    // A sub-model that a statement makes in this round is dimensioned before
+    // its own statements run, as every other container is.
+    std::unordered_set<const EQ_Container*> dimensioned;
+    const auto dimension = [&](const DrivenContainer& c) {
+      dimensioned.insert(c.object);
       c.object->SetDims();
       ApplyHeldSets();
-    });
+    };
+    ForEachContainer(dimension);
     ForEachContainer([&](const DrivenContainer& c) {
+      if (dimensioned.count(c.object) == 0) dimension(c);
       r.driving = c.object;
       c.object->ExecuteAssignments(kTopLevel - kLevelStep * static_cast<unsigned>(c.depth), 0);
       r.ReleaseConcatenated();
@@ -896,24 +901,17 @@ void Session::Checks() {
     std::string path = zrk::PathOf(c, root_);
     return path.empty() ? typeName_ : path;
   };
-  // References and elements outside their sets.
-  std::unordered_set<std::string> outside;
+  // References, and elements that lie outside their sets now that the rounds
+  // have settled (one reached early, before its set held it, is none).
   for (const DrivenContainer& c : containers_) {
     for (EQ_Type* member : c.object->Members()) {
       if (auto* e = member->AsExternal()) e->ExternalLink();
       if (auto* array = member->AsMatrix())
         for (int k = 0; k < array->ElementCount(); ++k)
-          if (array->ElementOutside(k)) {
-            outside.insert(zrk::PathOf(array->Element(k), nullptr));
+          if (array->ElementOutside(k))
             r.Warning(where(c.object) + ": array " + array->Name() + " has element " +
                       zrk::PathOf(array->Element(k), array) + " outside its index sets");
-          }
     }
-  }
-  // Elements the library reached before their sets held them, once each.
-  for (const std::string& element : r.reachedOutside) {
-    if (!outside.insert(element).second) continue;
-    r.Warning(typeName_ + ": element " + element + " was reached outside its index sets");
   }
   // Every equation and condition parses to one tree; a procedure call's
   // equations carry their incidence instead.

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <cstdlib>
@@ -157,6 +158,7 @@ std::vector<Report::ComponentList> ComponentLists(const Session& session) {
   auto add = [&](const EQ_COMPONENTLISTNAME* list, const EQ_Type* at) {
     Report::ComponentList out;
     out.path = zrk::PathOf(at, root);
+    out.name = list->ListName();
     out.components = Texts(list->v());
     const EQ_ComponentListOptionArray& options = list->Options();
     for (int k = 0; k < options.Count(); ++k)
@@ -194,6 +196,26 @@ std::string ConstantText(const ConstProcValue& c) {
   return "";
 }
 
+// A call's arguments in order; `element` gives an entry of its element table.
+template <class Element>
+std::vector<Report::ProcedureCall::Argument> ArgumentsOf(const std::vector<zrk::ProcArgument>& arguments,
+                                                         Element element, const EQ_Container* root) {
+  std::vector<Report::ProcedureCall::Argument> out;
+  for (const zrk::ProcArgument& a : arguments) {
+    Report::ProcedureCall::Argument arg;
+    arg.direction = a.output ? "out" : "in";
+    arg.type = TypeName(a.type);
+    arg.sizes = a.sizes;
+    if (a.byReference) {
+      for (int e = 0; e < a.elementCount; ++e) arg.elements.push_back(zrk::PathOf(element(a.firstElement + e), root));
+    } else {
+      arg.constant = ConstantText(a.constant);
+    }
+    out.push_back(std::move(arg));
+  }
+  return out;
+}
+
 std::vector<Report::ProcedureCall> ProcedureCalls(const Session& session) {
   std::vector<Report::ProcedureCall> calls;
   const zrk::Recorder& r = session.recorder();
@@ -205,7 +227,18 @@ std::vector<Report::ProcedureCall> ProcedureCalls(const Session& session) {
     out.group = record.group - (driven ? driven->groupStart : 0);
     const EQ_ProcedureType* call = record.call;
     if (call == nullptr) {
-      // A call without output elements keeps no object.
+      // A call without output elements keeps no object and makes no
+      // equation: its call site described it.
+      if (const zrk::CallDescription* d = record.described.get()) {
+        out.cls = ClassNameOf(*d->type);
+        out.library = d->library;
+        out.entry = d->entry;
+        out.mode = d->mode;
+        out.label = d->label;
+        out.callId = d->callId;
+        out.flag = d->flag;
+        out.arguments = ArgumentsOf(d->arguments, [&](int k) { return d->elements[static_cast<size_t>(k)]; }, root);
+      }
       calls.push_back(std::move(out));
       continue;
     }
@@ -223,18 +256,7 @@ std::vector<Report::ProcedureCall> ProcedureCalls(const Session& session) {
       }
       out.equations.push_back(r.equations[k].index);
     }
-    for (const zrk::ProcArgument& a : call->Arguments()) {
-      Report::ProcedureCall::Argument arg;
-      arg.direction = a.output ? "out" : "in";
-      arg.type = TypeName(a.type);
-      arg.sizes = a.sizes;
-      if (a.byReference) {
-        for (int e = 0; e < a.elementCount; ++e) arg.elements.push_back(zrk::PathOf(call->Element(a.firstElement + e), root));
-      } else {
-        arg.constant = ConstantText(a.constant);
-      }
-      out.arguments.push_back(std::move(arg));
-    }
+    out.arguments = ArgumentsOf(call->Arguments(), [&](int k) { return call->Element(k); }, root);
     calls.push_back(std::move(out));
   }
   return calls;
@@ -307,32 +329,29 @@ Report MakeReport(const Session& session, bool evaluate) {
       walker.Container(structure);
     }
   }
-  for (const zrk::AssignmentRecord& a : r.assignments) {
+  // The round's assignments and index-set fillings, in the order they ran.
+  std::vector<std::pair<size_t, Report::Assignment>> assigned;
+  const auto assignment = [&](size_t order, const EQ_Type* container, const EQ_Value& value, const auto* target,
+                              std::string attribute, bool applied) {
     Report::Assignment out;
-    out.container = where(a.container);
-    out.number = a.value.number();
-    out.level = a.value.level();
-    out.word = a.value.word();
-    out.target = zrk::PathOf(a.target, root);
-    out.attribute = zrk::AttributeName(a.attribute);
-    out.kind = zrk::KindName(a.value.kind());
-    out.value = ValueText(a.value);
-    out.applied = a.applied;
-    report.assignments.push_back(std::move(out));
-  }
-  for (const zrk::IndexSetRecord& s : r.indexSets) {
-    Report::Assignment out;
-    out.container = where(s.container);
-    out.number = s.value.number();
-    out.level = s.value.level();
-    out.word = s.value.word();
-    out.target = zrk::PathOf(s.set, root);
-    out.attribute = "INDEXSET" + std::to_string(s.pass);
-    out.kind = zrk::KindName(s.value.kind());
-    out.value = ValueText(s.value);
-    out.applied = true;
-    report.assignments.push_back(std::move(out));
-  }
+    out.container = where(container);
+    out.number = value.number();
+    out.level = value.level();
+    out.word = value.word();
+    out.target = zrk::PathOf(target, root);
+    out.attribute = std::move(attribute);
+    out.kind = zrk::KindName(value.kind());
+    out.value = ValueText(value);
+    out.applied = applied;
+    assigned.emplace_back(order, std::move(out));
+  };
+  for (const zrk::AssignmentRecord& a : r.assignments)
+    assignment(a.order, a.container, a.value, a.target, zrk::AttributeName(a.attribute), a.applied);
+  for (const zrk::IndexSetRecord& s : r.indexSets)
+    assignment(s.order, s.container, s.value, s.set, "INDEXSET" + std::to_string(s.pass), true);
+  std::stable_sort(assigned.begin(), assigned.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [order, a] : assigned) report.assignments.push_back(std::move(a));
   for (const zrk::EquationRecord& e : r.equations) {
     Report::Equation out;
     out.index = e.index;
@@ -455,12 +474,7 @@ void PrintReport(std::ostream& out, const Report& report) {
   if (!report.procedureCalls.empty()) {
     out << "\nProcedure calls\n";
     for (const Report::ProcedureCall& c : report.procedureCalls) {
-      out << "  " << (c.label.empty() ? "(no output elements)" : p(c.label)) << "  group " << c.group
-          << (c.container.empty() ? "" : "  in " + p(c.container));
-      if (c.cls.empty()) {
-        out << "\n";
-        continue;
-      }
+      out << "  " << p(c.label) << "  group " << c.group << (c.container.empty() ? "" : "  in " + p(c.container));
       out << "  " << p(c.cls) << "\n      " << p(c.library) << " " << p(c.entry) << "  call " << c.callId
           << "  mode " << c.mode << "  flag " << c.flag << "\n";
       int number[2] = {0, 0};
@@ -477,7 +491,7 @@ void PrintReport(std::ostream& out, const Report& report) {
         for (const std::string& e : a.elements) out << " " << p(e);
         out << "\n";
       }
-      out << "      equations";
+      out << "      equations" << (c.equations.empty() ? ": none" : "");
       for (int e : c.equations) out << " " << e;
       out << "\n";
     }
@@ -504,7 +518,8 @@ void PrintReport(std::ostream& out, const Report& report) {
       return text + "}";
     };
     for (const Report::ComponentList& l : report.componentLists) {
-      out << "  " << p(l.path.empty() ? report.type : l.path) << "  " << set(l.components) << "\n";
+      out << "  " << p(l.path.empty() ? report.type : l.path) << "  " << set(l.components)
+          << (l.name.empty() ? "" : "  named \"" + p(l.name) + "\"") << "\n";
       for (const Report::ComponentList::Option& o : l.options) out << "    option " << p(o.name) << "  " << set(o.values) << "\n";
       for (const Report::ComponentList::Lookup& k : l.lookups)
         out << "    read " << p(k.name) << (k.found ? "" : "  not given") << "\n";
@@ -690,7 +705,8 @@ void PrintReportJson(std::ostream& out, const Report& report) {
     for (size_t k = 0; k < l.lookups.size(); ++k)
       lookups += std::string(k ? ", " : "") + "{\"name\": " + JsonString(l.lookups[k].name) +
                  ", \"found\": " + (l.lookups[k].found ? "true" : "false") + "}";
-    return "\"path\": " + JsonString(l.path) + ", \"components\": " + JsonList(l.components) +
+    return "\"path\": " + JsonString(l.path) + ", \"name\": " + (l.name.empty() ? "null" : JsonString(l.name)) +
+           ", \"components\": " + JsonList(l.components) +
            ", \"options\": " + options + "], \"lookups\": " + lookups + "]";
   });
   out << "  \"script\": ";

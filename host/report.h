@@ -73,6 +73,7 @@ struct Report {
       bool found = false;
     };
     std::string path;
+    std::string name;  // the name a statement gave the list, or empty
     std::vector<std::string> components;
     std::vector<Option> options;
     std::vector<Lookup> lookups;

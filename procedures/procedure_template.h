@@ -970,6 +970,7 @@ void EQ_ProcedureTemplate<P, nIn, nOut, nDimSizes, Lang, k>::CreateEquations(EQ_
         if (this->SolverInput(j)) container.AddTerm(Var(this->m_elements[j]), pattern1, pattern2, eqNo - 1);
     }
   }
+  if (this->m_nOutElems == 0) this->DescribeCallSite(label, callId, flag);
   container.AddProcCall(this->m_nOutElems == 0 ? nullptr : this, group);
 }
 

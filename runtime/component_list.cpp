@@ -79,14 +79,31 @@ EQ_COMPONENTLISTNAME::EQ_COMPONENTLISTNAME(EQ_Type* holder, const char* name) : 
   SetPlace(holder, name);
 }
 EQ_COMPONENTLISTNAME::EQ_COMPONENTLISTNAME(const EQ_COMPONENTLISTNAME& other)
-    : EQ_STRINGSET(other), options_(this) {
+    : EQ_STRINGSET(other), options_(this), listName_(other.listName_) {
   options_ = other.options_;
 }
 EQ_COMPONENTLISTNAME& EQ_COMPONENTLISTNAME::operator=(const EQ_COMPONENTLISTNAME& other) {
   if (this == &other) return *this;
   EQ_STRINGSET::operator=(other);
   options_ = other.options_;
+  listName_ = other.listName_;
   return *this;
+}
+
+// A text names the list: a flowsheet's list is known by its name, and its
+// components are the ones given for it.
+bool EQ_COMPONENTLISTNAME::Accepts(zrk::Attribute attribute, const EQ_Value& value, std::string& why) const {
+  if (value.kind() == EQ_Value::Kind::Text &&
+      (attribute == zrk::Attribute::Value || attribute == zrk::Attribute::ValueAttr))
+    return true;
+  return EQ_STRINGSET::Accepts(attribute, value, why);
+}
+
+void EQ_COMPONENTLISTNAME::Store(zrk::Attribute attribute, const EQ_Value& value) {
+  if (value.kind() == EQ_Value::Kind::Text)
+    listName_ = value.AsText() != nullptr ? value.AsText() : "";
+  else
+    EQ_STRINGSET::Store(attribute, value);
 }
 EQ_COMPONENTLISTNAME::~EQ_COMPONENTLISTNAME() = default;
 

@@ -92,9 +92,17 @@ class ZRK_API EQ_COMPONENTLISTNAME : public EQ_STRINGSET {
   // The list whose names and options this one carries: itself, or the own
   // list it follows.
   const EQ_COMPONENTLISTNAME* Origin() const { return origin_ != nullptr ? origin_ : this; }
+  // The name a text assignment gave the list (empty: none); the
+  // components stay as they are.
+  const std::string& ListName() const { return listName_; }
+
+ protected:
+  bool Accepts(zrk::Attribute attribute, const EQ_Value& value, std::string& why) const override;
+  void Store(zrk::Attribute attribute, const EQ_Value& value) override;
 
  private:
   EQ_ComponentListOptionArray options_;
+  std::string listName_;
   const EQ_COMPONENTLISTNAME* origin_ = nullptr;
   bool own_ = false;
   int begun_ = 0;

@@ -35,7 +35,7 @@ void EQ_Container::InitialiseInternalIndexSet(EQ_SetParam& set, EQ_Value* value,
     r.Error(zrk::PathOf(&set, nullptr) + ": index set initialised without a value");
     return;
   }
-  r.indexSets.push_back({this, &set, *value, pass});
+  r.indexSets.push_back({this, &set, *value, pass, r.NextAssignmentPlace()});
   set.Initialise(*value);
 }
 
@@ -126,7 +126,8 @@ void EQ_ModelType::AddEquation(EQ_EquationType* equation, int& count, int group)
 
 void EQ_ModelType::AddProcCall(EQ_ProcedureType* call, int group) {
   Recorder& r = Recorder::Current();
-  r.procedureCalls.push_back({this, call, group});
+  r.procedureCalls.push_back({this, call, group, call == nullptr ? std::move(r.describedCall) : nullptr});
+  r.describedCall.reset();
   if (call == nullptr) return;
   call->AddRef();
   held_.push_back(call);

@@ -87,6 +87,13 @@ class StreamWalk {
     if (!Tree(result)) return false;
     if (pos_ != n_) return Fail(pos_, "tokens left after the tree");
     if (result.text != nullptr) return Fail(0, "the stream gives a text, not a number");
+    // Intermediates follow IEEE arithmetic (a MIN or MAX may bring an
+    // overflow back to a finite cap); only the result must be finite.
+    if (!std::isfinite(result.v)) return Fail(n_, "the residual is " + Number(result.v));
+    for (size_t k = 0; k < result.d.size(); ++k)
+      if (!std::isfinite(result.d[k]))
+        return Fail(n_, "the derivative with respect to " + DisplayPath(out_.operands[k]) + " is " +
+                            Number(result.d[k]));
     out_.value = result.v;
     out_.derivatives = std::move(result.d);
     out_.ok = true;
@@ -155,7 +162,7 @@ class StreamWalk {
         if (!Numbers(at, op.arity, a, b)) return false;
         if (rule->fault(a.v, b.v, 0)) return Fail(at, rule->why);
         Combine(*rule, a, b, out);
-        return Finite(at, out);
+        return true;
       }
       case Rule::Fold: {
         out.v = rule->start;
@@ -170,7 +177,7 @@ class StreamWalk {
         }
         ++pos_;
         if (rule->fault(0, 0, n)) return Fail(at, rule->why);
-        return Finite(at, out);
+        return true;
       }
     }
     return Fail(at, "unknown rule");
@@ -199,7 +206,9 @@ class StreamWalk {
 
   // out = VALUE(a, b) with the chain rule; `out` may be `a` itself. A
   // partial is taken only where its operand varies, so that a constant
-  // operand never brings in the partial's infinity or NaN.
+  // operand never brings in the partial's infinity or NaN; a partial of
+  // zero (the operand a MIN or MAX did not take) passes nothing on, not
+  // even an infinite derivative of that operand.
   static void Combine(const OpRule& rule, const Operand& a, const Operand& b, Operand& out) {
     const double r = rule.value(a.v, b.v, 0);
     bool aVaries = false, bVaries = false;
@@ -210,17 +219,8 @@ class StreamWalk {
     const double da = aVaries ? rule.da(a.v, b.v, r) : 0.0;
     const double db = bVaries ? rule.db(a.v, b.v, r) : 0.0;
     for (size_t k = 0; k < out.d.size(); ++k)
-      out.d[k] = (a.d[k] != 0 ? da * a.d[k] : 0.0) + (b.d[k] != 0 ? db * b.d[k] : 0.0);
+      out.d[k] = (a.d[k] != 0 && da != 0 ? da * a.d[k] : 0.0) + (b.d[k] != 0 && db != 0 ? db * b.d[k] : 0.0);
     out.v = r;
-  }
-
-  bool Finite(size_t at, const Operand& out) {
-    if (!std::isfinite(out.v)) return Fail(at, "the result is " + Number(out.v));
-    for (size_t k = 0; k < out.d.size(); ++k)
-      if (!std::isfinite(out.d[k]))
-        return Fail(at, "the derivative with respect to " + DisplayPath(out_.operands[k]) + " is " +
-                            Number(out.d[k]));
-    return true;
   }
 
   const TokenRecord* t_;

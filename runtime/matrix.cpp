@@ -158,7 +158,6 @@ void EQ_Matrix::KeepRoundStart() {
 
 EQ_Type* EQ_Matrix::CreateMissingArrayElement(const ArrayKey& key) {
   KeepRoundStart();
-  Recorder::Current().reachedOutside.push_back(zrk::PathOf(this, nullptr) + "(" + zrk::KeyText(key) + ")");
   return Adopt(key, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "runtime/allocator.h"
 #include "runtime/container.h"
@@ -69,6 +70,19 @@ void EQ_ProcedureType::ClearArguments() { arguments_.clear(); }
 void EQ_ProcedureType::AddArgument(const zrk::ProcArgument& argument, const int* sizes) {
   arguments_.push_back(argument);
   arguments_.back().sizes.assign(sizes, sizes + argument.dimensions);
+}
+void EQ_ProcedureType::DescribeCallSite(const char* label, int callId, int flag) {
+  auto described = std::make_shared<zrk::CallDescription>();
+  described->type = &typeid(*this);
+  described->library = DLLName();
+  described->entry = ProcedureName();
+  described->label = label != nullptr ? label : "";
+  described->callId = callId;
+  described->mode = mode_;
+  described->flag = flag;
+  described->arguments = arguments_;
+  for (int k = 0; k < m_nInElems + m_nOutElems; ++k) described->elements.push_back(Element(k));
+  Recorder::Current().describedCall = std::move(described);
 }
 const char* EQ_ProcedureType::Name() const { return ProcedureName(); }
 EQ_COMPONENTLISTNAME* EQ_ProcedureType::ComponentListName() const { return nullptr; }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "runtime/com.h"
@@ -93,6 +94,17 @@ struct ProcArgument {
   int elementCount = 0;
   std::vector<int> sizes;
   ConstProcValue constant;
+};
+
+// A call as its call site made it, kept for a call without output elements:
+// the procedure object goes with its creator's release, and no equation
+// carries the label, call id and flag.
+struct CallDescription {
+  const std::type_info* type = nullptr;
+  std::string library, entry, label;
+  int callId = 0, mode = 0, flag = 0;
+  std::vector<ProcArgument> arguments;
+  std::vector<EQ_VarParamProp*> elements;  // the element table
 };
 
 // Size of one text pointer in the C convention's pointer tables.
@@ -192,6 +204,9 @@ class ZRK_API EQ_ProcedureType : public EQ_PtrVectorObject {
   int InputSolverVariables() const { return m_nInSolverVars; }
   int OutputElements() const { return m_nOutElems; }
   int InputElements() const { return m_nInElems; }
+  // A call without output elements hands its call site's identity to the
+  // runtime before the call is registered without an object.
+  void DescribeCallSite(const char* label, int callId, int flag);
   EQ_VarParamProp* Element(int k) const { return m_elements != nullptr ? m_elements[k] : nullptr; }
 
   // Fields read and written by the call template.

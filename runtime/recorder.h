@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,8 @@ class EQ_ProcedureEquationType;
 struct IUnknown;
 
 namespace zrk {
+
+struct CallDescription;
 
 // How a member was registered on its owner.
 enum class MemberKind : unsigned char { None, Plain, Global, External, StructureRef, Virtual };
@@ -54,6 +57,7 @@ struct AssignmentRecord {
   Attribute attribute;
   EQ_Value value;
   bool applied;  // false: refused by the level rule or by a check
+  size_t order = 0;  // place among the assignments and index-set fillings
 };
 
 struct IndexSetRecord {
@@ -61,6 +65,7 @@ struct IndexSetRecord {
   const EQ_Type* set;
   EQ_Value value;
   int pass;
+  size_t order = 0;  // place among the assignments and index-set fillings
 };
 
 enum class CountOp : unsigned char { GroupLimits, NonZero, NonZeroIter, Conditional, LocalEqnCount };
@@ -114,6 +119,9 @@ struct ProcedureCallRecord {
   const EQ_Type* container;
   EQ_ProcedureType* call;
   int group;
+  // A call without output elements: what its call site described, since no
+  // object and no equation carries it.
+  std::shared_ptr<const CallDescription> described;
 };
 
 struct ConditionRecord {
@@ -218,6 +226,9 @@ class ZRK_API Recorder {
   std::vector<NameMapRecord> nameMaps;
   std::vector<AssignmentRecord> assignments;
   std::vector<IndexSetRecord> indexSets;
+  // The place the next assignment or index-set filling takes: both lists
+  // read in this order give the order of the pass.
+  size_t NextAssignmentPlace() const { return assignments.size() + indexSets.size(); }
   std::vector<OptionLookupRecord> optionLookups;
   std::vector<DimRecord> dims;
   std::vector<CountRecord> counts;
@@ -226,10 +237,10 @@ class ZRK_API Recorder {
   std::vector<ConditionRecord> conditions;
   std::vector<ResetRecord> resets;
   std::vector<ProcedureCallRecord> procedureCalls;
+  // The description of a call without output elements, until its container
+  // registers the call.
+  std::shared_ptr<const CallDescription> describedCall;
   std::vector<ScriptRecord> scripts;
-  // Array elements made on demand outside their sets, as "ARRAY(index)"
-  // paths, in the order they were reached; the host reports them.
-  std::vector<std::string> reachedOutside;
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
 

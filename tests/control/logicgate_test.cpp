@@ -110,6 +110,7 @@ TEST(LogicGate, StatementsGiveTheDefaultsAndTheChainItsNumbers) {
   ASSERT_TRUE(one.ok) << testing::PrintToString(one.errors());
   EXPECT_EQ(Statements(one), (Names{
                                  "1 GLOBALTIMESCALER := 3600.0 (double)",
+                                 "2 EQ_INPUT__SET1.INDEXSET0 := {1} (set)",
                                  "3 TIMESCALER := 3600.0 (double)",
                                  "4 NINPUTS.LOWER := 1 (int)",
                                  "5 INPUT_(1).SPEC := 4 (spec)",
@@ -121,7 +122,6 @@ TEST(LogicGate, StatementsGiveTheDefaultsAndTheChainItsNumbers) {
                                  "11 INPUTFILTER.SPEC := 4 (spec)",
                                  "12 INPUTFILTER := 0.03333333333333333 (double)",
                                  "13 INPUTFILTER.LOWER := 0.001 (double)",
-                                 "2 EQ_INPUT__SET1.INDEXSET0 := {1} (set)",
                                  "2 EQ_INPUT__SET1.INDEXSET1 := {1} (set)",
                              }));
   // The chain's statements, from 14 on, per type.

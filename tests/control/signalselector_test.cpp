@@ -94,7 +94,10 @@ TEST(SignalSelector, OneRunTimeIfIsCountedAndEmittedBranchByBranch) {
 TEST(SignalSelector, StatementsRunInTheirPasses) {
   Block b("SIGNALSELECTOR");
   ASSERT_TRUE(b.ok);
+  // Pass 0 fills the index sets before the statements, pass 1 after them.
   EXPECT_EQ(b.AssignmentRows(), (Names{
+                      "1 EQ_INPUT__SET1.INDEXSET0 := {1, 2} (set)",
+                      "2 EQ_SIG_SET1.INDEXSET0 := {1, 2} (set)",
                       "3 NSIGNAL := 2 (int)",
                       "4 SELSIG.SPEC := 4 (spec)",
                       "5 SELSIG := 1.0 (double)",
@@ -104,8 +107,6 @@ TEST(SignalSelector, StatementsRunInTheirPasses) {
                       "9 INPUT_(1) := 0 (int)",
                       "8 INPUT_(2).SPEC := 4 (spec)",
                       "9 INPUT_(2) := 0 (int)",
-                      "1 EQ_INPUT__SET1.INDEXSET0 := {1, 2} (set)",
-                      "2 EQ_SIG_SET1.INDEXSET0 := {1, 2} (set)",
                       "1 EQ_INPUT__SET1.INDEXSET1 := {1, 2} (set)",
                       "2 EQ_SIG_SET1.INDEXSET1 := {1, 2} (set)",
                   }));
@@ -120,7 +121,7 @@ TEST(SignalSelector, SigmaAddsTheContributionsOfTheSignals) {
   EXPECT_DOUBLE_EQ(static_cast<EQ_SIGNALSELECTOR*>(b.session.root())->Sigma90469136(), -5.5);
 }
 
-TEST(SignalSelector, ShowGivesScriptEquationsConditionsAndTheEarlyElements) {
+TEST(SignalSelector, ShowGivesScriptEquationsConditionsAndNoWarning) {
   const testsupport::Output out = testsupport::Quorvel("show SIGNALSELECTOR --json");
   ASSERT_EQ(out.status, 0) << out.text;
   const testjson::Value report = testjson::Parse(out.text);
@@ -135,11 +136,9 @@ TEST(SignalSelector, ShowGivesScriptEquationsConditionsAndTheEarlyElements) {
   EXPECT_EQ(report["equations"][4]["name"].text, "EQ_Eqn3");
   ASSERT_EQ(report["conditions"].items.size(), 2u);
   EXPECT_EQ(report["conditions"][1]["condition"].text, "ABS(2 - SELSIG) < 0.4");
-  // Round 1 sets NSIGNAL to 2 after pass 0 has filled the sets from 0.
-  std::vector<std::string> warnings;
-  for (const testjson::Value& w : report["warnings"].items) warnings.push_back(w.text);
-  EXPECT_EQ(warnings, (Names{"SIGNALSELECTOR: element INPUT_(1) was reached outside its index sets",
-                             "SIGNALSELECTOR: element INPUT_(2) was reached outside its index sets"}));
+  // Round 1 reaches INPUT_(1) and INPUT_(2) before NSIGNAL fills their set;
+  // the set holds both once the rounds have settled, so neither is a warning.
+  EXPECT_EQ(report["warnings"].items.size(), 0u) << out.text;
 
   const testsupport::Output human = testsupport::Quorvel("show SIGNALSELECTOR");
   EXPECT_NE(human.text.find("Script \"Initialize\" (15 lines, 321 characters)\n"

@@ -16,7 +16,9 @@
 #include "equilibrium/props_lle_ext.h"
 #include "equilibrium/props_lwe.h"
 #include "equilibrium/props_lwe_ext.h"
+#include "proclib/proclib.h"
 #include "runtime/evaluator.h"
+#include "runtime/procedure.h"
 #include "tests/flash/flash2_support.h"
 
 // The state of a split as a model owns it, under the names a block with
@@ -151,6 +153,26 @@ inline void Value(host::Session& session, const std::string& path, double value)
 inline std::string Unprefixed(const std::string& token, const std::string& prefix) {
   const std::string var = "var:" + prefix;
   return token.rfind(var, 0) == 0 ? "var:" + token.substr(var.size()) : token;
+}
+
+// Makes the residual call of the call labelled `label` once, its procedure
+// moving its input value number `value` (from 0) by 0.25; false when the
+// drive made no such call or the call failed.
+inline bool CallMovingAnInput(host::Session& session, const host::Report& report, const std::string& label,
+                              int value) {
+  const auto& records = session.recorder().procedureCalls;
+  for (size_t k = 0; k < report.procedureCalls.size() && k < records.size(); ++k) {
+    if (report.procedureCalls[k].label != label || records[k].call == nullptr) continue;
+    proclib::Behaviour& behaviour = proclib::BehaviourOf(report.procedureCalls[k].entry);
+    behaviour.writeBack = true;
+    behaviour.writeBackDelta = 0.25;
+    behaviour.writeBackValues = {value};
+    std::vector<double> residuals;
+    const int status = zrk::CallResiduals(*records[k].call, residuals);
+    proclib::Reset();
+    return status >= 0;
+  }
+  return false;
 }
 
 }  // namespace eqtest

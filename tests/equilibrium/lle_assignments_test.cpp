@@ -28,6 +28,7 @@ TEST(LleAssignments, TheStatementsForThreeComponents) {
       {7, "P_MIN", "", "double", "1e-05"},
       {8, "T_MAX", "", "double", "9726.85"},
       {9, "T_MIN", "", "double", "-253.15"},
+      {10, "EQ_KEYCOMPSA_SET1", "INDEXSET0", "set", "{\"0\"}"},
       {11, "PROPMODE", "", "text", "\"Rigorous\""},
       {12, "FLASHBASIS", "", "text", "\"Equation\""},
       {13, "FLASHSMOOTHTOL", "", "double", "1e-06"},
@@ -55,8 +56,7 @@ TEST(LleAssignments, TheStatementsForThreeComponents) {
   each(30, "MWC", "SPEC", "spec", "4");
   each(31, "VLSTDC", "SPEC", "spec", "4");
   expected.push_back({32, "POLYMERPROP", "", "text", "\"No\""});
-  // The index set's two fillings, listed after the statements they enclose.
-  expected.push_back({10, "EQ_KEYCOMPSA_SET1", "INDEXSET0", "set", "{\"0\"}"});
+  // The index set's second filling closes the pass.
   expected.push_back({10, "EQ_KEYCOMPSA_SET1", "INDEXSET1", "set", "{\"0\"}"});
   EXPECT_EQ(eqtest::AssignmentsOf(run.report), expected);
   for (const host::Report::Assignment& a : run.report.assignments) EXPECT_EQ(a.level, 16777216u) << a.target;

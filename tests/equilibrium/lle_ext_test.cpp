@@ -183,8 +183,9 @@ TEST(LleExt, StatementsBoundAndStartTheHoldersState) {
                                             {22, "X2(\"C\")", "", "double", third}}));
   // The others on the block's own members, numbered as in the block.
   const std::vector<int> numbers = eqtest::NumbersOf(own);
-  EXPECT_EQ(numbers, (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14,
-                                       15, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 10}));
+  // In pass order: the index set's two fillings around the statements.
+  EXPECT_EQ(numbers, (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                       14, 15, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 10}));
   for (const Assigned& a : own)
     if (a.number >= 11) {
       EXPECT_EQ(a.target.rfind("BLOCK.", 0), 0u) << a.number << " " << a.target;
@@ -272,6 +273,22 @@ TEST(LleExt, TheBlocksEquationsOnTheHoldersState) {
   // The rigorous stability call needs the check on and no polymer: seen
   // with the defaults above; every other site over the matrix.
   EXPECT_EQ(idsSeen.size(), kCallIds.size());
+}
+
+// The local parameter call writes a composition its procedure moved back
+// into the holder's own variables; T, an input it may not change, stays.
+class LleExtWriteBack : public testcalls::InProcessLibraries {};
+
+TEST_F(LleExtWriteBack, TheLocalParameterCallWritesBackIntoTheHolder) {
+  Inputs in;
+  in.sets = {{"PROPMODE", "Local"}};
+  HolderRun run(in);
+  const double t = run.holder->T.v();
+  const double x1 = run.holder->X1("A").v();
+  // T and P, then X1("A"): the third input value.
+  ASSERT_TRUE(eqtest::CallMovingAnInput(run.session, run.report, "Loc_lle_par", 2));
+  EXPECT_EQ(run.holder->X1("A").v(), x1 + 0.25);
+  EXPECT_EQ(run.holder->T.v(), t);
 }
 
 TEST(LleExt, AHolderThatDoesNotFit) {

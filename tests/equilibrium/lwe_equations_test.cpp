@@ -233,6 +233,49 @@ TEST(LweEquations, ResidualTokenStreams) {
             (Tokens{"op:20", "op:19", "var:L1FACTOR", "op:44", "op:0", "op:19", "var:L2FACTOR", "op:44", "op:0"}));
 }
 
+// The water is the component WATERID names, compared ignoring case; a name
+// that is no component leaves every component in the free-water
+// constraints, and the water's elements lie outside their sets.
+TEST(LweEquations, TheWaterIsTheComponentWaterIdNames) {
+  struct Case {
+    const char* label;
+    Names components;
+    const char* waterId;  // null: the default, "Water"
+    const char* water;    // the element the equilibrium reaches
+    Names freeOfWater;
+    bool outside;
+  };
+  const Case cases[] = {
+      {"NamingNoComponent", {"A", "B", "C"}, nullptr, "Water", {"A", "B", "C"}, true},
+      {"AUsersWater", {"A", "B", "C"}, "B", "B", {"A", "C"}, false},
+      {"InAnotherCase", {"A", "Water", "B"}, "WATER", "Water", {"A", "B"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Inputs in;
+    in.components = c.components;
+    if (c.waterId != nullptr) in.sets = {{"WATERID", c.waterId}};
+    LweRun run(in);
+    const std::string x1 = std::string("var:X1(\"") + c.water + "\")";
+    const std::string x2 = std::string("var:X2(\"") + c.water + "\")";
+    ASSERT_NE(run.equation("Equilibrium1"), nullptr);
+    EXPECT_EQ(run.equation("Equilibrium1")->tokens, (Tokens{"op:20", x2, "op:21", "op:21", "var:KLW", "var:EFF", x1}));
+    Tokens freeWater, expected;
+    for (const host::Report::Equation& e : run.report.equations)
+      if (e.name == "FW_constraint") freeWater.insert(freeWater.end(), e.tokens.begin(), e.tokens.end());
+    for (const std::string& component : c.freeOfWater)
+      expected.insert(expected.end(), {"op:1", "var:X2(\"" + component + "\")"});
+    EXPECT_EQ(freeWater, expected);
+    const Names& warnings = run.session.recorder().warnings;
+    if (c.outside) {
+      ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
+      for (const std::string& w : warnings) EXPECT_NE(w.find("(\"Water\") outside its index sets"), std::string::npos) << w;
+    } else {
+      EXPECT_TRUE(warnings.empty()) << testing::PrintToString(warnings);
+    }
+  }
+}
+
 // The counting pass adds each operand of an explicit residual, repeats
 // included: 2n + 2 for Equilibrium2, six for a smoothed phase factor.
 TEST(LweEquations, CountedOperandsOfTheExplicitResiduals) {

@@ -259,6 +259,22 @@ TEST(LweExt, TheCallsTakeTheHoldersVariables) {
                           "BLOCK.RHOML1", "BLOCK.RHOML2", "BLOCK.RHOL1", "BLOCK.RHOL2", "BLOCK.MWL1", "BLOCK.DSID"}));
 }
 
+// The local parameter call writes a composition its procedure moved back
+// into the holder's own variables; T, an input it may not change, stays.
+class LweExtWriteBack : public testcalls::InProcessLibraries {};
+
+TEST_F(LweExtWriteBack, TheLocalParameterCallWritesBackIntoTheHolder) {
+  Inputs in = Three();
+  in.sets = {{"PROPMODE", "Local"}};
+  HolderRun run(in);
+  const double t = run.holder->T.v();
+  const double x1 = run.holder->X1("A").v();
+  // T and P, then X1("A"): the third input value.
+  ASSERT_TRUE(eqtest::CallMovingAnInput(run.session, run.report, "Loc_lwe_par", 2));
+  EXPECT_EQ(run.holder->X1("A").v(), x1 + 0.25);
+  EXPECT_EQ(run.holder->T.v(), t);
+}
+
 TEST(LweExt, AHolderThatDoesNotFit) {
   // Alone: each reference reaches nothing; an error for each, no crash.
   const testsupport::Output alone = testsupport::Quorvel("show PROPS_LWE_EXT --components A,Water,B");

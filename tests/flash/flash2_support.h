@@ -172,6 +172,20 @@ inline void ExpectRowsEvaluate(host::Session& session) {
   }
 }
 
+// Each registered member's class against the members table, by name (the
+// registration order is checked elsewhere); array elements and the
+// component list are left out, `prefix` is the block's path below its holder.
+inline void ExpectMemberClasses(const host::Report& report, const std::string& prefix,
+                                std::vector<std::pair<std::string, std::string>> expected) {
+  std::vector<std::pair<std::string, std::string>> registered;
+  for (const host::Report::Member& m : report.members)
+    if (m.kind != "element" && m.path.rfind(prefix, 0) == 0 && m.path != prefix + "ComponentList")
+      registered.emplace_back(m.path.substr(prefix.size()), m.cls);
+  std::sort(registered.begin(), registered.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(registered, expected);
+}
+
 inline std::string Describe(const Inputs& in) {
   std::string text = std::to_string(in.components.size()) + " components";
   for (const auto& [path, value] : in.sets) text += ", " + path + "=" + value;

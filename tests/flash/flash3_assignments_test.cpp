@@ -59,6 +59,7 @@ TEST(Flash3Assignments, TheStatementsForThreeComponents) {
       {7, "P_MIN", "", "double", "1e-05"},
       {8, "T_MAX", "", "double", "9726.85"},
       {9, "T_MIN", "", "double", "-253.15"},
+      {10, "EQ_KEYCOMPSA_SET1", "INDEXSET0", "value", "{\"0\"}"},
       {11, "PROPMODE", "", "text", "\"Rigorous\""},
       {12, "EFFTYPE", "", "text", "\"Vaporization\""},
       {13, "FLASHBASIS", "", "text", "\"Equation\""},
@@ -86,7 +87,6 @@ TEST(Flash3Assignments, TheStatementsForThreeComponents) {
       expected.push_back({number + 1, array + "(\"" + c + "\")", "", "double", value});
   }
   expected.push_back({37, "POLYMERPROP", "", "text", "\"No\""});
-  expected.push_back({10, "EQ_KEYCOMPSA_SET1", "INDEXSET0", "value", "{\"0\"}"});
   expected.push_back({10, "EQ_KEYCOMPSA_SET1", "INDEXSET1", "value", "{\"0\"}"});
   EXPECT_EQ(Statements(run), expected);
   // What the statements leave: both liquids' efficiencies and the residues

@@ -270,7 +270,8 @@ TEST(Flash3Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {
       "3 GLOBALLLSTABILITYCHECK \"On\"",        "4 GLOBALPROPDAMPING \"Off\"",
       "5 GLOBALPROPMODE \"Rigorous\"",          "6 P_MAX 500.0",
       "7 P_MIN 1e-05",                          "8 T_MAX 9726.85",
-      "9 T_MIN -253.15",                        "11 FLASH.PROPMODE \"Rigorous\"",
+      "9 T_MIN -253.15",                        "10 FLASH.EQ_KEYCOMPSA_SET1.INDEXSET0 {\"0\", \"B\"}",
+      "11 FLASH.PROPMODE \"Rigorous\"",
       "12 FLASH.FLASHBASIS \"Equation\"",       "13 FLASH.RIGOR \"FULL\"",
       "14 FLASH.PROPDAMPING \"Off\"",           "15 FLASH.FLASHSMOOTHTOL 1e-06",
       "16 FLASH.LLSTABILITYCHECK \"On\"",       "17 FLASH.KEYCOMPS {}",
@@ -285,7 +286,6 @@ TEST(Flash3Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {
     for (const std::string& c : kABC)
       expected.push_back(std::to_string(number + 1) + " FLASH." + array + "(\"" + c + "\") " + value);
   }
-  expected.push_back("10 FLASH.EQ_KEYCOMPSA_SET1.INDEXSET0 {\"0\", \"B\"}");
   expected.push_back("10 FLASH.EQ_KEYCOMPSA_SET1.INDEXSET1 {\"0\", \"B\"}");
   EXPECT_EQ(statements, expected);
   EXPECT_EQ(run.holder->T.CurrentLower().AsReal(), -253.15);

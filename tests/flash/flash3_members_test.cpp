@@ -2,9 +2,11 @@
 // its dimensions, identity, copies, sums and factory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/flash/flash3_support.h"
@@ -108,6 +110,77 @@ TEST(Flash3Members, RegisteredInTableOrderWithTheirDescriptions) {
   EXPECT_EQ(run.flash->VALIDPHASES.CurrentValid().SetSize(), 0);
   EXPECT_TRUE(run.flash->LIQIDMETHOD.CurrentValid().SameSet(EQ_StrSetValue("Density\"Key components\"").Set()));
   EXPECT_STREQ(run.flash->LIQIDMETHOD.v(), "Density");
+}
+
+// Each member's class, as the members table gives it: a variable of a
+// neighbouring type (a liquid fraction registered as a plain fraction) is
+// caught here.
+TEST(Flash3Members, EachMemberHasItsClass) {
+  Flash3Run run;
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"GLOBALFLASHBASIS", "EQ_Global<EQ_FLASHMODE>"},
+      {"GLOBALFLASHSMOOTHTOL", "EQ_Global<EQ_FLASHSMOOTHTOL>"},
+      {"GLOBALLLSTABILITYCHECK", "EQ_Global<EQ_ONOFF>"},
+      {"GLOBALPROPDAMPING", "EQ_Global<EQ_ONOFF>"},
+      {"GLOBALPROPMODE", "EQ_Global<EQ_PROPERTYMODE>"},
+      {"P_MAX", "EQ_Global<EQ_REALPARAMETER>"},
+      {"P_MIN", "EQ_Global<EQ_REALPARAMETER>"},
+      {"T_MAX", "EQ_Global<EQ_REALPARAMETER>"},
+      {"T_MIN", "EQ_Global<EQ_REALPARAMETER>"},
+      {"PROPMODE", "EQ_PROPERTYMODE"},
+      {"EFFTYPE", "EQ_EFFICTYPE"},
+      {"FLASHBASIS", "EQ_FLASHMODE"},
+      {"RIGOR", "EQ_STRINGPARAMETER"},
+      {"PROPDAMPING", "EQ_ONOFF"},
+      {"FLASHSMOOTHTOL", "EQ_FLASHSMOOTHTOL"},
+      {"LLSTABILITYCHECK", "EQ_ONOFF"},
+      {"KEYCOMPS", "EQ_STRINGSET"},
+      {"KEYCOMPSA", "EQ_ARRAY_S<EQ_STRINGPARAMETER,EQ_STRINGPARAMETER>"},
+      {"EQ_KEYCOMPSA_SET1", "EQ_STRINGSET"},
+      {"LIQIDMETHOD", "EQ_LIQIDMETHODPARAM"},
+      {"VALIDPHASES", "EQ_STRINGPARAMETER"},
+      {"T", "EQ_TEMPERATURE"},
+      {"P", "EQ_PRESSURE"},
+      {"X1", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"X2", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"Y", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"Z", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"LF1", "EQ_LIQFRACTION"},
+      {"LF2", "EQ_LIQFRACTION"},
+      {"VF", "EQ_VAPFRACTION"},
+      {"VFR", "EQ_VAPFRACTION_WIDE"},
+      {"H", "EQ_ENTH_MOL"},
+      {"HL1", "EQ_ENTH_MOL_LIQ"},
+      {"HL2", "EQ_ENTH_MOL_LIQ"},
+      {"HV", "EQ_ENTH_MOL_VAP"},
+      {"RHOL1", "EQ_DENS_MOL_LIQ"},
+      {"RHOL2", "EQ_DENS_MOL_LIQ"},
+      {"RHOV", "EQ_DENS_MOL_VAP"},
+      {"MWL1", "EQ_MOLWEIGHT"},
+      {"MWL2", "EQ_MOLWEIGHT"},
+      {"MWV", "EQ_MOLWEIGHT"},
+      {"EFF1", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
+      {"EFF2", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
+      {"YIN", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"RESID", "EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE>"},
+      {"K1", "EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>"},
+      {"K2", "EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>"},
+      {"RHOML1", "EQ_DENS_MASS_LIQ"},
+      {"RHOML2", "EQ_DENS_MASS_LIQ"},
+      {"LOCK1", "EQ_NOTYPE"},
+      {"LOCK2", "EQ_NOTYPE"},
+      {"VFACTOR", "EQ_PHASEFACTOR"},
+      {"L1FACTOR", "EQ_PHASEFACTOR"},
+      {"L2FACTOR", "EQ_PHASEFACTOR"},
+      {"ZFACTOR", "EQ_NOTYPE"},
+      {"DSID", "EQ_NOTYPE"},
+      {"POLYMERPROP", "EQ_YESNO"},
+      {"SEGMENTS", "EQ_STRINGSET"},
+      {"ZMOMC", "EQ_ZMOM_MASS"},
+      {"SFLOWC", "EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>"},
+      {"SMOMC", "EQ_SMOM_MASS"},
+  };
+  flashtest::ExpectMemberClasses(run.report, "", expected);
 }
 
 TEST(Flash3Members, NothingRegisteredUntilConstruct) {

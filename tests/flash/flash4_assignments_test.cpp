@@ -55,7 +55,8 @@ TEST(Flash4Assignments, TheStatementsForThreeComponents) {
       {8, "P_MIN", "", "double", "1e-05"},
       {9, "T_MAX", "", "double", "9726.85"},
       {10, "T_MIN", "", "double", "-253.15"},
-      {12, "FLASH.POLYNRTL", "", "set", "{\"Polymer\"}"},
+      {11, "FLASH.EQ_KEYCOMPSA_SET1", "INDEXSET0", "value", "{\"0\"}"},
+      {12, "FLASH.POLYNRTL", "", "text", "\"Polymer\""},
       {13, "FLASH.PROPMODE", "", "text", "\"Rigorous\""},
       {14, "FLASH.FLASHBASIS", "", "text", "\"Equation\""},
       {15, "FLASH.RIGOR", "", "text", "\"FULL\""},
@@ -85,7 +86,6 @@ TEST(Flash4Assignments, TheStatementsForThreeComponents) {
   expected.push_back({36, "FLASH.SEGMENTS", "", "set", "{}"});
   expected.push_back({37, "FLASH.TMOMC", "", "int", "0"});
   expected.push_back({38, "FLASH.TMOMC", "SPEC", "spec", "4"});
-  expected.push_back({11, "FLASH.EQ_KEYCOMPSA_SET1", "INDEXSET0", "value", "{\"0\"}"});
   expected.push_back({11, "FLASH.EQ_KEYCOMPSA_SET1", "INDEXSET1", "value", "{\"0\"}"});
   EXPECT_EQ(Statements(run), expected);
 

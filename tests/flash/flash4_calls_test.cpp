@@ -154,8 +154,39 @@ TEST(Flash4Calls, ThePolymerPhasesEnthalpy) {
     EXPECT_EQ(Arguments(*call), (std::vector<Argument>{In("T"), In("P"), Over("in", "XP", kABC), In("ZMOMC"),
                                                        Over("in", "SFLOWC", segments), In("SMOMC"), Out("HLP")}));
     EXPECT_EQ(run.holder->SFLOWC.ElementCount(), static_cast<int>(segments.size()));
-    EXPECT_TRUE(run.flash->POLYNRTL.v().SameSet(EQ_StrSetValue("Polymer").Set()));
+    // Statement 12 names the polymer list and leaves its components alone.
+    EXPECT_EQ(run.flash->POLYNRTL.ListName(), "Polymer");
+    EXPECT_EQ(run.flash->POLYNRTL.v().SetSize(), 0);
   }
+}
+
+// A user's polymer list keeps its components through every round: the
+// statement names it "Polymer", and the polymer enthalpy's call works on it.
+TEST(Flash4Calls, AGivenPolymerListKeepsItsComponentsAndIsNamed) {
+  flashtest::Flash4Inputs in = Flash4Case(kABC, {"B"});
+  in.polymerList = {"X", "Y"};
+  Flash4Run run(in);
+  EXPECT_TRUE(run.session.recorder().errors.empty()) << testing::PrintToString(run.session.recorder().errors);
+  EXPECT_TRUE(run.flash->POLYNRTL.v().SameSet(EQ_StrSetValue("X\"Y\"").Set()));
+  EXPECT_EQ(run.flash->POLYNRTL.ListName(), "Polymer");
+  const host::Report::ProcedureCall* call = run.call("hlp_pr");
+  ASSERT_NE(call, nullptr);
+  const zrk::ProcedureCallRecord* record = nullptr;
+  for (const zrk::ProcedureCallRecord& r : run.session.recorder().procedureCalls)
+    if (r.call != nullptr && std::string(r.call->ProcedureName()) == call->entry) record = &r;
+  ASSERT_NE(record, nullptr);
+  const EQ_COMPONENTLISTNAME* list = record->call->ComponentListName();
+  ASSERT_EQ(list, &run.flash->POLYNRTL);
+  EXPECT_EQ(list->v().SetSize(), 2);
+  // The report shows the list with its components and its name.
+  bool shown = false;
+  for (const host::Report::ComponentList& l : run.report.componentLists)
+    if (l.path == "FLASH.POLYNRTL") {
+      shown = true;
+      EXPECT_EQ(l.name, "Polymer");
+      EXPECT_EQ(l.components, (std::vector<std::string>{"X", "Y"}));
+    }
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

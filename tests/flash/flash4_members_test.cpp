@@ -131,6 +131,96 @@ TEST(Flash4Members, RegisteredInTableOrderWithTheirDescriptions) {
   EXPECT_STREQ(run.flash->LIQIDMETHOD.v(), "Density");
 }
 
+// Each member's class, as the members tables give it; a reference is the
+// runtime's reference to the type of the holder's property.
+TEST(Flash4Members, EachMemberHasItsClass) {
+  const auto Reference = [](const std::string& type) {
+    return "EQ_External<" + type + (type.back() == '>' ? " >" : ">");
+  };
+  Flash4Run run;
+  flashtest::ExpectMemberClasses(run.report, "FLASH.", {
+      {"GLOBALFLASHBASIS", "EQ_Global<EQ_FLASHMODE>"},
+      {"GLOBALFLASHSMOOTHTOL", "EQ_Global<EQ_FLASHSMOOTHTOL>"},
+      {"GLOBALLLSTABILITYCHECK", "EQ_Global<EQ_ONOFF>"},
+      {"GLOBALPROPDAMPING", "EQ_Global<EQ_ONOFF>"},
+      {"GLOBALPROPMODE", "EQ_Global<EQ_PROPERTYMODE>"},
+      {"MONSET", "EQ_Global<EQ_STRINGSET>"},
+      {"P_MAX", "EQ_Global<EQ_REALPARAMETER>"},
+      {"P_MIN", "EQ_Global<EQ_REALPARAMETER>"},
+      {"T_MAX", "EQ_Global<EQ_REALPARAMETER>"},
+      {"T_MIN", "EQ_Global<EQ_REALPARAMETER>"},
+      {"CHI", Reference("EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE>")},
+      {"HL1", Reference("EQ_ENTH_MOL_LIQ")},
+      {"HL2", Reference("EQ_ENTH_MOL_LIQ")},
+      {"HLP", Reference("EQ_ENTH_MOL_LIQ")},
+      {"HV", Reference("EQ_ENTH_MOL_VAP")},
+      {"KP2", Reference("EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>")},
+      {"LF1", Reference("EQ_LIQFRACTION")},
+      {"LF2", Reference("EQ_LIQFRACTION")},
+      {"LFP", Reference("EQ_LIQFRACTION")},
+      {"MWC", Reference("EQ_ARRAY_S<EQ_MOLWEIGHT,EQ_MOLWEIGHT>")},
+      {"MWL1", Reference("EQ_MOLWEIGHT")},
+      {"MWL2", Reference("EQ_MOLWEIGHT")},
+      {"MWP", Reference("EQ_MOLWEIGHT")},
+      {"P", Reference("EQ_PRESSURE")},
+      {"PARTITION", Reference("EQ_YESNO")},
+      {"PHIP", Reference("EQ_FRACTION")},
+      {"PSAT", Reference("EQ_ARRAY_S<EQ_PRESSURE,EQ_PRESSURE>")},
+      {"RHOL1", Reference("EQ_DENS_MOL_LIQ")},
+      {"RHOL2", Reference("EQ_DENS_MOL_LIQ")},
+      {"RHOLP", Reference("EQ_DENS_MOL_LIQ")},
+      {"RHOML1", Reference("EQ_DENS_MASS_LIQ")},
+      {"RHOV", Reference("EQ_DENS_MOL_VAP")},
+      {"SFLOWC", Reference("EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>")},
+      {"SMOMC", Reference("EQ_SMOM_MASS")},
+      {"T", Reference("EQ_TEMPERATURE")},
+      {"TAU_KPY", Reference("EQ_REALPARAMETER")},
+      {"VF", Reference("EQ_VAPFRACTION")},
+      {"X1", Reference("EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>")},
+      {"X2", Reference("EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>")},
+      {"XMA", Reference("EQ_ARRAY_S<EQ_MASSFRACTION,EQ_MASSFRACTION>")},
+      {"XMM", Reference("EQ_ARRAY_S<EQ_MASSFRACTION,EQ_MASSFRACTION>")},
+      {"XMP", Reference("EQ_ARRAY_S<EQ_MASSFRACTION,EQ_MASSFRACTION>")},
+      {"XP", Reference("EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>")},
+      {"Y", Reference("EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>")},
+      {"ZMOMC", Reference("EQ_ZMOM_MASS")},
+      {"POLYNRTL", "EQ_COMPONENTLISTNAME"},
+      {"PROPMODE", "EQ_PROPERTYMODE"},
+      {"FLASHBASIS", "EQ_FLASHMODE"},
+      {"RIGOR", "EQ_STRINGPARAMETER"},
+      {"PROPDAMPING", "EQ_ONOFF"},
+      {"FLASHSMOOTHTOL", "EQ_FLASHSMOOTHTOL"},
+      {"LLSTABILITYCHECK", "EQ_ONOFF"},
+      {"KEYCOMPS", "EQ_STRINGSET"},
+      {"EQ_KEYCOMPSA_SET1", "EQ_STRINGSET"},
+      {"KEYCOMPSA", "EQ_ARRAY_S<EQ_STRINGPARAMETER,EQ_STRINGPARAMETER>"},
+      {"LIQIDMETHOD", "EQ_LIQIDMETHODPARAM"},
+      {"Z", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"VFR", "EQ_VAPFRACTION_WIDE"},
+      {"H", "EQ_ENTH_MOL"},
+      {"MWV", "EQ_MOLWEIGHT"},
+      {"EFF1", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
+      {"EFF2", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
+      {"YIN", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"RESID", "EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE>"},
+      {"POLYMER", "EQ_STRINGSET"},
+      {"K1", "EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>"},
+      {"K2", "EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>"},
+      {"KPC", "EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>"},
+      {"RHOML2", "EQ_DENS_MASS_LIQ"},
+      {"LOCK1", "EQ_NOTYPE"},
+      {"LOCK2", "EQ_NOTYPE"},
+      {"VFACTOR", "EQ_PHASEFACTOR"},
+      {"L1FACTOR", "EQ_PHASEFACTOR"},
+      {"L2FACTOR", "EQ_PHASEFACTOR"},
+      {"PFACTOR", "EQ_PHASEFACTOR"},
+      {"ZFACTOR", "EQ_NOTYPE"},
+      {"DSID", "EQ_NOTYPE"},
+      {"SEGMENTS", "EQ_STRINGSET"},
+      {"TMOMC", "EQ_TMOM_MASS"},
+  });
+}
+
 TEST(Flash4Members, NothingRegisteredUntilConstruct) {
   flashtest::ExpectNothingRegisteredUntilConstruct<EQ_PROPS_FLASH4>(kMembers);
 }
@@ -244,7 +334,8 @@ TEST(Flash4Members, ACopyTakesTheBookkeepingOfItsPasses) {
   EXPECT_GT(copy->m_patternLength, 0);
   EXPECT_EQ(copy->MWV.v(), 44.0);
   EXPECT_TRUE(copy->EQ_KEYCOMPSA_SET1.v().SameSet(EQ_StrSetValue("0").Set()));
-  EXPECT_TRUE(copy->POLYNRTL.v().SameSet(EQ_StrSetValue("Polymer").Set()));
+  EXPECT_EQ(copy->POLYNRTL.ListName(), "Polymer");
+  EXPECT_EQ(copy->POLYNRTL.v().SetSize(), 0);
   copy->Release();
 }
 

@@ -77,6 +77,8 @@ namespace flashtest {
 // flash ("MONSET" is the flowsheet's set, reached through the flash's link).
 struct Flash4Inputs : Inputs {
   std::vector<std::string> polymer;
+  // The components given for the flash's polymer component list POLYNRTL.
+  std::vector<std::string> polymerList;
 };
 
 // A four-phase flash held by FourPhaseHolder and driven.
@@ -89,6 +91,7 @@ struct Flash4Run : DrivenFlash {
     flash = &holder->FLASH;
     Give(session, in, "FLASH");
     if (!in.polymer.empty()) session.SetOption("", "POLYMER", in.polymer);
+    if (!in.polymerList.empty()) session.SetComponents("FLASH.POLYNRTL", in.polymerList);
     Drive(flash, 1);
   }
 };

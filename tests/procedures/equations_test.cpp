@@ -187,7 +187,16 @@ TEST_F(CallerRun, TheReportShowsEachCallWithItsArguments) {
   EXPECT_EQ(pph.arguments[3].elements, (std::vector<std::string>{"PH"}));
   EXPECT_EQ(report.procedureCalls[1].mode, 20);
   EXPECT_EQ(report.procedureCalls[1].flag, 1);
-  EXPECT_TRUE(report.procedureCalls[2].cls.empty());
+  // A call without output elements keeps its call site's identity.
+  const host::Report::ProcedureCall& none = report.procedureCalls[2];
+  EXPECT_EQ(none.label, "EQ_Eqn4");
+  EXPECT_EQ(none.group, 4);
+  EXPECT_EQ(none.callId, 86927440);
+  EXPECT_FALSE(none.cls.empty());
+  EXPECT_TRUE(none.equations.empty());
+  ASSERT_EQ(none.arguments.size(), 1u);
+  EXPECT_EQ(none.arguments[0].direction, "out");
+  EXPECT_EQ(none.arguments[0].sizes, (std::vector<int>{0}));
   const host::Report::ProcedureCall& local = report.procedureCalls[3];
   ASSERT_EQ(local.arguments.size(), 4u);
   EXPECT_EQ(local.arguments[1].elements, (std::vector<std::string>{"K"}));

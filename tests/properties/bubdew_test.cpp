@@ -8,6 +8,7 @@
 
 #include "properties/props_bubdew.h"
 #include "tests/properties/driven_block.h"
+#include "tests/support/json.h"
 #include "tests/support/quorvel.h"
 
 namespace {
@@ -261,6 +262,57 @@ TEST(PropsBubDew, ShowGivesTheRigorousBubblePoint) {
                            "\n  11  Rig_kvalues[1_3]  group 3", "\n  13  Rig_molweight2[1]  group 3",
                            "Counts: 14 equations, 74 non-zeros"})
     EXPECT_NE(out.text.find(line), std::string::npos) << line << "\n" << out.text;
+}
+
+// Without components the K-value call has no output element and no equation,
+// yet the report shows it as every other call: label, class, entry, call id,
+// mode, flag and its arguments, the lists among them with size 0.
+TEST(PropsBubDew, ShowWithoutComponentsKeepsTheKValueCallsIdentity) {
+  struct Case {
+    const char* type;
+    int callId;
+  };
+  for (const Case& c : {Case{"PROPS_BUB2", 89114640}, Case{"PROPS_DEW2", 89141504}}) {
+    SCOPED_TRACE(c.type);
+    const testsupport::Output text = testsupport::Quorvel(std::string("show ") + c.type);
+    ASSERT_EQ(text.status, 0) << text.text;
+    const std::string call = "\n  Rig_kvalues  group 3  EQProc_PKVALUES\n      gpp SU55IF_gpid0kx  call " +
+                             std::to_string(c.callId) +
+                             "  mode 0  flag 0\n"
+                             "      in 1  real  T\n      in 2  real  P\n      in 3  real[0] \n      in 4  real[0] \n"
+                             "      out 1  real[0] \n      equations: none\n";
+    EXPECT_NE(text.text.find(call), std::string::npos) << call << text.text;
+
+    const testsupport::Output json = testsupport::Quorvel(std::string("show ") + c.type + " --json");
+    ASSERT_EQ(json.status, 0) << json.text;
+    const testjson::Value report = testjson::Parse(json.text);
+    const testjson::Value* kValues = nullptr;
+    for (const testjson::Value& k : report["procedureCalls"].items)
+      if (k["label"].text == "Rig_kvalues") kValues = &k;
+    ASSERT_NE(kValues, nullptr) << json.text;
+    EXPECT_EQ((*kValues)["class"].text, "EQProc_PKVALUES");
+    EXPECT_EQ((*kValues)["library"].text, "gpp");
+    EXPECT_EQ((*kValues)["entry"].text, "SU55IF_gpid0kx");
+    EXPECT_EQ((*kValues)["callId"].number, c.callId);
+    EXPECT_EQ((*kValues)["mode"].number, 0);
+    EXPECT_EQ((*kValues)["flag"].number, 0);
+    EXPECT_EQ((*kValues)["group"].number, 3);
+    const testjson::Value& arguments = (*kValues)["arguments"];
+    ASSERT_EQ(arguments.items.size(), 5u);
+    const char* directions[] = {"in", "in", "in", "in", "out"};
+    for (size_t k = 0; k < 5; ++k) {
+      EXPECT_EQ(arguments[k]["direction"].text, directions[k]) << k;
+      EXPECT_EQ(arguments[k]["type"].text, "real") << k;
+    }
+    EXPECT_EQ(arguments[0]["elements"][0].text, "T");
+    EXPECT_EQ(arguments[1]["elements"][0].text, "P");
+    for (size_t k = 2; k < 5; ++k) {
+      ASSERT_EQ(arguments[k]["sizes"].items.size(), 1u) << k;
+      EXPECT_EQ(arguments[k]["sizes"][0].number, 0) << k;
+      EXPECT_EQ(arguments[k]["elements"].items.size(), 0u) << k;
+    }
+    EXPECT_EQ((*kValues)["equations"].items.size(), 0u);
+  }
 }
 
 }  // namespace

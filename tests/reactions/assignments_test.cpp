@@ -75,13 +75,17 @@ std::vector<Row> AdsorptionRows(bool userTerms, const std::string& termSet, cons
   return Concat(rows, power);
 }
 
-// The coefficient numbers' index set, in both passes; the report lists index
-// sets after the statements.
-const std::vector<Row> kCoefficientNumbers = {{1, "EQ_KADSCOEF_SET2", "INDEXSET0", "set", "{1, 2, 3, 4}", true},
-                                              {1, "EQ_KADSCOEF_SET2", "INDEXSET1", "set", "{1, 2, 3, 4}", true}};
+// The statements between the two fillings of the coefficient numbers' index
+// set, in the order of the pass.
+std::vector<Row> InCoefficientNumbersPasses(const std::vector<Row>& statements) {
+  const auto filling = [](const char* pass) {
+    return std::vector<Row>{{1, "EQ_KADSCOEF_SET2", pass, "set", "{1, 2, 3, 4}", true}};
+  };
+  return Concat(Concat(filling("INDEXSET0"), statements), filling("INDEXSET1"));
+}
 
 std::vector<Row> LhhwRows(bool userTerms, const std::string& termSet, const std::vector<int>& terms) {
-  return Concat(Concat(AdsorptionRows(userTerms, termSet, terms, true), DrivingForceRows(12)), kCoefficientNumbers);
+  return InCoefficientNumbersPasses(Concat(AdsorptionRows(userTerms, termSet, terms, true), DrivingForceRows(12)));
 }
 
 const std::vector<Row> kConversionDefaults = {{10, "CONCUNITCONV1", "SPEC", "spec", "4", true},
@@ -108,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         AssignmentCase{"LhhwNoTerms", "LHHWRXNPARAM", {{"NADSTERM", "0"}}, LhhwRows(true, "{}", {})},
         AssignmentCase{"LhhwNegativeTermCount", "LHHWRXNPARAM", {{"NADSTERM", "-2"}}, LhhwRows(true, "{}", {})},
         AssignmentCase{"GlhhwClassDefaults", "GLHHWCLSPARAM", {},
-                       Concat(Concat(AdsorptionRows(false, "{1}", {1}, false), kConversionDefaults),
-                              kCoefficientNumbers)},
+                       InCoefficientNumbersPasses(Concat(AdsorptionRows(false, "{1}", {1}, false), kConversionDefaults))},
         AssignmentCase{"EquilibriumClassDefaults",
                        "EQUILCLSPARAM",
                        {},

@@ -488,6 +488,20 @@ TEST(CalcKeqResiduals, LargeConstantsAreCapped) {
   h.Value(h.holder->KEQ("R1"), 2.0);
   EXPECT_EQ(h.Residual("LnKeqTermCorr"), 40.0 - 35.0);
   EXPECT_EQ(h.Residual("KeqTermCorr"), 2.0 - 1e15);
+  // exp(800) overflows; the cap brings it back, and the constant's slope is
+  // KEQ's alone.
+  h.Value(h.holder->LNKEQ("R1"), 800.0);
+  EXPECT_EQ(h.Residual("KeqTermCorr"), 2.0 - 1e15);
+  const auto& equations = h.session->recorder().equations;
+  int evaluated = 0;
+  for (size_t k = 0; k < equations.size(); ++k)
+    if (std::string(equations[k].name) == "KeqTermCorr") {
+      ++evaluated;
+      const zrk::Evaluation e = zrk::Evaluator(h.session->recorder(), h.session->root(), "HOLDER").Equation(k, true);
+      ASSERT_TRUE(e.ok) << e.error;
+      EXPECT_EQ(e.derivatives, (std::vector<double>{1.0, 0.0}));
+    }
+  EXPECT_EQ(evaluated, 1);
 }
 
 TEST(CalcKeqResiduals, GibbsEnergyOfReactionAndItsConstant) {

@@ -35,11 +35,11 @@ TEST_P(ClassUnion, KindAndSubclassesChooseTheBlocks) {
   for (const Row& r : d.Rows())
     if (r.target.find('(') == std::string::npos) own.push_back(r);
   const std::vector<Row> expected = {
+      {1, "EQ_GLHHW_SET1", "INDEXSET0", "set", c.glhhw, true},
+      {2, "EQ_EQUIL_SET1", "INDEXSET0", "set", c.equil, true},
       {3, "NSUBCLS", "", "int", "1", !c.userSubclasses},
       {4, "NSUBCLS", "LOWER", "int", "1", true},
       {5, "NSUBCLS", "UPPER", "int", "1", true},
-      {1, "EQ_GLHHW_SET1", "INDEXSET0", "set", c.glhhw, true},
-      {2, "EQ_EQUIL_SET1", "INDEXSET0", "set", c.equil, true},
       {1, "EQ_GLHHW_SET1", "INDEXSET1", "set", c.glhhw, true},
       {2, "EQ_EQUIL_SET1", "INDEXSET1", "set", c.equil, true},
   };

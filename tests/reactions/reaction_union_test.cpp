@@ -181,10 +181,13 @@ struct RowsCase {
 void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.label; }
 
 // The class and equilibrium index sets in both passes, each "{1}" or "{}".
-std::vector<Row> IndexSetRows(const char* keq, const char* approach, const char* powerLaw, const char* lhhw,
-                              const char* glhhw, const char* equil) {
+// The statements between the two fillings of the six index sets, in the
+// order of the pass.
+std::vector<Row> InIndexSetPasses(const std::vector<Row>& statements, const char* keq, const char* approach,
+                                  const char* powerLaw, const char* lhhw, const char* glhhw, const char* equil) {
   std::vector<Row> rows;
   for (const char* pass : {"INDEXSET0", "INDEXSET1"}) {
+    if (std::string(pass) == "INDEXSET1") rows.insert(rows.end(), statements.begin(), statements.end());
     rows.push_back({1, "EQ_KEQCOEF_SET1", pass, "set", keq, true});
     rows.push_back({3, "EQ_DTEQ_SET1", pass, "set", approach, true});
     rows.push_back({4, "EQ_POWERLAW_SET1", pass, "set", powerLaw, true});
@@ -238,23 +241,22 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"Defaults",
                  {},
                  With({"REVERSIBLE", "ISUBCLS", "PHASE_DH", "DHOPT", "HASIONS", "ACTIVECOMPSREV"}, kIndexSets),
-                 Concat({{8, "REVERSIBLE", "", "text", "\"No\"", true},
-                         {9, "ISUBCLS", "", "int", "1", true},
-                         {40, "PHASE_DH", "", "text", "\"Vapor\"", true},
-                         {42, "PHASE_DH", "", "text", "\"Vapor\"", true},
-                         {43, "DHOPT", "", "text", "\"Calculated\"", true},
-                         {51, "HASIONS", "", "text", "\"No\"", true}},
-                        IndexSetRows("{}", "{}", "{1}", "{}", "{}", "{}"))},
+                 InIndexSetPasses({{8, "REVERSIBLE", "", "text", "\"No\"", true},
+                                   {9, "ISUBCLS", "", "int", "1", true},
+                                   {40, "PHASE_DH", "", "text", "\"Vapor\"", true},
+                                   {42, "PHASE_DH", "", "text", "\"Vapor\"", true},
+                                   {43, "DHOPT", "", "text", "\"Calculated\"", true},
+                                   {51, "HASIONS", "", "text", "\"No\"", true}},
+                                  "{}", "{}", "{1}", "{}", "{}", "{}")},
         RowsCase{"EquilCorrelation",
                  {{"RXNCLASS", "Equil"}},
                  With(With({"ACTIVECOMPSREV"}, kEquilibriumData), kIndexSets),
-                 Concat(Concat(CoefficientRows(), kApproachRows),
-                        IndexSetRows("{1}", "{1}", "{}", "{}", "{}", "{1}"))},
+                 InIndexSetPasses(Concat(CoefficientRows(), kApproachRows), "{1}", "{1}", "{}", "{}", "{}", "{1}")},
         // PROPOPTION reads empty alone, so only the approach remains.
         RowsCase{"EquilRigorous",
                  {{"RXNCLASS", "Equil"}, {"KEQMETHOD", "Rigorous"}},
                  With(kEquilibriumData, kIndexSets),
-                 Concat(kApproachRows, IndexSetRows("{}", "{1}", "{}", "{}", "{}", "{1}"))},
+                 InIndexSetPasses(kApproachRows, "{}", "{1}", "{}", "{}", "{}", "{1}")},
         RowsCase{"ReversibleLhhwDerivesItsReverseComponents",
                  {{"RXNCLASS", "LHHW"},
                   {"REVERSIBLE", "Yes"},

@@ -82,6 +82,35 @@ TEST(ShowReactionBlock, HumanReportShowsValuesSpecificationsAndBounds) {
     EXPECT_NE(out.text.find(line), std::string::npos) << line << out.text;
 }
 
+// Reaction sets whose unions make their rate blocks during the rounds: the
+// blocks are sized before their statements run, so nothing lies outside its
+// sets and nothing is warned of.
+TEST(ShowReactionSet, SetsOfTwoAndThreeReactionsDriveWithoutWarnings) {
+  const std::string two =
+      "show VEXRXNCFG --components A,B --set RXNSET=R1,R2 --set NCLS=1 --set \"ACTIVECLS(1)=LHHW\""
+      " --set \"RXNLIST(1)=R1\" --set \"RXNLIST(2)=R2\""
+      " --set \"RXNCLS(\\\"R1\\\", 1)=1\" --set \"RXNCLS(\\\"R2\\\", 1)=1\""
+      " --set \"RXNCLS(\\\"R1\\\", 2)=1\" --set \"RXNCLS(\\\"R2\\\", 2)=1\" --json";
+  const std::string three =
+      "show VEXRXNCFG --components A,B --set RXNSET=R1,R2,R3 --set NCLS=2 --set \"ACTIVECLS(1)=LHHW\""
+      " --set \"ACTIVECLS(2)=GLHHW\" --set \"RXNLIST(1)=R1\" --set \"RXNLIST(2)=R2\" --set \"RXNLIST(3)=R3\""
+      " --set \"RXNCLS(\\\"R1\\\", 1)=1\" --set \"RXNCLS(\\\"R2\\\", 1)=2\" --set \"RXNCLS(\\\"R3\\\", 1)=2\""
+      " --set \"RXNCLS(\\\"R1\\\", 2)=1\" --set \"RXNCLS(\\\"R2\\\", 2)=1\" --set \"RXNCLS(\\\"R3\\\", 2)=1\""
+      " --json";
+  for (const std::string& arguments : {two, three}) {
+    SCOPED_TRACE(arguments);
+    Output out = Quorvel(arguments);
+    ASSERT_EQ(out.status, 0) << out.text;
+    testjson::Value report = testjson::Parse(out.text);
+    const testjson::Value& members = report["members"];
+    // The blocks the unions made are there, with their coefficients.
+    ASSERT_NE(Row(members, "RXNPARAM(\"R1\").LHHW(1).KADSCOEF(1, 4)"), nullptr) << out.text;
+    if (arguments == three) ASSERT_NE(Row(members, "CLSPARAM(2).GLHHW(1).KADSCOEF(1, 4)"), nullptr) << out.text;
+    EXPECT_EQ(report["warnings"].items.size(), 0u) << out.text;
+    EXPECT_EQ(report["errors"].items.size(), 0u) << out.text;
+  }
+}
+
 struct BadInput {
   const char* label;
   const char* arguments;

@@ -205,6 +205,80 @@ TEST(IndexSets, OutsideElementJoinsTheArrayOnceItsIndexIsAdded) {
   EXPECT_FALSE(m->X.ElementOutside(2));
 }
 
+// Reaches X("C") before the statement that puts C into the set: the
+// element is made outside the sets, and the set holds it by the round's end.
+class ReachedEarly : public qv::Generated<ReachedEarly, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model REACHEDEARLY\tV7.3"; }
+  EQ_STRINGSET NAMES;
+  CountedArrayS X;
+  explicit ReachedEarly(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    NAMES.AddProperty(this, "NAMES", nullptr, 0, false);
+    X.AddProperty(this, "X", nullptr, 0, false);
+  }
+  void Dims() { X.SetDim(NAMES); }
+  void Statements(const qv::Assignments& set) {
+    set.run([](int) {},
+            [&] {
+              set(1, X("C"), 2.0);
+              set(2, *NAMES, EQ_StrSetValue("A\"C\""));
+            });
+  }
+};
+
+TEST(IndexSets, AnElementReachedBeforeItsSetHeldItIsNoWarningOnceTheSetHoldsIt) {
+  host::Session session;
+  ReachedEarly* m = AdoptNew<ReachedEarly>(session, "REACHEDEARLY");
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EXPECT_EQ(TextKeys(m->X), (std::vector<std::string>{"A", "C"}));
+  EXPECT_FALSE(AnyOutside(m->X));
+  EXPECT_EQ(static_cast<EQ_REALVARIABLE*>(m->X.Element(1))->v(), 2.0);
+  EXPECT_TRUE(session.recorder().warnings.empty()) << testing::PrintToString(session.recorder().warnings);
+}
+
+// Makes its sub-models in a statement: each is an Indexed, whose statements
+// look its array up right after assigning the array's set.
+class Maker : public qv::Generated<Maker, EQ_GENERICMODEL> {
+ public:
+  static const char* EQ_ContainerId() { return "Model MAKER\tV7.3"; }
+  EQ_STRINGSET KINDS;
+  EQ_ARRAY_S<Indexed, Indexed> MADE;
+  explicit Maker(bool build = true) : Generated(false) {
+    if (build) Construct();
+  }
+  void Construct() {
+    Generated::Construct();
+    KINDS.AddProperty(this, "KINDS", nullptr, 0, false);
+    MADE.AddProperty(this, "MADE", nullptr, 0, false);
+  }
+  void Dims() { MADE.SetDim(KINDS); }
+  void Statements(const qv::Assignments& set) {
+    set.run([](int) {}, [&] { set(1, *KINDS, EQ_StrSetValue("P\"Q\"")); });
+  }
+};
+
+TEST(IndexSets, ASubModelMadeDuringARoundIsDimensionedBeforeItsStatementsRun) {
+  host::Session session;
+  Maker* m = AdoptNew<Maker>(session, "MAKER");
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  ASSERT_EQ(TextKeys(m->MADE), (std::vector<std::string>{"P", "Q"}));
+  for (const char* kind : {"P", "Q"}) {
+    SCOPED_TRACE(kind);
+    const Indexed& made = m->MADE(kind);
+    // Its first statements already found the elements of its sets.
+    ASSERT_TRUE(made.seenX.recorded);
+    EXPECT_EQ(made.seenX.elements, 2);
+    EXPECT_FALSE(made.seenX.outside);
+    ASSERT_TRUE(made.seenY.recorded);
+    EXPECT_EQ(made.seenY.elements, 3);
+    EXPECT_FALSE(made.seenY.outside);
+  }
+}
+
 // ----------------------------------------------- arrays inside elements
 
 // An element container whose own array runs over its holder's set, reached

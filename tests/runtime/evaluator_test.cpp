@@ -147,6 +147,13 @@ std::vector<ValueCase> ValueCases() {
       {"Max", {Op(E::Max), V(x), V(y)}, 3, {0, 1}},
       {"MaxTieTakesFirst", {Op(E::Max), V(x), R(2.0)}, 2, {1}},
       {"Min", {Op(E::Min), V(x), V(y)}, 2, {1, 0}},
+      // An overflow under a cap: the capped value, and no derivative from
+      // the operand the cap did not take.
+      {"OverflowUnderMinCap", {Op(E::Sub), V(y), Op(E::Min), Op(E::Exp), Op(E::Mul), R(1000.0), V(x), R(1e15)},
+       3 - 1e15, {1, 0}},
+      {"OverflowUnderMaxCap", {Op(E::Max), Op(E::Neg), Op(E::Exp), Op(E::Mul), R(1000.0), V(x), V(y)}, 3, {0, 1}},
+      {"OverflowUnderMinListCap", {Op(E::MinList), Op(E::Exp), Op(E::Mul), R(1000.0), V(x), V(y), Op(E::End)}, 3,
+       {0, 1}},
       {"SetElement", {Op(E::Mul), Element(3), V(x)}, 6, {3}},
       // Each occurrence is an incidence entry of its own.
       {"RepeatedOperand", {Op(E::Mul), V(x), V(x)}, 4, {2, 2}},
@@ -219,7 +226,10 @@ std::vector<ErrorCase> ErrorCases() {
       {"PowZeroNegative", {Op(E::Pow), I(0), I(-1)}, "of zero to a negative one"},
       // SQRT(x - x) is 0; its slope is infinite.
       {"InfiniteDerivative", {Op(E::Sqrt), Op(E::Sub), V(x), V(x)}, "the derivative with respect to X is inf"},
-      {"Overflow", {Op(E::Exp), R(1000.0)}, "token 0 (op 36): the result is inf"},
+      {"Overflow", {Op(E::Exp), R(1000.0)}, "equation EQ_Eqn7 of R1: the residual is inf"},
+      // An overflow that no cap brings back stays a fault.
+      {"OverflowAboveItsCap", {Op(E::Max), Op(E::Exp), Op(E::Mul), R(1000.0), V(x), R(1e15)}, "the residual is inf"},
+      {"OverflowMinusOverflow", {Op(E::Sub), Op(E::Exp), R(1000.0), Op(E::Exp), R(1000.0)}, "nan"},
       {"OperatorWithoutMeaning", {Code(17), V(x)}, "operator 17 no meaning"},
       {"Delay", {Op(E::Delay), V(x), R(1.0)}, "DELAY needs the history of its operand"},
       {"MaxOfEmptyList", {Op(E::MaxList), Op(E::End)}, "maximum of an empty list"},

@@ -66,7 +66,9 @@ TEST(ProcedureCallsOfEveryType, PassTheirClassesModeAndCallIdsOfOneSiteRisingInE
       std::map<const EQ_Type*, int> lastIdOf;  // per container: the highest id so far
       std::map<const EQ_Type*, std::set<int>> idsOf;
       for (size_t k = 0; k < records.size(); ++k) {
-        if (records[k].call == nullptr) continue;  // no output elements: no object, no id
+        // A call without output elements keeps no object; its call site
+        // described it instead.
+        ASSERT_TRUE(records[k].call != nullptr || records[k].described != nullptr) << what << ": call " << k;
         const host::Report::ProcedureCall& call = report.procedureCalls[k];
         const Site site = SiteOf(*records[k].container, call);
         SCOPED_TRACE(what + ": " + call.container + " " + site.type + " " + site.call);
