@@ -19,14 +19,17 @@ using reactiontests::Mentions;
 using reactiontests::ReactionSet;
 using Names = std::vector<std::string>;
 
-// The model's own rows (not its base's, which come first) from statement 2
-// of its own on, as "n TARGET := VALUE (kind)".
+// The model's own rows (not its base's, which come first) from the first
+// filling of its heat model's index set or its statement 2 on, as
+// "n TARGET := VALUE (kind)".
 Names OwnRows(const InConfiguration& h) {
   const Names all = h.Rows("");
   Names own;
   bool base = true;
   for (const std::string& row : all) {
-    if (base && row.rfind("2 RXNACT", 0) != 0 && row.rfind("5 HOMFRACREAC", 0) != 0) continue;
+    if (base && row.rfind("1 EQ_CALCDHRXN_SET1", 0) != 0 && row.rfind("2 RXNACT", 0) != 0 &&
+        row.rfind("5 HOMFRACREAC", 0) != 0)
+      continue;
     base = false;
     own.push_back(row);
   }
@@ -45,6 +48,7 @@ TEST(Configuration, ActivitiesHomotopyAndTolerance) {
   InConfiguration h(reactiontests::SetS(), reactiontests::kComponentsS);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   EXPECT_EQ(OwnRows(h), (Names{
+                            "1 EQ_CALCDHRXN_SET1.INDEXSET0 := {1} (set)",
                             "2 RXNACT(\"a1\").SPEC := 4 (spec)",
                             "2 RXNACT(\"a2\").SPEC := 4 (spec)",
                             "2 RXNACT(\"a3\").SPEC := 4 (spec)",
@@ -62,7 +66,6 @@ TEST(Configuration, ActivitiesHomotopyAndTolerance) {
                             "12 POWMETHOD := \"Standard\" (text)",
                             "13 EPSPOW := 0.0001 (double)",
                             "14 EPSPOW := 1e-06 (double)",
-                            "1 EQ_CALCDHRXN_SET1.INDEXSET0 := {1} (set)",
                             "1 EQ_CALCDHRXN_SET1.INDEXSET1 := {1} (set)",
                         }));
   EXPECT_EQ(h.model->RXNACT("a3").v(), 5.0);
@@ -92,12 +95,13 @@ TEST_P(ConfigurationHeatModel, HeldAndHandedDownAsTheSetAsks) {
 }
 
 Names SimpleRows() {
-  Names rows = {"8 CALCDHRXN(1).IRXNCFG := \"RS1\" (text)", "9 CALCDHRXN(1).PROPOPTION := \"Simple\" (text)"};
+  // The index set's first filling runs before the statements, its second after.
+  Names rows = {"1 EQ_CALCDHRXN_SET1.INDEXSET0 := {1} (set)", "8 CALCDHRXN(1).IRXNCFG := \"RS1\" (text)",
+                "9 CALCDHRXN(1).PROPOPTION := \"Simple\" (text)"};
   for (const char* c : {"A", "B", "C", "D"}) {
     rows.push_back(std::string("10 CALCDHRXN(1).COMPPRIMARYPHASE(\"") + c + "\") := \"Liquid\" (text)");
     rows.push_back(std::string("11 CALCDHRXN(1).CPMC(\"") + c + "\") := 1.0 (double)");
   }
-  rows.push_back("1 EQ_CALCDHRXN_SET1.INDEXSET0 := {1} (set)");
   rows.push_back("1 EQ_CALCDHRXN_SET1.INDEXSET1 := {1} (set)");
   return rows;
 }
@@ -106,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
     Options, ConfigurationHeatModel,
     testing::Values(HeatCase{"YesRigorous",
                              reactiontests::SetS(),
-                             {"8 CALCDHRXN(1).IRXNCFG := \"RS1\" (text)",
+                             {"1 EQ_CALCDHRXN_SET1.INDEXSET0 := {1} (set)",
+                              "8 CALCDHRXN(1).IRXNCFG := \"RS1\" (text)",
                               "9 CALCDHRXN(1).PROPOPTION := \"Rigorous\" (text)",
-                              "1 EQ_CALCDHRXN_SET1.INDEXSET0 := {1} (set)",
                               "1 EQ_CALCDHRXN_SET1.INDEXSET1 := {1} (set)"},
                              1},
                     HeatCase{"YesSimple", reactiontests::SetS().Set("PROPOPTION", "Simple"), SimpleRows(), 1},

@@ -105,7 +105,9 @@ TEST(ShowReactionSet, SetsOfTwoAndThreeReactionsDriveWithoutWarnings) {
     const testjson::Value& members = report["members"];
     // The blocks the unions made are there, with their coefficients.
     ASSERT_NE(Row(members, "RXNPARAM(\"R1\").LHHW(1).KADSCOEF(1, 4)"), nullptr) << out.text;
-    if (arguments == three) ASSERT_NE(Row(members, "CLSPARAM(2).GLHHW(1).KADSCOEF(1, 4)"), nullptr) << out.text;
+    if (arguments == three) {
+      ASSERT_NE(Row(members, "CLSPARAM(2).GLHHW(1).KADSCOEF(1, 4)"), nullptr) << out.text;
+    }
     EXPECT_EQ(report["warnings"].items.size(), 0u) << out.text;
     EXPECT_EQ(report["errors"].items.size(), 0u) << out.text;
   }
