@@ -79,12 +79,15 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
 EQ_VirtualBase::EQ_VirtualBase(EQ_Type* owner) : EQ_STRINGPARAMETER(false) {
   if (owner != nullptr) SetPlace(owner, "");
 }
-EQ_VirtualBase::EQ_VirtualBase(const EQ_VirtualBase& other) : EQ_STRINGPARAMETER(other) {}
+EQ_VirtualBase::EQ_VirtualBase(const EQ_VirtualBase& other) : EQ_STRINGPARAMETER(other), plug_(other.plug_) {}
 EQ_VirtualBase& EQ_VirtualBase::operator=(const EQ_VirtualBase& other) {
   EQ_STRINGPARAMETER::operator=(other);
   return *this;
 }
-EQ_VirtualBase::~EQ_VirtualBase() { delete content_; }
+EQ_VirtualBase::~EQ_VirtualBase() {
+  delete pending_;
+  delete content_;
+}
 
 EQ_Type* EQ_VirtualBase::AddProperty(EQ_Type* owner, const char* name, const char* description,
                                      int direction, bool) {
@@ -99,6 +102,50 @@ EQ_Type& EQ_VirtualBase::VirtualLink() {
     content_->SetPlace(Owner(), Name().c_str());
   }
   return *content_;
+}
+
+namespace {
+// "Model X" of the identity text "Model X\tV7.3".
+std::string KindShown(const char* identity) {
+  const std::string text = identity;
+  return text.substr(0, text.find('\t'));
+}
+}  // namespace
+
+bool EQ_VirtualBase::Accepts(zrk::Attribute attribute, const EQ_Value& value, std::string& why) const {
+  if (!EQ_STRINGPARAMETER::Accepts(attribute, value, why)) return false;
+  if (attribute != zrk::Attribute::Value && attribute != zrk::Attribute::ValueAttr) return true;
+  delete pending_;
+  pending_ = nullptr;
+  const char* text = value.AsText();
+  if (*text == '\0') return true;
+  // The same type again keeps the content and what was set in it.
+  if (content_ != nullptr && SUValue::CompareCI(text, v()) == 0) return true;
+  Recorder& r = Recorder::Current();
+  EQ_Type* made = r.makeType != nullptr ? r.makeType(text, r.makeTypeContext) : nullptr;
+  if (made == nullptr || plug_ == nullptr) {
+    delete made;
+    why = std::string("\"") + text + "\" names no exported type derived from " + KindShown(VirtualBaseType());
+    return false;
+  }
+  pending_ = plug_(made, why);
+  if (pending_ == nullptr) why = std::string("\"") + text + "\" " + why;
+  return pending_ != nullptr;
+}
+
+void EQ_VirtualBase::Store(zrk::Attribute attribute, const EQ_Value& value) {
+  const bool same = SUValue::CompareCI(value.AsText(), v()) == 0;
+  EQ_STRINGPARAMETER::Store(attribute, value);
+  if (attribute != zrk::Attribute::Value && attribute != zrk::Attribute::ValueAttr) return;
+  if (pending_ == nullptr && same && (content_ != nullptr || *v() == '\0')) return;
+  delete content_;
+  content_ = pending_;
+  pending_ = nullptr;
+  if (content_ != nullptr) content_->SetPlace(Owner(), Name().c_str());
+  // The new content has sets and arrays of its own: another round.
+  Recorder& r = Recorder::Current();
+  ++r.changes;
+  r.lastChange = "replaceable member " + DisplayPath(this);
 }
 
 // ---- EQ_GlobalBase ---------------------------------------------------------

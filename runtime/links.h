@@ -55,8 +55,24 @@ class ZRK_API EQ_VirtualBase : public EQ_STRINGPARAMETER {
   virtual EQ_Type* NewDefaultVirtual() = 0;
   virtual const char* VirtualBaseType() const = 0;
 
+  // Turns an object of the type a text names into the slot's content: the
+  // object itself, or a new array of its type for an array slot. When the
+  // slot does not take it: null, `made` destroyed and `why` said.
+  using Plug = EQ_Type* (*)(EQ_Type* made, std::string& why);
+  // The slot's own plug; without one the slot keeps its default.
+  void SetPlug(Plug plug) { plug_ = plug; }
+
+ protected:
+  // A text plugs the exported type it names (ignoring case); an empty text
+  // plugs the default again. The old content is destroyed.
+  bool Accepts(zrk::Attribute attribute, const EQ_Value& value, std::string& why) const override;
+  void Store(zrk::Attribute attribute, const EQ_Value& value) override;
+
  private:
   EQ_Type* content_ = nullptr;
+  Plug plug_ = nullptr;
+  // Made by Accepts, taken by the Store that follows it.
+  mutable EQ_Type* pending_ = nullptr;
 };
 
 // Link to the flowsheet-wide global parameter of the link's name; the global
