@@ -44,6 +44,25 @@ const char* KindIdentity() {
     return T::EQ_ContainerId();
 }
 
+// A library model type whose generated base is a library model type too.
+template <class T>
+concept DerivedLibraryModel = requires {
+  typename T::GeneratedBase;
+  typename T::GeneratedBase::GeneratedBase;
+} && std::is_base_of_v<EQ_ModelType, T> && !std::is_base_of_v<EQ_PortType, T> && !std::is_base_of_v<EQ_StructureType, T>;
+
+// The class an array template A over T derives from: the same template over
+// T's generated base where that is a library model (so that an array of
+// derived models is an array of their base models), else the runtime's BASE.
+template <template <class, class> class A, class Base, class T>
+struct ArrayParent {
+  using type = Base;
+};
+template <template <class, class> class A, class Base, DerivedLibraryModel T>
+struct ArrayParent<A, Base, T> {
+  using type = A<typename T::GeneratedBase, typename T::GeneratedBase>;
+};
+
 // "Model X" of the identity text "Model X\tV7.3", for messages.
 inline std::string KindShown(const char* identity) {
   const std::string text = identity;
@@ -60,7 +79,8 @@ QV_API ArrayMaker PluggableArray(const char* family, const std::type_info& eleme
 // The content that an object of the type a user's text names gives a slot of
 // type T: the object itself when it is a T; for an array slot, a new empty
 // array of the object's type when that array is a T. Null, with the object
-// destroyed and `why` said, when the slot does not take it.
+// destroyed and `why` said, when the slot does not take it (or the text
+// named nothing: `made` null).
 template <class T>
 EQ_Type* PlugInto(EQ_Type* made, std::string& why) {
   if constexpr (requires { typename T::ElementType; }) {
@@ -75,15 +95,29 @@ EQ_Type* PlugInto(EQ_Type* made, std::string& why) {
       }
     }
     delete made;
-    if (array == nullptr) why = "names no element type of this array derived from " + KindShown(KindIdentity<Element>());
+    if (array == nullptr) why = "names no exported element type derived from " + KindShown(KindIdentity<Element>());
     return array;
   } else {
     if (dynamic_cast<T*>(made) != nullptr) return made;
     delete made;
-    why = "names a type not derived from " + KindShown(KindIdentity<T>());
+    why = "names no exported type derived from " + KindShown(KindIdentity<T>());
     return nullptr;
   }
 }
+
+// Whether a reference to T may reach `object`: for an array or a container,
+// whether it is a T in C++ (`expected` then says what a T is); references to
+// variables and parameters check the kind alone.
+template <class T>
+bool Reaches(EQ_Type* object, std::string& expected) {
+  if constexpr (requires { typename T::ElementType; })
+    expected = KindShown(KindIdentity<T>()) + " of " + KindShown(KindIdentity<typename T::ElementType>());
+  else
+    expected = KindShown(KindIdentity<T>());
+  return dynamic_cast<T*>(object) != nullptr;
+}
+template <class T>
+constexpr bool kChecksClass = std::is_base_of_v<EQ_Container, T> || std::is_base_of_v<EQ_Matrix, T>;
 
 }  // namespace qv
 
@@ -110,7 +144,9 @@ class QV_TEMPLATE_API EQ_External : public EQ_ExternalBase {
 };
 
 template <class T>
-QV_KEEP EQ_External<T>::EQ_External() : EQ_ExternalBase(nullptr) {}
+QV_KEEP EQ_External<T>::EQ_External() : EQ_ExternalBase(nullptr) {
+  if constexpr (qv::kChecksClass<T>) SetFits(&qv::Reaches<T>);
+}
 template <class T>
 QV_KEEP EQ_External<T>::EQ_External(const EQ_External&) = default;
 template <class T>
@@ -231,7 +267,7 @@ QV_KEEP bool EQ_GLOBALSTRUCTUREREFNAME<S>::CheckCompatibleStructureType(EQ_Model
 // I: integers). T is given twice, as the library writes it.
 #define QV_ARRAY_TEMPLATE(NAME, BASE, PARAMS, ARGS)                     \
   template <class T, class U = T>                                       \
-  class QV_TEMPLATE_API NAME : public BASE {                            \
+  class QV_TEMPLATE_API NAME : public qv::ArrayParent<NAME, BASE, T>::type { \
    public:                                                              \
     using ElementType = T;                                                \
     NAME();                                                             \
@@ -249,7 +285,7 @@ QV_KEEP bool EQ_GLOBALSTRUCTUREREFNAME<S>::CheckCompatibleStructureType(EQ_Model
   QV_KEEP NAME<T, U>::NAME(const NAME&) = default;                      \
   template <class T, class U>                                           \
   QV_KEEP NAME<T, U>& NAME<T, U>::operator=(const NAME& other) {        \
-    BASE::operator=(other);                                             \
+    qv::ArrayParent<NAME, BASE, T>::type::operator=(other);             \
     return *this;                                                       \
   }                                                                     \
   template <class T, class U>                                           \

@@ -23,7 +23,7 @@ EQ_Type* Dereferenced(EQ_Type* member) {
 EQ_ExternalBase::EQ_ExternalBase(EQ_Type* owner) {
   if (owner != nullptr) SetPlace(owner, "");
 }
-EQ_ExternalBase::EQ_ExternalBase(const EQ_ExternalBase& other) : EQ_Type(other) {}
+EQ_ExternalBase::EQ_ExternalBase(const EQ_ExternalBase& other) : EQ_Type(other), fits_(other.fits_) {}
 EQ_ExternalBase& EQ_ExternalBase::operator=(const EQ_ExternalBase& other) {
   EQ_Type::operator=(other);
   return *this;
@@ -36,7 +36,8 @@ EQ_Type* EQ_ExternalBase::AddProperty(EQ_Type* owner, const char* name, const ch
 }
 
 EQ_Type& EQ_ExternalBase::ExternalLink() {
-  if (target_ != nullptr) return *target_;
+  if (target_ != nullptr && (slot_ == nullptr || slot_->Content() == target_)) return *target_;
+  target_ = nullptr;
   std::string problem;
   EQ_Type* user = Owner();
   EQ_Type* holder = user ? user->Owner() : nullptr;
@@ -52,13 +53,18 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
     problem = "reference " + DisplayPath(this) + " has no enclosing container to reach " + wanted + " in";
   } else {
     EQ_Type* candidate = container->FindMember(wanted);
+    slot_ = dynamic_cast<EQ_VirtualBase*>(candidate);
     if (candidate != nullptr) candidate = zrk::Dereferenced(candidate);
+    std::string expected;
     if (candidate == nullptr) {
       problem = "reference " + DisplayPath(this) + " reaches nothing: " + DisplayPath(container) + " has no member " +
                 wanted;
     } else if (!candidate->ContainerDerivesFrom(ExternalTypeName())) {
       problem = "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " +
                 ExternalTypeName();
+    } else if (fits_ != nullptr && !fits_(candidate, expected)) {
+      problem = "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " +
+                expected;
     } else {
       target_ = candidate;
       return *target_;
@@ -123,12 +129,12 @@ bool EQ_VirtualBase::Accepts(zrk::Attribute attribute, const EQ_Value& value, st
   if (content_ != nullptr && SUValue::CompareCI(text, v()) == 0) return true;
   Recorder& r = Recorder::Current();
   EQ_Type* made = r.makeType != nullptr ? r.makeType(text, r.makeTypeContext) : nullptr;
-  if (made == nullptr || plug_ == nullptr) {
+  if (plug_ != nullptr) {
+    pending_ = plug_(made, why);
+  } else {
     delete made;
-    why = std::string("\"") + text + "\" names no exported type derived from " + KindShown(VirtualBaseType());
-    return false;
+    why = "names no exported type derived from " + KindShown(VirtualBaseType());
   }
-  pending_ = plug_(made, why);
   if (pending_ == nullptr) why = std::string("\"") + text + "\" " + why;
   return pending_ != nullptr;
 }

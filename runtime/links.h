@@ -6,6 +6,8 @@
 #include "runtime/container.h"
 #include "runtime/parameter.h"
 
+class EQ_VirtualBase;
+
 // Reference to the property of the same name (or of the name the holder maps
 // it to) in the enclosing container. Bound on first use.
 class ZRK_API EQ_ExternalBase : public EQ_Type {
@@ -27,6 +29,11 @@ class ZRK_API EQ_ExternalBase : public EQ_Type {
   bool Resolved() const { return target_ != nullptr; }
   EQ_Type* Target() const { return target_; }
 
+  // A test of what the reference may reach beyond the identity text: true
+  // when `object` fits, `expected` saying what fits.
+  using Fits = bool (*)(EQ_Type* object, std::string& expected);
+  void SetFits(Fits fits) { fits_ = fits; }
+
  protected:
   // A free object of the expected kind, used when the reference cannot be
   // resolved.
@@ -36,6 +43,9 @@ class ZRK_API EQ_ExternalBase : public EQ_Type {
   EQ_Type* target_ = nullptr;
   EQ_Type* standIn_ = nullptr;
   bool reported_ = false;
+  Fits fits_ = nullptr;
+  // The replaceable member the target fills: another plug re-links.
+  EQ_VirtualBase* slot_ = nullptr;
 };
 
 // A slot holding an object of a type or of one derived from it; a default
