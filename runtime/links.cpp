@@ -36,7 +36,7 @@ EQ_Type* EQ_ExternalBase::AddProperty(EQ_Type* owner, const char* name, const ch
 }
 
 EQ_Type& EQ_ExternalBase::ExternalLink() {
-  if (target_ != nullptr && (slot_ == nullptr || slot_->Content() == target_)) return *target_;
+  if (target_ != nullptr && (slot_ == nullptr || slot_->Plugs() == slotPlugs_)) return *target_;
   target_ = nullptr;
   std::string problem;
   EQ_Type* user = Owner();
@@ -54,6 +54,7 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
   } else {
     EQ_Type* candidate = container->FindMember(wanted);
     slot_ = dynamic_cast<EQ_VirtualBase*>(candidate);
+    if (slot_ != nullptr) slotPlugs_ = slot_->Plugs();
     if (candidate != nullptr) candidate = zrk::Dereferenced(candidate);
     std::string expected;
     if (candidate == nullptr) {
@@ -140,13 +141,17 @@ bool EQ_VirtualBase::Accepts(zrk::Attribute attribute, const EQ_Value& value, st
 }
 
 void EQ_VirtualBase::Store(zrk::Attribute attribute, const EQ_Value& value) {
+  if (attribute != zrk::Attribute::Value && attribute != zrk::Attribute::ValueAttr) {
+    EQ_STRINGPARAMETER::Store(attribute, value);
+    return;
+  }
   const bool same = SUValue::CompareCI(value.AsText(), v()) == 0;
   EQ_STRINGPARAMETER::Store(attribute, value);
-  if (attribute != zrk::Attribute::Value && attribute != zrk::Attribute::ValueAttr) return;
   if (pending_ == nullptr && same && (content_ != nullptr || *v() == '\0')) return;
   delete content_;
   content_ = pending_;
   pending_ = nullptr;
+  ++plugs_;
   if (content_ != nullptr) content_->SetPlace(Owner(), Name().c_str());
   // The new content has sets and arrays of its own: another round.
   Recorder& r = Recorder::Current();

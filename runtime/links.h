@@ -44,8 +44,10 @@ class ZRK_API EQ_ExternalBase : public EQ_Type {
   EQ_Type* standIn_ = nullptr;
   bool reported_ = false;
   Fits fits_ = nullptr;
-  // The replaceable member the target fills: another plug re-links.
+  // The replaceable member the target fills, and its plug count then:
+  // another plug re-links.
   EQ_VirtualBase* slot_ = nullptr;
+  unsigned long long slotPlugs_ = 0;
 };
 
 // A slot holding an object of a type or of one derived from it; a default
@@ -61,6 +63,8 @@ class ZRK_API EQ_VirtualBase : public EQ_STRINGPARAMETER {
                        bool);
   EQ_Type& VirtualLink();
   EQ_Type* Content() const { return content_; }
+  // How often the content was replaced.
+  unsigned long long Plugs() const { return plugs_; }
 
   virtual EQ_Type* NewDefaultVirtual() = 0;
   virtual const char* VirtualBaseType() const = 0;
@@ -81,6 +85,7 @@ class ZRK_API EQ_VirtualBase : public EQ_STRINGPARAMETER {
  private:
   EQ_Type* content_ = nullptr;
   Plug plug_ = nullptr;
+  unsigned long long plugs_ = 0;
   // Made by Accepts, taken by the Store that follows it.
   mutable EQ_Type* pending_ = nullptr;
 };
