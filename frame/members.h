@@ -12,6 +12,7 @@
 //   PORT(T, NAME, DESCRIPTION, DIRECTION, HOSTKIND) a stream's port, host-port kind set
 //   GLOBAL(T, NAME, DESCRIPTION)                    link to a global parameter
 //   EXTERNAL(T, NAME, DESCRIPTION)                  reference to the holder's property
+//   VIRTUAL(T, NAME, DESCRIPTION)                   replaceable member: a T or a derived type
 //   ARRAY(ARRAY, T, NAME, DESCRIPTION, DIMS...)     ARRAY<T,T> NAME, one DIM per index
 //   MAPPED(ARRAY, T, NAME, DESCRIPTION, PAIRS, DIMS...)
 //                                                   the same, and right after its
@@ -49,6 +50,7 @@
 #define QV_DIMS_PORT(...)
 #define QV_DIMS_GLOBAL(...)
 #define QV_DIMS_EXTERNAL(...)
+#define QV_DIMS_VIRTUAL(...)
 // A container without members of its own.
 #define QV_NO_MEMBERS(M)
 
@@ -68,6 +70,10 @@
 #define QV_DECLARE_EXTERNAL(T, NAME, DESCRIPTION) EQ_External<T> NAME;
 #define QV_REGISTER_EXTERNAL(T, NAME, DESCRIPTION) NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
 #define QV_COPY_EXTERNAL(T, NAME, DESCRIPTION) NAME = other.NAME;
+
+#define QV_DECLARE_VIRTUAL(T, NAME, DESCRIPTION) EQ_Virtual<T> NAME;
+#define QV_REGISTER_VIRTUAL(T, NAME, DESCRIPTION) NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
+#define QV_COPY_VIRTUAL(T, NAME, DESCRIPTION) NAME = other.NAME;
 
 // ---- arrays -----------------------------------------------------------------
 

@@ -2,7 +2,9 @@
 // multiport templates. Every instance is identical but for its argument.
 #pragma once
 
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "basekit/generic.h"
 #include "frame/qv_api.h"
@@ -42,6 +44,81 @@ const char* KindIdentity() {
     return T::EQ_ContainerId();
 }
 
+// A library model type whose generated base is a library model type too.
+template <class T>
+concept DerivedLibraryModel = requires {
+  typename T::GeneratedBase;
+  typename T::GeneratedBase::GeneratedBase;
+} && std::is_base_of_v<EQ_ModelType, T> && !std::is_base_of_v<EQ_PortType, T> && !std::is_base_of_v<EQ_StructureType, T>;
+
+// The class an array template A over T derives from: the same template over
+// T's generated base where that is a library model (so that an array of
+// derived models is an array of their base models), else the runtime's BASE.
+template <template <class, class> class A, class Base, class T>
+struct ArrayParent {
+  using type = Base;
+};
+template <template <class, class> class A, class Base, DerivedLibraryModel T>
+struct ArrayParent<A, Base, T> {
+  using type = A<typename T::GeneratedBase, typename T::GeneratedBase>;
+};
+
+// "Model X" of the identity text "Model X\tV7.3", for messages.
+inline std::string KindShown(const char* identity) {
+  const std::string text = identity;
+  return text.substr(0, text.find('\t'));
+}
+
+// The arrays a replaceable array slot can be plugged with, by the array
+// template's name and the element's class: each is registered where the
+// library instantiates it (QV_PLUGGABLE_ARRAY). Given `make`, registers it;
+// returns the maker registered, or null.
+using ArrayMaker = EQ_Type* (*)();
+QV_API ArrayMaker PluggableArray(const char* family, const std::type_info& element, ArrayMaker make = nullptr);
+
+// The content that an object of the type a user's text names gives a slot of
+// type T: the object itself when it is a T; for an array slot, a new empty
+// array of the object's type when that array is a T. Null, with the object
+// destroyed and `why` said, when the slot does not take it (or the text
+// named nothing: `made` null).
+template <class T>
+EQ_Type* PlugInto(EQ_Type* made, std::string& why) {
+  if constexpr (requires { typename T::ElementType; }) {
+    using Element = typename T::ElementType;
+    EQ_Type* array = nullptr;
+    if (dynamic_cast<Element*>(made) != nullptr) {
+      const ArrayMaker make = PluggableArray(ArrayFamily(static_cast<T*>(nullptr)), typeid(*made));
+      array = make != nullptr ? make() : nullptr;
+      if (array != nullptr && dynamic_cast<T*>(array) == nullptr) {
+        delete array;
+        array = nullptr;
+      }
+    }
+    delete made;
+    if (array == nullptr) why = "names no exported element type derived from " + KindShown(KindIdentity<Element>());
+    return array;
+  } else {
+    if (dynamic_cast<T*>(made) != nullptr) return made;
+    delete made;
+    why = "names no exported type derived from " + KindShown(KindIdentity<T>());
+    return nullptr;
+  }
+}
+
+// Whether a reference to T may reach `object`: for an array or a container,
+// whether it is a T in C++ (`expected` then says what a T is); references to
+// variables and parameters check the kind alone.
+template <class T>
+bool Reaches(EQ_Type* object, std::string& expected) {
+  if constexpr (requires { typename T::ElementType; })
+    expected = KindShown(KindIdentity<T>()) + " of " + KindShown(KindIdentity<typename T::ElementType>());
+  else
+    expected = KindShown(KindIdentity<T>());
+  return dynamic_cast<T*>(object) != nullptr;
+}
+template <class T>
+constexpr bool kChecksClass = std::is_base_of_v<EQ_Container, T> || std::is_base_of_v<EQ_Matrix, T>;
+
 }  // namespace qv
 
 // The members of every exported template below are defined after its class,
@@ -67,7 +144,9 @@ class QV_TEMPLATE_API EQ_External : public EQ_ExternalBase {
 };
 
 template <class T>
-QV_KEEP EQ_External<T>::EQ_External() : EQ_ExternalBase(nullptr) {}
+QV_KEEP EQ_External<T>::EQ_External() : EQ_ExternalBase(nullptr) {
+  if constexpr (qv::kChecksClass<T>) SetFits(&qv::Reaches<T>);
+}
 template <class T>
 QV_KEEP EQ_External<T>::EQ_External(const EQ_External&) = default;
 template <class T>
@@ -105,6 +184,7 @@ class QV_TEMPLATE_API EQ_Virtual : public EQ_VirtualBase {
 template <class T>
 QV_KEEP EQ_Virtual<T>::EQ_Virtual() : EQ_VirtualBase(nullptr) {
   EQ_STRINGPARAMETER::InitializeSystemAttributes();
+  SetPlug(&qv::PlugInto<T>);
 }
 template <class T>
 QV_KEEP EQ_Virtual<T>& EQ_Virtual<T>::operator=(const EQ_Virtual& other) {
@@ -187,8 +267,9 @@ QV_KEEP bool EQ_GLOBALSTRUCTUREREFNAME<S>::CheckCompatibleStructureType(EQ_Model
 // I: integers). T is given twice, as the library writes it.
 #define QV_ARRAY_TEMPLATE(NAME, BASE, PARAMS, ARGS)                     \
   template <class T, class U = T>                                       \
-  class QV_TEMPLATE_API NAME : public BASE {                            \
+  class QV_TEMPLATE_API NAME : public qv::ArrayParent<NAME, BASE, T>::type { \
    public:                                                              \
+    using ElementType = T;                                                \
     NAME();                                                             \
     NAME(const NAME&);                                                  \
     NAME& operator=(const NAME& other);                                 \
@@ -204,7 +285,7 @@ QV_KEEP bool EQ_GLOBALSTRUCTUREREFNAME<S>::CheckCompatibleStructureType(EQ_Model
   QV_KEEP NAME<T, U>::NAME(const NAME&) = default;                      \
   template <class T, class U>                                           \
   QV_KEEP NAME<T, U>& NAME<T, U>::operator=(const NAME& other) {        \
-    BASE::operator=(other);                                             \
+    qv::ArrayParent<NAME, BASE, T>::type::operator=(other);             \
     return *this;                                                       \
   }                                                                     \
   template <class T, class U>                                           \
@@ -224,6 +305,10 @@ QV_KEEP bool EQ_GLOBALSTRUCTUREREFNAME<S>::CheckCompatibleStructureType(EQ_Model
   template <class T, class U>                                           \
   QV_KEEP EQ_Type* NAME<T, U>::NewElement() {                           \
     return qv::MakeDefault<T>();                                        \
+  }                                                                     \
+  template <class T, class U>                                           \
+  constexpr const char* ArrayFamily(const NAME<T, U>*) {                \
+    return #NAME;                                                       \
   }
 
 QV_ARRAY_TEMPLATE(EQ_ARRAY_S, EQ_BASE_S, (const char* a), (a))
@@ -371,7 +456,14 @@ QV_KEEP EQ_PortType* EQ_MULTIPORT<P>::FindConnectionPort(const char* name) {
   QV_REFERENCE_INSTANCES(T)                      \
   template class EQ_ARRAY_I<T, T>;               \
   template class EQ_External<EQ_ARRAY_I<T, T>>; \
-  template class EQ_Virtual<EQ_ARRAY_I<T, T>>;
+  template class EQ_Virtual<EQ_ARRAY_I<T, T>>;   \
+  QV_PLUGGABLE_ARRAY(EQ_ARRAY_I, T)
+
+// Registers the array ARRAY<T, T> for replaceable array slots, in the source
+// that instantiates it.
+#define QV_PLUGGABLE_ARRAY(ARRAY, T)                                                         \
+  static const qv::ArrayMaker qv_pluggable_##ARRAY##_##T =                                    \
+      qv::PluggableArray(#ARRAY, typeid(T), &qv::MakeDefault<ARRAY<T, T>>);
 
 // The fifteen instances of a port type EQ_<PORT>: its references, the array
 // of it with its references, the multiport, and the three direction classes

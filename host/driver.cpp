@@ -155,15 +155,38 @@ Session::~Session() {
   if (root_ != nullptr) root_->Release();
 }
 
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// A new object of the library's exported type of that name, or null.
+EQ_Type* MakeExported(const char* name, void* library) {
+  const auto factory = static_cast<const ModelLibrary*>(library)->FindFactory(Upper(name));
+  IUnknown* object = factory != nullptr ? factory() : nullptr;
+  auto* made = dynamic_cast<EQ_Type*>(object);
+  if (made == nullptr && object != nullptr) object->Release();
+  return made;
+}
+
+}  // namespace
+
+void Session::UseLibrary(const ModelLibrary& library) {
+  recorder_->makeType = library.ok() ? &MakeExported : nullptr;
+  recorder_->makeTypeContext = const_cast<ModelLibrary*>(&library);
+}
+
 bool Session::Create(const ModelLibrary& library, const std::string& type) {
   zrk::Recorder& r = *recorder_;
   if (!library.ok()) {
     r.Error(library.error());
     return false;
   }
-  std::string name = type;
-  for (char& c : name)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  UseLibrary(library);
+  const std::string name = Upper(type);
   ModelLibrary::Factory factory = library.FindFactory(name);
   if (factory == nullptr) {
     // Near matches among the types this library offers.
@@ -271,7 +294,8 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
   }
   EQ_Type* current = root_;
   std::string walked;
-  for (const std::string& segment : Segments(path)) {
+  const std::vector<std::string> segments = Segments(path);
+  for (const std::string& segment : segments) {
     std::string name;
     std::vector<std::string> indices;
     if (!SplitSegment(segment, name, indices)) {
@@ -297,7 +321,10 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
       return nullptr;
     }
     walked += (walked.empty() ? "" : ".") + name;
-    current = zrk::Dereferenced(next);
+    // A path that ends at a replaceable member names the slot: its text
+    // plugs a type.
+    const bool slot = &segment == &segments.back() && indices.empty() && dynamic_cast<EQ_VirtualBase*>(next);
+    current = slot ? next : zrk::Dereferenced(next);
     if (!indices.empty()) {
       auto* array = current->AsMatrix();
       EQ_Type* element = nullptr;

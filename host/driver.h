@@ -88,6 +88,9 @@ class Session {
   bool Create(const ModelLibrary& library, const std::string& type);
   // Takes over one reference of an object made elsewhere (tests).
   bool Adopt(IUnknown* object, const std::string& typeName);
+  // The library whose exported types a text plugs into a replaceable member
+  // (Create uses its own); it must outlive the session's drives.
+  void UseLibrary(const ModelLibrary& library);
   // Creates the flowsheet's global structure `name` of the exported
   // structure type `type`, driven and reported like those the models make and
   // reached by paths that start with its name. Gives what is wrong with the

@@ -69,6 +69,8 @@ void Describe(const EQ_Type& m, const EQ_Container* root, const zrk::Recorder& r
     out.reaches = r.FindGlobal(m.Name().c_str()) != nullptr ? m.Name() : "unresolved";
     return;
   }
+  if (auto* v = dynamic_cast<const EQ_VirtualBase*>(&m))
+    if (v->Content() != nullptr) out.plugged = ClassName(*v->Content());
   auto* property = dynamic_cast<const EQ_VarParam*>(&m);
   if (property == nullptr) return;
   if (auto* s = dynamic_cast<const EQ_GlobalStructureRefBase*>(&m)) out.reaches = s->Named() ? s->v() : "unresolved";
@@ -438,6 +440,7 @@ void PrintReport(std::ostream& out, const Report& report) {
     if (m.reaches) out << "  reaches " << p(*m.reaches);
     if (m.outside) out << "  outside its sets";
     if (m.connection) out << "  connected as " << *m.connection;
+    if (m.plugged) out << "  plugged " << p(*m.plugged);
     out << "\n";
   }
   out << "\nAssignments (last round)\n";
@@ -647,7 +650,7 @@ void PrintReportJson(std::ostream& out, const Report& report) {
            ", \"value\": " + JsonOptional(m.value) + ", \"spec\": " + (m.spec ? std::to_string(*m.spec) : "null") +
            ", \"lower\": " + JsonOptional(m.lower) + ", \"upper\": " + JsonOptional(m.upper) +
            ", \"reaches\": " + JsonOptional(m.reaches) + ", \"outside\": " + (m.outside ? "true" : "false") +
-           ", \"connection\": " + JsonOptional(m.connection);
+           ", \"connection\": " + JsonOptional(m.connection) + ", \"plugged\": " + JsonOptional(m.plugged);
   });
   JsonArray(out, "assignments", report.assignments, [](const Report::Assignment& a) {
     return "\"container\": " + JsonString(a.container) + ", \"number\": " + std::to_string(a.number) +

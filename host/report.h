@@ -27,6 +27,9 @@ struct Report {
     bool outside = false;  // an element outside its array's sets
     // A variable the host connected: "input" or "output".
     std::optional<std::string> connection;
+    // The class of what fills a replaceable member; absent while nothing
+    // has asked for its default yet.
+    std::optional<std::string> plugged;
   };
   struct Assignment {
     std::string container;

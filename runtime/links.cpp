@@ -24,7 +24,7 @@ EQ_Type* Dereferenced(EQ_Type* member) {
 EQ_ExternalBase::EQ_ExternalBase(EQ_Type* owner) {
   if (owner != nullptr) SetPlace(owner, "");
 }
-EQ_ExternalBase::EQ_ExternalBase(const EQ_ExternalBase& other) : EQ_Type(other) {}
+EQ_ExternalBase::EQ_ExternalBase(const EQ_ExternalBase& other) : EQ_Type(other), fits_(other.fits_) {}
 EQ_ExternalBase& EQ_ExternalBase::operator=(const EQ_ExternalBase& other) {
   EQ_Type::operator=(other);
   return *this;
@@ -37,7 +37,8 @@ EQ_Type* EQ_ExternalBase::AddProperty(EQ_Type* owner, const char* name, const ch
 }
 
 EQ_Type& EQ_ExternalBase::ExternalLink() {
-  if (target_ != nullptr) return *target_;
+  if (target_ != nullptr && (slot_ == nullptr || slot_->Plugs() == slotPlugs_)) return *target_;
+  target_ = nullptr;
   std::string problem;
   EQ_Type* user = Owner();
   EQ_Type* holder = user ? user->Owner() : nullptr;
@@ -53,13 +54,19 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
     problem = "reference " + DisplayPath(this) + " has no enclosing container to reach " + wanted + " in";
   } else {
     EQ_Type* candidate = container->FindMember(wanted);
+    slot_ = dynamic_cast<EQ_VirtualBase*>(candidate);
+    if (slot_ != nullptr) slotPlugs_ = slot_->Plugs();
     if (candidate != nullptr) candidate = zrk::Dereferenced(candidate);
+    std::string expected;
     if (candidate == nullptr) {
       problem = "reference " + DisplayPath(this) + " reaches nothing: " + DisplayPath(container) + " has no member " +
                 wanted;
     } else if (!candidate->ContainerDerivesFrom(ExternalTypeName())) {
       problem = "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " +
                 ExternalTypeName();
+    } else if (fits_ != nullptr && !fits_(candidate, expected)) {
+      problem = "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " +
+                expected;
     } else {
       target_ = candidate;
       return *target_;
@@ -80,12 +87,15 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
 EQ_VirtualBase::EQ_VirtualBase(EQ_Type* owner) : EQ_STRINGPARAMETER(false) {
   if (owner != nullptr) SetPlace(owner, "");
 }
-EQ_VirtualBase::EQ_VirtualBase(const EQ_VirtualBase& other) : EQ_STRINGPARAMETER(other) {}
+EQ_VirtualBase::EQ_VirtualBase(const EQ_VirtualBase& other) : EQ_STRINGPARAMETER(other), plug_(other.plug_) {}
 EQ_VirtualBase& EQ_VirtualBase::operator=(const EQ_VirtualBase& other) {
   EQ_STRINGPARAMETER::operator=(other);
   return *this;
 }
-EQ_VirtualBase::~EQ_VirtualBase() { delete content_; }
+EQ_VirtualBase::~EQ_VirtualBase() {
+  delete pending_;
+  delete content_;
+}
 
 EQ_Type* EQ_VirtualBase::AddProperty(EQ_Type* owner, const char* name, const char* description,
                                      int direction, bool) {
@@ -100,6 +110,54 @@ EQ_Type& EQ_VirtualBase::VirtualLink() {
     content_->SetPlace(Owner(), Name().c_str());
   }
   return *content_;
+}
+
+namespace {
+// "Model X" of the identity text "Model X\tV7.3".
+std::string KindShown(const char* identity) {
+  const std::string text = identity;
+  return text.substr(0, text.find('\t'));
+}
+}  // namespace
+
+bool EQ_VirtualBase::Accepts(zrk::Attribute attribute, const EQ_Value& value, std::string& why) const {
+  if (!EQ_STRINGPARAMETER::Accepts(attribute, value, why)) return false;
+  if (attribute != zrk::Attribute::Value && attribute != zrk::Attribute::ValueAttr) return true;
+  delete pending_;
+  pending_ = nullptr;
+  const char* text = value.AsText();
+  if (*text == '\0') return true;
+  // The same type again keeps the content and what was set in it.
+  if (content_ != nullptr && SUValue::CompareCI(text, v()) == 0) return true;
+  Recorder& r = Recorder::Current();
+  EQ_Type* made = r.makeType != nullptr ? r.makeType(text, r.makeTypeContext) : nullptr;
+  if (plug_ != nullptr) {
+    pending_ = plug_(made, why);
+  } else {
+    delete made;
+    why = "names no exported type derived from " + KindShown(VirtualBaseType());
+  }
+  if (pending_ == nullptr) why = std::string("\"") + text + "\" " + why;
+  return pending_ != nullptr;
+}
+
+void EQ_VirtualBase::Store(zrk::Attribute attribute, const EQ_Value& value) {
+  if (attribute != zrk::Attribute::Value && attribute != zrk::Attribute::ValueAttr) {
+    EQ_STRINGPARAMETER::Store(attribute, value);
+    return;
+  }
+  const bool same = SUValue::CompareCI(value.AsText(), v()) == 0;
+  EQ_STRINGPARAMETER::Store(attribute, value);
+  if (pending_ == nullptr && same && (content_ != nullptr || *v() == '\0')) return;
+  delete content_;
+  content_ = pending_;
+  pending_ = nullptr;
+  ++plugs_;
+  if (content_ != nullptr) content_->SetPlace(Owner(), Name().c_str());
+  // The new content has sets and arrays of its own: another round.
+  Recorder& r = Recorder::Current();
+  ++r.changes;
+  r.lastChange = "replaceable member " + DisplayPath(this);
 }
 
 // ---- EQ_GlobalBase ---------------------------------------------------------

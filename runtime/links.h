@@ -6,6 +6,8 @@
 #include "runtime/container.h"
 #include "runtime/parameter.h"
 
+class EQ_VirtualBase;
+
 // Reference to the property of the same name (or of the name the holder maps
 // it to) in the enclosing container. Bound on first use.
 class ZRK_API EQ_ExternalBase : public EQ_Type {
@@ -28,6 +30,11 @@ class ZRK_API EQ_ExternalBase : public EQ_Type {
   bool Resolved() const { return target_ != nullptr; }
   EQ_Type* Target() const { return target_; }
 
+  // A test of what the reference may reach beyond the identity text: true
+  // when `object` fits, `expected` saying what fits.
+  using Fits = bool (*)(EQ_Type* object, std::string& expected);
+  void SetFits(Fits fits) { fits_ = fits; }
+
  protected:
   // A free object of the expected kind, used when the reference cannot be
   // resolved.
@@ -37,6 +44,11 @@ class ZRK_API EQ_ExternalBase : public EQ_Type {
   EQ_Type* target_ = nullptr;
   EQ_Type* standIn_ = nullptr;
   bool reported_ = false;
+  Fits fits_ = nullptr;
+  // The replaceable member the target fills, and its plug count then:
+  // another plug re-links.
+  EQ_VirtualBase* slot_ = nullptr;
+  unsigned long long slotPlugs_ = 0;
 };
 
 // A slot holding an object of a type or of one derived from it; a default
@@ -53,12 +65,31 @@ class ZRK_API EQ_VirtualBase : public EQ_STRINGPARAMETER {
                        bool);
   EQ_Type& VirtualLink();
   EQ_Type* Content() const { return content_; }
+  // How often the content was replaced.
+  unsigned long long Plugs() const { return plugs_; }
 
   virtual EQ_Type* NewDefaultVirtual() = 0;
   virtual const char* VirtualBaseType() const = 0;
 
+  // Turns an object of the type a text names into the slot's content: the
+  // object itself, or a new array of its type for an array slot. When the
+  // slot does not take it: null, `made` destroyed and `why` said.
+  using Plug = EQ_Type* (*)(EQ_Type* made, std::string& why);
+  // The slot's own plug; without one the slot keeps its default.
+  void SetPlug(Plug plug) { plug_ = plug; }
+
+ protected:
+  // A text plugs the exported type it names (ignoring case); an empty text
+  // plugs the default again. The old content is destroyed.
+  bool Accepts(zrk::Attribute attribute, const EQ_Value& value, std::string& why) const override;
+  void Store(zrk::Attribute attribute, const EQ_Value& value) override;
+
  private:
   EQ_Type* content_ = nullptr;
+  Plug plug_ = nullptr;
+  unsigned long long plugs_ = 0;
+  // Made by Accepts, taken by the Store that follows it.
+  mutable EQ_Type* pending_ = nullptr;
 };
 
 // Link to the flowsheet-wide global parameter of the link's name; the global

@@ -214,6 +214,11 @@ class ZRK_API Recorder {
   // null when the host holds none.
   void (*elementsMade)(void* context) = nullptr;
   void* elementsMadeContext = nullptr;
+  // Makes an object of the exported type of that name (ignoring case) for a
+  // replaceable member the user plugs; null when the library exports no such
+  // type. The host sets it: the runtime knows none of the library's types.
+  EQ_Type* (*makeType)(const char* name, void* context) = nullptr;
+  void* makeTypeContext = nullptr;
 
   // Incidence buffer of the expression pass: AddTerm writes one entry per
   // variable operand into [*, rowsEnd).

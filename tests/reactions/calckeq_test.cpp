@@ -66,9 +66,21 @@ class PoorHolder : public qv::Generated<PoorHolder, EQ_GENERICMODEL> {
   QV_CONTAINER(PoorHolder, QV_POOR_HOLDER_MEMBERS)
 };
 
+// Holds dispatchers where the model reaches configuration models.
+#define QV_WRONG_ARRAY_HOLDER_MEMBERS(M)                                               \
+  M(MEMBER, EQ_STRINGPARAMETER, IRXN, nullptr)                                         \
+  M(MEMBER, EQ_INTEGERSET, NUMBERS, nullptr)                                           \
+  M(ARRAY, EQ_ARRAY_I, EQ_VEXCLSDISTUNION, IRXNCFGMODEL, nullptr, OVER(NUMBERS))       \
+  M(MEMBER, EQ_CALCKEQ, EQUILCALC, nullptr)
+
+class WrongArrayHolder : public qv::Generated<WrongArrayHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(WrongArrayHolder, QV_WRONG_ARRAY_HOLDER_MEMBERS)
+};
+
 }  // namespace
 QV_CONTAINER_DEFINITIONS(KeqHolder, "Model KEQHOLDER", QV_KEQ_HOLDER_MEMBERS)
 QV_CONTAINER_DEFINITIONS(PoorHolder, "Model POORHOLDER", QV_POOR_HOLDER_MEMBERS)
+QV_CONTAINER_DEFINITIONS(WrongArrayHolder, "Model WRONGARRAYHOLDER", QV_WRONG_ARRAY_HOLDER_MEMBERS)
 namespace {
 
 using reactiontests::ReactionSet;
@@ -605,6 +617,23 @@ TEST(CalcKeqBadInput, AHolderThatLacksWhatItReachesIsNamed) {
   EXPECT_FALSE(Mentions(errors, "reference EQUILCALC.IRXN ")) << testing::PrintToString(errors);
   // Its equations stand on stand-ins, all three.
   EXPECT_EQ(session.equationCount(), 3);
+}
+
+// Every array answers the same identity text: the reference checks the
+// class of what it reaches.
+TEST(CalcKeqBadInput, AnArrayOfAnotherElementTypeIsNamedNotReached) {
+  host::Session session;
+  WrongArrayHolder* holder = AdoptNew<WrongArrayHolder>(session, "HOLDER");
+  ASSERT_TRUE(session.SetComponents("", {"A"}));
+  ASSERT_TRUE(session.Set("IRXN", "R1"));
+  ASSERT_TRUE(session.Set("NUMBERS", "1"));
+  EXPECT_FALSE(session.Drive());
+  const Names& errors = session.recorder().errors;
+  EXPECT_TRUE(Mentions(errors, "reference EQUILCALC.IRXNCFGMODEL reaches IRXNCFGMODEL, which is not a Array MATRIX "
+                               "of Model VEXRXNCFGMODEL"))
+      << testing::PrintToString(errors);
+  EXPECT_FALSE(holder->EQUILCALC.IRXNCFGMODEL.Resolved());
+  EXPECT_EQ((*holder->EQUILCALC.IRXNCFGMODEL).ElementCount(), 0);
 }
 
 TEST(CalcKeqBadInput, AReactionOutsideTheSetIsMadeWithWarnings) {
