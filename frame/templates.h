@@ -2,6 +2,8 @@
 // multiport templates. Every instance is identical but for its argument.
 #pragma once
 
+#include <cstdio>
+
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -106,15 +108,21 @@ EQ_Type* PlugInto(EQ_Type* made, std::string& why) {
 }
 
 // Whether a reference to T may reach `object`: for an array or a container,
-// whether it is a T in C++ (`expected` then says what a T is); references to
-// variables and parameters check the kind alone.
+// whether it is a T in C++; references to variables and parameters check the
+// kind alone. When it is not, `expected` (of `size` bytes, the runtime's)
+// says what a T is: text crosses the library boundary, no allocation does.
 template <class T>
-bool Reaches(EQ_Type* object, std::string& expected) {
-  if constexpr (requires { typename T::ElementType; })
-    expected = KindShown(KindIdentity<T>()) + " of " + KindShown(KindIdentity<typename T::ElementType>());
-  else
-    expected = KindShown(KindIdentity<T>());
-  return dynamic_cast<T*>(object) != nullptr;
+bool Reaches(EQ_Type* object, char* expected, std::size_t size) {
+  const bool fits = dynamic_cast<T*>(object) != nullptr;
+  if (!fits && size > 0) {
+    std::string text;
+    if constexpr (requires { typename T::ElementType; })
+      text = KindShown(KindIdentity<T>()) + " of " + KindShown(KindIdentity<typename T::ElementType>());
+    else
+      text = KindShown(KindIdentity<T>());
+    std::snprintf(expected, size, "%s", text.c_str());
+  }
+  return fits;
 }
 template <class T>
 constexpr bool kChecksClass = std::is_base_of_v<EQ_Container, T> || std::is_base_of_v<EQ_Matrix, T>;

@@ -57,14 +57,14 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
     slot_ = dynamic_cast<EQ_VirtualBase*>(candidate);
     if (slot_ != nullptr) slotPlugs_ = slot_->Plugs();
     if (candidate != nullptr) candidate = zrk::Dereferenced(candidate);
-    std::string expected;
+    char expected[256] = "";
     if (candidate == nullptr) {
       problem = "reference " + DisplayPath(this) + " reaches nothing: " + DisplayPath(container) + " has no member " +
                 wanted;
     } else if (!candidate->ContainerDerivesFrom(ExternalTypeName())) {
       problem = "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " +
                 ExternalTypeName();
-    } else if (fits_ != nullptr && !fits_(candidate, expected)) {
+    } else if (fits_ != nullptr && !fits_(candidate, expected, sizeof expected)) {
       problem = "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " +
                 expected;
     } else {

@@ -31,8 +31,9 @@ class ZRK_API EQ_ExternalBase : public EQ_Type {
   EQ_Type* Target() const { return target_; }
 
   // A test of what the reference may reach beyond the identity text: true
-  // when `object` fits, `expected` saying what fits.
-  using Fits = bool (*)(EQ_Type* object, std::string& expected);
+  // when `object` fits; when not, `expected` (of `size` bytes) says what
+  // fits.
+  using Fits = bool (*)(EQ_Type* object, char* expected, std::size_t size);
   void SetFits(Fits fits) { fits_ = fits; }
 
  protected:

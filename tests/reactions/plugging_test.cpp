@@ -113,7 +113,9 @@ TEST_F(Plugging, ATypeThatIsNotExportedOrNotDerivedIsRefusedAndTheContentStays) 
 
 TEST_F(Plugging, TheSessionPlugsOnlyTypesItsLibraryExports) {
   session.UseLibrary(library);
-  EXPECT_FALSE(session.Set("CFG", "VEXRXNCFGMODEL"));  // not exported yet
+  EXPECT_FALSE(session.Set("CFG", "VEXRXNRATE"));  // listed, not exported yet
+  EXPECT_TRUE(session.Set("CFG", "VEXRXNCFGMODEL"));
+  EXPECT_EQ(typeid(*holder->CFG.Content()), typeid(EQ_VEXRXNCFGMODEL));
   EXPECT_TRUE(session.Set("CFG", "vexrxnbasecfgmodel"));
   EXPECT_EQ(typeid(*holder->CFG.Content()), typeid(EQ_VEXRXNBASECFGMODEL));
 }
