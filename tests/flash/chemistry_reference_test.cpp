@@ -167,9 +167,10 @@ TEST(ChemistryReferenceCommand, SetPassesThroughAStructureReference) {
 
 TEST(ChemistryReferenceCommand, ShowsTheDerivedSetsOfAChemistry) {
   const testsupport::Output out = testsupport::Quorvel(
-      "show CHEMISTRY --components A,B,C --set NRXN=1 --set 'RXN_TYPE(1)=Salt' --set 'CTYPE(\"C\")=Salt' "
-      "--set 'REAC(1)=C' --set 'PROD(1)=A,B' --set 'STOIC(1, \"C\")=-1' --set 'STOIC(1, \"A\")=1' "
-      "--set 'STOIC(1, \"B\")=2'");
+      // Double quotes with escaped quotes inside read the same in sh and cmd.
+      R"(show CHEMISTRY --components A,B,C --set NRXN=1 --set "RXN_TYPE(1)=Salt" --set "CTYPE(\"C\")=Salt" )"
+      R"(--set "REAC(1)=C" --set "PROD(1)=A,B" --set "STOIC(1, \"C\")=-1" --set "STOIC(1, \"A\")=1" )"
+      R"(--set "STOIC(1, \"B\")=2")");
   EXPECT_EQ(out.status, 0) << out.text;
   for (const char* line : {"  R1(1)  EQ_STRINGSET  [element]  = {}", "  R2(1)  EQ_STRINGSET  [element]  = {}",
                            "  P1(1)  EQ_STRINGSET  [element]  = {\"A\"}", "  P2(1)  EQ_STRINGSET  [element]  = {\"B\"}",
