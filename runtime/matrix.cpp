@@ -35,11 +35,8 @@ bool SamePart(const IndexPart& a, const IndexPart& b) {
   return a.isText ? SUValue::CompareCI(a.text.c_str(), b.text.c_str()) == 0 : a.integer == b.integer;
 }
 
-bool SameKey(const ArrayKey& key, const IndexPart* parts, int count) {
-  if (static_cast<int>(key.size()) != count) return false;
-  for (int k = 0; k < count; ++k)
-    if (!SamePart(key[static_cast<size_t>(k)], parts[k])) return false;
-  return true;
+bool SameKey(const ArrayKey& a, const ArrayKey& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), SamePart);
 }
 
 // Positions of entries by their keys, the first of equal keys.
@@ -151,7 +148,7 @@ void EQ_Matrix::KeepRoundStart() {
   r.rounds.Keep(this, "array " + zrk::PathOf(this, nullptr), [this, start = std::move(start)] {
     if (start.size() != elements_.size()) return false;
     for (size_t k = 0; k < start.size(); ++k)
-      if (!SameKey(start[k], elements_[k].key.data(), static_cast<int>(elements_[k].key.size()))) return false;
+      if (!SameKey(start[k], elements_[k].key)) return false;
     return true;
   });
 }
@@ -243,7 +240,7 @@ void EQ_Matrix::Redimension() {
   std::vector<ArrayKey> keys = Product(sets_);
   bool same = keys.size() == elements_.size();
   for (size_t k = 0; same && k < keys.size(); ++k)
-    same = !elements_[k].outside && SameKey(elements_[k].key, keys[k].data(), static_cast<int>(keys[k].size()));
+    same = !elements_[k].outside && SameKey(elements_[k].key, keys[k]);
   if (!same) KeepRoundStart();
   std::vector<Entry> previous = std::move(elements_);
   elements_.clear();

@@ -35,6 +35,16 @@ ReactionSet Fixture() {
 }
 
 // R1: A -> C.
+// One reaction with a product and no reactant.
+ReactionSet ProductsOnly() {
+  return ReactionSet()
+      .Class("PowerLaw")
+      .Reaction("R1", 1)
+      .Of("R1", "PHASE", "Vapor")
+      .Of("R1", "PRODUCTS", "C")
+      .Coefficient("Vapor", "C", "R1", "1");
+}
+
 ReactionSet AToC() {
   return ReactionSet()
       .Class("PowerLaw")
@@ -170,13 +180,7 @@ TEST(HeatOfReactionEquations, NamesAndGroupsPerOption) {
 }
 
 TEST(HeatOfReactionEquations, NoReactantsMakeEveryReactantFractionZero) {
-  InConfiguration h(ReactionSet()
-                        .Class("PowerLaw")
-                        .Reaction("R1", 1)
-                        .Of("R1", "PHASE", "Vapor")
-                        .Of("R1", "PRODUCTS", "C")
-                        .Coefficient("Vapor", "C", "R1", "1"),
-                    kABCN);
+  InConfiguration h(ProductsOnly(), kABCN);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   const Names equations = h.Equations("CALCDHRXN(1)");
   EXPECT_EQ(std::count(equations.begin(), equations.end(), "EQ_Eqn3 1"), 0);
@@ -346,13 +350,7 @@ TEST(HeatOfReactionValues, TheSums) {
 }
 
 TEST(HeatOfReactionValues, NoReactantsSumToZero) {
-  InConfiguration h(ReactionSet()
-                        .Class("PowerLaw")
-                        .Reaction("R1", 1)
-                        .Of("R1", "PHASE", "Vapor")
-                        .Of("R1", "PRODUCTS", "C")
-                        .Coefficient("Vapor", "C", "R1", "1"),
-                    kABCN);
+  InConfiguration h(ProductsOnly(), kABCN);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   EQ_StringSetIter r(h.set->RXNSET.v());
   EXPECT_EQ(h.heat().Sigma86924064(r), 0.0);

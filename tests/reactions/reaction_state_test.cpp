@@ -64,15 +64,6 @@ struct Held : reactiontests::HeldInSet<StateHolder> {
 // driven below the model: its rows are the structure's, not the model's.
 bool BelowTheReference(const std::string& path) { return path.rfind("IRXNCFG.", 0) == 0; }
 
-// The model's own members as "NAME kind class description".
-Names Registered(const reactiontests::Driven& d) {
-  Names rows;
-  for (const host::Report::Member& m : d.Members())
-    if (m.kind != "element" && !BelowTheReference(m.path))
-      rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
-  return rows;
-}
-
 // The statement numbers of rows "n TARGET := ...", in order.
 std::vector<int> Numbers(const Names& rows) {
   std::vector<int> numbers;
@@ -113,7 +104,7 @@ std::vector<const EQ_Matrix*> PerReaction(EQ_VEXRXNBASEMODEL& m) {
 
 TEST(ReactionState, RegistersItsTwentyMembersInOrder) {
   reactiontests::Driven d("VEXRXNBASEMODEL");
-  EXPECT_EQ(Registered(d),
+  EXPECT_EQ(d.Registered(),
             (Names{
                 "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNBASECFG> -",
                 "ICFG member EQ_INTEGERPARAMETER VEX internal parameter; do not modify.",
@@ -324,7 +315,7 @@ TEST(BaseConfiguration, RegistersItsTwelveMembersAndDimensionsThemInOrder) {
       "COMPPRIMARYPHASE member EQ_ARRAY_S<EQ_PRIMARYPHASETYPE,EQ_PRIMARYPHASETYPE> -",
       "HREACTION member EQ_ARRAY_S<EQ_ENTH_MOL,EQ_ENTH_MOL> Calculated heat of reaction for simple properties",
   };
-  EXPECT_EQ(Registered(d), twelve);
+  EXPECT_EQ(d.Registered(), twelve);
   ASSERT_NE(d.session.root(), nullptr);
   EXPECT_STREQ(d.session.root()->EQ_DefaultDESCRIPTION(), "Model VEXRXNBASECFGMODEL\tV7.3");
   EXPECT_EQ(d.session.equationCount(), 0);
