@@ -4,6 +4,7 @@
 // unrefused run prints or prints nothing on standard output, names memory on
 // standard error and exits with 1.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -32,10 +33,11 @@ std::string ReadFile(const std::string& path) {
 // Starts the command with the n-th allocation refused (0: none); `slot`
 // keeps the error files of runs in flight apart.
 // Files of this test's own, apart from those of the other commands' tests
-// that ctest runs at the same time.
+// that ctest runs at the same time, and of other builds' runs sharing the
+// temporary folder (hence the process id).
 std::string Temp() {
   const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-  return testing::TempDir() + "refused_" + name.substr(name.rfind('/') + 1) + "_";
+  return testing::TempDir() + "refused_" + std::to_string(getpid()) + "_" + name.substr(name.rfind('/') + 1) + "_";
 }
 
 FILE* Start(const std::string& arguments, long long n, int slot) {
