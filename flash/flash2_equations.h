@@ -116,8 +116,9 @@ inline Ex FactorBalance(const FlashEmitter& e, EQ_VarParam& vapourFactor, Compos
   return (vapourFactor + SIGMA(e.Components(), [&](const char* c) { return Ex(y(c)); })) -
          (liquidFactor + SIGMA(e.Components(), [&](const char* c) { return Ex(x(c)); }));
 }
-// A phase factor against its phase fraction, smoothed by the tolerance.
-inline Ex SmoothPhaseFactor(EQ_VarParam& factor, EQ_VarParam& fraction, EQ_VarParam& tolerance) {
+// A phase factor against its phase fraction, smoothed by the tolerance (a
+// member, or an expression of one).
+inline Ex SmoothPhaseFactor(EQ_VarParam& factor, EQ_VarParam& fraction, Ex tolerance) {
   return factor - 0.5 * ((factor - fraction) + SQRT(SQR(factor - fraction) + tolerance));
 }
 // A liquid's molar density against its mass density and molar weight.

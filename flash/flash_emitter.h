@@ -99,6 +99,14 @@ struct Over {
   SUValue set;
 };
 
+// An array argument whose elements a function gives, over one set
+// (ArrayArgument).
+template <class F>
+struct ElementsOver {
+  F element;
+  SUValue set;
+};
+
 // The argument list of one call: each argument in order, inputs first.
 template <class P>
 class FlashArguments {
@@ -120,6 +128,10 @@ class FlashArguments {
     p_.Argument();
     p_.SetDimensionSize(over.set.SetSize());
     for (EQ_StringSetIter e(over.set); e.More(); e.Next()) p_.Element(over.array(*e));
+  }
+  template <class F>
+  void One(const ElementsOver<F>& elements) {
+    ArrayArgument(p_, elements.element, elements.set);
   }
   P& p_;
 };
@@ -160,6 +172,11 @@ class QV_API FlashEmitter {
   template <class A>
   Over<A> over(A& array, const SUValue& set) const {
     return Over<A>{array, set};
+  }
+  // An array whose element for each element of `set` is element(index).
+  template <class F>
+  ElementsOver<F> elements(const SUValue& set, F element) const {
+    return ElementsOver<F>{element, set};
   }
 
   // Statement Row with the residual that `residual()` builds.

@@ -1,5 +1,14 @@
 #include "flash/props_eflash.h"
 
+#include "flash/eflash_equations.h"
+
+#define QV_FLASH_TABLE EQ_PROPS_EFLASH
+#define QV_FLASH_KEYS qv::EflashKey
+#include "flash/flash_rows.h"
+#include "flash/props_eflash.def"
+#undef QV_FLASH_TABLE
+#undef QV_FLASH_KEYS
+
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_EFLASH, "Model PROPS_EFLASH", QV_PROPS_EFLASH_MEMBERS)
 
 // The electrolyte flash numbers its statements 1 to 84 and starts the
@@ -15,6 +24,8 @@ struct qv::EflashTable<EQ_PROPS_EFLASH> {
 };
 
 void EQ_PROPS_EFLASH::Statements(const qv::Assignments& set) { qv::EflashStatements(*this, set); }
+
+void EQ_PROPS_EFLASH::Equations(qv::EquationWalk& eq) { qv::EflashEquations(*this, eq); }
 
 QV_EFLASH_EVALUATION_DEFINITIONS(EQ_PROPS_EFLASH, Prod81141752, Prod81142688, Sigma89432824, Sigma89435256,
                                  Sigma89436472, Sigma89438192, Sigma89441368, Sigma89442328, Sigma89443792,

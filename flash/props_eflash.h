@@ -36,6 +36,7 @@
 class QV_API EQ_PROPS_EFLASH : public qv::Generated<EQ_PROPS_EFLASH, EQ_GENERICMODEL> {
   QV_CONTAINER(EQ_PROPS_EFLASH, QV_PROPS_EFLASH_MEMBERS)
   void Statements(const qv::Assignments& set);
+  void Equations(qv::EquationWalk& eq);
   QV_EFLASH_EVALUATION(Prod81141752, Prod81142688, Sigma89432824, Sigma89435256, Sigma89436472, Sigma89438192,
                        Sigma89441368, Sigma89442328, Sigma89443792, Sigma89449304, Sigma89450272, Sigma89451744,
                        Sigma89453112, Sigma89456048, Sigma89475096, Sigma89475408, Sigma89483280)

@@ -244,10 +244,13 @@ std::vector<std::string> DerivativeProblems(const std::vector<JacobianRow>& rows
 std::vector<std::string> NumericProblems(Session& session) {
   std::vector<std::string> problems;
   const std::vector<JacobianRow> rows = JacobianRows(session, problems);
+  // The solver's unknowns: a parameter a procedure reads (a stoichiometric
+  // coefficient) is an input of the call, outside every incidence.
   std::vector<EQ_VarParam*> unknowns;
   for (const JacobianRow& row : rows)
     for (const auto& entry : row.entries)
-      if (std::find(unknowns.begin(), unknowns.end(), entry.first) == unknowns.end())
+      if (entry.first->IsSolverVariable() &&
+          std::find(unknowns.begin(), unknowns.end(), entry.first) == unknowns.end())
         unknowns.push_back(entry.first);
   std::vector<std::string> more = DerivativeProblems(rows, unknowns);
   problems.insert(problems.end(), more.begin(), more.end());

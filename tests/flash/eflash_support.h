@@ -66,4 +66,35 @@ inline Inputs SaltFixture() {
   return NamingC1(SaltChemistry(), {"A", "S", "P", "M", "Q"}, {"A", "S", "P", "M"});
 }
 
+// The salt chemistry with reaction 4, the dissociation of D (type "Dis")
+// into P, over {A, S, P, M, Q, D}; the flash holds all but Q.
+inline Inputs DissociationFixture() {
+  flashtests::Chemistry chemistry = SaltChemistry();
+  chemistry.Reaction(4, "Dis").Reactant(4, "D", "-1").Product(4, "P", "1").Type("D", "Dis");
+  return NamingC1(chemistry, {"A", "S", "P", "M", "Q", "D"}, {"A", "S", "P", "M", "D"});
+}
+
+// The fixture with the user's values `sets` added.
+inline Inputs SaltFixtureWith(std::vector<std::pair<std::string, std::string>> sets) {
+  Inputs in = SaltFixture();
+  in.sets.insert(in.sets.end(), sets.begin(), sets.end());
+  return in;
+}
+
+// Choices that reach every statement of the electrolyte flash's table.
+inline std::vector<Inputs> EflashMatrix() {
+  std::vector<Inputs> matrix = {
+      SaltFixture(),
+      SaltFixtureWith({{"MATERIALBALANCE", "Yes"}, {"ENERGYBALANCE", "Yes"}, {"ENTROPYCALCULATION", "Yes"}}),
+      SaltFixtureWith({{"VALIDPHASES", "Vapor-Only"}, {"ENTROPYCALCULATION", "Yes"}}),
+      SaltFixtureWith({{"VALIDPHASES", "Liquid-Only"}, {"ENTROPYCALCULATION", "Yes"}}),
+      SaltFixtureWith({{"VALIDPHASES", "Solid-Only"}}),
+      SaltFixtureWith({{"FLASHBASIS", "SmoothEquation"}, {"EFFTYPE", "Murphree"}, {"APPROXSOLIDDEN", "Yes"}}),
+      SaltFixtureWith({{"TCRXNS", "No"}}),
+      NamingC1(SaltChemistry().Set("STATUS", "Off"), {"A", "S", "P", "M", "Q"}, {"A", "S", "P", "M"}),
+      DissociationFixture(),
+  };
+  return matrix;
+}
+
 }  // namespace flashtest

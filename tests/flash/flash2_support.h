@@ -288,14 +288,16 @@ struct StatementsSeen {
 // Each recorded call and explicit equation of a run is a row of the table,
 // with the row's name, group, class, mode, list and flag; call ids rise in
 // emission order and only the loop sites `loops` repeat theirs (a loop over
-// two sites goes back to its first site's id for the next element). A run is
+// two sites goes back to its first site's id for the next element, and a
+// loop that chooses one of two sites per element may emit the lower one
+// after the higher). A run is
 // a FlashRun or any run that holds its session, its report and the flash.
 template <class Run>
 void CheckAgainstTable(const Run& run, const std::vector<Statement>& table, std::set<int> loops,
                        StatementsSeen& seen) {
   const auto& records = run.session.recorder().procedureCalls;
   ASSERT_EQ(records.size(), run.report.procedureCalls.size());
-  int lastId = 0;
+  int lastId = 0, highestBefore = 0;
   std::set<int> loopIds;
   for (size_t k = 0; k < records.size(); ++k) {
     const host::Report::ProcedureCall& c = run.report.procedureCalls[k];
@@ -308,13 +310,18 @@ void CheckAgainstTable(const Run& run, const std::vector<Statement>& table, std:
     EXPECT_EQ(c.flag, row->flag);
     EXPECT_EQ(c.group, row->group);
     EXPECT_EQ(records[k].call->ComponentListName() == &run.flash->ComponentList(), row->list) << c.label;
+    // A loop that chooses one of its sites per element may emit a site of
+    // its own not emitted yet below the last one, but above every id before
+    // the last call.
     if (c.callId < lastId) {
-      EXPECT_EQ(loopIds.count(c.callId), 1u) << c.label << ": call ids fall in emission order";
+      EXPECT_TRUE(loopIds.count(c.callId) == 1 || c.callId > highestBefore)
+          << c.label << ": call ids fall in emission order";
     }
     if (c.callId <= lastId) {
       EXPECT_EQ(loops.count(row->number), 1u) << c.label;
     }
     if (loops.count(row->number) != 0) loopIds.insert(c.callId);
+    highestBefore = std::max(highestBefore, lastId);
     lastId = c.callId;
     seen.calls.insert(row->number);
   }

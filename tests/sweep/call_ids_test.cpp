@@ -65,6 +65,8 @@ TEST(ProcedureCallsOfEveryType, PassTheirClassesModeAndCallIdsOfOneSiteRisingInE
       ASSERT_EQ(report.procedureCalls.size(), records.size()) << what;
       std::map<const EQ_Type*, int> lastIdOf;  // per container: the highest id so far
       std::map<const EQ_Type*, std::set<int>> idsOf;
+      // Per container: its last call's id, and the highest id before it.
+      std::map<const EQ_Type*, int> previousIdOf, highestBeforeLastOf;
       for (size_t k = 0; k < records.size(); ++k) {
         // A call without output elements keeps no object; its call site
         // described it instead.
@@ -89,10 +91,16 @@ TEST(ProcedureCallsOfEveryType, PassTheirClassesModeAndCallIdsOfOneSiteRisingInE
             << known->second.call << " and " << site.type << " " << site.call;
         // A call site inside a loop is emitted once per element, with its one
         // id; a loop over two sites goes back to its first site's id for the
-        // next element, an id the container has emitted already.
+        // next element, an id the container has emitted already; a loop that
+        // chooses one of its sites per element may emit a lower site not
+        // emitted yet, above every id before the container's last call.
         const auto [last, first] = lastIdOf.emplace(records[k].container, call.callId);
+        int& before = highestBeforeLastOf[records[k].container];
         std::set<int>& seen = idsOf[records[k].container];
-        EXPECT_TRUE(last->second <= call.callId || seen.count(call.callId) > 0) << "call ids fall in emission order";
+        EXPECT_TRUE(last->second <= call.callId || seen.count(call.callId) > 0 || call.callId > before)
+            << "call ids fall in emission order";
+        if (!first) before = std::max(before, previousIdOf[records[k].container]);
+        previousIdOf[records[k].container] = call.callId;
         last->second = std::max(last->second, call.callId);
         seen.insert(call.callId);
       }
