@@ -50,7 +50,8 @@ const Sets kState = {{"DRVFORCE(1).CONC(\"A\")", "2"},   {"DRVFORCE(1).CONC(\"B\
                      {"KEQ(\"R1\")", "8"}};
 
 struct Held : InRateLawHolder {
-  explicit Held(const ReactionSet& input, const Sets& values = kState) : InRateLawHolder("EQUIL(1)", input, values) {}
+  explicit Held(const ReactionSet& input, const Sets& values = kState, const Names& components = {"A", "B", "C"})
+      : InRateLawHolder("EQUIL(1)", input, values, components) {}
   EQ_EQUILRXNRATE& model() { return holder->EQUIL(1); }
   // The equations of the container at `path`, as "name group".
   Names Own(const std::string& path = "EQUIL(1)") const {
@@ -343,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 // The activities' coefficients by the reaction's phase and ions, and the
-// composition for every component of the list.
+// composition for every component of the list, D too, which takes no part.
 TEST(EquilRateEquation, ActivityCoefficientsByPhaseAndIons) {
   struct Case {
     const char* phase;
@@ -357,7 +358,7 @@ TEST(EquilRateEquation, ActivityCoefficientsByPhaseAndIons) {
                         Case{"Liquid2", "No", "LiqFugCoef", "EQProc_PFUGA_LIQ", 87271872, "LiqAct"},
                         Case{"Vapor", "Yes", "ActCoeff", "EQProc_PACT_COEFF_LIQ", 87273408, "ElecAct"},
                         Case{"Liquid", "Yes", "ActCoeff", "EQProc_PACT_COEFF_LIQ", 87273408, "ElecAct"}}) {
-    Held h(R1("Rigorous", c.phase).Of("R1", "HASIONS", c.ions), {});
+    Held h(R1("Rigorous", c.phase).Of("R1", "HASIONS", c.ions), {}, {"A", "B", "C", "D"});
     ASSERT_TRUE(h.ok) << c.phase << c.ions << testing::PrintToString(h.errors());
     std::vector<host::Report::ProcedureCall> calls;
     for (const host::Report::ProcedureCall& call : h.report().procedureCalls)
@@ -371,11 +372,11 @@ TEST(EquilRateEquation, ActivityCoefficientsByPhaseAndIons) {
     ASSERT_EQ(call.arguments.size(), 4u);
     EXPECT_EQ(call.arguments[0].elements, Names{"T"});
     EXPECT_EQ(call.arguments[1].elements, Names{"P"});
-    EXPECT_EQ(call.arguments[2].elements,
-              (Names{"EQUIL(1).ZEQ(\"A\")", "EQUIL(1).ZEQ(\"B\")", "EQUIL(1).ZEQ(\"C\")"}));
-    EXPECT_EQ(call.arguments[3].sizes, std::vector<int>{3});
+    EXPECT_EQ(call.arguments[2].elements, (Names{"EQUIL(1).ZEQ(\"A\")", "EQUIL(1).ZEQ(\"B\")",
+                                                 "EQUIL(1).ZEQ(\"C\")", "EQUIL(1).ZEQ(\"D\")"}));
+    EXPECT_EQ(call.arguments[3].sizes, std::vector<int>{4});
     const Names own = h.Own();
-    EXPECT_EQ(std::count(own.begin(), own.end(), "EQ_Eqn6 2"), 3) << c.call;
+    EXPECT_EQ(std::count(own.begin(), own.end(), "EQ_Eqn6 2"), 4) << c.call;
     EXPECT_EQ(std::count(own.begin(), own.end(), std::string(c.activity) + " 2"), 3) << c.call;
   }
 }
