@@ -228,6 +228,26 @@ TEST(EquilRateAssignments, AnotherMethodStopsAtStatement14) {
   EXPECT_EQ(rows.back(), "14 CONCPROD := 8.0 (double)");
 }
 
+// With no A at all, A's floor 1e-35 to the power 9 overflows the product:
+// CONCPROD is not assigned it and keeps KEQ's value from statement 14.
+TEST(EquilRateAssignments, AProductThatOverflowsIsNotAssigned) {
+  ReactionSet nine = reactiontests::RateLawSet("Equil")
+                         .Of("R1", "REACTANTS", "A,B")
+                         .Of("R1", "PRODUCTS", "C")
+                         .Coefficient("Vapor", "A", "R1", "-9")
+                         .Coefficient("Vapor", "B", "R1", "-1")
+                         .Coefficient("Vapor", "C", "R1", "1");
+  Sets state = kState;
+  state[0] = {"DRVFORCE(1).CONC(\"A\")", "0"};
+  Held h(nine, state);
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  const Names rows = h.Rows();
+  EXPECT_FALSE(Mentions(rows, "16 CONCPROD")) << testing::PrintToString(rows);
+  EXPECT_EQ(rows.back(), "15 CONCUSER(\"C\") := 0.5 (double)");
+  EXPECT_EQ(h.model().CONCPROD.v(), 8.0);
+  EXPECT_TRUE(std::isinf(h.model().Prod77639464(-1)));
+}
+
 // ------------------------------------------------------- product members
 
 struct ProductCase {
