@@ -19,7 +19,6 @@
 #include "tests/reactions/reaction_set.h"
 #include "tests/reactions/support.h"
 #include "tests/support/adopt.h"
-#include "tests/support/quorvel.h"
 
 namespace {
 
@@ -113,15 +112,7 @@ TEST(PowerLaw, RegistersItsMembersInOrder) {
 // Alone it reaches no dispatcher: each of its 22 references is an error
 // naming it, and nothing crashes.
 TEST(PowerLaw, AloneReportsEachReference) {
-  const testsupport::Output out = testsupport::Quorvel("show POWERLAWRXNRATE --components A,B");
-  EXPECT_EQ(out.status, 1) << out.text;
-  int errors = 0;
-  for (size_t at = out.text.find("\nerror: "); at != std::string::npos; at = out.text.find("\nerror: ", at + 1))
-    ++errors;
-  EXPECT_EQ(errors, 22) << out.text;
-  for (const std::string& reference : reactiontests::kRateLawReferences)
-    EXPECT_NE(out.text.find("error: reference " + reference + " has no enclosing container"), std::string::npos)
-        << reference;
+  reactiontests::ExpectOnlyReferenceErrors("POWERLAWRXNRATE", reactiontests::kRateLawReferences);
 }
 
 // SetDims sizes its own four arrays, in declaration order, over the set

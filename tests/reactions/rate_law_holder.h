@@ -15,12 +15,16 @@
 #include <utility>
 #include <vector>
 
+#include "reactions/equilrxnrate.h"
 #include "reactions/powerlawrxnrate.h"
 #include "tests/reactions/held_in_set.h"
+#include "tests/support/quorvel.h"
 
 // The rate laws the holder switches: array, model type, the class text that
 // switches it in.
-#define QV_RATE_LAW_HOLDER_LAWS(LAW, M) LAW(M, POWERLAW, EQ_POWERLAWRXNRATE, "PowerLaw")
+#define QV_RATE_LAW_HOLDER_LAWS(LAW, M)                  \
+  LAW(M, POWERLAW, EQ_POWERLAWRXNRATE, "PowerLaw")         \
+  LAW(M, EQUIL, EQ_EQUILRXNRATE, "Equil")
 
 #define QV_RATE_LAW_HOLDER_ARRAY(M, NAME, TYPE, CLASS) M(ARRAY, EQ_ARRAY_I, TYPE, NAME, nullptr, OWN(EQ_INTEGERSET))
 #define QV_RATE_LAW_HOLDER_PHASES OVER((*IRXNCFG).ACTIVEPHASE)
@@ -95,6 +99,20 @@ inline const std::vector<std::string> kRateLawReferenceRows = {
     "Z external EQ_External<EQ_ARRAY_SS<EQ_MOLEFRACTION,EQ_MOLEFRACTION> > -",
     "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
 };
+
+// A rate law shown alone by the command: it exits with 1 and reports one
+// error per reference, naming it, and no other error.
+inline void ExpectOnlyReferenceErrors(const std::string& type, const std::vector<std::string>& references) {
+  const testsupport::Output out = testsupport::Quorvel("show " + type + " --components A,B");
+  EXPECT_EQ(out.status, 1) << out.text;
+  size_t errors = 0;
+  for (size_t at = out.text.find("\nerror: "); at != std::string::npos; at = out.text.find("\nerror: ", at + 1))
+    ++errors;
+  EXPECT_EQ(errors, references.size()) << out.text;
+  for (const std::string& reference : references)
+    EXPECT_NE(out.text.find("error: reference " + reference + " has no enclosing container"), std::string::npos)
+        << reference;
+}
 
 // The reaction set of the rate-law tests: components A, B and C, and the
 // reactions given, each of class `kind` in the vapour with concentration
