@@ -30,6 +30,7 @@
 #include "reactions/vexrxnbasecfg.h"
 #include "reactions/vexrxncfg.h"
 #include "reactions/calckeq.h"
+#include "reactions/powerlawrxnrate.h"
 #include "reactions/lhhwrxnrate.h"
 #include "reactions/mf2conc.h"
 #include "reactions/calcconc.h"
