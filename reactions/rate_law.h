@@ -117,6 +117,16 @@ enum class RateLawKey {
   Irreversible_KREV,
   ReactionRate_ReacVol,
   ReactionRate_CatWt,
+  // The adsorption of an LHHW law: ln KADS(i) by its correlation and KADS(i)
+  // of each term, each term's powers of its components (a quotient equal
+  // to 1, or the power call), and the adsorption expression, 1 without
+  // terms.
+  LnKadsTerm,
+  KadsTerm,
+  AdsorptionPower_Quotient,
+  AdsorptionPower_Call,
+  NoAdsorptionTerms,
+  AdsExpressTerm,
 };
 
 template <class Table, RateLawKey Key>
@@ -199,13 +209,18 @@ void AssignConcentrations(const Assignments& set, int n, M& m) {
                (concentrations.CONC(*c).v() - reaction.CONCUNITCONV2.v()) / reaction.CONCUNITCONV1.v());
 }
 
+// A component's power as it starts: (CONCUSER(c) + 1e-35) ^ exponent.
+template <class M>
+double PowerStart(M& m, const char* c, const EQ_REALVARIABLE& exponent) {
+  return std::pow(m.CONCUSER(c).v() + 1e-35, exponent.v());
+}
+
 // Statement n: each factor(c) := (CONCUSER(c) + 1e-35) ^ exponent(c) over a
 // set of the reaction's components.
 template <class M, class Factor, class Exponent>
 void AssignPowers(const Assignments& set, int n, M& m, const SUValue& components, Factor factor,
                   Exponent exponent) {
-  for (EQ_StringSetIter c(components); c.More(); c.Next())
-    set.finite(n, factor(*c), std::pow(m.CONCUSER(*c).v() + 1e-35, exponent(*c).v()));
+  for (EQ_StringSetIter c(components); c.More(); c.Next()) set.finite(n, factor(*c), PowerStart(m, *c, exponent(*c)));
 }
 
 // ----------------------------------------------------------------- equations
