@@ -1,9 +1,17 @@
 #include "reactions/lhhwrxnrate.h"
 
 #include <cmath>
+#include <string>
 
 #include "frame/evaluation.h"
 #include "frame/shared_functions.h"
+
+#define QV_FLASH_TABLE EQ_LHHWRXNRATE
+#define QV_FLASH_KEYS qv::RateLawKey
+#include "flash/flash_rows.h"
+#include "reactions/lhhwrxnrate.def"
+#undef QV_FLASH_TABLE
+#undef QV_FLASH_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_LHHWRXNRATE, "Model LHHWRXNRATE", QV_LHHWRXNRATE_MEMBERS)
 
@@ -13,22 +21,13 @@ using qv::TextIs;
 
 // 1 when the reaction's reverse parameters come from its equilibrium
 // constant, else 0: the size of EQUILCALC.
-int EquilibriumModels(EQ_VEXRXNPARAMUNION& reaction) {
+int EquilibriumModels(const EQ_VEXRXNPARAMUNION& reaction) {
   return TextIs(reaction.REVERSIBLE.v(), "Yes") && TextIs(reaction.REVPARAMCALC.v(), "Automatic") ? 1 : 0;
 }
 
-// Partial pressures in N/sqm: the one case with scales other than 1.
-bool InPascal(EQ_VEXRXNPARAMUNION& reaction) {
-  return TextIs(reaction.CBASIS.v(), "Partial pressure") && TextIs(reaction.PRESUNIT.v(), "N/sqm");
-}
-
-// A temperature-dependent constant's exponent, a + b/t + c ln t + d t, t in
-// kelvin, summed from the left.
-double Correlation(double a, double b, double c, double d, double t) { return a + b / t + c * std::log(t) + d * t; }
-
 }  // namespace
 
-EQ_VEXRXNPARAMUNION& EQ_LHHWRXNRATE::Reaction() { return (*IRXNCFG).RXNPARAM((*IRXN).v()); }
+EQ_VEXRXNPARAMUNION& EQ_LHHWRXNRATE::Reaction() { return qv::ReactionOf(*this); }
 EQ_LHHWRXNPARAM& EQ_LHHWRXNRATE::Block() { return Reaction().LHHW(1); }
 EQ_ADSPARAM& EQ_LHHWRXNRATE::Term(int i) { return Block().ADSPARAM(i); }
 
@@ -43,13 +42,13 @@ void EQ_LHHWRXNRATE::Statements(const qv::Assignments& set) {
           [&] {
             EQ_VEXRXNPARAMUNION& rp = Reaction();
             EQ_LHHWRXNPARAM& lp = Block();
-            const auto terms = [&] { return ADSTERMSET.v(); };
             const auto eachTerm = [&](auto assign) {
-              for (EQ_IntegerSetIter i(terms()); i.More(); i.Next()) assign(*i);
+              for (EQ_IntegerSetIter i(ADSTERMSET.v()); i.More(); i.Next()) assign(*i);
             };
             const auto eachOf = [&](const SUValue& components, auto assign) {
               for (EQ_StringSetIter c(components); c.More(); c.Next()) assign(*c);
             };
+            const bool pascal = qv::PartialPressureInNsqm(rp, [](const EQ_STRINGPARAMETER& p) { return p.v(); });
             set(6, DFC, 1.0);
             set(7, DFCREV, 0.0);
             set(8, ADSTERMSET, qv::IntRange(1, lp.NADSTERM.v()));
@@ -80,92 +79,124 @@ void EQ_LHHWRXNRATE::Statements(const qv::Assignments& set) {
             for (int k : equilibriumModels()) set(22, EQUILCALC(k).IRXNCFG, IRXNCFG.v());
 
             // Start values from here on: one that is not finite is left out.
+            qv::AssignConcentrations(set, 23, *this);
             const double toK = C_TO_K.LinkedParameter().v();
             const double tk = toK + (*T).v();
-            EQ_MF2CONC& concentrations = (*DRVFORCE)((*IRXNCONCTYPE).v());
-            eachOf(ACTIVECOMPS.v(), [&](const char* c) {
-              set.finite(23, CONCUSER(c),
-                         (concentrations.CONC(c).v() - rp.CONCUNITCONV2.v()) / rp.CONCUNITCONV1.v());
-            });
-            const auto kads = [&](int i, double t) {
-              return Correlation(lp.KADSCOEF(i, 1).v(), lp.KADSCOEF(i, 2).v(), lp.KADSCOEF(i, 3).v(),
-                                 lp.KADSCOEF(i, 4).v(), t);
+            // ln K of term i at the absolute temperature t.
+            const auto lnKads = [&](int i, double t) {
+              return lp.KADSCOEF(i, 1).v() + lp.KADSCOEF(i, 2).v() / t + lp.KADSCOEF(i, 3).v() * std::log(t) +
+                     lp.KADSCOEF(i, 4).v() * t;
             };
             eachTerm([&](int i) {
-              if (InPascal(rp)) set.finite(24, KADTERMSCALE(i), std::exp(kads(i, toK + 25)));
-              set.finite(25, LNKADS(i), kads(i, tk));
+              if (pascal) set.finite(24, KADTERMSCALE(i), std::exp(lnKads(i, toK + 25)));
+              set.finite(25, LNKADS(i), lnKads(i, tk));
               set.finite(26, KADS(i), std::exp(LNKADS(i).v()));
             });
             eachTerm([&](int i) {
               EQ_ADSPARAM& term = Term(i);
               eachOf(term.ACTIVECOMPS.v(), [&](const char* c) {
                 set(27, ADSCOMPDRVFORCETERM(i, c).SPEC(), EQ_SpecType::Calculated);
-                set.finite(28, ADSCOMPDRVFORCETERM(i, c), std::pow(CONCUSER(c).v() + 1e-35, term.EXPONENT(c).v()));
+                set.finite(28, ADSCOMPDRVFORCETERM(i, c), qv::PowerStart(*this, c, term.EXPONENT(c)));
               });
             });
             // A negative count of terms counts as none.
             const int termCount = lp.NADSTERM.v();
-            if (InPascal(rp) && termCount >= 1)
+            if (pascal && termCount >= 1)
               set.finite(29, ADSSCALE, std::pow(Sigma77332448(), lp.ADS_POWER.v()));
             else
               set(30, ADSSCALE, 1.0);
             if (termCount > 0)
               set.finite(31, ADSEXPRESS, (1 / ADSSCALE.v()) * std::pow(Sigma77343600(), lp.ADS_POWER.v()));
-
-            EQ_POS_LARGE& k = (*K)((*IRXN).v());
-            const double r = R.LinkedParameter().v();
-            if (TextIs(rp.KMETHOD.v(), "Standard")) {
-              set.finite(32, k,
-                         rp.PRE_EXP.v() * std::pow(tk, rp.TEMP_EXP.v()) *
-                             std::exp(-1000000 * rp.ACT_ENERGY.v() / (tk * r)));
-            } else if (TextIs(rp.KMETHOD.v(), "Reference")) {
-              const double tref = toK + rp.TREF.v();
-              set.finite(33, k,
-                         rp.PRE_EXP.v() * std::pow(tk / tref, rp.TEMP_EXP.v()) *
-                             std::exp(-(1000000 * rp.ACT_ENERGY.v() / r) * (1 / tk - 1 / tref)));
-            } else {
-              set(34, k, 0);
-            }
-            eachOf(rp.ACTIVECOMPS.v(), [&](const char* c) {
-              set.finite(35, COMPDRVFORCETERM(c), std::pow(CONCUSER(c).v() + 1e-35, rp.EXPONENT(c).v()));
-            });
-            if (InPascal(rp))
+            qv::AssignRateConstant(set, 32, *this);
+            qv::AssignPowers(
+                set, 35, *this, rp.ACTIVECOMPS.v(),
+                [&](const char* c) -> EQ_REALVARIABLE& { return COMPDRVFORCETERM(c); },
+                [&](const char* c) -> EQ_REALVARIABLE& { return rp.EXPONENT(c); });
+            if (pascal)
               set.finite(36, DRVSCALE, Prod77389832(-1));
             else
               set(37, DRVSCALE, 1.0);
-            EQ_POS_LARGE& forward = (*DRVFORCETERM)((*IRXN).v());
+            const std::string name = (*IRXN).v();
+            const auto at = [&](qv::ReactionTerms& terms) -> EQ_POS_LARGE& { return terms(name.c_str()); };
+            EQ_POS_LARGE& k = at(*K);
+            EQ_POS_LARGE& krev = at(*KREV);
+            EQ_POS_LARGE& forward = at(*DRVFORCETERM);
+            EQ_POS_LARGE& reverse = at(*DRVFORCETERMREV);
             set.finite(38, forward, (1 / DRVSCALE.v()) * DFC.v() * Prod77394696(-1));
-            EQ_POS_LARGE& krev = (*KREV)((*IRXN).v());
-            EQ_POS_LARGE& reverse = (*DRVFORCETERMREV)((*IRXN).v());
             if (TextIs(rp.REVERSIBLE.v(), "Yes")) {
               if (TextIs(rp.REVPARAMCALC.v(), "User-Specified")) {
-                set.finite(39, DFC, std::exp(Correlation(lp.AF.v(), lp.BF.v(), lp.CF.v(), lp.DF.v(), tk)));
-                set.finite(40, DFCREV, std::exp(Correlation(lp.AR.v(), lp.BR.v(), lp.CR.v(), lp.DR.v(), tk)));
+                set.finite(39, DFC, qv::DrivingForceConstant(*this, lp.AF, lp.BF, lp.CF, lp.DF));
+                set.finite(40, DFCREV, qv::DrivingForceConstant(*this, lp.AR, lp.BR, lp.CR, lp.DR));
                 set.finite(41, krev, k.v());
               } else {
                 set(42, DFC, 1.0);
                 set(43, DFCREV, 1.0);
-                set.finite(44, krev, k.v() / ((*KEQ)((*IRXN).v()).v() + 0.00001));
+                set.finite(44, krev, k.v() / ((*KEQ)(name.c_str()).v() + 0.00001));
               }
-              eachOf(rp.ACTIVECOMPSREV.v(), [&](const char* c) {
-                set.finite(45, COMPDRVFORCETERMREV(c), std::pow(CONCUSER(c).v() + 1e-35, rp.EXPONENTREV(c).v()));
-              });
+              qv::AssignPowers(
+                  set, 45, *this, rp.ACTIVECOMPSREV.v(),
+                  [&](const char* c) -> EQ_REALVARIABLE& { return COMPDRVFORCETERMREV(c); },
+                  [&](const char* c) -> EQ_REALVARIABLE& { return rp.EXPONENTREV(c); });
               set.finite(46, reverse, (1 / DRVSCALE.v()) * DFCREV.v() * Prod77430392(-1));
             }
             const double net = k.v() * forward.v() - krev.v() * reverse.v();
-            const double scales = DRVSCALE.v() / ADSSCALE.v();
             const double units = rp.RATEUNITCONV.v() * HR_TO_S.LinkedParameter().v();
-            EQ_REACTION& rate = (*RATE)((*IRXN).v());
+            const double scales = DRVSCALE.v() / ADSSCALE.v();
+            EQ_REACTION& rate = (*RATE)(name.c_str());
             if (TextIs(rp.RBASIS.v(), "Reac-Vol")) {
               set.finite(47, rate, net * units * scales * (1 / ADSEXPRESS.v()));
             } else if (TextIs(rp.RBASIS.v(), "Cat-Wt")) {
-              const char* phase = rp.PHASE.v();
-              EQ_VEXRXNCFGMODEL& cm = (*IRXNCFGMODEL)((*ICFG).v());
+              const std::string phase = rp.PHASE.v();
+              EQ_VEXRXNCFGMODEL& cm = qv::ConfigurationOf(*this);
               set.finite(48, rate,
-                         net * (*CATEFF)(phase).v() * (cm.CATDENSITY.v() * (1 - cm.BEDVOIDAGE.v())) * units * scales *
-                             1 / ((*HOLDUP)(phase).v() * ADSEXPRESS.v() + 0.00001));
+                         net * (*CATEFF)(phase.c_str()).v() * (cm.CATDENSITY.v() * (1 - cm.BEDVOIDAGE.v())) * units *
+                             scales * 1 / ((*HOLDUP)(phase.c_str()).v() * ADSEXPRESS.v() + 0.00001));
             }
           });
+}
+
+void EQ_LHHWRXNRATE::Equations(qv::EquationWalk& eq) {
+  using Table = EQ_LHHWRXNRATE;
+  using Key = qv::RateLawKey;
+  qv::FlashEmitter e(eq, ComponentList());
+  const auto block = [&]() -> EQ_LHHWRXNPARAM& { return qv::ReactionIn(eq, *this).LHHW(1); };
+  const auto term = [&](int i) -> EQ_ADSPARAM& { return block().ADSPARAM(i); };
+  const SUValue terms = eq.read(ADSTERMSET);
+
+  qv::ConcentrationEquations<Table>(e, *this);
+  // The adsorption constants, ln KADS(i) = A + B/T + C ln T + D T.
+  eq.forEach(terms, [&](EQ_IntegerSetIter& i) {
+    e.equation<qv::RateLawRow<Table, Key::LnKadsTerm>>([&] {
+      const auto a = [&](int j) -> qv::Ex { return block().KADSCOEF(*i, j); };
+      const auto t = [&] { return qv::Kelvin(*this); };
+      return LNKADS(*i) - ((a(1) + a(2) / t()) + (a(3) * LN(t()) + a(4) * t()));
+    });
+    e.equation<qv::RateLawRow<Table, Key::KadsTerm>>([&] { return KADS(*i) - EXP(LNKADS(*i)); });
+  });
+  eq.forEach(terms, [&](EQ_IntegerSetIter& i) {
+    const SUValue components = eq.read(term(*i).ACTIVECOMPS);
+    for (EQ_StringSetIter c(components); c.More(); c.Next())
+      qv::PowerEquation<Table, Key::AdsorptionPower_Quotient, Key::AdsorptionPower_Call, false>(
+          e, *this, *c, ADSCOMPDRVFORCETERM(*i, *c), term(*i).EXPONENT(*c));
+  });
+  // A negative count of terms counts as none: the expression is then 1.
+  if (eq.read(block().NADSTERM) <= 0) {
+    e.equation<qv::RateLawRow<Table, Key::NoAdsorptionTerms>>([&] { return -1.0 + ADSEXPRESS; });
+  } else {
+    e.equation<qv::RateLawRow<Table, Key::AdsExpressTerm>>([&] {
+      const auto termValue = [&](EQ_IntegerSetIter& i) -> qv::Ex {
+        const SUValue components = eq.read(term(*i).ACTIVECOMPS);
+        return KADS(*i) * PRODUCT(components, [&](const char* c) -> qv::Ex { return ADSCOMPDRVFORCETERM(*i, c); });
+      };
+      return ADSEXPRESS - 1.0 / ADSSCALE * POW(SIGMA(terms, termValue), block().ADS_POWER);
+    });
+  }
+  qv::RateConstantEquations<Table>(e, *this);
+  qv::ForwardPowerEquations<Table>(e, *this);
+  qv::ForwardTermEquation<Table>(e, *this);
+  qv::ReverseEquations<Table>(e, *this, block);
+  const qv::Adsorption adsorption{ADSEXPRESS, ADSSCALE};
+  qv::ReactionRateEquation<Table>(e, *this, &adsorption);
 }
 
 // ---------------------------------------------------------------- evaluation
@@ -219,7 +250,5 @@ double EQ_LHHWRXNRATE::Prod87175368(int count) {
                          [&](const char* c) { return COMPDRVFORCETERMREV(c).v(); });
 }
 double EQ_LHHWRXNRATE::Prod77430392(int count) { return Prod87175368(count); }
-
-void EQ_LHHWRXNRATE::Equations(qv::EquationWalk&) {}
 
 QV_MODEL_ARRAY_INSTANCES(EQ_LHHWRXNRATE)

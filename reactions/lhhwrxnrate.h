@@ -16,66 +16,27 @@
 // forces, the adsorption expression and its constants near 1.
 #pragma once
 
-#include "reactions/calcconc.h"
-#include "reactions/calckeq.h"
-#include "reactions/mf2conc.h"
-#include "reactions/vexrxncfg.h"
-#include "reactions/vexrxncfgmodel.h"
-#include "types/variable_types.h"
+#include "reactions/rate_law.h"
 
-namespace qv {
-// The reaction state's arrays over phase names and reaction names that the
-// rate laws reach.
-using PhaseFractions = EQ_ARRAY_S<EQ_FRACTION, EQ_FRACTION>;
-using ReactionTerms = EQ_ARRAY_S<EQ_POS_LARGE, EQ_POS_LARGE>;
-using ReactionRates = EQ_ARRAY_S<EQ_REACTION, EQ_REACTION>;
-}  // namespace qv
-
-#define QV_LHHWRXNRATE_MEMBERS(M)                                                                              \
-  M(GLOBAL, EQ_REALPARAMETER, BAR_TO_N_M2, nullptr)                                                            \
-  M(GLOBAL, EQ_REALPARAMETER, C_TO_K, nullptr)                                                                 \
-  M(GLOBAL, EQ_REALPARAMETER, HR_TO_S, nullptr)                                                                \
-  M(GLOBAL, EQ_REALPARAMETER, R, "Ideal gas constant (kJ/kmol/k)")                                             \
-  M(EXTERNAL, qv::PhaseFractions, CATEFF, nullptr)                                                             \
-  M(EXTERNAL, qv::ClassDispatchers, CLSDIST, nullptr)                                                          \
-  M(EXTERNAL, qv::ConcentrationModels, DRVFORCE, nullptr)                                                      \
-  M(EXTERNAL, qv::ReactionTerms, DRVFORCETERM, nullptr)                                                        \
-  M(EXTERNAL, qv::ReactionTerms, DRVFORCETERMREV, nullptr)                                                     \
-  M(EXTERNAL, qv::PhaseFractions, HOLDUP, nullptr)                                                             \
-  M(EXTERNAL, EQ_INTEGERPARAMETER, ICFG, nullptr)                                                              \
-  M(EXTERNAL, EQ_INTEGERPARAMETER, ICLS, nullptr)                                                              \
-  M(EXTERNAL, EQ_STRINGPARAMETER, IRXN, nullptr)                                                               \
-  M(EXTERNAL, qv::ConfigurationModels, IRXNCFGMODEL, nullptr)                                                  \
-  M(EXTERNAL, EQ_INTEGERPARAMETER, IRXNCONCTYPE, nullptr)                                                      \
-  M(EXTERNAL, EQ_INTEGERPARAMETER, ISUBCLS, nullptr)                                                           \
-  M(EXTERNAL, qv::ReactionTerms, K, nullptr)                                                                   \
-  M(EXTERNAL, qv::PerReaction, KEQ, nullptr)                                                                   \
-  M(EXTERNAL, qv::ReactionTerms, KREV, nullptr)                                                                \
-  M(EXTERNAL, qv::PerReaction, LNKEQ, nullptr)                                                                 \
-  M(EXTERNAL, qv::PhaseMolarWeights, MW, nullptr)                                                              \
-  M(EXTERNAL, EQ_PRESSURE, P, nullptr)                                                                         \
-  M(EXTERNAL, qv::ReactionRates, RATE, nullptr)                                                                \
-  M(EXTERNAL, qv::PhaseDensities, RHO, nullptr)                                                                \
-  M(EXTERNAL, EQ_TEMPERATURE, T, nullptr)                                                                      \
-  M(EXTERNAL, qv::PhaseCompositions, Z, nullptr)                                                               \
-  M(MEMBER, EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG>, IRXNCFG, nullptr)                                         \
-  M(MEMBER, EQ_REALVARIABLE, DFC, "Driving force constant for forward reaction")                               \
-  M(MEMBER, EQ_REALVARIABLE, DFCREV, "Driving force constant for reverse reaction")                            \
-  M(MEMBER, EQ_INTEGERSET, ADSTERMSET, "Set of LHHW adsorption terms")                                         \
-  M(MEMBER, EQ_STRINGSET, ACTIVECOMPS, nullptr)                                                                \
-  M(MEMBER, EQ_REALVARIABLE, DRVSCALE, "Scaling factor for driving force")                                     \
-  M(MEMBER, EQ_REALVARIABLE, ADSSCALE, "Scaling factor for the adsorption expression")                         \
-  M(ARRAY, EQ_ARRAY_I, EQ_REALVARIABLE, KADTERMSCALE, "Scaling factor for kadterm", OVER(ADSTERMSET))          \
-  M(ARRAY, EQ_ARRAY_I, EQ_REALVARIABLE, LNKADS, nullptr, OVER(ADSTERMSET))                                     \
-  M(ARRAY, EQ_ARRAY_I, EQ_REALVARIABLE, KADS, nullptr, OVER(ADSTERMSET))                                       \
-  M(MEMBER, EQ_REALVARIABLE, ADSEXPRESS, nullptr)                                                              \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, COMPDRVFORCETERM, "Driving force contribution of a component",         \
-    OVER(Reaction().ACTIVECOMPS))                                                                              \
+#define QV_LHHWRXNRATE_MEMBERS(M)                                                                                 \
+  QV_RATE_LAW_REFERENCES(M)                                                                                       \
+  M(MEMBER, EQ_REALVARIABLE, DFC, "Driving force constant for forward reaction")                                  \
+  M(MEMBER, EQ_REALVARIABLE, DFCREV, "Driving force constant for reverse reaction")                               \
+  M(MEMBER, EQ_INTEGERSET, ADSTERMSET, "Set of LHHW adsorption terms")                                            \
+  M(MEMBER, EQ_STRINGSET, ACTIVECOMPS, nullptr)                                                                   \
+  M(MEMBER, EQ_REALVARIABLE, DRVSCALE, "Scaling factor for driving force")                                        \
+  M(MEMBER, EQ_REALVARIABLE, ADSSCALE, "Scaling factor for the adsorption expression")                            \
+  M(ARRAY, EQ_ARRAY_I, EQ_REALVARIABLE, KADTERMSCALE, "Scaling factor for kadterm", OVER(ADSTERMSET))             \
+  M(ARRAY, EQ_ARRAY_I, EQ_REALVARIABLE, LNKADS, nullptr, OVER(ADSTERMSET))                                        \
+  M(ARRAY, EQ_ARRAY_I, EQ_REALVARIABLE, KADS, nullptr, OVER(ADSTERMSET))                                          \
+  M(MEMBER, EQ_REALVARIABLE, ADSEXPRESS, nullptr)                                                                 \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, COMPDRVFORCETERM, "Driving force contribution of a component",            \
+    OVER(QV_RATE_LAW_FORWARD_COMPONENTS))                                                                         \
   M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, COMPDRVFORCETERMREV, "Reverse driving force contribution of a component", \
-    OVER(Reaction().ACTIVECOMPSREV))                                                                           \
-  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, CONCUSER, "Concentration in user-specified units", OVER(ACTIVECOMPS))  \
-  M(ARRAY, EQ_ARRAY_IS, EQ_REALVARIABLE, ADSCOMPDRVFORCETERM, nullptr, OVER(ADSTERMSET),                       \
-    OVER((*IRXNCFG).ComponentList()))                                                                          \
+    OVER(QV_RATE_LAW_REVERSE_COMPONENTS))                                                                         \
+  M(ARRAY, EQ_ARRAY_S, EQ_REALVARIABLE, CONCUSER, "Concentration in user-specified units", OVER(ACTIVECOMPS))     \
+  M(ARRAY, EQ_ARRAY_IS, EQ_REALVARIABLE, ADSCOMPDRVFORCETERM, nullptr, OVER(ADSTERMSET),                          \
+    OVER((*IRXNCFG).ComponentList()))                                                                             \
   M(ARRAY, EQ_ARRAY_I, EQ_CALCKEQ, EQUILCALC, nullptr, OWN(EQ_INTEGERSET))
 
 class QV_API EQ_LHHWRXNRATE : public qv::Generated<EQ_LHHWRXNRATE, EQ_GENERICMODEL> {

@@ -15,12 +15,15 @@
 #include <utility>
 #include <vector>
 
+#include "reactions/lhhwrxnrate.h"
 #include "reactions/powerlawrxnrate.h"
 #include "tests/reactions/held_in_set.h"
 
 // The rate laws the holder switches: array, model type, the class text that
 // switches it in.
-#define QV_RATE_LAW_HOLDER_LAWS(LAW, M) LAW(M, POWERLAW, EQ_POWERLAWRXNRATE, "PowerLaw")
+#define QV_RATE_LAW_HOLDER_LAWS(LAW, M)            \
+  LAW(M, POWERLAW, EQ_POWERLAWRXNRATE, "PowerLaw") \
+  LAW(M, LHHW, EQ_LHHWRXNRATE, "LHHW")
 
 #define QV_RATE_LAW_HOLDER_ARRAY(M, NAME, TYPE, CLASS) M(ARRAY, EQ_ARRAY_I, TYPE, NAME, nullptr, OWN(EQ_INTEGERSET))
 #define QV_RATE_LAW_HOLDER_PHASES OVER((*IRXNCFG).ACTIVEPHASE)
