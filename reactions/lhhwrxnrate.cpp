@@ -124,15 +124,7 @@ void EQ_LHHWRXNRATE::Statements(const qv::Assignments& set) {
             EQ_POS_LARGE& reverse = at(*DRVFORCETERMREV);
             set.finite(38, forward, (1 / DRVSCALE.v()) * DFC.v() * Prod77394696(-1));
             if (TextIs(rp.REVERSIBLE.v(), "Yes")) {
-              if (TextIs(rp.REVPARAMCALC.v(), "User-Specified")) {
-                set.finite(39, DFC, qv::DrivingForceConstant(*this, lp.AF, lp.BF, lp.CF, lp.DF));
-                set.finite(40, DFCREV, qv::DrivingForceConstant(*this, lp.AR, lp.BR, lp.CR, lp.DR));
-                set.finite(41, krev, k.v());
-              } else {
-                set(42, DFC, 1.0);
-                set(43, DFCREV, 1.0);
-                set.finite(44, krev, k.v() / ((*KEQ)(name.c_str()).v() + 0.00001));
-              }
+              qv::AssignReverseConstants(set, 39, *this, lp);
               qv::AssignPowers(
                   set, 45, *this, rp.ACTIVECOMPSREV.v(),
                   [&](const char* c) -> EQ_REALVARIABLE& { return COMPDRVFORCETERMREV(c); },

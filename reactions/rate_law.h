@@ -197,6 +197,26 @@ double DrivingForceConstant(M& m, const EQ_REALVARIABLE& a, const EQ_REALVARIABL
   return std::exp(a.v() + b.v() / tk + c.v() * std::log(tk) + d.v() * tk);
 }
 
+// Statements n to n + 5 of a reversible reaction: for "User-Specified"
+// reverse parameters DFC and DFCREV from the correlations of the reaction's
+// class block and KREV(IRXN) := K(IRXN); for any other, DFC and DFCREV 1 and
+// KREV(IRXN) := K(IRXN) / (KEQ(IRXN) + 1e-05).
+template <class M, class Block>
+void AssignReverseConstants(const Assignments& set, int n, M& m, Block& block) {
+  const std::string name = (*m.IRXN).v();
+  EQ_POS_LARGE& k = (*m.K)(name.c_str());
+  EQ_POS_LARGE& krev = (*m.KREV)(name.c_str());
+  if (TextIs(ReactionOf(m).REVPARAMCALC.v(), "User-Specified")) {
+    set.finite(n, m.DFC, DrivingForceConstant(m, block.AF, block.BF, block.CF, block.DF));
+    set.finite(n + 1, m.DFCREV, DrivingForceConstant(m, block.AR, block.BR, block.CR, block.DR));
+    set.finite(n + 2, krev, k.v());
+  } else {
+    set(n + 3, m.DFC, 1.0);
+    set(n + 4, m.DFCREV, 1.0);
+    set.finite(n + 5, krev, k.v() / ((*m.KEQ)(name.c_str()).v() + 1e-05));
+  }
+}
+
 // Statement n: CONCUSER(c), the concentration of the reaction's type in the
 // reaction's unit, for each component of the model's ACTIVECOMPS.
 template <class M>

@@ -25,7 +25,9 @@ namespace {
 using reactiontests::InRateLawHolder;
 using reactiontests::Mentions;
 using reactiontests::ReactionSet;
+using reactiontests::EquationCase;
 using reactiontests::Sets;
+using reactiontests::StartCase;
 using Names = std::vector<std::string>;
 
 // R1: A + B -> C in the vapour with the rate constant 2, driven by A and B
@@ -77,14 +79,6 @@ const Sets kPressures = {{"DRVFORCE(1).CONC(\"A\")", "200000"},
 struct Held : InRateLawHolder {
   explicit Held(const ReactionSet& input, const Sets& values = kValues) : InRateLawHolder("LHHW(1)", input, values) {}
   EQ_LHHWRXNRATE& model() { return holder->LHHW(1); }
-  // The model's own equations, as "name group".
-  Names OwnEquations() const {
-    Names rows;
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == "LHHW(1)")
-        rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
-    return rows;
-  }
   std::vector<int> Counts() { return reactiontests::BookkeepingOf(model()); }
   // Tokens with the model's own members written below it.
   Names OwnTokens(const std::string& name, int nth = 0) const {
@@ -92,14 +86,6 @@ struct Held : InRateLawHolder {
     for (std::string& t : tokens)
       if (t.rfind("var:LHHW(1).", 0) == 0) t = "var:" + t.substr(12);
     return tokens;
-  }
-  zrk::Evaluation Evaluate(const std::string& name, int nth = 0) const {
-    const auto& equations = session->recorder().equations;
-    for (size_t k = 0; k < equations.size(); ++k)
-      if (name == equations[k].name && nth-- == 0)
-        return zrk::Evaluator(session->recorder(), session->root(), "HOLDER").Equation(k, true);
-    ADD_FAILURE() << "no equation " << name;
-    return {};
   }
   EQ_LHHWRXNPARAM& block() { return (*set).RXNPARAM("R1").LHHW(1); }
 };
@@ -269,26 +255,13 @@ TEST(LhhwAssignments, BaseCase) {
     EXPECT_EQ(m.ADSCOMPDRVFORCETERM(t, c).CurrentSpec(), spec) << t << " " << c;
 }
 
-struct StartCase {
-  const char* label;
-  ReactionSet input;
-  Sets values;
-  Names present;  // rows ("n TARGET") that must run
-  Names absent;   // rows that must not
-};
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.label; }
-
 class LhhwStarts : public testing::TestWithParam<StartCase> {};
 
 TEST_P(LhhwStarts, RunTheirBranch) {
   const StartCase& c = GetParam();
   Held h(c.input, c.values);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  const Names rows = h.Rows();
-  for (const std::string& row : c.present)
-    EXPECT_TRUE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
-  for (const std::string& row : c.absent)
-    EXPECT_FALSE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
+  reactiontests::ExpectBranch(h.Rows(), c);
   ExpectSound(h);
 }
 
@@ -404,15 +377,6 @@ TEST(LhhwAssignments, ARateThatIsNoNumberIsNotAssigned) {
 
 // ---------------------------------------------------------------- equations
 
-struct EquationCase {
-  const char* label;
-  ReactionSet input;
-  Names equations;  // the model's own, "name group"
-  int count;
-  int nonZeros;
-};
-void PrintTo(const EquationCase& c, std::ostream* os) { *os << c.label; }
-
 class LhhwEquations : public testcalls::InProcessLibraries, public testing::WithParamInterface<EquationCase> {};
 
 // By hand: each concentration 4 operands, LnKadsTerm 11, KadsTerm 2, each
@@ -424,11 +388,7 @@ TEST_P(LhhwEquations, CountsAndBothPassesAgree) {
   const EquationCase& c = GetParam();
   Held h(c.input);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  EXPECT_EQ(h.OwnEquations(), c.equations);
-  EXPECT_EQ(h.Counts()[1], c.count);
-  EXPECT_EQ(h.model().m_nonZeroCount, c.nonZeros);
-  EXPECT_EQ(h.Counts()[2], c.nonZeros) << "the expression pass's incidence";
-  ExpectSound(h);
+  reactiontests::ExpectEquations(h, h.model(), c);
 }
 
 const Names kAdsorption = {"LnKadsTerm 2", "KadsTerm 2", "LnKadsTerm 2", "KadsTerm 2"};
