@@ -15,18 +15,6 @@
 
 QV_CONTAINER_DEFINITIONS(EQ_LHHWRXNRATE, "Model LHHWRXNRATE", QV_LHHWRXNRATE_MEMBERS)
 
-namespace {
-
-using qv::TextIs;
-
-// 1 when the reaction's reverse parameters come from its equilibrium
-// constant, else 0: the size of EQUILCALC.
-int EquilibriumModels(const EQ_VEXRXNPARAMUNION& reaction) {
-  return TextIs(reaction.REVERSIBLE.v(), "Yes") && TextIs(reaction.REVPARAMCALC.v(), "Automatic") ? 1 : 0;
-}
-
-}  // namespace
-
 EQ_VEXRXNPARAMUNION& EQ_LHHWRXNRATE::Reaction() { return qv::ReactionOf(*this); }
 EQ_LHHWRXNPARAM& EQ_LHHWRXNRATE::Block() { return Reaction().LHHW(1); }
 EQ_ADSPARAM& EQ_LHHWRXNRATE::Term(int i) { return Block().ADSPARAM(i); }
@@ -37,7 +25,7 @@ void EQ_LHHWRXNRATE::Statements(const qv::Assignments& set) {
   set(3, HR_TO_S.LinkedParameter(), 3600.0);
   set(4, R.LinkedParameter(), 8.31433);
   // Read afresh at each pass: the reaction's options may change between.
-  const auto equilibriumModels = [&] { return qv::IntRange(1, EquilibriumModels(Reaction())); };
+  const auto equilibriumModels = [&] { return qv::IntRange(1, qv::HoldsEquilibriumConstant(Reaction()) ? 1 : 0); };
   set.run([&](int pass) { set.indexSet(5, EQ_EQUILCALC_SET1, equilibriumModels(), pass); },
           [&] {
             EQ_VEXRXNPARAMUNION& rp = Reaction();
@@ -123,7 +111,7 @@ void EQ_LHHWRXNRATE::Statements(const qv::Assignments& set) {
             EQ_POS_LARGE& forward = at(*DRVFORCETERM);
             EQ_POS_LARGE& reverse = at(*DRVFORCETERMREV);
             set.finite(38, forward, (1 / DRVSCALE.v()) * DFC.v() * Prod77394696(-1));
-            if (TextIs(rp.REVERSIBLE.v(), "Yes")) {
+            if (qv::TextIs(rp.REVERSIBLE.v(), "Yes")) {
               qv::AssignReverseConstants(set, 39, *this, lp);
               qv::AssignPowers(
                   set, 45, *this, rp.ACTIVECOMPSREV.v(),
@@ -135,9 +123,9 @@ void EQ_LHHWRXNRATE::Statements(const qv::Assignments& set) {
             const double units = rp.RATEUNITCONV.v() * HR_TO_S.LinkedParameter().v();
             const double scales = DRVSCALE.v() / ADSSCALE.v();
             EQ_REACTION& rate = (*RATE)(name.c_str());
-            if (TextIs(rp.RBASIS.v(), "Reac-Vol")) {
+            if (qv::TextIs(rp.RBASIS.v(), "Reac-Vol")) {
               set.finite(47, rate, net * units * scales * (1 / ADSEXPRESS.v()));
-            } else if (TextIs(rp.RBASIS.v(), "Cat-Wt")) {
+            } else if (qv::TextIs(rp.RBASIS.v(), "Cat-Wt")) {
               const std::string phase = rp.PHASE.v();
               EQ_VEXRXNCFGMODEL& cm = qv::ConfigurationOf(*this);
               set.finite(48, rate,

@@ -149,6 +149,13 @@ EQ_VEXRXNCFGMODEL& ConfigurationOf(M& m) {
   return (*m.IRXNCFGMODEL)((*m.ICFG).v());
 }
 
+// On current values: whether the reverse parameters of a reversible
+// reaction are computed automatically, so that the rate law holds an
+// equilibrium-constant model (EQUILCALC holds one element, else none).
+inline bool HoldsEquilibriumConstant(const EQ_VEXRXNPARAMUNION& reaction) {
+  return TextIs(reaction.REVERSIBLE.v(), "Yes") && TextIs(reaction.REVPARAMCALC.v(), "Automatic");
+}
+
 // Whether the reaction's concentrations are partial pressures in N/sqm (the
 // unit is tested only for partial pressures).
 template <class Text>
