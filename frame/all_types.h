@@ -32,6 +32,7 @@
 #include "reactions/vexrxncfg.h"
 #include "reactions/calckeq.h"
 #include "reactions/powerlawrxnrate.h"
+#include "reactions/lhhwrxnrate.h"
 #include "reactions/equilrxnrate.h"
 #include "reactions/mf2conc.h"
 #include "reactions/calcconc.h"

@@ -15,16 +15,6 @@
 
 QV_CONTAINER_DEFINITIONS(EQ_POWERLAWRXNRATE, "Model POWERLAWRXNRATE", QV_POWERLAWRXNRATE_MEMBERS)
 
-namespace {
-
-// Whether the reverse parameters of a reversible reaction are computed
-// automatically, so that the model holds an equilibrium-constant model.
-bool PowerLawHoldsEquilibriumConstant(const EQ_VEXRXNPARAMUNION& reaction) {
-  return qv::TextIs(reaction.REVERSIBLE.v(), "Yes") && qv::TextIs(reaction.REVPARAMCALC.v(), "Automatic");
-}
-
-}  // namespace
-
 void EQ_POWERLAWRXNRATE::Statements(const qv::Assignments& set) {
   set(1, BAR_TO_N_M2.LinkedParameter(), 100000.0);
   set(2, C_TO_K.LinkedParameter(), 273.15);
@@ -32,7 +22,7 @@ void EQ_POWERLAWRXNRATE::Statements(const qv::Assignments& set) {
   set(4, R.LinkedParameter(), 8.31433);
   // The reaction's parameters and name, read afresh at every use.
   const auto reaction = [&]() -> EQ_VEXRXNPARAMUNION& { return qv::ReactionOf(*this); };
-  const auto equilibrium = [&] { return EQ_IntSetValue(1, PowerLawHoldsEquilibriumConstant(reaction()) ? 1 : 0); };
+  const auto equilibrium = [&] { return EQ_IntSetValue(1, qv::HoldsEquilibriumConstant(reaction()) ? 1 : 0); };
   set.run([&](int pass) { set.indexSet(5, EQ_EQUILCALC_SET1, equilibrium(), pass); },
           [&] {
             const std::string name = (*IRXN).v();
@@ -66,16 +56,7 @@ void EQ_POWERLAWRXNRATE::Statements(const qv::Assignments& set) {
             EQ_POS_LARGE& k = at(*K);
             EQ_POS_LARGE& krev = at(*KREV);
             if (reversible()) {
-              if (qv::TextIs(reaction().REVPARAMCALC.v(), "User-Specified")) {
-                EQ_POWERLAWRXNPARAM& block = reaction().POWERLAW(1);
-                set.finite(23, DFC, qv::DrivingForceConstant(*this, block.AF, block.BF, block.CF, block.DF));
-                set.finite(24, DFCREV, qv::DrivingForceConstant(*this, block.AR, block.BR, block.CR, block.DR));
-                set.finite(25, krev, k.v());
-              } else {
-                set(26, DFC, 1.0);
-                set(27, DFCREV, 1.0);
-                set.finite(28, krev, k.v() / ((*KEQ)(name.c_str()).v() + 1e-05));
-              }
+              qv::AssignReverseConstants(set, 23, *this, reaction().POWERLAW(1));
               qv::AssignPowers(set, 29, *this, reverse(), [&](const char* c) -> EQ_REALVARIABLE& {
                 return COMPDRVFORCETERMREV(c);
               }, [&](const char* c) -> EQ_REALVARIABLE& { return reaction().EXPONENTREV(c); });
