@@ -88,7 +88,7 @@ enum class EflashKey {
 };
 
 using SaltArray = EQ_ARRAY_I<EQ_NOTYPE, EQ_NOTYPE>;
-using PerReaction = EQ_ARRAY_I<EQ_NOTYPE, EQ_NOTYPE>;
+using ReactionArray = EQ_ARRAY_I<EQ_NOTYPE, EQ_NOTYPE>;
 
 // The members the tree uses, as the type holds them or reaches them. LSF
 // and VF are the flash's own EQ_NOTYPE or the holder's liquid and vapour
@@ -141,8 +141,8 @@ struct EflashView {
   Efficiencies& EFF;
   Composition& YIN;
   Residues& RESID;
-  PerReaction& EQRESID;
-  PerReaction& EXT;
+  ReactionArray& EQRESID;
+  ReactionArray& EXT;
   EQ_REALPARAMETER& T_25;
   EQ_REALPARAMETER& P_1;
   EQ_FLASHSMOOTHTOL& FLASHSMOOTHTOL;

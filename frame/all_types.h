@@ -17,6 +17,7 @@
 #include "flash/props_flash4.h"
 #include "flash/chemistry.h"
 #include "flash/props_eflash.h"
+#include "flash/props_eflash_ext.h"
 #include "reactions/vexrxnattrdef.h"
 #include "reactions/adsparam.h"
 #include "reactions/cstoichparam.h"

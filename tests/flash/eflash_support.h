@@ -98,3 +98,49 @@ inline std::vector<Inputs> EflashMatrix() {
 }
 
 }  // namespace flashtest
+
+#include "basekit/generic.h"
+#include "flash/props_eflash_ext.h"
+
+// The holder's properties, each of the kind the flash's reference expects
+// (LSF, where LSFTYPE says, the plain real variable the electrolyte flash
+// has itself).
+#define QV_EFLASH_HOLDER_MEMBERS(M, LSFTYPE)                                       \
+  M(MEMBER, EQ_EFFICTYPE, EFFTYPE, nullptr)                                        \
+  M(ARRAY, EQ_ARRAY_S, EQ_NOTYPE, GEN, nullptr, OVER(ComponentList()))             \
+  M(MEMBER, EQ_ENTH_MOL, HLS, nullptr)                                             \
+  M(MEMBER, EQ_ENTH_MOL_VAP, HV, nullptr)                                          \
+  M(MEMBER, LSFTYPE, LSF, nullptr)                                                 \
+  M(MEMBER, EQ_MOLWEIGHT, MWV, nullptr)                                            \
+  M(MEMBER, EQ_PRESSURE, P, nullptr)                                               \
+  M(MEMBER, EQ_DENS_MOL_VAP, RHOV, nullptr)                                        \
+  M(MEMBER, EQ_TEMPERATURE, T, nullptr)                                            \
+  M(MEMBER, EQ_VAPFRACTION, VF, nullptr)                                           \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, XS, nullptr, OVER(ComponentList()))        \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, Y, nullptr, OVER(ComponentList()))         \
+  M(MEMBER, EQ_PROPS_EFLASH_EXT, FLASH, nullptr)
+#define QV_EFLASH_HOLDER_TYPED(M) QV_EFLASH_HOLDER_MEMBERS(M, EQ_LIQFRACTION)
+#define QV_EFLASH_HOLDER_PLAIN(M) QV_EFLASH_HOLDER_MEMBERS(M, EQ_NOTYPE)
+
+// A user's model that holds the external-state electrolyte flash and the
+// state it reaches.
+class ElectrolyteHolder : public qv::Generated<ElectrolyteHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(ElectrolyteHolder, QV_EFLASH_HOLDER_TYPED)
+};
+// The same with the liquid+salt fraction an EQ_NOTYPE.
+class PlainFractionHolder : public qv::Generated<PlainFractionHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(PlainFractionHolder, QV_EFLASH_HOLDER_PLAIN)
+};
+// A real parameter where the flash expects the temperature, a text where
+// it expects the generation.
+#define QV_EFLASH_WRONG_HOLDER_MEMBERS(M)            \
+  M(MEMBER, EQ_REALPARAMETER, T, nullptr)            \
+  M(MEMBER, EQ_STRINGPARAMETER, GEN, nullptr)        \
+  M(MEMBER, EQ_PROPS_EFLASH_EXT, FLASH, nullptr)
+class ElectrolyteWrongHolder : public qv::Generated<ElectrolyteWrongHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(ElectrolyteWrongHolder, QV_EFLASH_WRONG_HOLDER_MEMBERS)
+};
+
+namespace flashtest {
+using EflashHolderRun = HolderRun<ElectrolyteHolder>;
+}  // namespace flashtest

@@ -94,6 +94,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
       "PHIP", "PSAT", "RHOL1", "RHOL2", "RHOLP", "RHOML1", "RHOV", "SFLOWC", "SMOMC", "T", "TAU_KPY", "VF", "X1", "X2",
       "XMA", "XMM", "XMP", "XP", "Y", "ZMOMC"}},
     {"STRMSENSOR", {"F", "FV", "H", "MWC", "P", "TSTREAM", "Z"}},
+    {"PROPS_EFLASH_EXT", {"EFFTYPE", "GEN", "HLS", "HV", "LSF", "MWV", "P", "RHOV", "T", "VF", "XS", "Y"}},
 };
 
 // The error of a reference that has no holder to reach into.

@@ -1,0 +1,427 @@
+// The external-state electrolyte flash in a holder: its members and what its
+// references take, its dimensions, the statements that land on the holder,
+// its statement table, and its equations against the electrolyte flash's
+// on the same inputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/flash/eflash_support.h"
+#include "tests/procedures/test_calls.h"
+#include "tests/support/quorvel.h"
+
+namespace {
+
+using flashtest::Assignment;
+using flashtest::EflashHolderRun;
+using flashtest::EflashRun;
+using flashtest::Inputs;
+using flashtest::Registration;
+using flashtest::SaltFixture;
+using flashtest::SaltFixtureWith;
+using flashtest::Statement;
+using Names = std::vector<std::string>;
+
+// In registration order: the links, the references in alphabetical order,
+// then the flash's own.
+const std::vector<Registration> kMembers = {
+    {"GLOBALFLASHBASIS", "global", "Global flash calculation method"},
+    {"GLOBALFLASHSMOOTHTOL", "global", "Global tolerance for SmoothEquation flash"},
+    {"P_MAX", "global", "Pressure upper limit (bar)"},
+    {"P_MIN", "global", "Pressure lower limit (bar)"},
+    {"T_MAX", "global", "Temperature upper limit (C)"},
+    {"T_MIN", "global", "Temperature lower limit (C)"},
+    {"EFFTYPE", "external", nullptr},
+    {"GEN", "external", nullptr},
+    {"HLS", "external", nullptr},
+    {"HV", "external", nullptr},
+    {"LSF", "external", nullptr},
+    {"MWV", "external", nullptr},
+    {"P", "external", nullptr},
+    {"RHOV", "external", nullptr},
+    {"T", "external", nullptr},
+    {"VF", "external", nullptr},
+    {"XS", "external", nullptr},
+    {"Y", "external", nullptr},
+    {"CHEMISTRYNAME", "member", nullptr},
+    {"CHEM", "structure", nullptr},
+    {"NRXN", "member", "Set of all local reactions"},
+    {"NSRXN", "member", "Set of local salt reactions"},
+    {"VALIDPHASES", "member", nullptr},
+    {"FLASHSMOOTHTOL", "member", "Tolerance for SmoothEquation Flash"},
+    {"FLASHBASIS", "member", "Basis for solving flash"},
+    {"METHOD", "member", "Log-transformed formulation option"},
+    {"T_25", "member", nullptr},
+    {"P_1", "member", nullptr},
+    {"APPROXSOLIDDEN", "member", "Yes to calculate solid density at std. T & P"},
+    {"ENTROPYCALCULATION", "member", "Flag for perform entropy calculation"},
+    {"MATERIALBALANCE", "member", "Flag for perform material balance"},
+    {"ENERGYBALANCE", "member", "Flag for perform energy balance"},
+    {"TCRXNS", "member", "'NO' to disable electrolyte reactions"},
+    {"FF", "member", "Feed fraction"},
+    {"ZF", "member", "Feed mole fractions"},
+    {"HF", "member", "Feed enthalpy"},
+    {"SLS", "member", "Liquid+salt entropy"},
+    {"RHOLS", "member", "Liquid+salt density"},
+    {"RHOMLS", "member", "Liquid+salt mass density"},
+    {"MWLS", "member", "Liquid+salt mole weight"},
+    {"LF", "member", "Liquid fraction"},
+    {"X", "member", "Liquid mole fractions"},
+    {"XT", "member", nullptr},
+    {"XLOG", "member", "Log of liquid mole fractions"},
+    {"HL", "member", "Liquid enthalpy"},
+    {"SL", "member", "Liquid entropy"},
+    {"RHOL", "member", "Liquid density"},
+    {"RHOML", "member", "Liquid mass density"},
+    {"MWL", "member", "Liquid mole weight"},
+    {"ACTC", "member", "Activity coeficients"},
+    {"VFR", "member", nullptr},
+    {"SV", "member", "Vapor entropy"},
+    {"TF", "member", "True fraction"},
+    {"ZT", "member", "True mole fractions"},
+    {"HT", "member", "True enthalpy"},
+    {"ST", "member", "True entropy"},
+    {"W", "member", "Salt phase compositions"},
+    {"HS", "member", "Salt phase enthalpies"},
+    {"SS", "member", "Salt phase entropies"},
+    {"RHOS", "member", "Salt phase densities"},
+    {"RHOMS", "member", "Salt phase mass densities"},
+    {"MWS", "member", "Salt phase mole weights"},
+    {"SF", "member", "Salt phase fractions"},
+    {"SFACTOR", "member", "Salt phase slack"},
+    {"SFACTORLOG", "member", "Log of salt phase slack"},
+    {"VF1", "member", "Vapor fraction (salt free)"},
+    {"LF1", "member", "Liquid fraction (salt free)"},
+    {"VFACTOR", "member", "Vapor phase slack"},
+    {"LFACTOR", "member", "Liquid phase slack"},
+    {"ZFACTOR", "member", nullptr},
+    {"KVLE", "member", "Phase equilibrium K-values"},
+    {"EFF", "member", "Component VLE efficiency"},
+    {"YIN", "member", nullptr},
+    {"RESID", "member", "Phase equilibrium residuals"},
+    {"KTOL", "member", "Minimum value for equilibrium K value"},
+    {"EQRESID", "member", "Phase equilibrium residuals"},
+    {"TERMP", "member", "Equilibrium product terms"},
+    {"TERMR", "member", "Equilibrium reaction terms"},
+    {"KCHELOG", "member", "Log of the equlibrium constants"},
+    {"EXT", "member", "Extent of reaction"},
+    {"PT", "member", nullptr},
+    {"XSALT", "member", nullptr},
+    {"XIONPROD", "member", nullptr},
+};
+
+// The 62 statements.
+const std::vector<Statement> kStatements = {
+    {1, "Material_Bal", 1, nullptr, 0, false, 0, 0},
+    {2, "Component_Bal", 1, nullptr, 0, false, 0, 0},
+    {3, "Energy_Bal", 2, nullptr, 0, false, 0, 0},
+    {4, "True_Fix", 3, nullptr, 0, false, 0, 0},
+    {5, "True_mole", 4, nullptr, 0, false, 0, 0},
+    {6, "True_enth", 4, nullptr, 0, false, 0, 0},
+    {7, "True_entr", 4, nullptr, 0, false, 0, 0},
+    {8, "True_comp_salt", 4, nullptr, 0, false, 0, 0},
+    {9, "True_comp", 4, nullptr, 0, false, 0, 0},
+    {10, "True_mole", 4, nullptr, 0, false, 0, 0},
+    {11, "True_enth", 4, nullptr, 0, false, 0, 0},
+    {12, "True_entr", 4, nullptr, 0, false, 0, 0},
+    {13, "True_comp_salt", 4, nullptr, 0, false, 0, 0},
+    {14, "True_comp", 4, nullptr, 0, false, 0, 0},
+    {15, "Rig_enth_mol_vap", 5, "EQProc_PENTH_MOL_VAP", 0, true, 89304456, 0},
+    {16, "Rig_dens_mol_vap", 5, "EQProc_PDENS_MOL_VAP", 0, true, 89305160, 0},
+    {17, "Rig_molweight", 5, "EQProc_PMOLWEIGHT", 0, true, 89305656, 0},
+    {18, "Mole_liq_salt", 5, nullptr, 0, false, 0, 0},
+    {19, "Rig_enth_mol_liq_salt", 5, nullptr, 0, false, 0, 0},
+    {20, "Rig_entr_mol_liq_salt", 5, nullptr, 0, false, 0, 0},
+    {21, "Rig_dens_mol_liq_salt", 5, nullptr, 0, false, 0, 0},
+    {22, "Rig_dens_mas_liq_salt", 5, nullptr, 0, false, 0, 0},
+    {23, "Rig_MW_liq_salt", 5, "EQProc_PMOLWEIGHT", 0, true, 89311472, 0},
+    {24, "Liq_salt_comp", 5, nullptr, 0, false, 0, 0},
+    {25, "Rig_enth_mol_liq", 5, "EQProc_PENTH_MOL_LIQ", 0, true, 89314224, 0},
+    {26, "Rig_entr_mol_liq", 5, "EQProc_PENTR_MOL_LIQ", 0, true, 89315048, 0},
+    {27, "Rig_dens_mol_liq", 5, "EQProc_PDENS_MOL_LIQ", 0, true, 89315840, 0},
+    {28, "Rig_dens_mas_liq", 5, nullptr, 0, false, 0, 0},
+    {29, "Rig_MW_liq", 5, "EQProc_PMOLWEIGHT", 0, true, 89316792, 0},
+    {30, "Rig_enth_mol_vap", 5, "EQProc_PENTH_MOL_VAP", 0, true, 89317624, 0},
+    {31, "Rig_entr_mol_vap", 5, "EQProc_PENTR_MOL_VAP", 0, true, 89318472, 0},
+    {32, "Rig_dens_mol_vap", 5, "EQProc_PDENS_MOL_VAP", 0, true, 89319192, 0},
+    {33, "Rig_MW_vap", 5, "EQProc_PMOLWEIGHT", 0, true, 89319688, 0},
+    {34, "EQ_Eqn34", 5, nullptr, 0, false, 0, 0},
+    {35, "EQ_Eqn35", 5, "EQProc_PPHASEFAC", 20, false, 89320744, 0},
+    {36, "Salt_Factor", 5, nullptr, 0, false, 0, 0},
+    {37, "Salt_comp_one", 5, nullptr, 0, false, 0, 0},
+    {38, "Salt_comp_zero", 5, nullptr, 0, false, 0, 0},
+    {39, "Rig_enth_mol_salt", 5, "EQProc_PENTH_MOL_SOL_PK", 0, true, 89323528, 0},
+    {40, "Rig_entr_mol_salt", 5, "EQProc_PENTR_MOL_SOL", 0, true, 89324368, 0},
+    {41, "Rig_dens_mol_salt", 5, "EQProc_PDENS_MOL_SOL_PK", 0, true, 89325224, 0},
+    {42, "Rig_dens_mol_salt", 5, "EQProc_PDENS_MOL_SOL_PK", 0, true, 89326016, 0},
+    {43, "Rig_dens_mas_salt", 5, nullptr, 0, false, 0, 0},
+    {44, "Rig_MW_sol", 5, "EQProc_PMOLWEIGHT", 0, true, 89326896, 0},
+    {45, "Required_VF", 5, nullptr, 0, false, 0, 0},
+    {46, "Vapor_Fraction", 5, nullptr, 0, false, 0, 0},
+    {47, "Liquid_Fraction", 5, nullptr, 0, false, 0, 0},
+    {48, "LFactorEq", 5, "EQProc_PPHASEFAC", 20, false, 89329216, 0},
+    {49, "VFactorEq", 5, "EQProc_PPHASEFAC", 20, false, 89329816, 0},
+    {50, "Vapor_Factor", 5, nullptr, 0, false, 0, 0},
+    {51, "Liquid_Factor", 5, nullptr, 0, false, 0, 0},
+    {52, "Flash", 5, nullptr, 0, false, 0, 0},
+    {53, "VLE", 5, "EQProc_PYKX", 0, true, 89333544, 0},
+    {54, "VLE_Murphree", 5, "EQProc_PYKX_MURPHREE", 0, true, 89334672, 0},
+    {55, "Salt_comp", 5, nullptr, 0, false, 0, 0},
+    {56, "Equilibrium", 5, "EQProc_PEQRESID", 0, true, 89336632, 0},
+    {57, "Equilibrium_off", 5, nullptr, 0, false, 0, 0},
+    {58, "Dis_Rxn", 5, nullptr, 0, false, 0, 0},
+    {59, "SaltEquilibrium", 5, "EQProc_PSALTRESID", 0, true, 89339008, 0},
+    {60, "Equilibrium_off", 5, nullptr, 0, false, 0, 0},
+    {61, "Extent", 5, nullptr, 0, false, 0, 0},
+    {62, "EQ_Eqn62", 5, nullptr, 0, false, 0, 0},
+};
+const std::set<int> kLoopSites = {35, 39, 40, 41, 42, 44, 56, 59};
+
+// The flash's own assignments (those it makes on the holder among them).
+std::vector<Assignment> FlashAssignments(const EflashHolderRun& run) {
+  std::vector<Assignment> out;
+  for (const host::Report::Assignment& a : run.report.assignments)
+    if (a.container == "FLASH") out.push_back({a.number, a.target, a.attribute, a.kind, a.value});
+  return out;
+}
+
+TEST(EflashExtMembers, RegisteredInTableOrderWithTheirDescriptions) {
+  ASSERT_EQ(kMembers.size(), 83u);
+  EflashHolderRun run(SaltFixture());
+  std::vector<const host::Report::Member*> members;
+  for (const host::Report::Member& m : run.report.members)
+    if (m.path.rfind("FLASH.", 0) == 0 && m.kind != "element" && m.path != "FLASH.ComponentList")
+      members.push_back(&m);
+  ASSERT_EQ(members.size(), kMembers.size());
+  for (size_t k = 0; k < kMembers.size(); ++k) {
+    SCOPED_TRACE(kMembers[k].name);
+    EXPECT_EQ(members[k]->path, std::string("FLASH.") + kMembers[k].name);
+    EXPECT_EQ(members[k]->kind, kMembers[k].kind);
+    EXPECT_EQ(members[k]->description, kMembers[k].description != nullptr
+                                           ? std::optional<std::string>(kMembers[k].description)
+                                           : std::nullopt);
+    if (members[k]->kind == "external") {
+      EXPECT_EQ(members[k]->reaches, kMembers[k].name);
+    }
+  }
+}
+
+TEST(EflashExtMembers, WhatEachReferenceTakes) {
+  EflashHolderRun run(SaltFixture());
+  EQ_PROPS_EFLASH_EXT& f = *run.flash;
+  for (const EQ_ExternalBase* variable :
+       std::vector<const EQ_ExternalBase*>{&f.HLS, &f.HV, &f.LSF, &f.MWV, &f.P, &f.RHOV, &f.T, &f.VF})
+    EXPECT_STREQ(variable->ExternalTypeName(), qv::KindIdentity<EQ_REALVARIABLE>()) << variable->Name();
+  EXPECT_STREQ(f.EFFTYPE.ExternalTypeName(), qv::KindIdentity<EQ_STRINGPARAMETER>());
+  for (const EQ_ExternalBase* array : std::vector<const EQ_ExternalBase*>{&f.GEN, &f.XS, &f.Y})
+    EXPECT_STREQ(array->ExternalTypeName(), qv::KindIdentity<EQ_Matrix>()) << array->Name();
+  EXPECT_EQ(&*f.LSF, &run.holder->LSF);
+  EXPECT_EQ(&*f.GEN, &run.holder->GEN);
+
+  // A holder whose liquid+salt fraction is a plain real variable fits too.
+  flashtest::HolderRun<PlainFractionHolder> plain(SaltFixture());
+  EXPECT_TRUE(plain.driven);
+  EXPECT_EQ(&*plain.flash->LSF, static_cast<EQ_VarParam*>(&plain.holder->LSF));
+  EXPECT_EQ(plain.ownEquations(), 50);
+}
+
+// The flash sizes its own arrays only; the holder's XS, Y and GEN are the
+// holder's to size.
+TEST(EflashExtMembers, DimensionsOfItsOwnArrays) {
+  EflashHolderRun run(SaltFixture());
+  Names order;
+  for (const zrk::DimRecord& d : run.session.recorder().dims)
+    if (d.array->Owner() == run.flash && order.size() < 26) order.push_back(d.array->Name());
+  EXPECT_EQ(order, (Names{"ZF", "X", "XT", "XLOG", "ACTC", "ZT", "W", "HS", "SS", "RHOS", "RHOMS", "MWS", "SF",
+                          "SFACTOR", "SFACTORLOG", "KVLE", "EFF", "YIN", "RESID", "EQRESID", "TERMP", "TERMR",
+                          "KCHELOG", "EXT", "XSALT", "XIONPROD"}));
+  EXPECT_EQ(run.flash->TERMP.ElementCount(), 12);
+  EXPECT_EQ(run.flash->KCHELOG.ElementCount(), 3);
+  EXPECT_EQ(run.holder->XS.ElementCount(), 4);
+  EXPECT_EQ(run.session.recorder().warnings, Names{});
+}
+
+// The statements that differ from the electrolyte flash's.
+TEST(EflashExtAssignments, WhatLandsOnTheHolder) {
+  Inputs in = SaltFixture();
+  EflashHolderRun run(in);
+  const std::vector<Assignment> assignments = FlashAssignments(run);
+  for (const Assignment& expected : std::vector<Assignment>{
+           {12, "EFFTYPE", "", "text", "\"Vaporization\""},
+           {23, "LSF", "", "double", "1.0"},
+           {24, "XS(\"S\")", "", "double", "0.25"},
+           {28, "FLASH.XLOG(\"M\")", "", "double", "-1.3862943611198906"},
+           {29, "FLASH.ACTC(\"A\")", "", "double", "1.0"},
+           {30, "FLASH.ACTC(\"M\")", "UPPER", "double", "1e+30"},
+           {31, "VF", "", "double", "1.0"},
+           {32, "FLASH.VFR", "LOWER", "int", "-1"},
+           {54, "GEN(\"P\")", "", "double", "0.0"},
+           {65, "FLASH.EXT(2)", "", "double", "0.0"},
+           {66, "T", "LOWER", "double", "-253.15"},
+           {69, "P", "UPPER", "double", "500.0"},
+           {70, "FLASH.PT", "", "double", "1.0"},
+           {77, "FLASH.XIONPROD(1)", "", "double", "0.0625"},
+           {79, "Y(\"S\")", "", "double", "0.0"},
+           {81, "FLASH.XSALT(1)", "", "double", "0.25"},
+           {82, "FLASH.SFACTOR(1)", "", "int", "0"},
+       }) {
+    const Assignment* found = flashtest::Find(assignments, expected.number, expected.target);
+    ASSERT_NE(found, nullptr) << expected.number << " " << expected.target;
+    EXPECT_EQ(*found, expected);
+  }
+  // No extent starts from the generation, and nothing is numbered past 85.
+  for (const Assignment& a : assignments) {
+    EXPECT_LE(a.number, 85) << a.target;
+    if (a.target.rfind("FLASH.EXT(", 0) == 0) EXPECT_EQ(a.number, 65) << a.target;
+  }
+  EXPECT_EQ(run.holder->T.CurrentLower().AsReal(), -253.15);
+  EXPECT_EQ(run.holder->XS("A").v(), 0.25);
+  EXPECT_STREQ(run.holder->EFFTYPE.v(), "Vaporization");
+  EXPECT_EQ(run.flash->ACTC("A").CurrentUpper().AsReal(), 1e+30);
+  EQ_IntegerSetIter first(run.flash->NSRXN.v());
+  EXPECT_EQ(run.flash->Prod80847408(first, -1), 0.0625);
+  EXPECT_EQ(run.flash->Sigma89332304(), 0.75);
+}
+
+TEST(EflashExtEquations, HowManyEachChoiceEmits) {
+  struct Case {
+    const char* what;
+    Inputs in;
+    int equations;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"defaults", SaltFixture(), 50},
+           {"balances and entropy",
+            SaltFixtureWith({{"MATERIALBALANCE", "Yes"}, {"ENERGYBALANCE", "Yes"}, {"ENTROPYCALCULATION", "Yes"}}),
+            61},
+           {"vapour only", SaltFixtureWith({{"VALIDPHASES", "Vapor-Only"}}), 4},
+           {"vapour only with entropy", SaltFixtureWith({{"VALIDPHASES", "Vapor-Only"}, {"ENTROPYCALCULATION", "Yes"}}),
+            4},
+           {"liquid only", SaltFixtureWith({{"VALIDPHASES", "Liquid-Only"}}), 37},
+           {"solid only", SaltFixtureWith({{"VALIDPHASES", "Solid-Only"}}), 31},
+           {"vapour-liquid-liquid", SaltFixtureWith({{"VALIDPHASES", "Vapor-Liquid-Liquid"}}), 31},
+           {"smooth", SaltFixtureWith({{"FLASHBASIS", "SmoothEquation"}}), 49},
+           {"procedure PH", SaltFixtureWith({{"FLASHBASIS", "ProcedurePH"}}), 49},
+           {"reactions off", SaltFixtureWith({{"TCRXNS", "No"}}), 48},
+       }) {
+    SCOPED_TRACE(c.what);
+    EflashHolderRun run(c.in);
+    EXPECT_EQ(run.ownEquations(), c.equations);
+    EXPECT_EQ(run.session.recorder().warnings, Names{});
+  }
+}
+
+TEST(EflashExtEquations, TheTableOverTheOptionMatrix) {
+  std::set<std::string> unnamed;
+  const std::set<int> ids = flashtest::ExpectTheMatrixCoversTheTable<EflashHolderRun>(
+      flashtest::EflashMatrix(), kStatements, kLoopSites, [&](const EflashHolderRun& run) {
+        EXPECT_EQ(run.session.recorder().warnings, Names{});
+        flashtest::ExpectThePassesAgree(run);
+        for (const std::string& name : run.names())
+          if (name.rfind("EQ_Eqn", 0) == 0) unnamed.insert(name.substr(0, name.find('[')));
+      });
+  EXPECT_EQ(ids.size(), 24u);
+  EXPECT_EQ(unnamed, (std::set<std::string>{"EQ_Eqn34", "EQ_Eqn35", "EQ_Eqn62"}));
+}
+
+// What a run emits in order: each explicit equation with its group and
+// tokens, each call with its class, mode, flag, group and arguments; the
+// flash's own members named as the electrolyte flash names them, the
+// unnamed statements by `names`.
+Names Emitted(const host::Report& report, const std::map<std::string, std::string>& names = {}) {
+  Names out;
+  for (const host::Report::Equation& e : report.equations) {
+    if (e.name.find('[') != std::string::npos) continue;
+    const auto renamed = names.find(e.name);
+    std::string text = (renamed != names.end() ? renamed->second : e.name) + " " + std::to_string(e.localGroup);
+    for (const std::string& t : e.tokens) text += " " + flashtest::Unprefixed(t);
+    out.push_back(text);
+  }
+  for (const host::Report::ProcedureCall& c : report.procedureCalls) {
+    std::string text = c.cls + " " + std::to_string(c.mode) + " " + std::to_string(c.flag) + " " +
+                       std::to_string(c.group);
+    for (const auto& a : c.arguments) {
+      text += " " + a.direction + ":" + a.constant.value_or("");
+      for (const std::string& e : a.elements) text += " " + flashtest::Unprefixed(e);
+    }
+    out.push_back(text);
+  }
+  return out;
+}
+
+// The electrolyte flash's equations, on the holder's state: the same but
+// for the vapour-only entropy call, the unnamed statements' numbers and the
+// call ids; the four members of its own in none of them.
+TEST(EflashExtEquations, TheElectrolyteFlashsEquationsOnTheHoldersState) {
+  const std::map<std::string, std::string> numbers = {
+      {"EQ_Eqn35", "EQ_Eqn34"}, {"EQ_Eqn36", "EQ_Eqn35"}, {"EQ_Eqn63", "EQ_Eqn62"}};
+  for (const Inputs& in : flashtest::EflashMatrix()) {
+    SCOPED_TRACE(flashtest::Describe(in));
+    EflashRun own(in);
+    EflashHolderRun held(in);
+    Names expected = Emitted(own.report, numbers);
+    const bool vapourEntropy = std::any_of(own.report.procedureCalls.begin(), own.report.procedureCalls.end(),
+                                           [](const host::Report::ProcedureCall& c) { return c.callId == 89447552; });
+    if (vapourEntropy)
+      expected.erase(std::find_if(expected.begin(), expected.end(),
+                                  [](const std::string& s) { return s.rfind("EQProc_PENTR_MOL_VAP", 0) == 0; }));
+    EXPECT_EQ(Emitted(held.report), expected);
+    EXPECT_EQ(held.ownEquations(), own.ownEquations() - (vapourEntropy ? 1 : 0));
+    for (const std::string& text : Emitted(held.report))
+      for (const char* member : {"ACTC", "TERMP", "TERMR", "KCHELOG"})
+        EXPECT_EQ(text.find(std::string(" var:") + member + "("), std::string::npos) << text;
+    for (const zrk::CountRecord& c : held.session.recorder().counts)
+      if (c.op == zrk::CountOp::NonZero)
+        for (const EQ_Matrix* own : std::vector<const EQ_Matrix*>{&held.flash->ACTC, &held.flash->TERMP,
+                                                                 &held.flash->TERMR, &held.flash->KCHELOG})
+          EXPECT_NE(c.operand->Owner(), own);
+  }
+}
+
+class EflashExtNumbers : public testcalls::InProcessLibraries {};
+
+// Every residual evaluates, and the operands are the holder's objects.
+TEST_F(EflashExtNumbers, RowsEvaluateOnTheHoldersObjects) {
+  flashtest::ExpectEachEvaluates<EflashHolderRun>(flashtest::EflashMatrix());
+  EflashHolderRun run(SaltFixture());
+  std::vector<std::string> problems;
+  const std::vector<host::JacobianRow> rows = host::JacobianRows(run.session, problems);
+  std::set<const EQ_VarParam*> operands;
+  for (const host::JacobianRow& row : rows)
+    for (const auto& entry : row.entries) operands.insert(entry.first);
+  ElectrolyteHolder& h = *run.holder;
+  for (const EQ_VarParam* held : std::vector<const EQ_VarParam*>{&h.T, &h.P, &h.LSF, &h.VF, &h.HLS, &h.HV, &h.RHOV,
+                                                                 &h.MWV, &h.XS("A"), &h.Y("S"), &h.GEN("M")})
+    EXPECT_EQ(operands.count(held), 1u) << held->Name();
+}
+
+TEST(EflashExtMembers, AHolderThatDoesNotFit) {
+  const testsupport::Output alone = testsupport::Quorvel("show PROPS_EFLASH_EXT --components A,B,C");
+  EXPECT_EQ(alone.status, 1);
+  int unresolved = 0;
+  for (const Registration& m : kMembers)
+    if (std::string(m.kind) == "external") {
+      const std::string error = std::string("error: reference ") + m.name + " has no enclosing container";
+      EXPECT_NE(alone.text.find(error), std::string::npos) << m.name;
+      ++unresolved;
+    }
+  EXPECT_EQ(unresolved, 12);
+
+  host::Session session;
+  testsupport::AdoptNew<ElectrolyteWrongHolder>(session, "EFLASHWRONGHOLDER");
+  session.SetComponents("", {"A"});
+  EXPECT_FALSE(session.Drive());
+  const Names& errors = session.recorder().errors;
+  for (const char* error : {"reference FLASH.T reaches T, which is not a Variable REALVARIABLE\tV7.3",
+                            "reference FLASH.GEN reaches GEN, which is not a Array MATRIX\tV7.3"})
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [&](const std::string& e) { return e.rfind(error, 0) == 0; }))
+        << error << testing::PrintToString(errors);
+}
+
+}  // namespace
