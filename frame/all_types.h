@@ -30,6 +30,8 @@
 #include "reactions/vexrxnbasecfg.h"
 #include "reactions/vexrxncfg.h"
 #include "reactions/calckeq.h"
+#include "reactions/glhhwclsdist.h"
+#include "reactions/vexclsdistunion.h"
 #include "reactions/mf2conc.h"
 #include "reactions/calcconc.h"
 #include "reactions/calcdhrxn.h"

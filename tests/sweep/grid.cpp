@@ -72,6 +72,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
     {"CALCDHRXN", {"DHRXNCORR", "DHRXNCORRPHASE", "DHRXNREF", "HREACTION"}},
     {"CALCKEQ", {"CLSDIST", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ", "T"}},
     {"MF2CONC", {"ICFG", "IRXNCFGMODEL", "P", "T"}},
+    {"GLHHWCLSDIST", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "ICLS", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"}},
+    {"VEXCLSDISTUNION", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"}},
     {"PROPS_FLASH2_EXT", {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}},
     {"PROPS_FLASH2W_EXT",
      {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"}},
