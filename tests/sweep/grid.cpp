@@ -62,6 +62,11 @@ std::string Errors(const host::Session& session) {
 
 namespace {
 
+// The references of every rate law of one reaction.
+const std::vector<std::string> kRateLawReferences = {
+    "CATEFF", "CLSDIST", "DRVFORCE", "DRVFORCETERM", "DRVFORCETERMREV", "HOLDUP", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL",
+    "IRXNCONCTYPE", "ISUBCLS", "K", "KEQ", "KREV", "LNKEQ", "MW", "P", "RATE", "RHO", "T", "Z"};
+
 // Type, and the references by which it reaches its holder's properties.
 const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderReferences = {
     {"PROPS_LIQUID_EXT", {"P", "T", "X"}},
@@ -74,6 +79,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
     {"MF2CONC", {"ICFG", "IRXNCFGMODEL", "P", "T"}},
     {"GLHHWCLSDIST", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "ICLS", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"}},
     {"VEXCLSDISTUNION", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"}},
+    {"POWERLAWRXNRATE", kRateLawReferences},
     {"PROPS_FLASH2_EXT", {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}},
     {"PROPS_FLASH2W_EXT",
      {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"}},

@@ -1,0 +1,137 @@
+#include "reactions/powerlawrxnrate.h"
+
+#include <cmath>
+#include <string>
+
+#include "frame/evaluation.h"
+#include "frame/shared_functions.h"
+
+#define QV_FLASH_TABLE EQ_POWERLAWRXNRATE
+#define QV_FLASH_KEYS qv::RateLawKey
+#include "flash/flash_rows.h"
+#include "reactions/powerlawrxnrate.def"
+#undef QV_FLASH_TABLE
+#undef QV_FLASH_KEYS
+
+QV_CONTAINER_DEFINITIONS(EQ_POWERLAWRXNRATE, "Model POWERLAWRXNRATE", QV_POWERLAWRXNRATE_MEMBERS)
+
+namespace {
+
+// Whether the reverse parameters of a reversible reaction are computed
+// automatically, so that the model holds an equilibrium-constant model.
+bool PowerLawHoldsEquilibriumConstant(const EQ_VEXRXNPARAMUNION& reaction) {
+  return qv::TextIs(reaction.REVERSIBLE.v(), "Yes") && qv::TextIs(reaction.REVPARAMCALC.v(), "Automatic");
+}
+
+}  // namespace
+
+void EQ_POWERLAWRXNRATE::Statements(const qv::Assignments& set) {
+  set(1, BAR_TO_N_M2.LinkedParameter(), 100000.0);
+  set(2, C_TO_K.LinkedParameter(), 273.15);
+  set(3, HR_TO_S.LinkedParameter(), 3600.0);
+  set(4, R.LinkedParameter(), 8.31433);
+  // The reaction's parameters and name, read afresh at every use.
+  const auto reaction = [&]() -> EQ_VEXRXNPARAMUNION& { return qv::ReactionOf(*this); };
+  const auto equilibrium = [&] { return EQ_IntSetValue(1, PowerLawHoldsEquilibriumConstant(reaction()) ? 1 : 0); };
+  set.run([&](int pass) { set.indexSet(5, EQ_EQUILCALC_SET1, equilibrium(), pass); },
+          [&] {
+            const std::string name = (*IRXN).v();
+            const auto at = [&](qv::ReactionTerms& terms) -> EQ_POS_LARGE& { return terms(name.c_str()); };
+            const auto forward = [&] { return SUValue(reaction().ACTIVECOMPS.v()); };
+            const auto reverse = [&] { return SUValue(reaction().ACTIVECOMPSREV.v()); };
+            const auto reversible = [&] { return qv::TextIs(reaction().REVERSIBLE.v(), "Yes"); };
+            set(6, DFC, 1.0);
+            set(7, DFCREV, 0.0);
+            for (EQ_IntegerSetIter i(equilibrium().Set()); i.More(); i.Next())
+              set(8, EQUILCALC(*i).IRXNCFG, IRXNCFG.v());
+            for (EQ_StringSetIter c(forward()); c.More(); c.Next()) set(9, COMPDRVFORCETERM(*c).LOWER(), 0);
+            for (EQ_StringSetIter c(reverse()); c.More(); c.Next()) set(10, COMPDRVFORCETERMREV(*c).LOWER(), 0);
+            SUValue both = forward();
+            both += reverse();
+            set(11, ACTIVECOMPS, EQ_SetValue(both));
+            for (EQ_StringSetIter c(ACTIVECOMPS.v()); c.More(); c.Next()) set(12, CONCUSER(*c).LOWER(), 0);
+            set(13, DRVSCALE.SPEC(), EQ_SpecType::Fixed);
+            set(14, DRVSCALE, 1.0);
+            qv::AssignRateConstant(set, 15, *this);
+            qv::AssignConcentrations(set, 18, *this);
+            qv::AssignPowers(set, 19, *this, forward(), [&](const char* c) -> EQ_REALVARIABLE& {
+              return COMPDRVFORCETERM(c);
+            }, [&](const char* c) -> EQ_REALVARIABLE& { return reaction().EXPONENT(c); });
+            if (qv::PartialPressureInNsqm(reaction(), [](const EQ_STRINGPARAMETER& p) { return p.v(); }))
+              set.finite(20, DRVSCALE, Prod74953488(-1));
+            else
+              set(21, DRVSCALE, 1.0);
+            // Before the reverse side, so with DFC as statement 6 left it.
+            set.finite(22, at(*DRVFORCETERM), Prod74958352(-1) * (DFC.v() * (1 / DRVSCALE.v())));
+            EQ_POS_LARGE& k = at(*K);
+            EQ_POS_LARGE& krev = at(*KREV);
+            if (reversible()) {
+              if (qv::TextIs(reaction().REVPARAMCALC.v(), "User-Specified")) {
+                EQ_POWERLAWRXNPARAM& block = reaction().POWERLAW(1);
+                set.finite(23, DFC, qv::DrivingForceConstant(*this, block.AF, block.BF, block.CF, block.DF));
+                set.finite(24, DFCREV, qv::DrivingForceConstant(*this, block.AR, block.BR, block.CR, block.DR));
+                set.finite(25, krev, k.v());
+              } else {
+                set(26, DFC, 1.0);
+                set(27, DFCREV, 1.0);
+                set.finite(28, krev, k.v() / ((*KEQ)(name.c_str()).v() + 1e-05));
+              }
+              qv::AssignPowers(set, 29, *this, reverse(), [&](const char* c) -> EQ_REALVARIABLE& {
+                return COMPDRVFORCETERMREV(c);
+              }, [&](const char* c) -> EQ_REALVARIABLE& { return reaction().EXPONENTREV(c); });
+              set.finite(30, at(*DRVFORCETERMREV), Prod77222504(-1) * (DFCREV.v() * (1 / DRVSCALE.v())));
+            } else {
+              set(31, DFC, 1.0);
+              set(32, at(*DRVFORCETERMREV), 0.0);
+              set(33, krev, 0.0);
+            }
+            const double net = at(*DRVFORCETERM).v() * k.v() - at(*DRVFORCETERMREV).v() * krev.v();
+            const double rateUnit = reaction().RATEUNITCONV.v();
+            if (qv::TextIs(reaction().RBASIS.v(), "Reac-Vol")) {
+              set.finite(34, (*RATE)(name.c_str()), net * DRVSCALE.v() * (rateUnit * HR_TO_S.LinkedParameter().v()));
+            } else if (qv::TextIs(reaction().RBASIS.v(), "Cat-Wt")) {
+              const std::string phase = reaction().PHASE.v();
+              EQ_VEXRXNCFGMODEL& configuration = qv::ConfigurationOf(*this);
+              set.finite(35, (*RATE)(name.c_str()),
+                         net * (*CATEFF)(phase.c_str()).v() *
+                             (configuration.CATDENSITY.v() * (1 - configuration.BEDVOIDAGE.v())) *
+                             (DRVSCALE.v() * rateUnit) *
+                             (HR_TO_S.LinkedParameter().v() / ((*HOLDUP)(phase.c_str()).v() + 1e-05)));
+            }
+          });
+}
+
+void EQ_POWERLAWRXNRATE::Equations(qv::EquationWalk& eq) {
+  qv::FlashEmitter e(eq, ComponentList());
+  using Table = EQ_POWERLAWRXNRATE;
+  qv::RateConstantEquations<Table>(e, *this);
+  qv::ConcentrationEquations<Table>(e, *this);
+  qv::ForwardPowerEquations<Table>(e, *this);
+  qv::ForwardTermEquation<Table>(e, *this);
+  qv::ReverseEquations<Table>(e, *this,
+                              [&]() -> EQ_POWERLAWRXNPARAM& { return qv::ReactionIn(eq, *this).POWERLAW(1); });
+  qv::ReactionRateEquation<Table>(e, *this);
+}
+
+double EQ_POWERLAWRXNRATE::Prod74953488(int skip) {
+  EQ_VEXRXNPARAMUNION& reaction = qv::ReactionOf(*this);
+  const double bar = BAR_TO_N_M2.LinkedParameter().v();
+  return qv::ProductOver(reaction.ACTIVECOMPS.v(), skip,
+                         [&](const char* c) { return std::pow(bar, reaction.EXPONENT(c).v()); });
+}
+
+double EQ_POWERLAWRXNRATE::Prod87102920(int skip) {
+  return qv::ProductOver(qv::ReactionOf(*this).ACTIVECOMPS.v(), skip,
+                         [&](const char* c) { return COMPDRVFORCETERM(c).v(); });
+}
+
+double EQ_POWERLAWRXNRATE::Prod74958352(int skip) { return Prod87102920(skip); }
+
+double EQ_POWERLAWRXNRATE::Prod87110072(int skip) {
+  return qv::ProductOver(qv::ReactionOf(*this).ACTIVECOMPSREV.v(), skip,
+                         [&](const char* c) { return COMPDRVFORCETERMREV(c).v(); });
+}
+
+double EQ_POWERLAWRXNRATE::Prod77222504(int skip) { return Prod87110072(skip); }
+
+QV_MODEL_ARRAY_INSTANCES(EQ_POWERLAWRXNRATE)

@@ -1,0 +1,642 @@
+// The power-law rate model in the rate laws' holder, on a reaction set of
+// the flowsheet: its members, start values per option, equations with their
+// counts and tokens, an evaluated power, its evaluation members, the
+// equilibrium-constant model it holds, the set handed down, and what it
+// does alone or with a reaction the set does not have.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/checks.h"
+#include "reactions/powerlawrxnrate.h"
+#include "runtime/evaluator.h"
+#include "tests/procedures/test_calls.h"
+#include "tests/reactions/in_configuration.h"
+#include "tests/reactions/rate_law_holder.h"
+#include "tests/reactions/reaction_set.h"
+#include "tests/reactions/support.h"
+#include "tests/support/adopt.h"
+#include "tests/support/quorvel.h"
+
+namespace {
+
+using reactiontests::InRateLawHolder;
+using reactiontests::ReactionSet;
+using reactiontests::Sets;
+using Names = std::vector<std::string>;
+using reactiontests::Mentions;
+
+// R1: A + B -> C in the vapour with the rate constant 2 (no activation
+// energy, no temperature exponent), driven by A to the power 1 and B to the
+// power 2 (by nothing: `driven` false); the union's defaults otherwise.
+ReactionSet R1(bool driven = true) {
+  ReactionSet r = reactiontests::RateLawSet("PowerLaw")
+                      .Of("R1", "REACTANTS", "A,B")
+                      .Of("R1", "PRODUCTS", "C")
+                      .Of("R1", "PRE_EXP", "2")
+                      .Coefficient("Vapor", "A", "R1", "-1")
+                      .Coefficient("Vapor", "B", "R1", "-1")
+                      .Coefficient("Vapor", "C", "R1", "1");
+  if (driven) r.Of("R1", "ACTIVECOMPS", "A,B").Of("R1", "EXPONENT(\"B\")", "2");
+  return r;
+}
+ReactionSet Reversible(const char* reverse) {
+  return R1().Of("R1", "REVERSIBLE", "Yes").Of("R1", "REVPARAMCALC", reverse);
+}
+
+// The vapour's concentrations.
+const Sets kConcentrations = {
+    {"DRVFORCE(1).CONC(\"A\")", "2"}, {"DRVFORCE(1).CONC(\"B\")", "3"}, {"DRVFORCE(1).CONC(\"C\")", "0.5"}};
+
+Sets With(Sets values, const Sets& more) {
+  values.insert(values.end(), more.begin(), more.end());
+  return values;
+}
+
+struct Held : InRateLawHolder {
+  explicit Held(const ReactionSet& input, const Sets& values = kConcentrations)
+      : InRateLawHolder("POWERLAW(1)", input, values) {}
+  EQ_POWERLAWRXNRATE& model() { return holder->POWERLAW(1); }
+  // The equations of the model itself, as "name group".
+  Names OwnEquations() const {
+    Names rows;
+    for (const host::Report::Equation& e : report().equations)
+      if (e.container == "POWERLAW(1)") rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
+    return rows;
+  }
+  std::vector<int> Counts() { return reactiontests::BookkeepingOf(model()); }
+  // The value and derivatives of the nth equation named so.
+  zrk::Evaluation Evaluate(const std::string& name, int nth = 0) const {
+    const auto& equations = session->recorder().equations;
+    for (size_t k = 0; k < equations.size(); ++k)
+      if (name == equations[k].name && nth-- == 0)
+        return zrk::Evaluator(session->recorder(), session->root(), "HOLDER").Equation(k, true);
+    ADD_FAILURE() << "no equation " << name;
+    return {};
+  }
+};
+
+// Whether a row of statement n names the target.
+bool HasRow(const Names& rows, int n, const std::string& target) {
+  return Mentions(rows, std::to_string(n) + " " + target + " := ");
+}
+
+// ------------------------------------------------------------ the model alone
+
+TEST(PowerLaw, RegistersItsMembersInOrder) {
+  reactiontests::Driven d("POWERLAWRXNRATE");
+  Names expected = reactiontests::kRateLawReferenceRows;
+  expected.insert(expected.end(),
+                  {
+                "DFC member EQ_REALVARIABLE Driving force constant for forward reaction",
+                "DFCREV member EQ_REALVARIABLE Driving force constant for reverse reaction",
+                "EQ_EQUILCALC_SET1 member EQ_INTEGERSET -",
+                "EQUILCALC member EQ_ARRAY_I<EQ_CALCKEQ,EQ_CALCKEQ> -",
+                "COMPDRVFORCETERM member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Driving force contribution for a "
+                "component",
+                "COMPDRVFORCETERMREV member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Reverse driving force "
+                "contribution for a component",
+                "ACTIVECOMPS member EQ_STRINGSET -",
+                "CONCUSER member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Concentration in user-specified units",
+                "DRVSCALE member EQ_REALVARIABLE Scaling factor for driving force",
+                  });
+  EXPECT_EQ(d.Registered(), expected);
+  EXPECT_STREQ(EQ_POWERLAWRXNRATE::EQ_ContainerId(), "Model POWERLAWRXNRATE\tV7.3");
+  ASSERT_NE(d.session.root(), nullptr);
+  EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("MODEL POWERLAWRXNRATE\tV7.3"));
+  EXPECT_EQ(d.DataBlockLength("POWERLAWRXNRATE"), 220);
+}
+
+// Alone it reaches no dispatcher: each of its 22 references is an error
+// naming it, and nothing crashes.
+TEST(PowerLaw, AloneReportsEachReference) {
+  const testsupport::Output out = testsupport::Quorvel("show POWERLAWRXNRATE --components A,B");
+  EXPECT_EQ(out.status, 1) << out.text;
+  int errors = 0;
+  for (size_t at = out.text.find("\nerror: "); at != std::string::npos; at = out.text.find("\nerror: ", at + 1))
+    ++errors;
+  EXPECT_EQ(errors, 22) << out.text;
+  for (const std::string& reference : reactiontests::kRateLawReferences)
+    EXPECT_NE(out.text.find("error: reference " + reference + " has no enclosing container"), std::string::npos)
+        << reference;
+}
+
+// SetDims sizes its own four arrays, in declaration order, over the set
+// they name.
+TEST(PowerLaw, DimensionsItsArrays) {
+  Held h(Reversible("Automatic"));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_POWERLAWRXNRATE& m = h.model();
+  std::vector<const EQ_Type*> arrays;
+  for (const zrk::DimRecord& d : reactiontests::SizedArrays(*h.session))
+    if (d.array->Owner() == &m) arrays.push_back(d.array);
+  EXPECT_EQ(arrays, (std::vector<const EQ_Type*>{&m.EQUILCALC, &m.COMPDRVFORCETERM, &m.COMPDRVFORCETERMREV,
+                                                 &m.CONCUSER}));
+  EXPECT_EQ(m.EQUILCALC.ElementCount(), 1);
+  EXPECT_EQ(m.COMPDRVFORCETERM.ElementCount(), 2);
+  // The reverse set: the reactants, products and forward components.
+  EXPECT_EQ(m.COMPDRVFORCETERMREV.ElementCount(), 3);
+  EXPECT_EQ(m.CONCUSER.ElementCount(), 3);
+}
+
+// ------------------------------------------------------------- assignments
+
+// Irreversible, "Standard", molarities, per reactor volume: every row by
+// hand. The rate is (18 x 2 - 0 x 0) x 1 x (1 x 3600).
+TEST(PowerLawAssignments, IrreversibleStandardMolarityPerVolume) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(h.Rows(), (Names{
+                          "1 BAR_TO_N_M2 := 100000.0 (double)",
+                          "2 C_TO_K := 273.15 (double)",
+                          "3 HR_TO_S := 3600.0 (double)",
+                          "4 R := 8.31433 (double)",
+                          "5 EQ_EQUILCALC_SET1.INDEXSET0 := {} (set)",
+                          "6 DFC := 1.0 (double)",
+                          "7 DFCREV := 0.0 (double)",
+                          "9 COMPDRVFORCETERM(\"A\").LOWER := 0 (int)",
+                          "9 COMPDRVFORCETERM(\"B\").LOWER := 0 (int)",
+                          "11 ACTIVECOMPS := {\"A\", \"B\"} (set)",
+                          "12 CONCUSER(\"A\").LOWER := 0 (int)",
+                          "12 CONCUSER(\"B\").LOWER := 0 (int)",
+                          "13 DRVSCALE.SPEC := 4 (spec)",
+                          "14 DRVSCALE := 1.0 (double)",
+                          "15 K(\"R1\") := 2.0 (double)",
+                          "18 CONCUSER(\"A\") := 2.0 (double)",
+                          "18 CONCUSER(\"B\") := 3.0 (double)",
+                          "19 COMPDRVFORCETERM(\"A\") := 2.0 (double)",
+                          "19 COMPDRVFORCETERM(\"B\") := 9.0 (double)",
+                          "21 DRVSCALE := 1.0 (double)",
+                          "22 DRVFORCETERM(\"R1\") := 18.0 (double)",
+                          "31 DFC := 1.0 (double)",
+                          "32 DRVFORCETERMREV(\"R1\") := 0.0 (double)",
+                          "33 KREV(\"R1\") := 0.0 (double)",
+                          "34 RATE(\"R1\") := 129600.0 (double)",
+                          "5 EQ_EQUILCALC_SET1.INDEXSET1 := {} (set)",
+                      }));
+  EXPECT_EQ(h.model().EQUILCALC.ElementCount(), 0);
+}
+
+struct StartCase {
+  const char* label;
+  ReactionSet input;
+  Sets values;
+  Names present;  // rows ("n TARGET") that must run
+  Names absent;   // rows that must not
+};
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.label; }
+
+class PowerLawStarts : public testing::TestWithParam<StartCase> {};
+
+TEST_P(PowerLawStarts, RunTheirBranch) {
+  const StartCase& c = GetParam();
+  Held h(c.input, With(kConcentrations, c.values));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  const Names rows = h.Rows();
+  for (const std::string& row : c.present) EXPECT_TRUE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
+  for (const std::string& row : c.absent) EXPECT_FALSE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, PowerLawStarts,
+    testing::Values(
+        StartCase{"PartialPressuresInNsqm",
+                  R1().Of("R1", "CBASIS", "Partial pressure"),
+                  {},
+                  {"20 DRVSCALE"},
+                  {"21 DRVSCALE"}},
+        StartCase{"PartialPressuresInBar",
+                  R1().Of("R1", "CBASIS", "Partial pressure").Of("R1", "PRESUNIT", "bar"),
+                  {},
+                  {"21 DRVSCALE"},
+                  {"20 DRVSCALE"}},
+        StartCase{"Reference", R1().Of("R1", "KMETHOD", "Reference"), {}, {"16 K(\"R1\")"}, {"15 K", "17 K"}},
+        StartCase{"ReversibleAutomatic",
+                  Reversible("Automatic"),
+                  {},
+                  {"8 EQUILCALC(1).IRXNCFG", "10 COMPDRVFORCETERMREV(\"C\").LOWER", "26 DFC", "27 DFCREV",
+                   "28 KREV(\"R1\")", "29 COMPDRVFORCETERMREV(\"A\")", "29 COMPDRVFORCETERMREV(\"C\")",
+                   "30 DRVFORCETERMREV(\"R1\")"},
+                  {"23 DFC", "25 KREV", "31 DFC", "33 KREV"}},
+        StartCase{"ReversibleUserSpecified",
+                  Reversible("User-Specified"),
+                  {},
+                  {"23 DFC", "24 DFCREV", "25 KREV(\"R1\")", "29 COMPDRVFORCETERMREV(\"B\")",
+                   "30 DRVFORCETERMREV(\"R1\")"},
+                  {"8 EQUILCALC", "26 DFC", "28 KREV", "32 DRVFORCETERMREV"}},
+        StartCase{"PerCatalystWeight", R1().Of("R1", "RBASIS", "Cat-Wt"), {}, {"35 RATE(\"R1\")"}, {"34 RATE"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Partial pressures in N/sqm with the exponents 1 and 2: 100000 x 100000^2.
+TEST(PowerLawAssignments, PartialPressuresInNsqmScaleByTheExponents) {
+  Held h(R1().Of("R1", "CBASIS", "Partial pressure"));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(h.model().DRVSCALE.v(), 1e15);
+  // The forward term is divided by it: 2 x 9 / 1e15.
+  EXPECT_EQ(h.holder->DRVFORCETERM("R1").v(), 18.0 * (1.0 * (1 / 1e15)));
+}
+
+// At T = TREF the rate constant is the pre-exponential factor, whatever the
+// temperature exponent and activation energy.
+TEST(PowerLawAssignments, ReferenceAtItsOwnTemperatureIsThePreExponentialFactor) {
+  Held h(R1().Of("R1", "KMETHOD", "Reference").Of("R1", "TREF", "60").Of("R1", "TEMP_EXP", "1.5").Of("R1", "ACT_ENERGY",
+                                                                                                      "0.05"),
+         With(kConcentrations, {{"T", "60"}}));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(h.holder->K("R1").v(), 2.0);
+}
+
+// A method the union's valid set is widened to take: K is the integer 0.
+TEST(PowerLawAssignments, AnotherRateConstantMethodGivesZero) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  ASSERT_TRUE(h.RedriveOutside("RXNPARAM(\"R1\").KMETHOD", "Other\"Reference\"Standard\"", "Other"))
+      << testing::PrintToString(h.errors());
+  EXPECT_TRUE(Mentions(h.Rows(), "17 K(\"R1\") := 0 (int)")) << testing::PrintToString(h.Rows());
+  EXPECT_EQ(h.holder->K("R1").v(), 0.0);
+}
+
+// Automatic reverse parameters: K / (KEQ + 1e-05), with KEQ as the holder
+// has it.
+TEST(PowerLawAssignments, AutomaticReverseConstantFromTheEquilibriumConstant) {
+  Held h(Reversible("Automatic"), With(kConcentrations, {{"KEQ(\"R1\")", "4"}}));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_POWERLAWRXNRATE& m = h.model();
+  EXPECT_EQ(m.DFC.v(), 1.0);
+  EXPECT_EQ(m.DFCREV.v(), 1.0);
+  EXPECT_EQ(h.holder->KREV("R1").v(), 2.0 / (4.0 + 1e-05));
+  EXPECT_TRUE(Mentions(h.Rows(), "8 EQUILCALC(1).IRXNCFG := \"RS1\" (text)")) << testing::PrintToString(h.Rows());
+  // The reverse exponents the set derives: A 1 - 1, B 2 - 1, C 1.
+  EXPECT_EQ(m.COMPDRVFORCETERMREV("A").v(), 1.0);
+  EXPECT_EQ(m.COMPDRVFORCETERMREV("B").v(), 3.0);
+  EXPECT_EQ(m.COMPDRVFORCETERMREV("C").v(), 0.5);
+  EXPECT_EQ(h.holder->DRVFORCETERMREV("R1").v(), 1.0 * 3.0 * 0.5 * (1.0 * (1 / 1.0)));
+}
+
+// User-specified reverse parameters: the constants from the power-law
+// block's correlations (A = 1 forward; the block's -10 reverse), KREV = K.
+TEST(PowerLawAssignments, UserSpecifiedReverseConstantsFromTheCorrelations) {
+  Held h(Reversible("User-Specified").Of("R1", "POWERLAW(1).AF", "1"));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_POWERLAWRXNRATE& m = h.model();
+  EXPECT_EQ(m.DFC.v(), std::exp(1.0));
+  EXPECT_EQ(m.DFCREV.v(), std::exp(-10.0));
+  EXPECT_EQ(h.holder->KREV("R1").v(), 2.0);
+  EXPECT_EQ(m.EQUILCALC.ElementCount(), 0);
+}
+
+// Per catalyst weight: the catalyst's density, solid fraction and
+// efficiency, over the phase's holdup.
+TEST(PowerLawAssignments, PerCatalystWeight) {
+  Held h(R1().Of("R1", "RBASIS", "Cat-Wt"),
+         With(kConcentrations, {{"IRXNCFGMODEL(1).CATDENSITY", "800"},
+                                {"IRXNCFGMODEL(1).BEDVOIDAGE", "0.25"},
+                                {"CATEFF(\"Vapor\")", "0.5"},
+                                {"HOLDUP(\"Vapor\")", "0.2"}}));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(h.holder->RATE("R1").v(), (18.0 * 2.0 - 0.0 * 0.0) * 0.5 * (800.0 * (1 - 0.25)) * (1.0 * 1.0) *
+                                          (3600.0 / (0.2 + 1e-05)));
+}
+
+// A rate basis outside both texts leaves RATE as it was.
+TEST(PowerLawAssignments, AnotherRateBasisLeavesTheRate) {
+  Held h(R1(), With(kConcentrations, {{"RATE(\"R1\")", "7"}}));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  ASSERT_TRUE(h.RedriveOutside("RXNPARAM(\"R1\").RBASIS", "Cat-Wt\"Other\"Reac-Vol\"", "Other"))
+      << testing::PrintToString(h.errors());
+  EXPECT_FALSE(Mentions(h.Rows(), "RATE")) << testing::PrintToString(h.Rows());
+  EXPECT_EQ(h.holder->RATE("R1").v(), 7.0);
+}
+
+// A gauge unit below its zero gives a negative concentration, whose square
+// root is no number: that power keeps its value; B's square is assigned.
+TEST(PowerLawAssignments, APowerThatIsNoNumberIsNotAssigned) {
+  Held h(R1().Of("R1", "CBASIS", "Partial pressure").Of("R1", "PRESUNIT", "psig").Of("R1", "EXPONENT(\"A\")", "0.5"),
+         With(kConcentrations, {{"POWERLAW(1).COMPDRVFORCETERM(\"A\")", "0.25"}}));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  const Names rows = h.Rows();
+  EXPECT_FALSE(HasRow(rows, 19, "COMPDRVFORCETERM(\"A\")")) << testing::PrintToString(rows);
+  EXPECT_TRUE(HasRow(rows, 19, "COMPDRVFORCETERM(\"B\")")) << testing::PrintToString(rows);
+  EXPECT_EQ(h.model().COMPDRVFORCETERM("A").v(), 0.25);
+  const double b = (3.0 - 100000.0) / 6894.7573;
+  EXPECT_EQ(h.model().CONCUSER("B").v(), b);
+  EXPECT_EQ(h.model().COMPDRVFORCETERM("B").v(), std::pow(b + 1e-35, 2.0));
+}
+
+// ---------------------------------------------------------------- equations
+
+struct EquationCase {
+  const char* label;
+  ReactionSet input;
+  Names equations;  // the model's own, "name group"
+  int count;
+  int nonZeros;
+};
+void PrintTo(const EquationCase& c, std::ostream* os) { *os << c.label; }
+
+class PowerLawEquations : public testcalls::InProcessLibraries, public testing::WithParamInterface<EquationCase> {};
+
+// By hand: RateConstant(P) 9 operands, each concentration 4, each scaled
+// power 3 (4 with the pressure unit), DFTerm 3 and one per factor, each
+// zero or unit equation 1, KREV KEQ - K 3, DFConst(Rev) 11, KREV - K 2,
+// each reverse quotient 3, DFTermrev 3 and one per factor, ReactionRate 8;
+// a power call 1 x (2 solver inputs + 1).
+TEST_P(PowerLawEquations, CountsAndBothPassesAgree) {
+  const EquationCase& c = GetParam();
+  Held h(c.input);
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(h.OwnEquations(), c.equations);
+  EXPECT_EQ(h.Counts()[1], c.count);
+  EXPECT_EQ(h.model().m_nonZeroCount, c.nonZeros);
+  EXPECT_EQ(h.Counts()[2], c.nonZeros) << "the expression pass's incidence";
+  for (const std::string& problem : host::PassProblems(*h.session)) ADD_FAILURE() << problem;
+  for (const std::string& problem : host::NumericProblems(*h.session)) ADD_FAILURE() << problem;
+}
+
+const Names kIrreversibleTail = {"DFTerm 4", "EQ_Eqn20 5", "EQ_Eqn21 5", "EQ_Eqn22 5", "ReactionRate 6"};
+Names Rows(Names head, const Names& tail = kIrreversibleTail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, PowerLawEquations,
+    testing::Values(
+        EquationCase{"IrreversibleStandardMolarityPerVolume", R1(),
+                     Rows({"RateConstant 1", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn8 3", "EQ_Eqn8 3"}), 10,
+                     9 + 8 + 6 + 5 + 3 + 8},
+        EquationCase{"PowerProcedure", R1().Set("POWMETHOD", "Procedure"),
+                     Rows({"RateConstant 1", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn9 3", "EQ_Eqn9 3"}), 10, 39},
+        EquationCase{"PartialPressuresInNsqm", R1().Of("R1", "CBASIS", "Partial pressure"),
+                     Rows({"RateConstantP 1", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn7 3", "EQ_Eqn7 3"}), 10, 41},
+        EquationCase{"Fugacities", R1().Of("R1", "CBASIS", "Fugacity"),
+                     Rows({"RateConstant 1", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn7 3", "EQ_Eqn7 3"}), 10, 41},
+        EquationCase{"ReferencePartialPressuresInNsqm",
+                     R1().Of("R1", "KMETHOD", "Reference").Of("R1", "CBASIS", "Partial pressure"),
+                     Rows({"RateConstantP 1", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn7 3", "EQ_Eqn7 3"}), 10,
+                     13 + 8 + 8 + 5 + 3 + 8},
+        EquationCase{"ReversibleAutomatic", Reversible("Automatic"),
+                     {"RateConstant 1", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn8 3", "EQ_Eqn8 3", "DFTerm 4",
+                      "EQ_Eqn14 5", "EQ_Eqn15 5", "EQ_Eqn16 5", "EQ_Eqn17 5", "EQ_Eqn17 5", "EQ_Eqn17 5",
+                      "DFTermrev 5", "ReactionRate 6"},
+                     15, 60},
+        EquationCase{"ReversibleUserSpecified", Reversible("User-Specified"),
+                     {"RateConstant 1", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn8 3", "EQ_Eqn8 3", "DFTerm 4",
+                      "DFConst 5", "DFConstRev 5", "RateConstantRev 5", "EQ_Eqn17 5", "EQ_Eqn17 5", "EQ_Eqn17 5",
+                      "DFTermrev 5", "ReactionRate 6"},
+                     15, 79},
+        EquationCase{"ReversibleProcedure", Reversible("Automatic").Set("POWMETHOD", "Procedure"),
+                     {"RateConstant 1", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn9 3", "EQ_Eqn9 3", "DFTerm 4",
+                      "EQ_Eqn14 5", "EQ_Eqn15 5", "EQ_Eqn16 5", "EQ_Eqn18 5", "EQ_Eqn18 5", "EQ_Eqn18 5",
+                      "DFTermrev 5", "ReactionRate 6"},
+                     15, 60},
+        EquationCase{"PerCatalystWeight", R1().Of("R1", "RBASIS", "Cat-Wt"),
+                     Rows({"RateConstant 1", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn8 3", "EQ_Eqn8 3"}), 10,
+                     9 + 8 + 6 + 5 + 3 + 12},
+        EquationCase{"NoForwardComponents", R1(false),
+                     Rows({"RateConstant 1"}), 6, 9 + 3 + 3 + 8}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PowerLawEquation, AnotherRateBasisGivesNoRate) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  ASSERT_TRUE(h.RedriveOutside("RXNPARAM(\"R1\").RBASIS", "Cat-Wt\"Other\"Reac-Vol\"", "Other"));
+  EXPECT_EQ(h.OwnEquations(), Rows({"RateConstant 1", "EQ_Eqn6 2", "EQ_Eqn6 2", "EQ_Eqn8 3", "EQ_Eqn8 3"},
+                                   {"DFTerm 4", "EQ_Eqn20 5", "EQ_Eqn21 5", "EQ_Eqn22 5"}));
+  EXPECT_EQ(h.Counts()[1], 9);
+  EXPECT_EQ(h.model().m_nonZeroCount, 31);
+}
+
+TEST(PowerLawEquation, AnotherRateConstantMethodFixesKAtZero) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  ASSERT_TRUE(h.RedriveOutside("RXNPARAM(\"R1\").KMETHOD", "Other\"Reference\"Standard\"", "Other"));
+  EXPECT_EQ(h.Tokens("RateConstant"), (Names{"op:1", "var:K(\"R1\")"}));
+}
+
+// The procedure calls: what they pass, with their ids and groups.
+TEST(PowerLawEquation, PowerCallsPassTheConcentrationItsExponentAndTheTolerance) {
+  Held h(Reversible("Automatic").Set("POWMETHOD", "Procedure"));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  const host::Report report = h.report();
+  Names calls;
+  for (const host::Report::ProcedureCall& call : report.procedureCalls) {
+    std::string row = call.label + " " + call.cls + " " + std::to_string(call.callId) + " mode " +
+                      std::to_string(call.mode) + " flag " + std::to_string(call.flag);
+    for (const auto& a : call.arguments)
+      for (const std::string& e : a.elements) row += " " + a.direction + ":" + e;
+    calls.push_back(row);
+  }
+  const std::string rp = "RS1.RXNPARAM(\"R1\").";
+  const auto call = [&](const char* label, const char* id, const char* c, const char* exponent, const char* out) {
+    return std::string(label) + " EQProc_PPOW " + id + " mode 0 flag 0 in:POWERLAW(1).CONCUSER(\"" + c + "\") in:" +
+           rp + exponent + "(\"" + c + "\") in:IRXNCFGMODEL(1).EPSPOW out:POWERLAW(1)." + out + "(\"" + c + "\")";
+  };
+  EXPECT_EQ(calls, (Names{call("EQ_Eqn9", "87101624", "A", "EXPONENT", "COMPDRVFORCETERM"),
+                          call("EQ_Eqn9", "87101624", "B", "EXPONENT", "COMPDRVFORCETERM"),
+                          call("EQ_Eqn18", "87109320", "A", "EXPONENTREV", "COMPDRVFORCETERMREV"),
+                          call("EQ_Eqn18", "87109320", "B", "EXPONENTREV", "COMPDRVFORCETERMREV"),
+                          call("EQ_Eqn18", "87109320", "C", "EXPONENTREV", "COMPDRVFORCETERMREV")}));
+  EXPECT_EQ(report.procedureCalls[0].group, 3);
+  EXPECT_EQ(report.procedureCalls[2].group, 5);
+}
+
+// ------------------------------------------------------------------ tokens
+
+const std::string kRp = "var:RS1.RXNPARAM(\"R1\").";
+Names Kelvin() { return {"op:19", "var:T", "var:C_TO_K"}; }
+Names Join(std::initializer_list<Names> parts) {
+  Names all;
+  for (const Names& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+TEST(PowerLawTokens, RateConstantsDividedByThePreExponentialFactor) {
+  Held standard(R1().Of("R1", "CBASIS", "Partial pressure"));
+  ASSERT_TRUE(standard.ok) << testing::PrintToString(standard.errors());
+  EXPECT_EQ(standard.Tokens("RateConstantP"),
+            Join({{"op:20", "op:22", "var:K(\"R1\")", "op:19", "real:1e-35", kRp + "PRE_EXP", "op:21", "op:24"},
+                  Kelvin(),
+                  {kRp + "TEMP_EXP", "op:36", "op:22", "op:21", "real:-1000000.0", kRp + "ACT_ENERGY", "op:21",
+                   "var:R"},
+                  Kelvin()}));
+  Held reference(R1().Of("R1", "CBASIS", "Partial pressure").Of("R1", "KMETHOD", "Reference"));
+  ASSERT_TRUE(reference.ok) << testing::PrintToString(reference.errors());
+  const Names tref = {"op:19", kRp + "TREF", "var:C_TO_K"};
+  EXPECT_EQ(reference.Tokens("RateConstantP"),
+            Join({{"op:20", "op:22", "var:K(\"R1\")", "op:19", "real:1e-35", kRp + "PRE_EXP", "op:21", "op:24",
+                   "op:22"},
+                  Kelvin(),
+                  tref,
+                  {kRp + "TEMP_EXP", "op:36", "op:15", "op:21", "op:22", "op:21", "real:1000000.0",
+                   kRp + "ACT_ENERGY", "var:R", "op:20", "op:22", "int:1"},
+                  Kelvin(),
+                  {"op:22", "int:1"},
+                  tref}));
+}
+
+TEST(PowerLawTokens, ScaledPowerAndAnEmptyProduct) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(h.Tokens("EQ_Eqn8", 1),
+            (Names{"op:15", "op:21", "int:100", "op:20", "var:POWERLAW(1).COMPDRVFORCETERM(\"B\")", "op:24", "op:98",
+                   "var:POWERLAW(1).CONCUSER(\"B\")", "real:1e-35", kRp + "EXPONENT(\"B\")"}));
+  EXPECT_EQ(h.Tokens("DFTerm"),
+            (Names{"op:20", "var:DRVFORCETERM(\"R1\")", "op:21", "op:21", "op:22", "real:1.0",
+                   "var:POWERLAW(1).DRVSCALE", "var:POWERLAW(1).DFC", "op:45",
+                   "var:POWERLAW(1).COMPDRVFORCETERM(\"A\")", "var:POWERLAW(1).COMPDRVFORCETERM(\"B\")", "op:0"}));
+  Held empty(R1(false));
+  ASSERT_TRUE(empty.ok) << testing::PrintToString(empty.errors());
+  EXPECT_EQ(empty.Tokens("DFTerm"),
+            (Names{"op:20", "var:DRVFORCETERM(\"R1\")", "op:21", "op:21", "op:22", "real:1.0",
+                   "var:POWERLAW(1).DRVSCALE", "var:POWERLAW(1).DFC", "op:45", "op:0"}));
+}
+
+TEST(PowerLawTokens, AutomaticReverseConstantAndTheRatePerCatalystWeight) {
+  Held h(Reversible("Automatic").Of("R1", "RBASIS", "Cat-Wt"));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(h.Tokens("EQ_Eqn16"),
+            (Names{"op:20", "op:21", "var:KREV(\"R1\")", "var:KEQ(\"R1\")", "var:K(\"R1\")"}));
+  EXPECT_EQ(h.Tokens("ReactionRate"),
+            (Names{"op:20", "op:21", "var:RATE(\"R1\")", "var:HOLDUP(\"Vapor\")", "op:21", "op:21", "var:HR_TO_S",
+                   kRp + "RATEUNITCONV", "op:21", "op:21", "var:POWERLAW(1).DRVSCALE", "op:20", "real:1.0",
+                   "var:IRXNCFGMODEL(1).BEDVOIDAGE", "op:21", "op:21", "var:IRXNCFGMODEL(1).CATDENSITY",
+                   "var:CATEFF(\"Vapor\")", "op:20", "op:21", "var:K(\"R1\")", "var:DRVFORCETERM(\"R1\")", "op:21",
+                   "var:KREV(\"R1\")", "var:DRVFORCETERMREV(\"R1\")"}));
+}
+
+// COMPDRVFORCETERM 9 against CONCUSER 3 squared: residual 0, and the slopes
+// -100, 100 x 2 x 3 and 100 x 9 ln 3.
+TEST(PowerLawResiduals, ScaledPowerAndItsDerivatives) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_POWERLAWRXNRATE& m = h.model();
+  h.Value(m.COMPDRVFORCETERM("B"), 9.0);
+  h.Value(m.CONCUSER("B"), 3.0);
+  const zrk::Evaluation e = h.Evaluate("EQ_Eqn8", 1);
+  ASSERT_TRUE(e.ok) << e.error;
+  EXPECT_EQ(e.value, 0.0);
+  EQ_VEXRXNPARAMUNION& reaction = (*h.set).RXNPARAM("R1");
+  EXPECT_DOUBLE_EQ(reactiontests::Derivative(e, m.COMPDRVFORCETERM("B")), -100.0);
+  EXPECT_DOUBLE_EQ(reactiontests::Derivative(e, m.CONCUSER("B")), 600.0);
+  EXPECT_DOUBLE_EQ(reactiontests::Derivative(e, reaction.EXPONENT("B")), 900.0 * std::log(3.0));
+}
+
+// ---------------------------------------------------- evaluation members
+
+TEST(PowerLawProducts, LeaveOutTheFactorAtTheirPosition) {
+  Held h(Reversible("Automatic").Of("R1", "CBASIS", "Partial pressure"));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_POWERLAWRXNRATE& m = h.model();
+  h.Value(m.COMPDRVFORCETERM("A"), 2.0);
+  h.Value(m.COMPDRVFORCETERM("B"), 9.0);
+  for (auto product : {&EQ_POWERLAWRXNRATE::Prod74958352, &EQ_POWERLAWRXNRATE::Prod87102920}) {
+    EXPECT_EQ((m.*product)(-1), 18.0);
+    EXPECT_EQ((m.*product)(0), 9.0);
+    EXPECT_EQ((m.*product)(1), 2.0);
+    EXPECT_EQ((m.*product)(2), 18.0);
+  }
+  EXPECT_EQ(m.Prod74953488(-1), 1e15);
+  EXPECT_EQ(m.Prod74953488(1), 1e5);
+  h.Value(m.COMPDRVFORCETERMREV("A"), 3.0);
+  h.Value(m.COMPDRVFORCETERMREV("B"), 5.0);
+  h.Value(m.COMPDRVFORCETERMREV("C"), 7.0);
+  EXPECT_EQ(m.Prod77222504(-1), 105.0);
+  EXPECT_EQ(m.Prod87110072(1), 21.0);
+}
+
+TEST(PowerLawProducts, AnEmptySetGivesOne) {
+  Held h(R1(false));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_POWERLAWRXNRATE& m = h.model();
+  for (auto product : {&EQ_POWERLAWRXNRATE::Prod74953488, &EQ_POWERLAWRXNRATE::Prod87102920,
+                       &EQ_POWERLAWRXNRATE::Prod74958352, &EQ_POWERLAWRXNRATE::Prod87110072,
+                       &EQ_POWERLAWRXNRATE::Prod77222504})
+    EXPECT_EQ((m.*product)(-1), 1.0);
+}
+
+// ------------------------------------------- the equilibrium-constant model
+
+TEST(PowerLawHolder, AutomaticReverseHoldsTheEquilibriumConstantOnTheSameSet) {
+  Held h(Reversible("Automatic"));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_POWERLAWRXNRATE& m = h.model();
+  ASSERT_EQ(m.EQUILCALC.ElementCount(), 1);
+  EQ_CALCKEQ& keq = m.EQUILCALC(1);
+  EXPECT_EQ(&*keq.IRXNCFG, h.set);
+  // Its references pass through the rate law's to the holder's.
+  EXPECT_EQ(&*keq.KEQ, &h.holder->KEQ);
+  EXPECT_EQ(&*keq.LNKEQ, &h.holder->LNKEQ);
+  EXPECT_EQ(&*keq.T, &h.holder->T);
+  EXPECT_STREQ((*keq.IRXN).v(), "R1");
+  Names own;
+  for (const host::Report::Equation& e : h.report().equations)
+    if (e.container == "POWERLAW(1).EQUILCALC(1)") own.push_back(e.name);
+  EXPECT_EQ(own, (Names{"EQ_Eqn1", "LnKeqTermCorr", "KeqTermCorr"}));
+  EXPECT_EQ(reactiontests::BookkeepingOf(keq)[1], 3);
+  EXPECT_EQ(h.Counts()[1], 15) << "the rate law counts its own";
+}
+
+TEST(PowerLawHolder, OtherClassesAndReactionsSwitchedOffHoldNone) {
+  Held off(R1().Of("R1", "STATUS", "Off"));
+  ASSERT_TRUE(off.ok) << testing::PrintToString(off.errors());
+  EXPECT_EQ(off.holder->POWERLAW.ElementCount(), 0);
+  InRateLawHolder lhhw("POWERLAW(1)", reactiontests::RateLawSet("LHHW"));
+  EXPECT_EQ(lhhw.holder->POWERLAW.ElementCount(), 0);
+}
+
+// The set handed down binds the held model's reference only: the structure
+// it reached before keeps its name, and another model naming it still
+// reaches it.
+TEST(PowerLawHolder, HandingASetDownRenamesNothing) {
+  host::ModelLibrary library;
+  host::Session first;
+  EQ_VEXRXNCFG* x = ReactionSet::Register(library, first, "X");
+  EQ_VEXRXNCFG* y = ReactionSet::Register(library, first, "Y");
+  ASSERT_TRUE(x != nullptr && y != nullptr);
+  RateLawHolder* switched = testsupport::AdoptNew<RateLawHolder>(first, "HOLDER");
+  ASSERT_TRUE(first.SetComponents("", {"A", "B", "C"}));
+  for (const auto& [path, value] : R1().Values())
+    for (const char* set : {"X.", "Y."}) ASSERT_TRUE(first.Set(set + path, value)) << path;
+  ASSERT_TRUE(first.Set("IRXNCFG", "X") && first.Set("IRXN", "R1"));
+  ASSERT_TRUE(first.Drive()) << testing::PrintToString(first.recorder().errors);
+  ASSERT_EQ(&*switched->POWERLAW(1).IRXNCFG, x);
+
+  // Another holder on X, in a flowsheet of its own that shares the sets.
+  host::Session second;
+  second.recorder().AddStructure("X", x);
+  second.recorder().AddStructure("Y", y);
+  RateLawHolder* other = testsupport::AdoptNew<RateLawHolder>(second, "HOLDER");
+  ASSERT_TRUE(second.SetComponents("", {"A", "B", "C"}));
+  ASSERT_TRUE(second.Set("IRXNCFG", "X") && second.Set("IRXN", "R1"));
+  ASSERT_TRUE(second.Drive()) << testing::PrintToString(second.recorder().errors);
+  ASSERT_EQ(&*other->POWERLAW(1).IRXNCFG, x);
+
+  {
+    const zrk::Recorder::Scope driving(first.recorder());
+    ASSERT_TRUE(first.Set("IRXNCFG", "Y"));
+    ASSERT_TRUE(first.Drive()) << testing::PrintToString(first.recorder().errors);
+  }
+  EXPECT_EQ(&*switched->POWERLAW(1).IRXNCFG, y);
+  EXPECT_STREQ(switched->POWERLAW(1).IRXNCFG.v(), "Y");
+  EXPECT_EQ(std::string(x->Name()), "X");
+  EXPECT_EQ(std::string(y->Name()), "Y");
+  ASSERT_TRUE(second.Drive()) << testing::PrintToString(second.recorder().errors);
+  EXPECT_EQ(&*other->POWERLAW(1).IRXNCFG, x);
+  EXPECT_STREQ(other->POWERLAW(1).IRXNCFG.v(), "X");
+}
+
+// ---------------------------------------------------------------- bad input
+
+TEST(PowerLawBadInput, AReactionTheSetLacksIsMadeWithWarnings) {
+  Held h(R1(), With(kConcentrations, {{"IRXN", "R9"}}));
+  EXPECT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  const Names& warnings = h.session->recorder().warnings;
+  EXPECT_TRUE(Mentions(warnings, "RS1: array RXNPARAM has element (\"R9\")")) << testing::PrintToString(warnings);
+  EXPECT_TRUE(Mentions(warnings, "HOLDER: array K has element (\"R9\")")) << testing::PrintToString(warnings);
+}
+
+}  // namespace

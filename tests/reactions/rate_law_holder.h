@@ -1,0 +1,139 @@
+// The holder the rate-law models are driven in: a model of the tests' own
+// that stands for the per-reaction dispatcher and the reaction model around
+// it. It has what a rate law reaches by name: the reaction set (IRXNCFG),
+// the reaction's name, class, subclass and concentration type, the
+// configuration's index ICFG (always 1), the reaction state (T, P, and the
+// arrays over the set's phases and reactions, each of the element type the
+// rate laws' references name), the configuration models over {1}, one
+// concentration model per concentration type of the set (DRVFORCE) and the
+// class dispatchers. Like the dispatcher it holds one array per rate law,
+// which holds its model when the reaction's class is that law's and the
+// reaction is on, and it names its reaction set to every model it holds.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reactions/powerlawrxnrate.h"
+#include "tests/reactions/held_in_set.h"
+
+// The rate laws the holder switches: array, model type, the class text that
+// switches it in.
+#define QV_RATE_LAW_HOLDER_LAWS(LAW, M) LAW(M, POWERLAW, EQ_POWERLAWRXNRATE, "PowerLaw")
+
+#define QV_RATE_LAW_HOLDER_ARRAY(M, NAME, TYPE, CLASS) M(ARRAY, EQ_ARRAY_I, TYPE, NAME, nullptr, OWN(EQ_INTEGERSET))
+#define QV_RATE_LAW_HOLDER_PHASES OVER((*IRXNCFG).ACTIVEPHASE)
+#define QV_RATE_LAW_HOLDER_REACTIONS OVER((*IRXNCFG).RXNSET)
+
+#define QV_RATE_LAW_HOLDER_MEMBERS(M)                                                                     \
+  M(MEMBER, EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG>, IRXNCFG, nullptr)                                    \
+  M(MEMBER, EQ_STRINGPARAMETER, IRXN, nullptr)                                                            \
+  M(MEMBER, EQ_INTEGERPARAMETER, ICLS, nullptr)                                                           \
+  M(MEMBER, EQ_INTEGERPARAMETER, ISUBCLS, nullptr)                                                        \
+  M(MEMBER, EQ_INTEGERPARAMETER, IRXNCONCTYPE, nullptr)                                                   \
+  M(MEMBER, EQ_INTEGERPARAMETER, ICFG, nullptr)                                                           \
+  M(MEMBER, EQ_TEMPERATURE, T, nullptr)                                                                   \
+  M(MEMBER, EQ_PRESSURE, P, nullptr)                                                                      \
+  M(ARRAY, EQ_ARRAY_SS, EQ_MOLEFRACTION, Z, nullptr, QV_RATE_LAW_HOLDER_PHASES, OVER(ComponentList()))     \
+  M(ARRAY, EQ_ARRAY_S, EQ_DENS_MOL, RHO, nullptr, QV_RATE_LAW_HOLDER_PHASES)                               \
+  M(ARRAY, EQ_ARRAY_S, EQ_MOLWEIGHT, MW, nullptr, QV_RATE_LAW_HOLDER_PHASES)                               \
+  M(ARRAY, EQ_ARRAY_S, EQ_FRACTION, HOLDUP, nullptr, QV_RATE_LAW_HOLDER_PHASES)                            \
+  M(ARRAY, EQ_ARRAY_S, EQ_FRACTION, CATEFF, nullptr, QV_RATE_LAW_HOLDER_PHASES)                            \
+  M(ARRAY, EQ_ARRAY_S, EQ_POS_LARGE, K, nullptr, QV_RATE_LAW_HOLDER_REACTIONS)                             \
+  M(ARRAY, EQ_ARRAY_S, EQ_POS_LARGE, KREV, nullptr, QV_RATE_LAW_HOLDER_REACTIONS)                          \
+  M(ARRAY, EQ_ARRAY_S, EQ_NOTYPE, KEQ, nullptr, QV_RATE_LAW_HOLDER_REACTIONS)                              \
+  M(ARRAY, EQ_ARRAY_S, EQ_NOTYPE, LNKEQ, nullptr, QV_RATE_LAW_HOLDER_REACTIONS)                            \
+  M(ARRAY, EQ_ARRAY_S, EQ_POS_LARGE, DRVFORCETERM, nullptr, QV_RATE_LAW_HOLDER_REACTIONS)                  \
+  M(ARRAY, EQ_ARRAY_S, EQ_POS_LARGE, DRVFORCETERMREV, nullptr, QV_RATE_LAW_HOLDER_REACTIONS)               \
+  M(ARRAY, EQ_ARRAY_S, EQ_REACTION, RATE, nullptr, QV_RATE_LAW_HOLDER_REACTIONS)                           \
+  M(ARRAY, EQ_ARRAY_I, EQ_VEXRXNCFGMODEL, IRXNCFGMODEL, nullptr, OWN(EQ_INTEGERSET))                       \
+  M(ARRAY, EQ_ARRAY_I, EQ_MF2CONC, DRVFORCE, nullptr, OVER((*IRXNCFG).CONCTYPESET))                        \
+  M(ARRAY, EQ_ARRAY_I, EQ_VEXCLSDISTUNION, CLSDIST, nullptr, OVER((*IRXNCFG).CLSSET))                      \
+  QV_RATE_LAW_HOLDER_LAWS(QV_RATE_LAW_HOLDER_ARRAY, M)
+
+class RateLawHolder : public qv::Generated<RateLawHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(RateLawHolder, QV_RATE_LAW_HOLDER_MEMBERS)
+  void Statements(const qv::Assignments& set);
+};
+
+namespace reactiontests {
+
+// The 22 references every rate law reaches its holder by.
+inline const std::vector<std::string> kRateLawReferences = {
+    "CATEFF", "CLSDIST", "DRVFORCE", "DRVFORCETERM", "DRVFORCETERMREV", "HOLDUP", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL",
+    "IRXNCONCTYPE", "ISUBCLS", "K", "KEQ", "KREV", "LNKEQ", "MW", "P", "RATE", "RHO", "T", "Z"};
+
+// The first 27 members every rate law registers, as Driven::Registered
+// gives them: the global links, the references and the reaction set.
+inline const std::vector<std::string> kRateLawReferenceRows = {
+    "BAR_TO_N_M2 global EQ_Global<EQ_REALPARAMETER> -",
+    "C_TO_K global EQ_Global<EQ_REALPARAMETER> -",
+    "HR_TO_S global EQ_Global<EQ_REALPARAMETER> -",
+    "R global EQ_Global<EQ_REALPARAMETER> Ideal gas constant (kJ/kmol/k)",
+    "CATEFF external EQ_External<EQ_ARRAY_S<EQ_FRACTION,EQ_FRACTION> > -",
+    "CLSDIST external EQ_External<EQ_ARRAY_I<EQ_VEXCLSDISTUNION,EQ_VEXCLSDISTUNION> > -",
+    "DRVFORCE external EQ_External<EQ_ARRAY_I<EQ_MF2CONC,EQ_MF2CONC> > -",
+    "DRVFORCETERM external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
+    "DRVFORCETERMREV external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
+    "HOLDUP external EQ_External<EQ_ARRAY_S<EQ_FRACTION,EQ_FRACTION> > -",
+    "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
+    "ICLS external EQ_External<EQ_INTEGERPARAMETER> -",
+    "IRXN external EQ_External<EQ_STRINGPARAMETER> -",
+    "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
+    "IRXNCONCTYPE external EQ_External<EQ_INTEGERPARAMETER> -",
+    "ISUBCLS external EQ_External<EQ_INTEGERPARAMETER> -",
+    "K external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
+    "KEQ external EQ_External<EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE> > -",
+    "KREV external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
+    "LNKEQ external EQ_External<EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE> > -",
+    "MW external EQ_External<EQ_ARRAY_S<EQ_MOLWEIGHT,EQ_MOLWEIGHT> > -",
+    "P external EQ_External<EQ_PRESSURE> -",
+    "RATE external EQ_External<EQ_ARRAY_S<EQ_REACTION,EQ_REACTION> > -",
+    "RHO external EQ_External<EQ_ARRAY_S<EQ_DENS_MOL,EQ_DENS_MOL> > -",
+    "T external EQ_External<EQ_TEMPERATURE> -",
+    "Z external EQ_External<EQ_ARRAY_SS<EQ_MOLEFRACTION,EQ_MOLEFRACTION> > -",
+    "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
+};
+
+// The reaction set of the rate-law tests: components A, B and C, and the
+// reactions given, each of class `kind` in the vapour with concentration
+// type 1 (the vapour's molarities, or the basis given) and no heat of
+// reaction.
+inline ReactionSet RateLawSet(const std::string& kind, const std::vector<std::string>& reactions = {"R1"},
+                              const std::string& basis = "Molarity") {
+  ReactionSet r = ReactionSet().Class(kind);
+  for (const std::string& name : reactions)
+    r.Reaction(name, 1).Of(name, "PHASE", "Vapor").Set("RXNCONCTYPE(\"" + name + "\")", "1");
+  return r.Set("NCONCTYPE", "1")
+      .Set("ACTIVECONCTYPE(1, 1)", "Vapor")
+      .Set("ACTIVECONCTYPE(1, 2)", basis)
+      .Set("CALCHEATOFREACTION", "No");
+}
+
+// The holder as "HOLDER" on the set RS1, for reaction R1; `held` is the
+// path of the model whose rows are read ("POWERLAW(1)").
+struct InRateLawHolder : HeldInSet<RateLawHolder> {
+  InRateLawHolder(std::string heldPath, const ReactionSet& input, const Sets& holderValues = {},
+                  const Names& components = {"A", "B", "C"})
+      : HeldInSet(std::move(heldPath), input, WithReaction(holderValues), components) {}
+  static Sets WithReaction(Sets values) {
+    values.insert(values.begin(), {{"IRXNCFG", "RS1"}, {"IRXN", "R1"}});
+    return values;
+  }
+  // Sets a member of the reaction set, then drives the set and the holder.
+  bool Redrive(const std::string& path, const std::string& value) {
+    const bool done = setSession.Set(path, value) && setSession.Drive();
+    return session->Drive() && done;
+  }
+  // The same with a text outside the member's valid set, which is widened
+  // to the set text `valid` first, as a user's model could.
+  bool RedriveOutside(const std::string& path, const char* valid, const std::string& text) {
+    auto* member = dynamic_cast<EQ_VarParam*>(setSession.Find(path));
+    if (member == nullptr) return false;
+    EQ_Value widened(EQ_StrSetValue(valid), 0, zrk::kUserLevel, 0);
+    return member->AssignAttribute(zrk::Attribute::Valid, &widened) == EQ_AssignStatus::Ok && Redrive(path, text);
+  }
+};
+
+}  // namespace reactiontests
