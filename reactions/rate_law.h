@@ -20,6 +20,7 @@
 
 #include "flash/flash_emitter.h"
 #include "frame/generated.h"
+#include "reactions/calcconc.h"
 #include "reactions/calckeq.h"
 #include "reactions/mf2conc.h"
 #include "reactions/vexclsdistunion.h"
@@ -29,12 +30,8 @@
 
 namespace qv {
 
-// The reaction state's arrays as the rate laws reach them: per phase, per
-// reaction, per phase and component.
-using PhaseFractions = EQ_ARRAY_S<EQ_FRACTION, EQ_FRACTION>;
-using PhaseMolWeights = EQ_ARRAY_S<EQ_MOLWEIGHT, EQ_MOLWEIGHT>;
-using PhaseDensities = EQ_ARRAY_S<EQ_DENS_MOL, EQ_DENS_MOL>;
-using PhaseCompositions = EQ_ARRAY_SS<EQ_MOLEFRACTION, EQ_MOLEFRACTION>;
+// The reaction state's arrays over reaction names as the rate laws reach
+// them (those over phases are reactions/calcconc.h's).
 using ReactionTerms = EQ_ARRAY_S<EQ_POS_LARGE, EQ_POS_LARGE>;
 using ReactionRates = EQ_ARRAY_S<EQ_REACTION, EQ_REACTION>;
 
@@ -64,7 +61,7 @@ using ReactionRates = EQ_ARRAY_S<EQ_REACTION, EQ_REACTION>;
   M(EXTERNAL, qv::PerReaction, KEQ, nullptr)                              \
   M(EXTERNAL, qv::ReactionTerms, KREV, nullptr)                           \
   M(EXTERNAL, qv::PerReaction, LNKEQ, nullptr)                            \
-  M(EXTERNAL, qv::PhaseMolWeights, MW, nullptr)                           \
+  M(EXTERNAL, qv::PhaseMolarWeights, MW, nullptr)                         \
   M(EXTERNAL, EQ_PRESSURE, P, nullptr)                                    \
   M(EXTERNAL, qv::ReactionRates, RATE, nullptr)                           \
   M(EXTERNAL, qv::PhaseDensities, RHO, nullptr)                           \
