@@ -33,6 +33,7 @@
 #include "reactions/glhhwclsdist.h"
 #include "reactions/vexclsdistunion.h"
 #include "reactions/powerlawrxnrate.h"
+#include "reactions/glhhwrxnrate.h"
 #include "reactions/mf2conc.h"
 #include "reactions/calcconc.h"
 #include "reactions/calcdhrxn.h"

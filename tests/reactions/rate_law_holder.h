@@ -6,21 +6,26 @@
 // arrays over the set's phases and reactions, each of the element type the
 // rate laws' references name), the configuration models over {1}, one
 // concentration model per concentration type of the set (DRVFORCE) and the
-// class dispatchers. Like the dispatcher it holds one array per rate law,
-// which holds its model when the reaction's class is that law's and the
-// reaction is on, and it names its reaction set to every model it holds.
+// class dispatchers over the set's classes, each told its class and the
+// class's concentration type as the reaction model tells them. Like the
+// dispatcher it holds one array per rate law, which holds its model when
+// the reaction's class is that law's and the reaction is on, and it names
+// its reaction set to every model it holds.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "reactions/glhhwrxnrate.h"
 #include "reactions/powerlawrxnrate.h"
 #include "tests/reactions/held_in_set.h"
 
 // The rate laws the holder switches: array, model type, the class text that
 // switches it in.
-#define QV_RATE_LAW_HOLDER_LAWS(LAW, M) LAW(M, POWERLAW, EQ_POWERLAWRXNRATE, "PowerLaw")
+#define QV_RATE_LAW_HOLDER_LAWS(LAW, M)              \
+  LAW(M, POWERLAW, EQ_POWERLAWRXNRATE, "PowerLaw") \
+  LAW(M, GLHHW, EQ_GLHHWRXNRATE, "GLHHW")
 
 #define QV_RATE_LAW_HOLDER_ARRAY(M, NAME, TYPE, CLASS) M(ARRAY, EQ_ARRAY_I, TYPE, NAME, nullptr, OWN(EQ_INTEGERSET))
 #define QV_RATE_LAW_HOLDER_PHASES OVER((*IRXNCFG).ACTIVEPHASE)

@@ -80,6 +80,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
     {"GLHHWCLSDIST", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "ICLS", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"}},
     {"VEXCLSDISTUNION", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"}},
     {"POWERLAWRXNRATE", kRateLawReferences},
+    {"GLHHWRXNRATE", kRateLawReferences},
     {"PROPS_FLASH2_EXT", {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}},
     {"PROPS_FLASH2W_EXT",
      {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"}},
