@@ -58,22 +58,9 @@ struct Held : InRateLawHolder {
   explicit Held(const ReactionSet& input, const Sets& values = {}) : InRateLawHolder(kModel, input, values) {}
   EQ_VEXCLSDISTUNION& dispatcher() { return holder->CLSDIST(1); }
   EQ_GLHHWCLSDIST& model(int subclass = 1) { return dispatcher().GLHHW(subclass); }
-  // The equations of the container at `path`, as "name group".
-  Names OwnEquations(const std::string& path = kModel) const {
-    Names rows;
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == path) rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
-    return rows;
-  }
+  Names OwnEquations(const std::string& path = kModel) const { return InRateLawHolder::OwnEquations(path); }
   EQ_GLHHWCLSPARAM& block() { return (*set).CLSPARAM(1).GLHHW(1); }
-  // The tokens of the nth equation named so of the class model (the
-  // concentration models have equations of the same names).
-  Names OwnTokens(const std::string& name, int nth = 0) const {
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == kModel && e.name == name && nth-- == 0) return e.tokens;
-    ADD_FAILURE() << "no equation " << name << " in " << kModel;
-    return {};
-  }
+  Names OwnTokens(const std::string& name, int nth = 0) const { return InRateLawHolder::OwnTokens(kModel, name, nth); }
 };
 
 // ------------------------------------------------------------ the types alone
@@ -141,24 +128,10 @@ TEST(GlhhwDispatcher, RegistersItsMembersInOrder) {
 // Alone, neither reaches a reaction model: each reference is one error
 // naming it, the exit status is 1, and nothing crashes.
 TEST(GlhhwClassModel, AloneEachReportsItsReferences) {
-  const struct {
-    const char* type;
-    Names references;
-  } cases[] = {
-      {"GLHHWCLSDIST", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "ICLS", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"}},
-      {"VEXCLSDISTUNION", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"}},
-  };
-  for (const auto& c : cases) {
-    const testsupport::Output out = testsupport::Quorvel(std::string("show ") + c.type + " --components A,B");
-    EXPECT_EQ(out.status, 1) << out.text;
-    int errors = 0;
-    for (size_t at = out.text.find("\nerror: "); at != std::string::npos; at = out.text.find("\nerror: ", at + 1))
-      ++errors;
-    EXPECT_EQ(errors, static_cast<int>(c.references.size())) << c.type << "\n" << out.text;
-    for (const std::string& reference : c.references)
-      EXPECT_NE(out.text.find("error: reference " + reference + " has no enclosing container"), std::string::npos)
-          << c.type << " " << reference;
-  }
+  reactiontests::ExpectAloneReportsReferences(
+      "GLHHWCLSDIST", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "ICLS", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"});
+  reactiontests::ExpectAloneReportsReferences(
+      "VEXCLSDISTUNION", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"});
 }
 
 // ------------------------------------------------------------ the dispatcher

@@ -66,13 +66,7 @@ Sets With(const Sets& more) {
 struct Held : InRateLawHolder {
   explicit Held(const ReactionSet& input, const Sets& values = kValues) : InRateLawHolder("GLHHW(1)", input, values) {}
   EQ_GLHHWRXNRATE& model() { return holder->GLHHW(1); }
-  // The equations of the container at `path`, as "name group".
-  Names OwnEquations(const std::string& path = "GLHHW(1)") const {
-    Names rows;
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == path) rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
-    return rows;
-  }
+  Names OwnEquations(const std::string& path = "GLHHW(1)") const { return InRateLawHolder::OwnEquations(path); }
   std::vector<int> Counts() { return reactiontests::BookkeepingOf(model()); }
 };
 
@@ -80,47 +74,23 @@ struct Held : InRateLawHolder {
 
 TEST(Glhhw, RegistersItsMembersInOrder) {
   reactiontests::Driven d("GLHHWRXNRATE");
-  EXPECT_EQ(d.Registered(),
-            (Names{
-                "BAR_TO_N_M2 global EQ_Global<EQ_REALPARAMETER> -",
-                "C_TO_K global EQ_Global<EQ_REALPARAMETER> -",
-                "HR_TO_S global EQ_Global<EQ_REALPARAMETER> -",
-                "R global EQ_Global<EQ_REALPARAMETER> Ideal gas constant (kJ/kmol/k)",
-                "CATEFF external EQ_External<EQ_ARRAY_S<EQ_FRACTION,EQ_FRACTION> > -",
-                "CLSDIST external EQ_External<EQ_ARRAY_I<EQ_VEXCLSDISTUNION,EQ_VEXCLSDISTUNION> > -",
-                "DRVFORCE external EQ_External<EQ_ARRAY_I<EQ_MF2CONC,EQ_MF2CONC> > -",
-                "DRVFORCETERM external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
-                "DRVFORCETERMREV external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
-                "HOLDUP external EQ_External<EQ_ARRAY_S<EQ_FRACTION,EQ_FRACTION> > -",
-                "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
-                "ICLS external EQ_External<EQ_INTEGERPARAMETER> -",
-                "IRXN external EQ_External<EQ_STRINGPARAMETER> -",
-                "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
-                "IRXNCONCTYPE external EQ_External<EQ_INTEGERPARAMETER> -",
-                "ISUBCLS external EQ_External<EQ_INTEGERPARAMETER> -",
-                "K external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
-                "KEQ external EQ_External<EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE> > -",
-                "KREV external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
-                "LNKEQ external EQ_External<EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE> > -",
-                "MW external EQ_External<EQ_ARRAY_S<EQ_MOLWEIGHT,EQ_MOLWEIGHT> > -",
-                "P external EQ_External<EQ_PRESSURE> -",
-                "RATE external EQ_External<EQ_ARRAY_S<EQ_REACTION,EQ_REACTION> > -",
-                "RHO external EQ_External<EQ_ARRAY_S<EQ_DENS_MOL,EQ_DENS_MOL> > -",
-                "T external EQ_External<EQ_TEMPERATURE> -",
-                "Z external EQ_External<EQ_ARRAY_SS<EQ_MOLEFRACTION,EQ_MOLEFRACTION> > -",
-                "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
-                "DFC member EQ_REALVARIABLE Driving force constant for forward reaction",
-                "DFCREV member EQ_REALVARIABLE Driving force constant for reverse reaction",
-                "COMPDRVFORCETERM member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Driving force contribution of a "
-                "component",
-                "COMPDRVFORCETERMREV member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Reverse driving force "
-                "contribution of a component",
-                "ACTIVECOMPS member EQ_STRINGSET -",
-                "CONCUSER member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Concentration in user-specified units",
-                "DRVSCALE member EQ_REALVARIABLE Scaling factor for driving force",
-                "EQ_EQUILCALC_SET1 member EQ_INTEGERSET -",
-                "EQUILCALC member EQ_ARRAY_I<EQ_CALCKEQ,EQ_CALCKEQ> -",
-            }));
+  Names expected = reactiontests::kRateLawReferenceRows;
+  expected.insert(expected.end(),
+                  {
+                      "DFC member EQ_REALVARIABLE Driving force constant for forward reaction",
+                      "DFCREV member EQ_REALVARIABLE Driving force constant for reverse reaction",
+                      "COMPDRVFORCETERM member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Driving force "
+                      "contribution of a component",
+                      "COMPDRVFORCETERMREV member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Reverse driving "
+                      "force contribution of a component",
+                      "ACTIVECOMPS member EQ_STRINGSET -",
+                      "CONCUSER member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Concentration in user-specified "
+                      "units",
+                      "DRVSCALE member EQ_REALVARIABLE Scaling factor for driving force",
+                      "EQ_EQUILCALC_SET1 member EQ_INTEGERSET -",
+                      "EQUILCALC member EQ_ARRAY_I<EQ_CALCKEQ,EQ_CALCKEQ> -",
+                  });
+  EXPECT_EQ(d.Registered(), expected);
   EXPECT_STREQ(EQ_GLHHWRXNRATE::EQ_ContainerId(), "Model GLHHWRXNRATE\tV7.3");
   ASSERT_NE(d.session.root(), nullptr);
   EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("MODEL GLHHWRXNRATE\tV7.3"));
@@ -128,18 +98,7 @@ TEST(Glhhw, RegistersItsMembersInOrder) {
 }
 
 TEST(Glhhw, AloneReportsEachReference) {
-  const testsupport::Output out = testsupport::Quorvel("show GLHHWRXNRATE --components A,B");
-  EXPECT_EQ(out.status, 1) << out.text;
-  int errors = 0;
-  for (size_t at = out.text.find("\nerror: "); at != std::string::npos; at = out.text.find("\nerror: ", at + 1))
-    ++errors;
-  EXPECT_EQ(errors, 22) << out.text;
-  for (const char* reference : {"CATEFF", "CLSDIST", "DRVFORCE", "DRVFORCETERM", "DRVFORCETERMREV", "HOLDUP", "ICFG",
-                                "ICLS", "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "K", "KEQ", "KREV",
-                                "LNKEQ", "MW", "P", "RATE", "RHO", "T", "Z"})
-    EXPECT_NE(out.text.find(std::string("error: reference ") + reference + " has no enclosing container"),
-              std::string::npos)
-        << reference;
+  reactiontests::ExpectAloneReportsReferences("GLHHWRXNRATE", reactiontests::kRateLawReferences);
 }
 
 // SetDims sizes its four arrays, in declaration order, over their sets.

@@ -61,12 +61,7 @@ struct Held : InRateLawHolder {
       : InRateLawHolder("POWERLAW(1)", input, values) {}
   EQ_POWERLAWRXNRATE& model() { return holder->POWERLAW(1); }
   // The equations of the model itself, as "name group".
-  Names OwnEquations() const {
-    Names rows;
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == "POWERLAW(1)") rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
-    return rows;
-  }
+  Names OwnEquations() const { return InRateLawHolder::OwnEquations("POWERLAW(1)"); }
   std::vector<int> Counts() { return reactiontests::BookkeepingOf(model()); }
   // The value and derivatives of the nth equation named so.
   zrk::Evaluation Evaluate(const std::string& name, int nth = 0) const {
@@ -113,15 +108,7 @@ TEST(PowerLaw, RegistersItsMembersInOrder) {
 // Alone it reaches no dispatcher: each of its 22 references is an error
 // naming it, and nothing crashes.
 TEST(PowerLaw, AloneReportsEachReference) {
-  const testsupport::Output out = testsupport::Quorvel("show POWERLAWRXNRATE --components A,B");
-  EXPECT_EQ(out.status, 1) << out.text;
-  int errors = 0;
-  for (size_t at = out.text.find("\nerror: "); at != std::string::npos; at = out.text.find("\nerror: ", at + 1))
-    ++errors;
-  EXPECT_EQ(errors, 22) << out.text;
-  for (const std::string& reference : reactiontests::kRateLawReferences)
-    EXPECT_NE(out.text.find("error: reference " + reference + " has no enclosing container"), std::string::npos)
-        << reference;
+  reactiontests::ExpectAloneReportsReferences("POWERLAWRXNRATE", reactiontests::kRateLawReferences);
 }
 
 // SetDims sizes its own four arrays, in declaration order, over the set

@@ -20,6 +20,7 @@
 #include "reactions/glhhwrxnrate.h"
 #include "reactions/powerlawrxnrate.h"
 #include "tests/reactions/held_in_set.h"
+#include "tests/support/quorvel.h"
 
 // The rate laws the holder switches: array, model type, the class text that
 // switches it in.
@@ -101,6 +102,20 @@ inline const std::vector<std::string> kRateLawReferenceRows = {
     "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
 };
 
+// Shows TYPE alone, holding nothing: each of its references is one error
+// naming it, the exit status is 1, and nothing crashes.
+inline void ExpectAloneReportsReferences(const std::string& type, const std::vector<std::string>& references) {
+  const testsupport::Output out = testsupport::Quorvel("show " + type + " --components A,B");
+  EXPECT_EQ(out.status, 1) << out.text;
+  size_t errors = 0;
+  for (size_t at = out.text.find("\nerror: "); at != std::string::npos; at = out.text.find("\nerror: ", at + 1))
+    ++errors;
+  EXPECT_EQ(errors, references.size()) << type << "\n" << out.text;
+  for (const std::string& reference : references)
+    EXPECT_NE(out.text.find("error: reference " + reference + " has no enclosing container"), std::string::npos)
+        << type << " " << reference;
+}
+
 // The reaction set of the rate-law tests: components A, B and C, and the
 // reactions given, each of class `kind` in the vapour with concentration
 // type 1 (the vapour's molarities, or the basis given) and no heat of
@@ -125,6 +140,22 @@ struct InRateLawHolder : HeldInSet<RateLawHolder> {
   static Sets WithReaction(Sets values) {
     values.insert(values.begin(), {{"IRXNCFG", "RS1"}, {"IRXN", "R1"}});
     return values;
+  }
+  // The equations of the container at `path` ("POWERLAW(1)"), as "name
+  // group" (a call's without its element).
+  Names OwnEquations(const std::string& path) const {
+    Names rows;
+    for (const host::Report::Equation& e : report().equations)
+      if (e.container == path) rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
+    return rows;
+  }
+  // The tokens of the nth equation named so in the container at `path`
+  // (the concentration models have equations of the same names).
+  Names OwnTokens(const std::string& path, const std::string& name, int nth = 0) const {
+    for (const host::Report::Equation& e : report().equations)
+      if (e.container == path && e.name == name && nth-- == 0) return e.tokens;
+    ADD_FAILURE() << "no equation " << name << " in " << path;
+    return {};
   }
   // Sets a member of the reaction set, then drives the set and the holder.
   bool Redrive(const std::string& path, const std::string& value) {
