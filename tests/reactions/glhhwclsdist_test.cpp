@@ -241,6 +241,20 @@ TEST(GlhhwClassAssignments, TheLastMatchingConcentrationTypeWins) {
   EXPECT_EQ(h.model().ICLSCONCTYPE.v(), 2);
 }
 
+// No concentration type of the class's phase and basis: ICLSCONCTYPE keeps
+// its 0, and the concentrations reach a conversion model the reaction model
+// does not hold, made with a warning naming it.
+TEST(GlhhwClassAssignments, NoMatchingConcentrationTypeKeepsTheNumber) {
+  Held h(R1().Set(kBlock + "CBASIS", "Mole fraction"));
+  EXPECT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_FALSE(Mentions(h.Rows(), "6 ICLSCONCTYPE")) << testing::PrintToString(h.Rows());
+  EXPECT_EQ(h.model().ICLSCONCTYPE.v(), 0);
+  EXPECT_EQ(h.OwnTokens("EQ_Eqn3")[4], "var:DRVFORCE(0).CONC(\"A\")");
+  const Names& warnings = h.session->recorder().warnings;
+  EXPECT_TRUE(Mentions(warnings, "array DRVFORCE has element (0) outside its index sets"))
+      << testing::PrintToString(warnings);
+}
+
 // Partial pressures in N/sqm (in other letter case): each term's scale is
 // its adsorption constant at 25 C, and ADSSCALE the sum at one bar raised
 // to the adsorption power.

@@ -539,4 +539,18 @@ TEST_F(GlhhwDrive, TheClassAndItsReactionTogether) {
   EXPECT_TRUE(h.session->recorder().warnings.empty()) << testing::PrintToString(h.session->recorder().warnings);
 }
 
+// ---------------------------------------------------------------- bad input
+
+// A class without the reaction's subclass: the rate reaches an adsorption
+// model the dispatcher does not hold, made on demand with a warning naming
+// it, and the rate model still emits its ten equations.
+TEST(GlhhwBadInput, AMissingSubclassIsMadeWithAWarning) {
+  Held h(R1().Set("CLSPARAM(1).NSUBCLS", "0"));
+  EXPECT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  const Names& warnings = h.session->recorder().warnings;
+  EXPECT_TRUE(Mentions(warnings, "CLSDIST(1): array GLHHW has element (1) outside its index sets"))
+      << testing::PrintToString(warnings);
+  EXPECT_EQ(h.Counts()[1], 10);
+}
+
 }  // namespace
