@@ -134,6 +134,30 @@ TEST(GlhhwClassModel, AloneEachReportsItsReferences) {
       "VEXCLSDISTUNION", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"});
 }
 
+// The class model sizes its arrays over ACTIVECOMPS, ADSTERMSET and the
+// component list, in declaration order; a copy keeps them, its values and
+// its three bookkeeping integers.
+TEST(GlhhwClassModel, DimensionsItsArraysAndCopies) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_GLHHWCLSDIST& m = h.model();
+  std::vector<const EQ_Type*> arrays;
+  for (const zrk::DimRecord& d : reactiontests::SizedArrays(*h.session))
+    if (d.array->Owner() == &m) arrays.push_back(d.array);
+  EXPECT_EQ(arrays, (std::vector<const EQ_Type*>{&m.CONCUSER, &m.LNKADS, &m.KADS, &m.KADTERMSCALE,
+                                                 &m.ADSCOMPDRVFORCETERM}));
+  EXPECT_EQ(m.CONCUSER.ElementCount(), 2);
+  EXPECT_EQ(m.KADS.ElementCount(), 1);
+  EXPECT_EQ(m.ADSCOMPDRVFORCETERM.ElementCount(), 3);
+  EXPECT_EQ(h.dispatcher().GLHHW.ElementCount(), 1);
+  EQ_GLHHWCLSDIST copy(true);
+  copy = m;
+  EXPECT_EQ(copy.ICLSCONCTYPE.v(), 1);
+  EXPECT_EQ(copy.ADSCOMPDRVFORCETERM.ElementCount(), 3);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy), reactiontests::BookkeepingOf(m));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy)[1], 7);
+}
+
 // ------------------------------------------------------------ the dispatcher
 
 struct DispatchCase {

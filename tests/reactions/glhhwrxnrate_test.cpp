@@ -115,6 +115,12 @@ TEST(Glhhw, DimensionsItsArrays) {
   EXPECT_EQ(m.COMPDRVFORCETERMREV.ElementCount(), 3);
   EXPECT_EQ(m.CONCUSER.ElementCount(), 3);
   EXPECT_EQ(m.EQUILCALC.ElementCount(), 1);
+  // A copy keeps the arrays and the three bookkeeping integers.
+  EQ_GLHHWRXNRATE copy(true);
+  copy = m;
+  EXPECT_EQ(copy.CONCUSER.ElementCount(), 3);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy), reactiontests::BookkeepingOf(m));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy)[1], 15);
 }
 
 // ------------------------------------------------------------- assignments
