@@ -34,6 +34,7 @@
 #include "reactions/vexclsdistunion.h"
 #include "reactions/powerlawrxnrate.h"
 #include "reactions/glhhwrxnrate.h"
+#include "reactions/lhhwrxnrate.h"
 #include "reactions/mf2conc.h"
 #include "reactions/calcconc.h"
 #include "reactions/calcdhrxn.h"

@@ -59,14 +59,7 @@ void EQ_POWERLAWRXNRATE::Statements(const qv::Assignments& set) {
             EQ_POS_LARGE& k = at(*K);
             EQ_POS_LARGE& krev = at(*KREV);
             if (reversible()) {
-              if (qv::TextIs(reaction().REVPARAMCALC.v(), "User-Specified")) {
-                EQ_POWERLAWRXNPARAM& block = reaction().POWERLAW(1);
-                set.finite(23, DFC, qv::DrivingForceConstant(*this, block.AF, block.BF, block.CF, block.DF));
-                set.finite(24, DFCREV, qv::DrivingForceConstant(*this, block.AR, block.BR, block.CR, block.DR));
-                set.finite(25, krev, k.v());
-              } else {
-                qv::AssignAutomaticReverse(set, 26, *this);
-              }
+              qv::AssignReverseConstants(set, 23, *this, reaction().POWERLAW(1));
               qv::AssignReverseTerm(set, 29, *this);
             } else {
               qv::AssignIrreversible(set, 31, *this);

@@ -115,6 +115,16 @@ enum class RateLawKey {
   Irreversible_KREV,
   ReactionRate_ReacVol,
   ReactionRate_CatWt,
+  // The adsorption of an LHHW law: ln KADS(i) by its correlation and KADS(i)
+  // of each term, each term's powers of its components (a quotient equal
+  // to 1, or the power call), and the adsorption expression, 1 without
+  // terms.
+  LnKadsTerm,
+  KadsTerm,
+  AdsorptionPower_Quotient,
+  AdsorptionPower_Call,
+  NoAdsorptionTerms,
+  AdsExpressTerm,
 };
 
 template <class Table, RateLawKey Key>
@@ -185,6 +195,37 @@ double DrivingForceConstant(M& m, const EQ_REALVARIABLE& a, const EQ_REALVARIABL
   return std::exp(a.v() + b.v() / tk + c.v() * std::log(tk) + d.v() * tk);
 }
 
+// The reaction's element of one of the reaction state's arrays, on current
+// values.
+template <class M, class Array>
+auto& AtReaction(M& m, Array& array) {
+  return (*array)((*m.IRXN).v());
+}
+
+// Automatic reverse parameters, statements n to n + 2: DFC and DFCREV 1.0,
+// KREV(IRXN) := K(IRXN) / (KEQ(IRXN) + 1e-05).
+template <class M>
+void AssignAutomaticReverse(const Assignments& set, int n, M& m) {
+  set(n, m.DFC, 1.0);
+  set(n + 1, m.DFCREV, 1.0);
+  set.finite(n + 2, AtReaction(m, m.KREV), AtReaction(m, m.K).v() / (AtReaction(m, m.KEQ).v() + 1e-05));
+}
+
+// Statements n to n + 5 of a reversible reaction: for "User-Specified"
+// reverse parameters DFC and DFCREV from the correlations of the reaction's
+// class block and KREV(IRXN) := K(IRXN); for any other, DFC and DFCREV 1 and
+// KREV(IRXN) := K(IRXN) / (KEQ(IRXN) + 1e-05).
+template <class M, class Block>
+void AssignReverseConstants(const Assignments& set, int n, M& m, Block& block) {
+  if (TextIs(ReactionOf(m).REVPARAMCALC.v(), "User-Specified")) {
+    set.finite(n, m.DFC, DrivingForceConstant(m, block.AF, block.BF, block.CF, block.DF));
+    set.finite(n + 1, m.DFCREV, DrivingForceConstant(m, block.AR, block.BR, block.CR, block.DR));
+    set.finite(n + 2, AtReaction(m, m.KREV), AtReaction(m, m.K).v());
+  } else {
+    AssignAutomaticReverse(set, n + 3, m);
+  }
+}
+
 // Statement n: CONCUSER(c), the concentration of the reaction's type in the
 // reaction's unit, for each component of the model's ACTIVECOMPS.
 template <class M>
@@ -197,13 +238,18 @@ void AssignConcentrations(const Assignments& set, int n, M& m) {
                (concentrations.CONC(*c).v() - reaction.CONCUNITCONV2.v()) / reaction.CONCUNITCONV1.v());
 }
 
+// A component's power as it starts: (CONCUSER(c) + 1e-35) ^ exponent.
+template <class M>
+double PowerStart(M& m, const char* c, const EQ_REALVARIABLE& exponent) {
+  return std::pow(m.CONCUSER(c).v() + 1e-35, exponent.v());
+}
+
 // Statement n: each factor(c) := (CONCUSER(c) + 1e-35) ^ exponent(c) over a
 // set of the reaction's components.
 template <class M, class Factor, class Exponent>
 void AssignPowers(const Assignments& set, int n, M& m, const SUValue& components, Factor factor,
                   Exponent exponent) {
-  for (EQ_StringSetIter c(components); c.More(); c.Next())
-    set.finite(n, factor(*c), std::pow(m.CONCUSER(*c).v() + 1e-35, exponent(*c).v()));
+  for (EQ_StringSetIter c(components); c.More(); c.Next()) set.finite(n, factor(*c), PowerStart(m, *c, exponent(*c)));
 }
 
 // ----------------------------------------------------------------- equations
@@ -514,27 +560,11 @@ void NameEquilibriumModels(const Assignments& set, int n, M& m) {
   for (EQ_IntegerSetIter i(m.EQ_EQUILCALC_SET1.v()); i.More(); i.Next()) set(n, m.EQUILCALC(*i).IRXNCFG, m.IRXNCFG.v());
 }
 
-// The reaction's element of one of the reaction state's arrays, on current
-// values.
-template <class M, class Array>
-auto& AtReaction(M& m, Array& array) {
-  return (*array)((*m.IRXN).v());
-}
-
 // Statement n: DRVFORCETERM(IRXN) := the forward product x (DFC x (1 /
 // DRVSCALE)), with DFC as it stands.
 template <class M>
 void AssignForwardTerm(const Assignments& set, int n, M& m) {
   set.finite(n, AtReaction(m, m.DRVFORCETERM), ForwardFactorProduct(m, -1) * (m.DFC.v() * (1 / m.DRVSCALE.v())));
-}
-
-// Automatic reverse parameters, statements n to n + 2: DFC and DFCREV 1.0,
-// KREV(IRXN) := K(IRXN) / (KEQ(IRXN) + 1e-05).
-template <class M>
-void AssignAutomaticReverse(const Assignments& set, int n, M& m) {
-  set(n, m.DFC, 1.0);
-  set(n + 1, m.DFCREV, 1.0);
-  set.finite(n + 2, AtReaction(m, m.KREV), AtReaction(m, m.K).v() / (AtReaction(m, m.KEQ).v() + 1e-05));
 }
 
 // A reversible reaction's statements n and n + 1: the reverse powers, then

@@ -24,6 +24,7 @@ namespace {
 using reactiontests::InRateLawHolder;
 using reactiontests::Mentions;
 using reactiontests::ReactionSet;
+using reactiontests::EquationCase;
 using reactiontests::Sets;
 using Names = std::vector<std::string>;
 
@@ -58,7 +59,6 @@ struct Held : InRateLawHolder {
   explicit Held(const ReactionSet& input, const Sets& values = {}) : InRateLawHolder(kModel, input, values) {}
   EQ_VEXCLSDISTUNION& dispatcher() { return holder->CLSDIST(1); }
   EQ_GLHHWCLSDIST& model(int subclass = 1) { return dispatcher().GLHHW(subclass); }
-  Names OwnEquations(const std::string& path = kModel) const { return InRateLawHolder::OwnEquations(path); }
   EQ_GLHHWCLSPARAM& block() { return (*set).CLSPARAM(1).GLHHW(1); }
   Names OwnTokens(const std::string& name, int nth = 0) const { return InRateLawHolder::OwnTokens(kModel, name, nth); }
 };
@@ -332,14 +332,6 @@ TEST(GlhhwClassAssignments, PartialPressuresInBarKeepTheScales) {
 
 // ----------------------------------------------------------------- equations
 
-struct EquationCase {
-  const char* label;
-  ReactionSet input;
-  Names equations;  // the model's own, "name group"
-  int nonZeros;
-};
-void PrintTo(const EquationCase& c, std::ostream* os) { *os << c.label; }
-
 class GlhhwClassEquations : public testcalls::InProcessLibraries, public testing::WithParamInterface<EquationCase> {};
 
 // By hand: LnKadsTerm 11 operands (T and C_TO_K three times each),
@@ -350,13 +342,7 @@ TEST_P(GlhhwClassEquations, CountsAndBothPassesAgree) {
   const EquationCase& c = GetParam();
   Held h(c.input);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  EXPECT_EQ(h.OwnEquations(), c.equations);
-  const std::vector<int> counts = reactiontests::BookkeepingOf(h.model());
-  EXPECT_EQ(counts[1], static_cast<int>(c.equations.size()));
-  EXPECT_EQ(h.model().m_nonZeroCount, c.nonZeros);
-  EXPECT_EQ(counts[2], c.nonZeros) << "the expression pass's incidence";
-  for (const std::string& problem : host::PassProblems(*h.session)) ADD_FAILURE() << problem;
-  for (const std::string& problem : host::NumericProblems(*h.session)) ADD_FAILURE() << problem;
+  reactiontests::ExpectEquations(h, h.model(), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -365,11 +351,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  R1(),
                                  {"LnKadsTerm 1", "KadsTerm 1", "EQ_Eqn3 2", "EQ_Eqn3 2", "EQ_Eqn4 3", "EQ_Eqn4 3",
                                   "AdsExpressTerm 4"},
+                                 7,
                                  33},
                     EquationCase{"PowerProcedure",
                                  R1().Set("POWMETHOD", "Procedure"),
                                  {"LnKadsTerm 1", "KadsTerm 1", "EQ_Eqn3 2", "EQ_Eqn3 2", "EQ_Eqn5 3", "EQ_Eqn5 3",
                                   "AdsExpressTerm 4"},
+                                 7,
                                  33},
                     // B in both terms: one concentration, a power per term.
                     EquationCase{"TwoTermsShareAComponent",
@@ -377,9 +365,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"LnKadsTerm 1", "KadsTerm 1", "LnKadsTerm 1", "KadsTerm 1", "EQ_Eqn3 2",
                                   "EQ_Eqn3 2", "EQ_Eqn3 2", "EQ_Eqn4 3", "EQ_Eqn4 3", "EQ_Eqn4 3", "EQ_Eqn4 3",
                                   "AdsExpressTerm 4"},
+                                 12,
                                  2 * 13 + 3 * 4 + 4 * 3 + (3 + 3 + 3)},
-                    EquationCase{"NoTerm", WithoutTerms("0"), {"EQ_Eqn6 4"}, 1},
-                    EquationCase{"NegativeTermCount", WithoutTerms("-2"), {"EQ_Eqn6 4"}, 1}),
+                    EquationCase{"NoTerm", WithoutTerms("0"), {"EQ_Eqn6 4"}, 1, 1},
+                    EquationCase{"NegativeTermCount", WithoutTerms("-2"), {"EQ_Eqn6 4"}, 1, 1}),
     [](const auto& info) { return std::string(info.param.label); });
 
 const std::string kOwn = "var:" + kModel + ".";

@@ -25,6 +25,8 @@ using reactiontests::InRateLawHolder;
 using reactiontests::Mentions;
 using reactiontests::ReactionSet;
 using reactiontests::Sets;
+using reactiontests::StartCase;
+using reactiontests::EquationCase;
 using Names = std::vector<std::string>;
 
 const std::string kBlock = "CLSPARAM(1).GLHHW(1).";
@@ -66,7 +68,6 @@ Sets With(const Sets& more) {
 struct Held : InRateLawHolder {
   explicit Held(const ReactionSet& input, const Sets& values = kValues) : InRateLawHolder("GLHHW(1)", input, values) {}
   EQ_GLHHWRXNRATE& model() { return holder->GLHHW(1); }
-  Names OwnEquations(const std::string& path = "GLHHW(1)") const { return InRateLawHolder::OwnEquations(path); }
   std::vector<int> Counts() { return reactiontests::BookkeepingOf(model()); }
 };
 
@@ -170,47 +171,38 @@ TEST(GlhhwAssignments, IrreversibleStandardMolarityPerVolume) {
   EXPECT_EQ(h.model().DFCREV.v(), 0.0);
 }
 
-struct StartCase {
-  const char* label;
-  ReactionSet input;
-  Names present;  // rows ("n TARGET") that must run
-  Names absent;   // rows that must not
-};
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.label; }
-
 class GlhhwStarts : public testing::TestWithParam<StartCase> {};
 
 TEST_P(GlhhwStarts, RunTheirBranch) {
   const StartCase& c = GetParam();
-  Held h(c.input);
+  Held h(c.input, c.values);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  const Names rows = h.Rows();
-  for (const std::string& row : c.present)
-    EXPECT_TRUE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
-  for (const std::string& row : c.absent)
-    EXPECT_FALSE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
+  reactiontests::ExpectBranch(h.Rows(), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, GlhhwStarts,
     testing::Values(
-        StartCase{"PartialPressuresInNsqm", R1().Of("R1", "CBASIS", "Partial pressure"), {"20 DRVSCALE"}, {}},
+        StartCase{"PartialPressuresInNsqm", R1().Of("R1", "CBASIS", "Partial pressure"), kValues, {"20 DRVSCALE"},
+                  {}},
         StartCase{"PartialPressuresInBar", R1().Of("R1", "CBASIS", "Partial pressure").Of("R1", "PRESUNIT", "bar"),
-                  {},
-                  {"20 DRVSCALE"}},
-        StartCase{"Reference", R1().Of("R1", "KMETHOD", "Reference"), {"16 K(\"R1\")"}, {"15 K", "17 K"}},
+                  kValues, {}, {"20 DRVSCALE"}},
+        StartCase{"Reference", R1().Of("R1", "KMETHOD", "Reference"), kValues, {"16 K(\"R1\")"}, {"15 K", "17 K"}},
         StartCase{"ReversibleAutomatic",
                   Reversible("Automatic"),
+                  kValues,
                   {"5 EQ_EQUILCALC_SET1.INDEXSET0", "9 COMPDRVFORCETERMREV(\"C\").LOWER", "14 EQUILCALC(1).IRXNCFG",
                    "25 DFC", "26 DFCREV", "27 KREV(\"R1\")", "28 COMPDRVFORCETERMREV(\"A\")",
                    "28 COMPDRVFORCETERMREV(\"C\")", "29 DRVFORCETERMREV(\"R1\")"},
                   {"22 DFC", "24 KREV", "30 DFC", "32 KREV"}},
         StartCase{"ReversibleUserSpecified",
                   Reversible("User-Specified"),
+                  kValues,
                   {"22 DFC", "23 DFCREV", "24 KREV(\"R1\")", "28 COMPDRVFORCETERMREV(\"B\")",
                    "29 DRVFORCETERMREV(\"R1\")"},
                   {"14 EQUILCALC", "25 DFC", "27 KREV", "31 DRVFORCETERMREV"}},
-        StartCase{"PerCatalystWeight", R1().Of("R1", "RBASIS", "Cat-Wt"), {"34 RATE(\"R1\")"}, {"33 RATE"}}),
+        StartCase{"PerCatalystWeight", R1().Of("R1", "RBASIS", "Cat-Wt"), kValues, {"34 RATE(\"R1\")"},
+                  {"33 RATE"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Partial pressures in N/sqm with the exponents 1 and 2: 100000 x 100000^2,
@@ -314,14 +306,6 @@ TEST(GlhhwAssignments, AnotherRateBasisLeavesTheRate) {
 
 // ---------------------------------------------------------------- equations
 
-struct EquationCase {
-  const char* label;
-  ReactionSet input;
-  Names equations;  // the model's own, "name group"
-  int nonZeros;
-};
-void PrintTo(const EquationCase& c, std::ostream* os) { *os << c.label; }
-
 class GlhhwEquations : public testcalls::InProcessLibraries, public testing::WithParamInterface<EquationCase> {};
 
 // By hand: RateConstant 9 operands, each ConcU 4, each power 3 (a power
@@ -332,12 +316,7 @@ TEST_P(GlhhwEquations, CountsAndBothPassesAgree) {
   const EquationCase& c = GetParam();
   Held h(c.input);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  EXPECT_EQ(h.OwnEquations(), c.equations);
-  EXPECT_EQ(h.Counts()[1], static_cast<int>(c.equations.size()));
-  EXPECT_EQ(h.model().m_nonZeroCount, c.nonZeros);
-  EXPECT_EQ(h.Counts()[2], c.nonZeros) << "the expression pass's incidence";
-  for (const std::string& problem : host::PassProblems(*h.session)) ADD_FAILURE() << problem;
-  for (const std::string& problem : host::NumericProblems(*h.session)) ADD_FAILURE() << problem;
+  reactiontests::ExpectEquations(h, h.model(), c);
 }
 
 const Names kIrreversibleTail = {"DFTerm 4", "EQ_Eqn19 5", "EQ_Eqn20 5", "EQ_Eqn21 5", "ReactionRate 6"};
@@ -351,29 +330,29 @@ INSTANTIATE_TEST_SUITE_P(
     Options, GlhhwEquations,
     testing::Values(
         // The Part's ten equations.
-        EquationCase{"IrreversibleStandardMolarityPerVolume", R1(), Rows(kForward), 9 + 8 + 6 + 5 + 3 + 10},
+        EquationCase{"IrreversibleStandardMolarityPerVolume", R1(), Rows(kForward), 10, 9 + 8 + 6 + 5 + 3 + 10},
         EquationCase{"PowerProcedure", R1().Set("POWMETHOD", "Procedure"),
-                     Rows({"RateConstant 1", "ConcU 2", "ConcU 2", "EQ_Eqn8 3", "EQ_Eqn8 3"}), 41},
+                     Rows({"RateConstant 1", "ConcU 2", "ConcU 2", "EQ_Eqn8 3", "EQ_Eqn8 3"}), 10, 41},
         EquationCase{"PartialPressuresInNsqm", R1().Of("R1", "CBASIS", "Partial pressure"),
-                     Rows({"RateConstantP 1", "ConcU 2", "ConcU 2", "EQ_Eqn7 3", "EQ_Eqn7 3"}), 41},
+                     Rows({"RateConstantP 1", "ConcU 2", "ConcU 2", "EQ_Eqn7 3", "EQ_Eqn7 3"}), 10, 41},
         // nA + nF + nR + 6 + r: 3 + 2 + 3 + 6 + 1.
         EquationCase{"ReversibleAutomatic", Reversible("Automatic"),
                      {"RateConstant 1", "ConcU 2", "ConcU 2", "ConcU 2", "EQ_Eqn7 3", "EQ_Eqn7 3", "DFTerm 4",
                       "EQ_Eqn13 5", "EQ_Eqn14 5", "EQ_Eqn15 5", "EQ_Eqn16 5", "EQ_Eqn16 5", "EQ_Eqn16 5",
                       "DFTermrev 5", "ReactionRate 6"},
-                     9 + 12 + 6 + 5 + (1 + 1 + 3) + 9 + 6 + 10},
+                     15, 9 + 12 + 6 + 5 + (1 + 1 + 3) + 9 + 6 + 10},
         EquationCase{"ReversibleUserSpecified", Reversible("User-Specified"),
                      {"RateConstant 1", "ConcU 2", "ConcU 2", "ConcU 2", "EQ_Eqn7 3", "EQ_Eqn7 3", "DFTerm 4",
                       "DFConst 5", "DFConstRev 5", "RateConstantRev 5", "EQ_Eqn16 5", "EQ_Eqn16 5", "EQ_Eqn16 5",
                       "DFTermrev 5", "ReactionRate 6"},
-                     9 + 12 + 6 + 5 + (11 + 11 + 2) + 9 + 6 + 10},
+                     15, 9 + 12 + 6 + 5 + (11 + 11 + 2) + 9 + 6 + 10},
         EquationCase{"ReversibleProcedure", Reversible("Automatic").Set("POWMETHOD", "Procedure"),
                      {"RateConstant 1", "ConcU 2", "ConcU 2", "ConcU 2", "EQ_Eqn8 3", "EQ_Eqn8 3", "DFTerm 4",
                       "EQ_Eqn13 5", "EQ_Eqn14 5", "EQ_Eqn15 5", "EQ_Eqn17 5", "EQ_Eqn17 5", "EQ_Eqn17 5",
                       "DFTermrev 5", "ReactionRate 6"},
-                     9 + 12 + 6 + 5 + (1 + 1 + 3) + 9 + 6 + 10},
-        EquationCase{"PerCatalystWeight", R1().Of("R1", "RBASIS", "Cat-Wt"), Rows(kForward), 9 + 8 + 6 + 5 + 3 + 14},
-        EquationCase{"NoForwardComponents", R1(false), Rows({"RateConstant 1"}), 9 + 3 + 3 + 10}),
+                     15, 9 + 12 + 6 + 5 + (1 + 1 + 3) + 9 + 6 + 10},
+        EquationCase{"PerCatalystWeight", R1().Of("R1", "RBASIS", "Cat-Wt"), Rows(kForward), 10, 9 + 8 + 6 + 5 + 3 + 14},
+        EquationCase{"NoForwardComponents", R1(false), Rows({"RateConstant 1"}), 6, 9 + 3 + 3 + 10}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // An RBASIS outside its set: no rate equation, and the other groups keep

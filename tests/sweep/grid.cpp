@@ -76,6 +76,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
     {"CALCCONC", {"DRVFORCE", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "Z"}},
     {"CALCDHRXN", {"DHRXNCORR", "DHRXNCORRPHASE", "DHRXNREF", "HREACTION"}},
     {"CALCKEQ", {"CLSDIST", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ", "T"}},
+    {"LHHWRXNRATE", kRateLawReferences},
     {"MF2CONC", {"ICFG", "IRXNCFGMODEL", "P", "T"}},
     {"GLHHWCLSDIST", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "ICLS", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"}},
     {"VEXCLSDISTUNION", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"}},
