@@ -46,14 +46,12 @@ void EQ_LHHWRXNRATE::Statements(const qv::Assignments& set) {
               active += UnionFn77262104().Set();
               set(9, ACTIVECOMPS, EQ_SetValue(active));
             }
-            set(10, DRVSCALE.SPEC(), EQ_SpecType::Fixed);
-            set(11, DRVSCALE, 1.0);
+            qv::AssignFixedScale(set, 10, *this);
             set(12, ADSSCALE.SPEC(), EQ_SpecType::Fixed);
             set(13, ADSSCALE, 1.0);
             eachTerm([&](int i) { set(14, KADTERMSCALE(i).SPEC(), EQ_SpecType::Fixed); });
             eachTerm([&](int i) { set(15, KADTERMSCALE(i), 1.0); });
-            eachOf(rp.ACTIVECOMPS.v(), [&](const char* c) { set(16, COMPDRVFORCETERM(c).LOWER(), 0); });
-            eachOf(rp.ACTIVECOMPSREV.v(), [&](const char* c) { set(17, COMPDRVFORCETERMREV(c).LOWER(), 0); });
+            qv::AssignFactorBounds(set, 16, *this);
             eachOf(ACTIVECOMPS.v(), [&](const char* c) { set(18, CONCUSER(c).LOWER(), 0); });
             // Every component of the set is given in every term; the term's
             // own are computed (statement 27).
