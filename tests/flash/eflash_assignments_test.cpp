@@ -146,7 +146,8 @@ TEST(EflashAssignments, AnExtentFromTheGeneration) {
   Inputs in = SaltFixture();
   in.sets.push_back({"GEN(\"A\")", "0.5"});
   EflashRun run(in);
-  const Assignment* extent = flashtest::Find(OwnAssignments(run), 84);
+  const std::vector<Assignment> assignments = OwnAssignments(run);
+  const Assignment* extent = flashtest::Find(assignments, 84);
   ASSERT_NE(extent, nullptr);
   EXPECT_EQ(*extent, (Assignment{84, "EXT(2)", "", "double", "-0.5"}));
   EXPECT_EQ(run.flash->EXT(2).v(), -0.5);

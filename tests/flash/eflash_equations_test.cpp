@@ -4,6 +4,7 @@
 // incidence, and the rows evaluated through the test procedure libraries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -279,6 +280,22 @@ TEST(EflashEquations, SaltsOfTwoReactionsAndOfNone) {
   const host::Report::Equation* split = unnamed.equation("True_comp_salt");
   ASSERT_NE(split, nullptr);
   EXPECT_EQ(split->tokens.back(), "var:SF(0)");
+}
+
+// A flash component the chemistry does not list: its type, salt reaction,
+// coefficients and reactions are made where the equations reach them, with
+// warnings, and the flash emits as for a component of type "VLE".
+TEST(EflashEquations, AComponentTheChemistryLacks) {
+  EflashRun run(NamingC1(flashtest::SaltChemistry(), {"A", "S", "P", "M", "Q"}, {"A", "S", "P", "M", "X"}));
+  EXPECT_TRUE(run.driven);
+  const Names& warnings = run.session.recorder().warnings;
+  for (const char* array : {"CTYPE", "RXNSET"}) {
+    const std::string warning = std::string("C1: array ") + array + " has element (\"X\") outside its index sets";
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), warning), warnings.end())
+        << warning << testing::PrintToString(warnings);
+  }
+  EXPECT_EQ(Count(run, "True_comp"), 4);
+  EXPECT_EQ(Count(run, "Extent"), 5);
 }
 
 class EflashNumbers : public testcalls::InProcessLibraries {};
