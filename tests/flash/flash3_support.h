@@ -2,11 +2,14 @@
 // the choices their options offer and the argument lists of their calls.
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "flash/props_flash3.h"
+#include "tests/flash/call_arguments.h"
 #include "tests/flash/flash2w_support.h"
 
 namespace flashtest {
@@ -82,6 +85,50 @@ inline std::vector<Argument> FlashParameters(const std::vector<std::string>& c, 
   a.push_back(KeyTexts(keys));
   for (const char* output : {"DSID", "LOCK1", "LOCK2"}) a.push_back(Out(output));
   return a;
+}
+
+// The arguments of the local flash parameter call as one line of a call
+// table (tests/flash/call_arguments.h), with its damping constant.
+inline std::string FlashParameterLine(const char* damping) {
+  return std::string("T, P, X1[c], X2[c], Y[c], LF1, LF2, K1[c], K2[c], HL1, HL2, HV, RHOML1, RHOML2, RHOL1, RHOL2, "
+                     "RHOV, MWL1, MWL2, MWV, ") +
+         damping + ", LIQIDMETHOD, KEYCOMPSA[k] -> DSID, LOCK1, LOCK2";
+}
+
+// What the names of a three-phase flash's call table stand for in a run
+// over `in`: its components, segments S1 and S2, the key set of "0" and
+// `keys`.
+inline CallNames ThreePhaseNames(const Inputs& in, const std::vector<std::string>& keys) {
+  CallNames names;
+  names.components = in.components;
+  names.segments = {"S1", "S2"};
+  names.keys = {"0"};
+  names.keys.insert(names.keys.end(), keys.begin(), keys.end());
+  names.texts = {"RIGOR", "LIQIDMETHOD", "VALIDPHASES"};
+  return names;
+}
+
+// Every call of every choice of ThreePhaseMatrix over no, one and three
+// components, with key components where there are components, has the
+// arguments of its line of `table`, and every line is met. Run drives a
+// flash from Inputs; `path` places the names of the lines in it.
+template <class Run>
+void ExpectEveryCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption,
+                              std::function<std::string(const std::string&)> path = nullptr) {
+  std::set<int> seen;
+  for (int n : {0, 1, 3})
+    for (Inputs in : ThreePhaseMatrix(n, polymerOption)) {
+      const std::vector<std::string> keys = n == 3 ? std::vector<std::string>{"C", "A"}
+                                            : n == 1 ? std::vector<std::string>{"A"}
+                                                     : std::vector<std::string>{};
+      if (!keys.empty()) in.sets.push_back({"KEYCOMPS", n == 3 ? "C,A" : "A"});
+      SCOPED_TRACE(Describe(in));
+      Run run(in);
+      CallNames names = ThreePhaseNames(in, keys);
+      if (path) names.path = path;
+      ExpectTheArgumentsOfEveryCall(run.report, table, names, seen);
+    }
+  EXPECT_EQ(NotMet(table, seen), std::vector<int>{});
 }
 
 }  // namespace flashtest
