@@ -115,4 +115,19 @@ inline std::vector<int> NotMet(const std::vector<CallRow>& table, const std::set
   return out;
 }
 
+// Every call of a run of each of `runs` has the arguments of its line of
+// `table`, the names standing for what `names` makes of the run's inputs,
+// and every line is met. Run drives a flash from Inputs.
+template <class Run>
+void ExpectEveryCallAsItsLine(const std::vector<Inputs>& runs, const std::vector<CallRow>& table,
+                              const std::function<CallNames(const Inputs&)>& names) {
+  std::set<int> seen;
+  for (const Inputs& in : runs) {
+    SCOPED_TRACE(Describe(in));
+    Run run(in);
+    ExpectTheArgumentsOfEveryCall(run.report, table, names(in), seen);
+  }
+  EXPECT_EQ(NotMet(table, seen), std::vector<int>{});
+}
+
 }  // namespace flashtest

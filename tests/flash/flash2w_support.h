@@ -3,6 +3,7 @@
 // counts, and the residual of a recorded equation at given values.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "flash/props_flash2w.h"
 #include "runtime/evaluator.h"
+#include "tests/flash/call_arguments.h"
 #include "tests/flash/flash2_support.h"
 
 namespace flashtest {
@@ -132,6 +134,26 @@ inline void Value(host::Session& session, const std::string& path, double value)
   auto* v = dynamic_cast<EQ_VarParam*>(session.Find(path));
   ASSERT_NE(v, nullptr) << path;
   v->SetCurrentValue(value);
+}
+
+// Every call of every choice of FreeWaterMatrix over no, one and three
+// components has the arguments of its line of `table` (segments S1 and S2
+// where the flash has the polymer option), and every line is met. Run
+// drives a flash from Inputs; `path` places the names of the lines in it.
+template <class Run>
+void ExpectEveryFreeWaterCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption,
+                                       std::function<std::string(const std::string&)> path = nullptr) {
+  std::vector<Inputs> runs;
+  for (int n : {0, 1, 3})
+    for (const Inputs& in : FreeWaterMatrix(n, polymerOption)) runs.push_back(in);
+  ExpectEveryCallAsItsLine<Run>(runs, table, [&](const Inputs& in) {
+    CallNames names;
+    names.components = in.components;
+    if (polymerOption) names.segments = {"S1", "S2"};
+    names.texts = {"RIGOR"};
+    if (path) names.path = path;
+    return names;
+  });
 }
 
 }  // namespace flashtest

@@ -115,20 +115,20 @@ inline CallNames ThreePhaseNames(const Inputs& in, const std::vector<std::string
 template <class Run>
 void ExpectEveryCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption,
                               std::function<std::string(const std::string&)> path = nullptr) {
-  std::set<int> seen;
+  std::vector<Inputs> runs;
   for (int n : {0, 1, 3})
     for (Inputs in : ThreePhaseMatrix(n, polymerOption)) {
-      const std::vector<std::string> keys = n == 3 ? std::vector<std::string>{"C", "A"}
-                                            : n == 1 ? std::vector<std::string>{"A"}
-                                                     : std::vector<std::string>{};
-      if (!keys.empty()) in.sets.push_back({"KEYCOMPS", n == 3 ? "C,A" : "A"});
-      SCOPED_TRACE(Describe(in));
-      Run run(in);
-      CallNames names = ThreePhaseNames(in, keys);
-      if (path) names.path = path;
-      ExpectTheArgumentsOfEveryCall(run.report, table, names, seen);
+      if (n > 0) in.sets.push_back({"KEYCOMPS", n == 3 ? "C,A" : "A"});
+      runs.push_back(in);
     }
-  EXPECT_EQ(NotMet(table, seen), std::vector<int>{});
+  ExpectEveryCallAsItsLine<Run>(runs, table, [&](const Inputs& in) {
+    const size_t n = in.components.size();
+    CallNames names = ThreePhaseNames(in, n == 3 ? std::vector<std::string>{"C", "A"}
+                                      : n == 1 ? std::vector<std::string>{"A"}
+                                               : std::vector<std::string>{});
+    if (path) names.path = path;
+    return names;
+  });
 }
 
 }  // namespace flashtest
