@@ -133,6 +133,19 @@ TEST(Flash2Entr, MembersInTheirOrder) {
   EXPECT_EQ(run.flash->Sigma88033528(), 0.75);
 }
 
+// Each member's class: the two-phase flash's and the entropies with their
+// parameter handles.
+TEST(Flash2Entr, EachMemberHasItsClass) {
+  EntrRun run;
+  flashtest::ExpectMemberClasses(run.report, "",
+                                 flashtest::With(flashtest::TwoPhaseMemberClasses(),
+                                                 {{"S", "EQ_ENTR_MOL"},
+                                                  {"SL", "EQ_ENTR_MOL_LIQ"},
+                                                  {"SV", "EQ_ENTR_MOL_VAP"},
+                                                  {"DSID_ENTR_VAP", "EQ_NOTYPE"},
+                                                  {"DSID_ENTR_LIQ", "EQ_NOTYPE"}}));
+}
+
 TEST(Flash2Entr, Statements) {
   EntrRun run;
   std::vector<std::string> recorded;

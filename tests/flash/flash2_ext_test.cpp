@@ -109,6 +109,16 @@ TEST(Flash2Ext, MembersAndWhatTheirReferencesAre) {
   EXPECT_FALSE(flash.ContainerDerivesFrom("Model PROPS_FLASH2\tV7.3"));
 }
 
+// Each member's class: the two-phase flash's, the state it reaches in the
+// holder by reference.
+TEST(Flash2Ext, EachMemberHasItsClass) {
+  HolderRun run;
+  flashtest::ExpectMemberClasses(
+      run.report, "FLASH.",
+      flashtest::WithReferences(flashtest::TwoPhaseMemberClasses(),
+                                {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}));
+}
+
 TEST(Flash2Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {
   HolderRun run;
   std::vector<std::string> statements;

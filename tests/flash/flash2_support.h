@@ -186,6 +186,78 @@ inline void ExpectMemberClasses(const host::Report& report, const std::string& p
   EXPECT_EQ(registered, expected);
 }
 
+using MemberClasses = std::vector<std::pair<std::string, std::string>>;
+
+// The class of a reference to a holder's member of class `type`.
+inline std::string Reference(const std::string& type) {
+  return "EQ_External<" + type + (type.back() == '>' ? " >" : ">");
+}
+
+// A members table as the external-state sister has it: the members named in
+// `reached` are references to the holder's, those in `dropped` are left out.
+inline MemberClasses WithReferences(const MemberClasses& members, const std::set<std::string>& reached,
+                                    const std::set<std::string>& dropped = {}) {
+  MemberClasses out;
+  for (const auto& [name, cls] : members)
+    if (dropped.count(name) == 0) out.emplace_back(name, reached.count(name) != 0 ? Reference(cls) : cls);
+  return out;
+}
+
+// The same with `added` members.
+inline MemberClasses With(MemberClasses members, const MemberClasses& added) {
+  members.insert(members.end(), added.begin(), added.end());
+  return members;
+}
+
+// The two-phase flash's members and their classes.
+inline MemberClasses TwoPhaseMemberClasses() {
+  return {
+      {"GLOBALFLASHBASIS", "EQ_Global<EQ_FLASHMODE>"},
+      {"GLOBALFLASHSMOOTHTOL", "EQ_Global<EQ_FLASHSMOOTHTOL>"},
+      {"GLOBALPROPDAMPING", "EQ_Global<EQ_ONOFF>"},
+      {"GLOBALPROPMODE", "EQ_Global<EQ_PROPERTYMODE>"},
+      {"P_MAX", "EQ_Global<EQ_REALPARAMETER>"},
+      {"P_MIN", "EQ_Global<EQ_REALPARAMETER>"},
+      {"T_MAX", "EQ_Global<EQ_REALPARAMETER>"},
+      {"T_MIN", "EQ_Global<EQ_REALPARAMETER>"},
+      {"PROPMODE", "EQ_PROPERTYMODE"},
+      {"EFFTYPE", "EQ_EFFICTYPE"},
+      {"FLASHBASIS", "EQ_FLASHMODE"},
+      {"PROPDAMPING", "EQ_ONOFF"},
+      {"FLASHSMOOTHTOL", "EQ_FLASHSMOOTHTOL"},
+      {"T", "EQ_TEMPERATURE"},
+      {"P", "EQ_PRESSURE"},
+      {"X", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"Y", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"Z", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"LF", "EQ_LIQFRACTION"},
+      {"VF", "EQ_VAPFRACTION"},
+      {"VFR", "EQ_VAPFRACTION_WIDE"},
+      {"H", "EQ_ENTH_MOL"},
+      {"HL", "EQ_ENTH_MOL_LIQ"},
+      {"HV", "EQ_ENTH_MOL_VAP"},
+      {"RHOL", "EQ_DENS_MOL_LIQ"},
+      {"RHOV", "EQ_DENS_MOL_VAP"},
+      {"MWL", "EQ_MOLWEIGHT"},
+      {"MWV", "EQ_MOLWEIGHT"},
+      {"EFF", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
+      {"YIN", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"RESID", "EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE>"},
+      {"K", "EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>"},
+      {"RHOML", "EQ_DENS_MASS_LIQ"},
+      {"VFACTOR", "EQ_PHASEFACTOR"},
+      {"LFACTOR", "EQ_PHASEFACTOR"},
+      {"ZFACTOR", "EQ_NOTYPE"},
+      {"DSID", "EQ_NOTYPE"},
+      {"POLYMERPROP", "EQ_YESNO"},
+      {"SEGMENTS", "EQ_STRINGSET"},
+      {"ZMOMC", "EQ_ZMOM_MASS"},
+      {"SFLOWC", "EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>"},
+      {"SMOMC", "EQ_SMOM_MASS"},
+      {"VALIDPHASES", "EQ_STRINGPARAMETER"},
+  };
+}
+
 inline std::string Describe(const Inputs& in) {
   std::string text = std::to_string(in.components.size()) + " components";
   for (const auto& [path, value] : in.sets) text += ", " + path + "=" + value;

@@ -180,6 +180,21 @@ std::vector<std::string> Recorded(const host::Report& report) {
 }
 
 // The free-water flash's statements, number for number.
+// Each member's class: the free-water flash's and the entropies with their
+// parameter handles.
+TEST(Flash2WEntr, EachMemberHasItsClass) {
+  EntrRun run;
+  flashtest::ExpectMemberClasses(run.report, "",
+                                 flashtest::With(flashtest::FreeWaterMemberClasses(),
+                                                 {{"S", "EQ_ENTR_MOL"},
+                                                  {"SL1", "EQ_ENTR_MOL_LIQ"},
+                                                  {"SL2", "EQ_ENTR_MOL_LIQ"},
+                                                  {"SV", "EQ_ENTR_MOL_VAP"},
+                                                  {"DSID_ENTR_VAP", "EQ_NOTYPE"},
+                                                  {"DSID_ENTR_LIQ1", "EQ_NOTYPE"},
+                                                  {"DSID_ENTR_WAT", "EQ_NOTYPE"}}));
+}
+
 TEST(Flash2WEntr, Statements) {
   for (const auto& sets : std::vector<std::vector<std::pair<std::string, std::string>>>{
            {}, {{"POLYMERPROP", "yes"}, {"GLOBALPROPMODE", "Local"}}, {{"MWW", "18.5"}}}) {

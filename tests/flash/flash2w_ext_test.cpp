@@ -207,6 +207,18 @@ TEST(Flash2WExt, MembersAndWhatTheirReferencesAre) {
   EXPECT_EQ(empty.flash->Sigma88621712(), 0.0);
 }
 
+// Each member's class: the free-water flash's but the polymer members, the
+// state it reaches in the holder by reference.
+TEST(Flash2WExt, EachMemberHasItsClass) {
+  HolderRun run;
+  flashtest::ExpectMemberClasses(
+      run.report, "FLASH.",
+      flashtest::WithReferences(flashtest::FreeWaterMemberClasses(),
+                                {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1",
+                                 "X2", "Y"},
+                                {"POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"}));
+}
+
 TEST(Flash2WExt, StatementsSetTheHoldersBoundsAndLeaveItsState) {
   Inputs in;
   in.components = kAWB;

@@ -218,6 +218,21 @@ std::vector<std::string> Recorded(const host::Report& report) {
 
 // The three-phase flash's statements, number for number; the entropies and
 // their handles get none.
+// Each member's class: the three-phase flash's and the entropies with
+// their parameter handles.
+TEST(Flash3Entr, EachMemberHasItsClass) {
+  EntrRun run;
+  flashtest::ExpectMemberClasses(run.report, "",
+                                 flashtest::With(flashtest::ThreePhaseMemberClasses(),
+                                                 {{"S", "EQ_ENTR_MOL"},
+                                                  {"SL1", "EQ_ENTR_MOL_LIQ"},
+                                                  {"SL2", "EQ_ENTR_MOL_LIQ"},
+                                                  {"SV", "EQ_ENTR_MOL_VAP"},
+                                                  {"DSID_ENTR_VAP", "EQ_NOTYPE"},
+                                                  {"DSID_ENTR_LIQ1", "EQ_NOTYPE"},
+                                                  {"DSID_ENTR_LIQ2", "EQ_NOTYPE"}}));
+}
+
 TEST(Flash3Entr, Statements) {
   for (const auto& sets : std::vector<std::vector<std::pair<std::string, std::string>>>{
            {}, {{"POLYMERPROP", "yes"}, {"GLOBALPROPMODE", "Local"}}, {{"KEYCOMPS", "B,A"}}}) {

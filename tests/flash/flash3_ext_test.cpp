@@ -254,6 +254,18 @@ TEST(Flash3Ext, MembersAndWhatTheirReferencesAre) {
   EXPECT_EQ(empty.flash->Sigma88264024(), 0.0);
 }
 
+// Each member's class: the three-phase flash's but the polymer members, the
+// state it reaches in the holder by reference.
+TEST(Flash3Ext, EachMemberHasItsClass) {
+  HolderRun run;
+  flashtest::ExpectMemberClasses(
+      run.report, "FLASH.",
+      flashtest::WithReferences(flashtest::ThreePhaseMemberClasses(),
+                                {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1",
+                                 "X2", "Y"},
+                                {"POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"}));
+}
+
 TEST(Flash3Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {
   Inputs in;
   in.components = kABC;

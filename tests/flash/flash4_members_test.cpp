@@ -134,9 +134,7 @@ TEST(Flash4Members, RegisteredInTableOrderWithTheirDescriptions) {
 // Each member's class, as the members tables give it; a reference is the
 // runtime's reference to the type of the holder's property.
 TEST(Flash4Members, EachMemberHasItsClass) {
-  const auto Reference = [](const std::string& type) {
-    return "EQ_External<" + type + (type.back() == '>' ? " >" : ">");
-  };
+  using flashtest::Reference;
   Flash4Run run;
   flashtest::ExpectMemberClasses(run.report, "FLASH.", {
       {"GLOBALFLASHBASIS", "EQ_Global<EQ_FLASHMODE>"},
