@@ -153,7 +153,7 @@ TEST(LleExt, MembersAndWhatTheirReferencesAre) {
 TEST(LleExt, EachMemberHasItsClass) {
   HolderRun run;
   flashtest::MemberClasses expected =
-      flashtest::WithReferences(eqtest::LleMemberClasses(), {"HL1", "HL2", "LF1", "LF2", "P", "T", "X1", "X2"});
+      flashtest::WithReferences(eqtest::LleMemberClasses(), eqtest::TwoLiquidsReferences());
   for (auto& [name, cls] : expected)
     if (name == "KLLSPEC" || name == "KLLBASIS") cls += "_EXT";
   flashtest::ExpectMemberClasses(run.report, "BLOCK.", expected);

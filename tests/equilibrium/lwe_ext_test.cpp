@@ -127,7 +127,7 @@ TEST(LweExt, EachMemberHasItsClass) {
   HolderRun run(Three());
   flashtest::ExpectMemberClasses(
       run.report, "BLOCK.",
-      flashtest::WithReferences(eqtest::LweMemberClasses(), {"HL1", "HL2", "LF1", "LF2", "P", "T", "X1", "X2"}));
+      flashtest::WithReferences(eqtest::LweMemberClasses(), eqtest::TwoLiquidsReferences()));
 }
 
 TEST(LweExt, TheBlockSizesItsOwnArraysOnly) {

@@ -138,12 +138,12 @@ TEST(Flash2Entr, MembersInTheirOrder) {
 TEST(Flash2Entr, EachMemberHasItsClass) {
   EntrRun run;
   flashtest::ExpectMemberClasses(run.report, "",
-                                 flashtest::With(flashtest::TwoPhaseMemberClasses(),
+                                 flashtest::Join({flashtest::TwoPhaseMemberClasses(),
                                                  {{"S", "EQ_ENTR_MOL"},
                                                   {"SL", "EQ_ENTR_MOL_LIQ"},
                                                   {"SV", "EQ_ENTR_MOL_VAP"},
                                                   {"DSID_ENTR_VAP", "EQ_NOTYPE"},
-                                                  {"DSID_ENTR_LIQ", "EQ_NOTYPE"}}));
+                                                  {"DSID_ENTR_LIQ", "EQ_NOTYPE"}}}));
 }
 
 TEST(Flash2Entr, Statements) {

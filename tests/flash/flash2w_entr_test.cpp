@@ -185,14 +185,7 @@ std::vector<std::string> Recorded(const host::Report& report) {
 TEST(Flash2WEntr, EachMemberHasItsClass) {
   EntrRun run;
   flashtest::ExpectMemberClasses(run.report, "",
-                                 flashtest::With(flashtest::FreeWaterMemberClasses(),
-                                                 {{"S", "EQ_ENTR_MOL"},
-                                                  {"SL1", "EQ_ENTR_MOL_LIQ"},
-                                                  {"SL2", "EQ_ENTR_MOL_LIQ"},
-                                                  {"SV", "EQ_ENTR_MOL_VAP"},
-                                                  {"DSID_ENTR_VAP", "EQ_NOTYPE"},
-                                                  {"DSID_ENTR_LIQ1", "EQ_NOTYPE"},
-                                                  {"DSID_ENTR_WAT", "EQ_NOTYPE"}}));
+                                 flashtest::Join({flashtest::FreeWaterMemberClasses(), flashtest::EntropyClasses("WAT")}));
 }
 
 TEST(Flash2WEntr, Statements) {

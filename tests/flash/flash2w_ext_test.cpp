@@ -214,9 +214,8 @@ TEST(Flash2WExt, EachMemberHasItsClass) {
   flashtest::ExpectMemberClasses(
       run.report, "FLASH.",
       flashtest::WithReferences(flashtest::FreeWaterMemberClasses(),
-                                {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1",
-                                 "X2", "Y"},
-                                {"POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"}));
+                                flashtest::VapourAndTwoLiquidsReferences(),
+                                flashtest::PolymerNames()));
 }
 
 TEST(Flash2WExt, StatementsSetTheHoldersBoundsAndLeaveItsState) {
@@ -412,8 +411,7 @@ const std::vector<flashtest::CallRow> kCallLines = {
 // the flash's own members below it, the members its references reach in
 // the holder.
 TEST(Flash2WExt, EveryCallHasTheArgumentsOfItsSite) {
-  const std::set<std::string> reached = {"HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P",
-                                         "RHOV", "T", "VF", "X1", "X2", "Y"};
+  const std::set<std::string> reached = flashtest::VapourAndTwoLiquidsReferences();
   flashtest::ExpectEveryFreeWaterCallAsItsLine<HolderRun>(kCallLines, false, [&](const std::string& name) {
     return reached.count(name) != 0 ? name : "FLASH." + name;
   });

@@ -223,14 +223,7 @@ std::vector<std::string> Recorded(const host::Report& report) {
 TEST(Flash3Entr, EachMemberHasItsClass) {
   EntrRun run;
   flashtest::ExpectMemberClasses(run.report, "",
-                                 flashtest::With(flashtest::ThreePhaseMemberClasses(),
-                                                 {{"S", "EQ_ENTR_MOL"},
-                                                  {"SL1", "EQ_ENTR_MOL_LIQ"},
-                                                  {"SL2", "EQ_ENTR_MOL_LIQ"},
-                                                  {"SV", "EQ_ENTR_MOL_VAP"},
-                                                  {"DSID_ENTR_VAP", "EQ_NOTYPE"},
-                                                  {"DSID_ENTR_LIQ1", "EQ_NOTYPE"},
-                                                  {"DSID_ENTR_LIQ2", "EQ_NOTYPE"}}));
+                                 flashtest::Join({flashtest::ThreePhaseMemberClasses(), flashtest::EntropyClasses("LIQ2")}));
 }
 
 TEST(Flash3Entr, Statements) {

@@ -261,9 +261,8 @@ TEST(Flash3Ext, EachMemberHasItsClass) {
   flashtest::ExpectMemberClasses(
       run.report, "FLASH.",
       flashtest::WithReferences(flashtest::ThreePhaseMemberClasses(),
-                                {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1",
-                                 "X2", "Y"},
-                                {"POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"}));
+                                flashtest::VapourAndTwoLiquidsReferences(),
+                                flashtest::PolymerNames()));
 }
 
 TEST(Flash3Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {
@@ -519,8 +518,7 @@ const std::vector<flashtest::CallRow> kCallLines = {
 // the flash's own members below it, the members its references reach in
 // the holder.
 TEST(Flash3Ext, EveryCallHasTheArgumentsOfItsSite) {
-  const std::set<std::string> reached = {"HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P",
-                                         "RHOV", "T", "VF", "X1", "X2", "Y"};
+  const std::set<std::string> reached = flashtest::VapourAndTwoLiquidsReferences();
   flashtest::ExpectEveryCallAsItsLine<HolderRun>(kCallLines, false, [&](const std::string& name) {
     return reached.count(name) != 0 ? name : "FLASH." + name;
   });
