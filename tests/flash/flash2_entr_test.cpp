@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flash/props_flash2_entr.h"
+#include "tests/flash/flash2_calls.h"
 #include "tests/flash/flash2_support.h"
 #include "tests/procedures/test_calls.h"
 
@@ -144,6 +145,11 @@ TEST(Flash2Entr, EachMemberHasItsClass) {
                                                   {"SV", "EQ_ENTR_MOL_VAP"},
                                                   {"DSID_ENTR_VAP", "EQ_NOTYPE"},
                                                   {"DSID_ENTR_LIQ", "EQ_NOTYPE"}}}));
+}
+
+// Every call of every choice has its site's arguments, element by element.
+TEST(Flash2Entr, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryTwoPhaseCallAsItsLine<EntrRun>(flashtest::TwoPhaseEntropyCallLines());
 }
 
 TEST(Flash2Entr, Statements) {

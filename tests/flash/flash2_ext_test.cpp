@@ -11,6 +11,7 @@
 
 #include "basekit/generic.h"
 #include "flash/props_flash2_ext.h"
+#include "tests/flash/flash2_calls.h"
 #include "tests/flash/flash2_support.h"
 #include "tests/procedures/test_calls.h"
 #include "tests/support/quorvel.h"
@@ -117,6 +118,18 @@ TEST(Flash2Ext, EachMemberHasItsClass) {
       run.report, "FLASH.",
       flashtest::WithReferences(flashtest::TwoPhaseMemberClasses(),
                                 {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}));
+}
+
+// Every call of every choice has the arguments of the two-phase flash's
+// site under its own id, element by element: the flash's own members below
+// it, the members its references reach in the holder.
+TEST(Flash2Ext, EveryCallHasTheArgumentsOfItsSite) {
+  std::map<int, int> ids;
+  for (const auto& [plain, held] : flashtest::ExternalStateIds()) ids[held] = plain;
+  const std::set<std::string> reached = {"HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"};
+  flashtest::ExpectEveryTwoPhaseCallAsItsLine<HolderRun>(
+      flashtest::Renumbered(flashtest::TwoPhaseCallLines(), ids),
+      [&](const std::string& name) { return reached.count(name) != 0 ? name : "FLASH." + name; });
 }
 
 TEST(Flash2Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {
