@@ -69,15 +69,15 @@ inline std::vector<Argument> ExpectedArguments(const std::string& row, const Cal
       } else if (last == ']') {
         const std::string array = names.path(item.substr(0, item.size() - 3));
         const char over = item[item.size() - 2];
-        const std::vector<std::string>& set = over == 'c' ? names.components
+        const std::vector<std::string>& set = over == 'c'   ? names.components
                                               : over == 's' ? names.segments
                                                             : names.keys;
         Argument a = Over(direction, array, set);
         if (over == 'k') a.type = "text";
         out.push_back(a);
       } else if (last == ')') {
-        out.push_back({direction, "real", {}, {names.path(item.substr(0, item.size() - 3)) + "(\"" + component + "\")"},
-                       ""});
+        out.push_back(
+            {direction, "real", {}, {names.path(item.substr(0, item.size() - 3)) + "(\"" + component + "\")"}, ""});
       } else {
         out.push_back({direction, names.texts.count(item) != 0 ? "text" : "real", {}, {names.path(item)}, ""});
       }
@@ -115,18 +115,30 @@ inline std::vector<int> NotMet(const std::vector<CallRow>& table, const std::set
   return out;
 }
 
-// Every call of a run of each of `runs` has the arguments of its line of
-// `table`, the names standing for what `names` makes of the run's inputs,
-// and every line is met. Run drives a flash from Inputs.
+using NamePath = std::function<std::string(const std::string&)>;
+
+// The path of a name in a flash held as FLASH: the members it reaches in
+// the holder, named in `reached`, are the holder's; its own lie below it.
+inline NamePath HeldFlashPath(const std::set<std::string>& reached) {
+  return [reached](const std::string& name) { return reached.count(name) != 0 ? name : "FLASH." + name; };
+}
+
+// Every call of every run of `matrix` over no, one and three components has
+// the arguments of its line of `table`, and every line is met: `names` says
+// what the names of the lines stand for in a run, `path` (where given)
+// places them. Run drives a flash from Inputs.
 template <class Run>
-void ExpectEveryCallAsItsLine(const std::vector<Inputs>& runs, const std::vector<CallRow>& table,
-                              const std::function<CallNames(const Inputs&)>& names) {
+void ExpectEveryCallAsItsLine(const std::function<std::vector<Inputs>(int)>& matrix, const std::vector<CallRow>& table,
+                              const std::function<CallNames(const Inputs&)>& names, const NamePath& path) {
   std::set<int> seen;
-  for (const Inputs& in : runs) {
-    SCOPED_TRACE(Describe(in));
-    Run run(in);
-    ExpectTheArgumentsOfEveryCall(run.report, table, names(in), seen);
-  }
+  for (int n : {0, 1, 3})
+    for (const Inputs& in : matrix(n)) {
+      SCOPED_TRACE(Describe(in));
+      Run run(in);
+      CallNames named = names(in);
+      if (path) named.path = path;
+      ExpectTheArgumentsOfEveryCall(run.report, table, named, seen);
+    }
   EXPECT_EQ(NotMet(table, seen), std::vector<int>{});
 }
 

@@ -103,24 +103,20 @@ inline std::vector<CallRow> TwoPhaseEntropyCallLines() {
   return lines;
 }
 
-// Every call of every choice of OptionMatrix over no, one and three
-// components has the arguments of its line of `table`, and every line is
-// met. Run drives a flash from Inputs; `path` places the names of the lines
-// in it.
+// Every call of every choice of OptionMatrix has the arguments of its
+// line of `table` (tests/flash/call_arguments.h).
 template <class Run>
-void ExpectEveryTwoPhaseCallAsItsLine(const std::vector<CallRow>& table,
-                                      std::function<std::string(const std::string&)> path = nullptr) {
-  std::vector<Inputs> runs;
-  for (int n : {0, 1, 3})
-    for (const Inputs& in : OptionMatrix(n)) runs.push_back(in);
-  ExpectEveryCallAsItsLine<Run>(runs, table, [&](const Inputs& in) {
-    CallNames names;
-    names.components = in.components;
-    names.segments = in.segments;
-    names.texts = {"VALIDPHASES"};
-    if (path) names.path = path;
-    return names;
-  });
+void ExpectEveryTwoPhaseCallAsItsLine(const std::vector<CallRow>& table, const NamePath& path = nullptr) {
+  ExpectEveryCallAsItsLine<Run>(
+      OptionMatrix, table,
+      [](const Inputs& in) {
+        CallNames names;
+        names.components = in.components;
+        names.segments = in.segments;
+        names.texts = {"VALIDPHASES"};
+        return names;
+      },
+      path);
 }
 
 }  // namespace flashtest

@@ -126,10 +126,9 @@ TEST(Flash2Ext, EachMemberHasItsClass) {
 TEST(Flash2Ext, EveryCallHasTheArgumentsOfItsSite) {
   std::map<int, int> ids;
   for (const auto& [plain, held] : flashtest::ExternalStateIds()) ids[held] = plain;
-  const std::set<std::string> reached = {"HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"};
   flashtest::ExpectEveryTwoPhaseCallAsItsLine<HolderRun>(
       flashtest::Renumbered(flashtest::TwoPhaseCallLines(), ids),
-      [&](const std::string& name) { return reached.count(name) != 0 ? name : "FLASH." + name; });
+      flashtest::HeldFlashPath({"HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}));
 }
 
 TEST(Flash2Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {

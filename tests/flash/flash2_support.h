@@ -241,6 +241,15 @@ inline std::set<std::string> PolymerNames() {
   for (const auto& [name, cls] : PolymerClasses()) names.insert(name);
   return names;
 }
+inline MemberClasses KeyComponentClasses() {
+  return {
+      {"LLSTABILITYCHECK", "EQ_ONOFF"},
+      {"KEYCOMPS", "EQ_STRINGSET"},
+      {"EQ_KEYCOMPSA_SET1", "EQ_STRINGSET"},
+      {"KEYCOMPSA", "EQ_ARRAY_S<EQ_STRINGPARAMETER,EQ_STRINGPARAMETER>"},
+      {"LIQIDMETHOD", "EQ_LIQIDMETHODPARAM"},
+  };
+}
 inline MemberClasses VapourAndTwoLiquidsClasses() {
   return {
       {"T", "EQ_TEMPERATURE"},

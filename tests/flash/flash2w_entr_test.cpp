@@ -184,8 +184,8 @@ std::vector<std::string> Recorded(const host::Report& report) {
 // parameter handles.
 TEST(Flash2WEntr, EachMemberHasItsClass) {
   EntrRun run;
-  flashtest::ExpectMemberClasses(run.report, "",
-                                 flashtest::Join({flashtest::FreeWaterMemberClasses(), flashtest::EntropyClasses("WAT")}));
+  flashtest::ExpectMemberClasses(
+      run.report, "", flashtest::Join({flashtest::FreeWaterMemberClasses(), flashtest::EntropyClasses("WAT")}));
 }
 
 TEST(Flash2WEntr, Statements) {

@@ -411,10 +411,8 @@ const std::vector<flashtest::CallRow> kCallLines = {
 // the flash's own members below it, the members its references reach in
 // the holder.
 TEST(Flash2WExt, EveryCallHasTheArgumentsOfItsSite) {
-  const std::set<std::string> reached = flashtest::VapourAndTwoLiquidsReferences();
-  flashtest::ExpectEveryFreeWaterCallAsItsLine<HolderRun>(kCallLines, false, [&](const std::string& name) {
-    return reached.count(name) != 0 ? name : "FLASH." + name;
-  });
+  flashtest::ExpectEveryFreeWaterCallAsItsLine<HolderRun>(
+      kCallLines, false, flashtest::HeldFlashPath(flashtest::VapourAndTwoLiquidsReferences()));
 }
 
 TEST(Flash2WExt, TheFreeWaterFlashsEquationsOnTheHoldersState) {

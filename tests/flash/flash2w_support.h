@@ -136,24 +136,22 @@ inline void Value(host::Session& session, const std::string& path, double value)
   v->SetCurrentValue(value);
 }
 
-// Every call of every choice of FreeWaterMatrix over no, one and three
-// components has the arguments of its line of `table` (segments S1 and S2
-// where the flash has the polymer option), and every line is met. Run
-// drives a flash from Inputs; `path` places the names of the lines in it.
+// Every call of every choice of FreeWaterMatrix has the arguments of its
+// line of `table` (tests/flash/call_arguments.h), over the segments S1 and
+// S2 where the flash has the polymer option.
 template <class Run>
 void ExpectEveryFreeWaterCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption,
-                                       std::function<std::string(const std::string&)> path = nullptr) {
-  std::vector<Inputs> runs;
-  for (int n : {0, 1, 3})
-    for (const Inputs& in : FreeWaterMatrix(n, polymerOption)) runs.push_back(in);
-  ExpectEveryCallAsItsLine<Run>(runs, table, [&](const Inputs& in) {
-    CallNames names;
-    names.components = in.components;
-    if (polymerOption) names.segments = {"S1", "S2"};
-    names.texts = {"RIGOR"};
-    if (path) names.path = path;
-    return names;
-  });
+                                       const NamePath& path = nullptr) {
+  ExpectEveryCallAsItsLine<Run>(
+      [&](int n) { return FreeWaterMatrix(n, polymerOption); }, table,
+      [&](const Inputs& in) {
+        CallNames names;
+        names.components = in.components;
+        if (polymerOption) names.segments = {"S1", "S2"};
+        names.texts = {"RIGOR"};
+        return names;
+      },
+      path);
 }
 
 // The free-water flash's members and their classes.

@@ -222,8 +222,8 @@ std::vector<std::string> Recorded(const host::Report& report) {
 // their parameter handles.
 TEST(Flash3Entr, EachMemberHasItsClass) {
   EntrRun run;
-  flashtest::ExpectMemberClasses(run.report, "",
-                                 flashtest::Join({flashtest::ThreePhaseMemberClasses(), flashtest::EntropyClasses("LIQ2")}));
+  flashtest::ExpectMemberClasses(
+      run.report, "", flashtest::Join({flashtest::ThreePhaseMemberClasses(), flashtest::EntropyClasses("LIQ2")}));
 }
 
 TEST(Flash3Entr, Statements) {

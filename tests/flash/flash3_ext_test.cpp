@@ -518,10 +518,8 @@ const std::vector<flashtest::CallRow> kCallLines = {
 // the flash's own members below it, the members its references reach in
 // the holder.
 TEST(Flash3Ext, EveryCallHasTheArgumentsOfItsSite) {
-  const std::set<std::string> reached = flashtest::VapourAndTwoLiquidsReferences();
-  flashtest::ExpectEveryCallAsItsLine<HolderRun>(kCallLines, false, [&](const std::string& name) {
-    return reached.count(name) != 0 ? name : "FLASH." + name;
-  });
+  flashtest::ExpectEveryCallAsItsLine<HolderRun>(
+      kCallLines, false, flashtest::HeldFlashPath(flashtest::VapourAndTwoLiquidsReferences()));
 }
 
 TEST(Flash3Ext, TheThreePhaseFlashsEquationsOnTheHoldersState) {

@@ -108,27 +108,24 @@ inline CallNames ThreePhaseNames(const Inputs& in, const std::vector<std::string
   return names;
 }
 
-// Every call of every choice of ThreePhaseMatrix over no, one and three
-// components, with key components where there are components, has the
-// arguments of its line of `table`, and every line is met. Run drives a
-// flash from Inputs; `path` places the names of the lines in it.
+// Every call of every choice of ThreePhaseMatrix, with key components
+// where there are components, has the arguments of its line of `table`
+// (tests/flash/call_arguments.h).
 template <class Run>
-void ExpectEveryCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption,
-                              std::function<std::string(const std::string&)> path = nullptr) {
-  std::vector<Inputs> runs;
-  for (int n : {0, 1, 3})
-    for (Inputs in : ThreePhaseMatrix(n, polymerOption)) {
-      if (n > 0) in.sets.push_back({"KEYCOMPS", n == 3 ? "C,A" : "A"});
-      runs.push_back(in);
-    }
-  ExpectEveryCallAsItsLine<Run>(runs, table, [&](const Inputs& in) {
-    const size_t n = in.components.size();
-    CallNames names = ThreePhaseNames(in, n == 3 ? std::vector<std::string>{"C", "A"}
-                                      : n == 1 ? std::vector<std::string>{"A"}
-                                               : std::vector<std::string>{});
-    if (path) names.path = path;
-    return names;
-  });
+void ExpectEveryCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption, const NamePath& path = nullptr) {
+  const auto keys = [](size_t n) {
+    return n == 3   ? std::vector<std::string>{"C", "A"}
+           : n == 1 ? std::vector<std::string>{"A"}
+                    : std::vector<std::string>{};
+  };
+  ExpectEveryCallAsItsLine<Run>(
+      [&](int n) {
+        std::vector<Inputs> runs = ThreePhaseMatrix(n, polymerOption);
+        if (n > 0)
+          for (Inputs& in : runs) in.sets.push_back({"KEYCOMPS", n == 3 ? "C,A" : "A"});
+        return runs;
+      },
+      table, [&](const Inputs& in) { return ThreePhaseNames(in, keys(in.components.size())); }, path);
 }
 
 // The three-phase flash's members and their classes.
@@ -141,12 +138,8 @@ inline MemberClasses ThreePhaseMemberClasses() {
                 {"RIGOR", "EQ_STRINGPARAMETER"},
                 {"PROPDAMPING", "EQ_ONOFF"},
                 {"FLASHSMOOTHTOL", "EQ_FLASHSMOOTHTOL"},
-                {"LLSTABILITYCHECK", "EQ_ONOFF"},
-                {"KEYCOMPS", "EQ_STRINGSET"},
-                {"KEYCOMPSA", "EQ_ARRAY_S<EQ_STRINGPARAMETER,EQ_STRINGPARAMETER>"},
-                {"EQ_KEYCOMPSA_SET1", "EQ_STRINGSET"},
-                {"LIQIDMETHOD", "EQ_LIQIDMETHODPARAM"},
                 {"VALIDPHASES", "EQ_STRINGPARAMETER"}},
+               KeyComponentClasses(),
                VapourAndTwoLiquidsClasses(),
                {{"EFF1", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
                 {"EFF2", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
