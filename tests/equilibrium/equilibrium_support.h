@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,6 +174,86 @@ inline bool CallMovingAnInput(host::Session& session, const host::Report& report
     return status >= 0;
   }
   return false;
+}
+
+// The runs of members both blocks share: the flash links less the damping
+// link, and the two liquids.
+inline flashtest::MemberClasses BlockLinkClasses() {
+  flashtest::MemberClasses links;
+  for (const auto& member : flashtest::FlashLinkClasses())
+    if (member.first != "GLOBALPROPDAMPING") links.push_back(member);
+  return links;
+}
+inline flashtest::MemberClasses TwoLiquidsClasses() {
+  return {
+      {"T", "EQ_TEMPERATURE"},
+      {"P", "EQ_PRESSURE"},
+      {"X1", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"X2", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"Z", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"LF1", "EQ_FRACTION"},
+      {"LF2", "EQ_FRACTION"},
+      {"H", "EQ_ENTH_MOL"},
+      {"HL1", "EQ_ENTH_MOL_LIQ"},
+      {"HL2", "EQ_ENTH_MOL_LIQ"},
+      {"RHOL1", "EQ_DENS_MOL_LIQ"},
+      {"RHOL2", "EQ_DENS_MOL_LIQ"},
+      {"MWL1", "EQ_MOLWEIGHT"},
+      {"MWL2", "EQ_MOLWEIGHT"},
+  };
+}
+// What the external-state blocks reach in their holder.
+inline std::set<std::string> TwoLiquidsReferences() { return {"HL1", "HL2", "LF1", "LF2", "P", "T", "X1", "X2"}; }
+
+// The liquid-free-water block's members and their classes.
+inline flashtest::MemberClasses LweMemberClasses() {
+  return flashtest::Join({BlockLinkClasses(),
+                          {{"MWW", "EQ_Global<EQ_REALPARAMETER>"},
+                           {"WATERID", "EQ_Global<EQ_STRINGPARAMETER>"},
+                           {"PROPMODE", "EQ_PROPERTYMODE"},
+                           {"FLASHBASIS", "EQ_FLASHMODE"},
+                           {"FLASHSMOOTHTOL", "EQ_FLASHSMOOTHTOL"}},
+                          TwoLiquidsClasses(),
+                          {{"EFF", "EQ_POS_SMALL"},
+                           {"KLW", "EQ_K_VALUE"},
+                           {"RHOML1", "EQ_DENS_MASS_LIQ"},
+                           {"RHOML2", "EQ_DENS_MASS_LIQ"},
+                           {"L1FACTOR", "EQ_PHASEFACTOR"},
+                           {"L2FACTOR", "EQ_PHASEFACTOR"},
+                           {"ZFACTOR", "EQ_NOTYPE"},
+                           {"DSID", "EQ_NOTYPE"}},
+                          flashtest::PolymerClasses()});
+}
+
+// The liquid-liquid block's members and their classes.
+inline flashtest::MemberClasses LleMemberClasses() {
+  return flashtest::Join({BlockLinkClasses(),
+                          {{"C_TO_K", "EQ_Global<EQ_REALPARAMETER>"},
+                           {"GLOBALLLSTABILITYCHECK", "EQ_Global<EQ_ONOFF>"},
+                           {"PROPMODE", "EQ_PROPERTYMODE"},
+                           {"FLASHBASIS", "EQ_FLASHMODE"},
+                           {"FLASHSMOOTHTOL", "EQ_FLASHSMOOTHTOL"},
+                           {"KLLSPEC", "EQ_KLLSPECTYPE_PROPS_LLE"},
+                           {"KLLBASIS", "EQ_KLLBASISTYPE_PROPS_LLE"}},
+                          flashtest::KeyComponentClasses(),
+                          TwoLiquidsClasses(),
+                          {{"EFF", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
+                           {"KLL_A", "EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE>"},
+                           {"KLL_B", "EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE>"},
+                           {"KLL_C", "EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE>"},
+                           {"KLL_D", "EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE>"},
+                           {"K", "EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>"},
+                           {"RHOML1", "EQ_DENS_MASS_LIQ"},
+                           {"RHOML2", "EQ_DENS_MASS_LIQ"},
+                           {"LOCK1", "EQ_NOTYPE"},
+                           {"LOCK2", "EQ_NOTYPE"},
+                           {"L1FACTOR", "EQ_PHASEFACTOR"},
+                           {"L2FACTOR", "EQ_PHASEFACTOR"},
+                           {"ZFACTOR", "EQ_NOTYPE"},
+                           {"DSID", "EQ_NOTYPE"},
+                           {"MWC", "EQ_ARRAY_S<EQ_MOLWEIGHT,EQ_MOLWEIGHT>"},
+                           {"VLSTDC", "EQ_ARRAY_S<EQ_VOL_MOL_LIQ,EQ_VOL_MOL_LIQ>"}},
+                          flashtest::PolymerClasses()});
 }
 
 }  // namespace eqtest

@@ -148,6 +148,17 @@ TEST(LleExt, MembersAndWhatTheirReferencesAre) {
   EXPECT_FALSE(block.ContainerDerivesFrom("Model PROPS_LLE\tV7.3"));
 }
 
+// Each member's class: the liquid-liquid block's with option types of its
+// own, the state it reaches in the holder by reference.
+TEST(LleExt, EachMemberHasItsClass) {
+  HolderRun run;
+  flashtest::MemberClasses expected =
+      flashtest::WithReferences(eqtest::LleMemberClasses(), eqtest::TwoLiquidsReferences());
+  for (auto& [name, cls] : expected)
+    if (name == "KLLSPEC" || name == "KLLBASIS") cls += "_EXT";
+  flashtest::ExpectMemberClasses(run.report, "BLOCK.", expected);
+}
+
 TEST(LleExt, TheBlockSizesItsOwnArraysOnly) {
   Inputs in;
   in.sets = {{"SEGMENTS", "S1,S2"}, {"KEYCOMPS", "C"}};

@@ -78,47 +78,7 @@ TEST(LweBlock, RegisteredInTableOrderWithTheirDescriptions) {
 // Each member's class, as the members table gives it.
 TEST(LweBlock, EachMemberHasItsClass) {
   LweRun run;
-  flashtest::ExpectMemberClasses(run.report, "", {
-      {"GLOBALFLASHBASIS", "EQ_Global<EQ_FLASHMODE>"},
-      {"GLOBALFLASHSMOOTHTOL", "EQ_Global<EQ_FLASHSMOOTHTOL>"},
-      {"GLOBALPROPMODE", "EQ_Global<EQ_PROPERTYMODE>"},
-      {"MWW", "EQ_Global<EQ_REALPARAMETER>"},
-      {"P_MAX", "EQ_Global<EQ_REALPARAMETER>"},
-      {"P_MIN", "EQ_Global<EQ_REALPARAMETER>"},
-      {"T_MAX", "EQ_Global<EQ_REALPARAMETER>"},
-      {"T_MIN", "EQ_Global<EQ_REALPARAMETER>"},
-      {"WATERID", "EQ_Global<EQ_STRINGPARAMETER>"},
-      {"PROPMODE", "EQ_PROPERTYMODE"},
-      {"FLASHBASIS", "EQ_FLASHMODE"},
-      {"FLASHSMOOTHTOL", "EQ_FLASHSMOOTHTOL"},
-      {"T", "EQ_TEMPERATURE"},
-      {"P", "EQ_PRESSURE"},
-      {"X1", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
-      {"X2", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
-      {"Z", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
-      {"LF1", "EQ_FRACTION"},
-      {"LF2", "EQ_FRACTION"},
-      {"H", "EQ_ENTH_MOL"},
-      {"HL1", "EQ_ENTH_MOL_LIQ"},
-      {"HL2", "EQ_ENTH_MOL_LIQ"},
-      {"RHOL1", "EQ_DENS_MOL_LIQ"},
-      {"RHOL2", "EQ_DENS_MOL_LIQ"},
-      {"MWL1", "EQ_MOLWEIGHT"},
-      {"MWL2", "EQ_MOLWEIGHT"},
-      {"EFF", "EQ_POS_SMALL"},
-      {"KLW", "EQ_K_VALUE"},
-      {"RHOML1", "EQ_DENS_MASS_LIQ"},
-      {"RHOML2", "EQ_DENS_MASS_LIQ"},
-      {"L1FACTOR", "EQ_PHASEFACTOR"},
-      {"L2FACTOR", "EQ_PHASEFACTOR"},
-      {"ZFACTOR", "EQ_NOTYPE"},
-      {"DSID", "EQ_NOTYPE"},
-      {"POLYMERPROP", "EQ_YESNO"},
-      {"SEGMENTS", "EQ_STRINGSET"},
-      {"ZMOMC", "EQ_ZMOM_MASS"},
-      {"SFLOWC", "EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>"},
-      {"SMOMC", "EQ_SMOM_MASS"},
-  });
+  flashtest::ExpectMemberClasses(run.report, "", eqtest::LweMemberClasses());
 }
 
 TEST(LweBlock, NothingRegisteredUntilConstruct) {

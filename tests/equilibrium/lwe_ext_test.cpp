@@ -121,6 +121,15 @@ TEST(LweExt, MembersAndWhatTheirReferencesAre) {
   EXPECT_FALSE(block.ContainerDerivesFrom("Model PROPS_LWE\tV7.3"));
 }
 
+// Each member's class: the liquid-free-water block's, the state it reaches
+// in the holder by reference.
+TEST(LweExt, EachMemberHasItsClass) {
+  HolderRun run(Three());
+  flashtest::ExpectMemberClasses(
+      run.report, "BLOCK.",
+      flashtest::WithReferences(eqtest::LweMemberClasses(), eqtest::TwoLiquidsReferences()));
+}
+
 TEST(LweExt, TheBlockSizesItsOwnArraysOnly) {
   for (int segments : {0, 2}) {
     Inputs in = Three();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/flash/flash2_calls.h"
 #include "tests/flash/flash2_support.h"
 #include "tests/procedures/test_calls.h"
 
@@ -121,6 +122,11 @@ TEST(Flash2Calls, ThePolymerOptionReadTwoWays) {
   flashtest::ExpectThePolymerReadings<Flash2Run>(
       cases, {"ProcedurePH", "Proc_flashPH", "Proc_flashPHPol", "Loc_flash2_par", "Rig_enth_mol_liq", "EQ_Eqn20"},
       kABC);
+}
+
+// Every call of every choice has its site's arguments, element by element.
+TEST(Flash2Calls, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryTwoPhaseCallAsItsLine<Flash2Run>(flashtest::TwoPhaseCallLines());
 }
 
 TEST(Flash2Calls, BothPassesAgreeOverEveryChoice) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flash/props_flash2_entr.h"
+#include "tests/flash/flash2_calls.h"
 #include "tests/flash/flash2_support.h"
 #include "tests/procedures/test_calls.h"
 
@@ -131,6 +132,24 @@ TEST(Flash2Entr, MembersInTheirOrder) {
   }
   EXPECT_EQ(run.flash->Sigma88033216(), 1.0);
   EXPECT_EQ(run.flash->Sigma88033528(), 0.75);
+}
+
+// Each member's class: the two-phase flash's and the entropies with their
+// parameter handles.
+TEST(Flash2Entr, EachMemberHasItsClass) {
+  EntrRun run;
+  flashtest::ExpectMemberClasses(run.report, "",
+                                 flashtest::Join({flashtest::TwoPhaseMemberClasses(),
+                                                 {{"S", "EQ_ENTR_MOL"},
+                                                  {"SL", "EQ_ENTR_MOL_LIQ"},
+                                                  {"SV", "EQ_ENTR_MOL_VAP"},
+                                                  {"DSID_ENTR_VAP", "EQ_NOTYPE"},
+                                                  {"DSID_ENTR_LIQ", "EQ_NOTYPE"}}}));
+}
+
+// Every call of every choice has its site's arguments, element by element.
+TEST(Flash2Entr, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryTwoPhaseCallAsItsLine<EntrRun>(flashtest::TwoPhaseEntropyCallLines());
 }
 
 TEST(Flash2Entr, Statements) {

@@ -11,6 +11,7 @@
 
 #include "basekit/generic.h"
 #include "flash/props_flash2_ext.h"
+#include "tests/flash/flash2_calls.h"
 #include "tests/flash/flash2_support.h"
 #include "tests/procedures/test_calls.h"
 #include "tests/support/quorvel.h"
@@ -107,6 +108,27 @@ TEST(Flash2Ext, MembersAndWhatTheirReferencesAre) {
   EXPECT_STREQ(flash.Y.ExternalTypeName(), qv::KindIdentity<EQ_Matrix>());
   EXPECT_TRUE(flash.ContainerDerivesFrom("MODEL PROPS_FLASH2_EXT\tv7.3"));
   EXPECT_FALSE(flash.ContainerDerivesFrom("Model PROPS_FLASH2\tV7.3"));
+}
+
+// Each member's class: the two-phase flash's, the state it reaches in the
+// holder by reference.
+TEST(Flash2Ext, EachMemberHasItsClass) {
+  HolderRun run;
+  flashtest::ExpectMemberClasses(
+      run.report, "FLASH.",
+      flashtest::WithReferences(flashtest::TwoPhaseMemberClasses(),
+                                {"EFFTYPE", "HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}));
+}
+
+// Every call of every choice has the arguments of the two-phase flash's
+// site under its own id, element by element: the flash's own members below
+// it, the members its references reach in the holder.
+TEST(Flash2Ext, EveryCallHasTheArgumentsOfItsSite) {
+  std::map<int, int> ids;
+  for (const auto& [plain, held] : flashtest::ExternalStateIds()) ids[held] = plain;
+  flashtest::ExpectEveryTwoPhaseCallAsItsLine<HolderRun>(
+      flashtest::Renumbered(flashtest::TwoPhaseCallLines(), ids),
+      flashtest::HeldFlashPath({"HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}));
 }
 
 TEST(Flash2Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {

@@ -68,6 +68,12 @@ TEST(Flash2Members, RegisteredInTableOrderWithTheirDescriptions) {
   flashtest::ExpectRegisteredInOrder(run, kMembers);
 }
 
+// Each member's class, as the members table gives it.
+TEST(Flash2Members, EachMemberHasItsClass) {
+  Flash2Run run;
+  flashtest::ExpectMemberClasses(run.report, "", flashtest::TwoPhaseMemberClasses());
+}
+
 TEST(Flash2Members, NothingRegisteredUntilConstruct) {
   // The base's registrations come first, the flash's 43 last.
   flashtest::ExpectNothingRegisteredUntilConstruct<EQ_PROPS_FLASH2>(kMembers);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -189,6 +190,146 @@ inline void ExpectMemberClasses(const host::Report& report, const std::string& p
   std::sort(registered.begin(), registered.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(registered, expected);
+}
+
+using MemberClasses = std::vector<std::pair<std::string, std::string>>;
+
+// The class of a reference to a holder's member of class `type`.
+inline std::string Reference(const std::string& type) {
+  return "EQ_External<" + type + (type.back() == '>' ? " >" : ">");
+}
+
+// A members table as the external-state sister has it: the members named in
+// `reached` are references to the holder's, those in `dropped` are left out.
+inline MemberClasses WithReferences(const MemberClasses& members, const std::set<std::string>& reached,
+                                    const std::set<std::string>& dropped = {}) {
+  MemberClasses out;
+  for (const auto& [name, cls] : members)
+    if (dropped.count(name) == 0) out.emplace_back(name, reached.count(name) != 0 ? Reference(cls) : cls);
+  return out;
+}
+
+// Runs of members put together in order.
+inline MemberClasses Join(std::initializer_list<MemberClasses> runs) {
+  MemberClasses out;
+  for (const MemberClasses& run : runs) out.insert(out.end(), run.begin(), run.end());
+  return out;
+}
+
+// The runs of members that several tables share: the flashes' global
+// links, the polymer members, the vapour and two liquids of the free-water
+// and three-phase flashes, and the entropies with their parameter handles
+// (the second liquid's named `liquid2`).
+inline MemberClasses FlashLinkClasses() {
+  return {
+      {"GLOBALFLASHBASIS", "EQ_Global<EQ_FLASHMODE>"},
+      {"GLOBALFLASHSMOOTHTOL", "EQ_Global<EQ_FLASHSMOOTHTOL>"},
+      {"GLOBALPROPDAMPING", "EQ_Global<EQ_ONOFF>"},
+      {"GLOBALPROPMODE", "EQ_Global<EQ_PROPERTYMODE>"},
+      {"P_MAX", "EQ_Global<EQ_REALPARAMETER>"},
+      {"P_MIN", "EQ_Global<EQ_REALPARAMETER>"},
+      {"T_MAX", "EQ_Global<EQ_REALPARAMETER>"},
+      {"T_MIN", "EQ_Global<EQ_REALPARAMETER>"},
+  };
+}
+inline MemberClasses PolymerClasses() {
+  return {
+      {"POLYMERPROP", "EQ_YESNO"},
+      {"SEGMENTS", "EQ_STRINGSET"},
+      {"ZMOMC", "EQ_ZMOM_MASS"},
+      {"SFLOWC", "EQ_ARRAY_S<EQ_SEG_MASS,EQ_SEG_MASS>"},
+      {"SMOMC", "EQ_SMOM_MASS"},
+  };
+}
+inline std::set<std::string> PolymerNames() {
+  std::set<std::string> names;
+  for (const auto& [name, cls] : PolymerClasses()) names.insert(name);
+  return names;
+}
+inline MemberClasses KeyComponentClasses() {
+  return {
+      {"LLSTABILITYCHECK", "EQ_ONOFF"},
+      {"KEYCOMPS", "EQ_STRINGSET"},
+      {"EQ_KEYCOMPSA_SET1", "EQ_STRINGSET"},
+      {"KEYCOMPSA", "EQ_ARRAY_S<EQ_STRINGPARAMETER,EQ_STRINGPARAMETER>"},
+      {"LIQIDMETHOD", "EQ_LIQIDMETHODPARAM"},
+  };
+}
+inline MemberClasses VapourAndTwoLiquidsClasses() {
+  return {
+      {"T", "EQ_TEMPERATURE"},
+      {"P", "EQ_PRESSURE"},
+      {"X1", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"X2", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"Y", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"Z", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+      {"LF1", "EQ_LIQFRACTION"},
+      {"LF2", "EQ_LIQFRACTION"},
+      {"VF", "EQ_VAPFRACTION"},
+      {"VFR", "EQ_VAPFRACTION_WIDE"},
+      {"H", "EQ_ENTH_MOL"},
+      {"HL1", "EQ_ENTH_MOL_LIQ"},
+      {"HL2", "EQ_ENTH_MOL_LIQ"},
+      {"HV", "EQ_ENTH_MOL_VAP"},
+      {"RHOL1", "EQ_DENS_MOL_LIQ"},
+      {"RHOL2", "EQ_DENS_MOL_LIQ"},
+      {"RHOV", "EQ_DENS_MOL_VAP"},
+      {"MWL1", "EQ_MOLWEIGHT"},
+      {"MWL2", "EQ_MOLWEIGHT"},
+      {"MWV", "EQ_MOLWEIGHT"},
+  };
+}
+// What the external-state free-water and three-phase flashes reach in
+// their holder.
+inline std::set<std::string> VapourAndTwoLiquidsReferences() {
+  return {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"};
+}
+inline MemberClasses EntropyClasses(const std::string& liquid2) {
+  return {
+      {"S", "EQ_ENTR_MOL"},
+      {"SL1", "EQ_ENTR_MOL_LIQ"},
+      {"SL2", "EQ_ENTR_MOL_LIQ"},
+      {"SV", "EQ_ENTR_MOL_VAP"},
+      {"DSID_ENTR_VAP", "EQ_NOTYPE"},
+      {"DSID_ENTR_LIQ1", "EQ_NOTYPE"},
+      {"DSID_ENTR_" + liquid2, "EQ_NOTYPE"},
+  };
+}
+
+// The two-phase flash's members and their classes.
+inline MemberClasses TwoPhaseMemberClasses() {
+  return Join({FlashLinkClasses(),
+               {{"PROPMODE", "EQ_PROPERTYMODE"},
+                {"EFFTYPE", "EQ_EFFICTYPE"},
+                {"FLASHBASIS", "EQ_FLASHMODE"},
+                {"PROPDAMPING", "EQ_ONOFF"},
+                {"FLASHSMOOTHTOL", "EQ_FLASHSMOOTHTOL"},
+                {"T", "EQ_TEMPERATURE"},
+                {"P", "EQ_PRESSURE"},
+                {"X", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+                {"Y", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+                {"Z", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+                {"LF", "EQ_LIQFRACTION"},
+                {"VF", "EQ_VAPFRACTION"},
+                {"VFR", "EQ_VAPFRACTION_WIDE"},
+                {"H", "EQ_ENTH_MOL"},
+                {"HL", "EQ_ENTH_MOL_LIQ"},
+                {"HV", "EQ_ENTH_MOL_VAP"},
+                {"RHOL", "EQ_DENS_MOL_LIQ"},
+                {"RHOV", "EQ_DENS_MOL_VAP"},
+                {"MWL", "EQ_MOLWEIGHT"},
+                {"MWV", "EQ_MOLWEIGHT"},
+                {"EFF", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
+                {"YIN", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+                {"RESID", "EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE>"},
+                {"K", "EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>"},
+                {"RHOML", "EQ_DENS_MASS_LIQ"},
+                {"VFACTOR", "EQ_PHASEFACTOR"},
+                {"LFACTOR", "EQ_PHASEFACTOR"},
+                {"ZFACTOR", "EQ_NOTYPE"},
+                {"DSID", "EQ_NOTYPE"}},
+               PolymerClasses(),
+               {{"VALIDPHASES", "EQ_STRINGPARAMETER"}}});
 }
 
 inline std::string Describe(const Inputs& in) {

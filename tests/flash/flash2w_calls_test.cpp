@@ -195,6 +195,70 @@ TEST(Flash2WCalls, ThePolymerOptionReadTwoWays) {
       kAWB);
 }
 
+// Every call site with its arguments, inputs -> outputs (tests/flash/call_arguments.h).
+const std::vector<flashtest::CallRow> kCallLines = {
+    {88522032, "LF1, L1FACTOR -> ZFACTOR"},
+    {88522640, "LF2, L2FACTOR -> ZFACTOR"},
+    {88523192, "VF, VFACTOR -> ZFACTOR"},
+    {88527224, "T, P, Y[c] -> RHOV"},
+    {88528736, "X1[c] -> MWL1"},
+    {88529232, "Y[c] -> MWV"},
+    {88529920, "T, P, Y[c] -> HV"},
+    {88530504, "T, P -> RHOL2"},
+    {88531088, "T, P -> HL2"},
+    {88531912, "T, P, X1[c] -> RHOL1"},
+    {88532608, "T, P, X1[c] -> HL1"},
+    {88533336, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88534176, "T, P, X1[c], Y[c] -> K1W, K2W"},
+    {88535160, "Y[c], X1[c], EFF1[c], T, P -> RESID[c]"},
+    {88536728, "Y[c], X1[c], EFF1[c], YIN[c], T, P -> RESID[c]"},
+    {88538536, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL1"},
+    {88539496, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> HL1"},
+    {88540456, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1[c]"},
+    {88541552, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1W, K2W"},
+    {88545640, "Y(i), X1(i), EFF1(i), 0.0, T, P, i, DSID, 1 -> RESID(i)"},
+    {88547384, "Y(i), X1(i), EFF1(i), 0.0, YIN(i), T, P, i, DSID, 1 -> RESID(i)"},
+    {88550120,
+     "T, P, X1[c], Y[c], LF1, LF2, K1[c], K2W, HL1, HL2, HV, RHOML1, RHOML2, RHOL1, RHOL2, RHOV, MWL1, MWV "
+     "-> DSID"},
+    {88550872, "T, P, Y[c], DSID -> HV"},
+    {88551544, "T, P, DSID -> RHOV"},
+    {88552216, "T, X1[c], DSID, 1 -> HL1"},
+    {88552824, "T, DSID, 1 -> RHOML1"},
+    {88553400, "X1[c], DSID -> MWL1"},
+    {88554480, "T, DSID -> HL2"},
+    {88555136, "T, DSID -> RHOML2"},
+    {88556168, "Y[c], DSID -> MWV"},
+    {88556816, "T, P, DSID, 1 -> K1[c]"},
+    {88557776, "T, P, DSID -> K2W"},
+    {88558488, "LF1, L1FACTOR -> ZFACTOR"},
+    {88559096, "LF2, L2FACTOR -> ZFACTOR"},
+    {88559656, "VF, VFACTOR -> ZFACTOR"},
+    {88561584, "P, H, Z[c], RIGOR -> T, VF, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88563296, "P, H, Z[c], ZMOMC, SFLOWC[s], SMOMC -> T, VF, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88565992, "P, VF, Z[c], RIGOR -> T, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88567616, "P, VF, Z[c], ZMOMC, SFLOWC[s], SMOMC -> T, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88570288, "T, VF, Z[c], RIGOR -> P, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88571912, "T, VF, Z[c], ZMOMC, SFLOWC[s], SMOMC -> P, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88574584, "T, P, Z[c], RIGOR -> Y[c], X1[c], X2[c], VF, LF2, HV, HL1, HL2"},
+    {88576200, "T, P, Z[c], ZMOMC, SFLOWC[s], SMOMC -> Y[c], X1[c], X2[c], VF, LF2, HV, HL1, HL2"},
+    {88577008, "T, P, Y[c] -> RHOV"},
+    {88577592, "T, P -> RHOL2"},
+    {88579152, "X1[c] -> MWL1"},
+    {88579648, "Y[c] -> MWV"},
+    {88580472, "T, P, X1[c] -> RHOL1"},
+    {88581224, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88582064, "T, P, X1[c], Y[c] -> K1W, K2W"},
+    {88583080, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL1"},
+    {88584048, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1[c]"},
+    {88585144, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1W, K2W"},
+};
+
+// Every call of every choice has its site's arguments, element by element.
+TEST(Flash2WCalls, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryFreeWaterCallAsItsLine<flashtest::Flash2WRun>(kCallLines, true);
+}
+
 TEST(Flash2WCalls, BothPassesAgreeOverEveryChoice) {
   for (int n : {0, 1, 3})
     for (const Inputs& in : flashtest::FreeWaterMatrix(n, true)) {

@@ -180,6 +180,14 @@ std::vector<std::string> Recorded(const host::Report& report) {
 }
 
 // The free-water flash's statements, number for number.
+// Each member's class: the free-water flash's and the entropies with their
+// parameter handles.
+TEST(Flash2WEntr, EachMemberHasItsClass) {
+  EntrRun run;
+  flashtest::ExpectMemberClasses(
+      run.report, "", flashtest::Join({flashtest::FreeWaterMemberClasses(), flashtest::EntropyClasses("WAT")}));
+}
+
 TEST(Flash2WEntr, Statements) {
   for (const auto& sets : std::vector<std::vector<std::pair<std::string, std::string>>>{
            {}, {{"POLYMERPROP", "yes"}, {"GLOBALPROPMODE", "Local"}}, {{"MWW", "18.5"}}}) {
@@ -309,6 +317,78 @@ TEST(Flash2WEntr, TheEntropyStatementsInEveryConfiguration) {
       EXPECT_EQ(host::PassProblems(run.session), std::vector<std::string>{});
       EXPECT_EQ(run.session.nonZeros(), run.session.incidenceEntries());
     }
+}
+
+// Every call site with its arguments, inputs -> outputs (tests/flash/call_arguments.h).
+const std::vector<flashtest::CallRow> kCallLines = {
+    {88715896, "LF1, L1FACTOR -> ZFACTOR"},
+    {88716504, "LF2, L2FACTOR -> ZFACTOR"},
+    {88717056, "VF, VFACTOR -> ZFACTOR"},
+    {88721088, "T, P, Y[c] -> RHOV"},
+    {88722600, "X1[c] -> MWL1"},
+    {88723096, "Y[c] -> MWV"},
+    {88723784, "T, P, Y[c] -> HV"},
+    {88724368, "T, P -> RHOL2"},
+    {88724952, "T, P -> HL2"},
+    {88725624, "T, P, Y[c] -> SV"},
+    {88726280, "T, P -> SL2"},
+    {88727104, "T, P, X1[c] -> RHOL1"},
+    {88727800, "T, P, X1[c] -> HL1"},
+    {88728528, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88729368, "T, P, X1[c], Y[c] -> K1W, K2W"},
+    {88730040, "T, P, X1[c] -> SL1"},
+    {88731016, "Y[c], X1[c], EFF1[c], T, P -> RESID[c]"},
+    {88732560, "Y[c], X1[c], EFF1[c], YIN[c], T, P -> RESID[c]"},
+    {88734352, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL1"},
+    {88735288, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> HL1"},
+    {88736272, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1[c]"},
+    {88737368, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1W, K2W"},
+    {88738280, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> SL1"},
+    {88742304, "Y(i), X1(i), EFF1(i), 0.0, T, P, i, DSID, 1 -> RESID(i)"},
+    {88744088, "Y(i), X1(i), EFF1(i), 0.0, YIN(i), T, P, i, DSID, 1 -> RESID(i)"},
+    {88746824,
+     "T, P, X1[c], Y[c], LF1, LF2, K1[c], K2W, HL1, HL2, HV, RHOML1, RHOML2, RHOL1, RHOL2, RHOV, MWL1, MWV "
+     "-> DSID"},
+    {88747576, "T, P, Y[c], DSID -> HV"},
+    {88748248, "T, P, DSID -> RHOV"},
+    {88748920, "T, X1[c], DSID, 1 -> HL1"},
+    {88749528, "T, DSID, 1 -> RHOML1"},
+    {88750104, "X1[c], DSID -> MWL1"},
+    {88751184, "T, DSID -> HL2"},
+    {88751840, "T, DSID -> RHOML2"},
+    {88752872, "Y[c], DSID -> MWV"},
+    {88753520, "T, P, DSID, 1 -> K1[c]"},
+    {88754480, "T, P, DSID -> K2W"},
+    {88755192, "LF1, L1FACTOR -> ZFACTOR"},
+    {88755800, "LF2, L2FACTOR -> ZFACTOR"},
+    {88756360, "VF, VFACTOR -> ZFACTOR"},
+    {88758288, "P, H, Z[c], RIGOR -> T, VF, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88760000, "P, H, Z[c], ZMOMC, SFLOWC[s], SMOMC -> T, VF, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88762696, "P, VF, Z[c], RIGOR -> T, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88764320, "P, VF, Z[c], ZMOMC, SFLOWC[s], SMOMC -> T, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88767000, "T, VF, Z[c], RIGOR -> P, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88768632, "T, VF, Z[c], ZMOMC, SFLOWC[s], SMOMC -> P, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88771304, "T, P, Z[c], RIGOR -> Y[c], X1[c], X2[c], VF, LF2, HV, HL1, HL2"},
+    {88772920, "T, P, Z[c], ZMOMC, SFLOWC[s], SMOMC -> Y[c], X1[c], X2[c], VF, LF2, HV, HL1, HL2"},
+    {88773728, "T, P, Y[c] -> RHOV"},
+    {88774312, "T, P -> RHOL2"},
+    {88775872, "X1[c] -> MWL1"},
+    {88776368, "Y[c] -> MWV"},
+    {88777048, "T, P, Y[c] -> SV"},
+    {88777632, "T, P -> SL2"},
+    {88778456, "T, P, X1[c] -> RHOL1"},
+    {88779208, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88780048, "T, P, X1[c], Y[c] -> K1W, K2W"},
+    {88780720, "T, P, X1[c] -> SL1"},
+    {88781736, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL1"},
+    {88782704, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1[c]"},
+    {88783800, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1W, K2W"},
+    {88784712, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> SL1"},
+};
+
+// Every call of every choice has its site's arguments, element by element.
+TEST(Flash2WEntr, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryFreeWaterCallAsItsLine<EntrRun>(kCallLines, true);
 }
 
 TEST(Flash2WEntr, ThePolymerFormsOfTheEquilibrium) {

@@ -207,6 +207,17 @@ TEST(Flash2WExt, MembersAndWhatTheirReferencesAre) {
   EXPECT_EQ(empty.flash->Sigma88621712(), 0.0);
 }
 
+// Each member's class: the free-water flash's but the polymer members, the
+// state it reaches in the holder by reference.
+TEST(Flash2WExt, EachMemberHasItsClass) {
+  HolderRun run;
+  flashtest::ExpectMemberClasses(
+      run.report, "FLASH.",
+      flashtest::WithReferences(flashtest::FreeWaterMemberClasses(),
+                                flashtest::VapourAndTwoLiquidsReferences(),
+                                flashtest::PolymerNames()));
+}
+
 TEST(Flash2WExt, StatementsSetTheHoldersBoundsAndLeaveItsState) {
   Inputs in;
   in.components = kAWB;
@@ -346,6 +357,62 @@ std::multiset<std::string> Emitted(const host::Report& report) {
     out.insert(text);
   }
   return out;
+}
+
+// Every call site with its arguments, inputs -> outputs (tests/flash/call_arguments.h).
+const std::vector<flashtest::CallRow> kCallLines = {
+    {88622536, "LF1, L1FACTOR -> ZFACTOR"},
+    {88623144, "LF2, L2FACTOR -> ZFACTOR"},
+    {88623696, "VF, VFACTOR -> ZFACTOR"},
+    {88628064, "Y[c], X1[c], EFF1[c], T, P -> RESID[c]"},
+    {88629608, "Y[c], X1[c], EFF1[c], YIN[c], T, P -> RESID[c]"},
+    {88631080, "T, P, Y[c] -> RHOV"},
+    {88631752, "T, P, X1[c] -> RHOL1"},
+    {88632336, "T, P -> RHOL2"},
+    {88633840, "X1[c] -> MWL1"},
+    {88634336, "Y[c] -> MWV"},
+    {88635008, "T, P, Y[c] -> HV"},
+    {88635752, "T, P, X1[c] -> HL1"},
+    {88636336, "T, P -> HL2"},
+    {88637064, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88637904, "T, P, X1[c], Y[c] -> K1W, K2W"},
+    {88639152, "Y(i), X1(i), EFF1(i), 0.0, T, P, i, DSID, 1 -> RESID(i)"},
+    {88640896, "Y(i), X1(i), EFF1(i), 0.0, YIN(i), T, P, i, DSID, 1 -> RESID(i)"},
+    {88643552,
+     "T, P, X1[c], Y[c], LF1, LF2, K1[c], K2W, HL1, HL2, HV, RHOML1, RHOML2, RHOL1, RHOL2, RHOV, MWL1, MWV "
+     "-> DSID"},
+    {88644304, "T, P, Y[c], DSID -> HV"},
+    {88644976, "T, P, DSID -> RHOV"},
+    {88645648, "T, X1[c], DSID, 1 -> HL1"},
+    {88646256, "T, DSID, 1 -> RHOML1"},
+    {88646832, "X1[c], DSID -> MWL1"},
+    {88647912, "T, DSID -> HL2"},
+    {88648568, "T, DSID -> RHOML2"},
+    {88649600, "Y[c], DSID -> MWV"},
+    {88650256, "T, P, DSID, 1 -> K1[c]"},
+    {88651216, "T, P, DSID -> K2W"},
+    {88651928, "LF1, L1FACTOR -> ZFACTOR"},
+    {88652536, "LF2, L2FACTOR -> ZFACTOR"},
+    {88653088, "VF, VFACTOR -> ZFACTOR"},
+    {88654872, "P, H, Z[c], RIGOR -> T, VF, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88657392, "P, VF, Z[c], RIGOR -> T, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88659888, "T, VF, Z[c], RIGOR -> P, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88662408, "T, P, Z[c], RIGOR -> Y[c], X1[c], X2[c], VF, LF2, HV, HL1, HL2"},
+    {88663160, "T, P, Y[c] -> RHOV"},
+    {88663832, "T, P, X1[c] -> RHOL1"},
+    {88664416, "T, P -> RHOL2"},
+    {88665936, "X1[c] -> MWL1"},
+    {88666432, "Y[c] -> MWV"},
+    {88667160, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88668000, "T, P, X1[c], Y[c] -> K1W, K2W"},
+};
+
+// Every call of every choice has its site's arguments, element by element:
+// the flash's own members below it, the members its references reach in
+// the holder.
+TEST(Flash2WExt, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryFreeWaterCallAsItsLine<HolderRun>(
+      kCallLines, false, flashtest::HeldFlashPath(flashtest::VapourAndTwoLiquidsReferences()));
 }
 
 TEST(Flash2WExt, TheFreeWaterFlashsEquationsOnTheHoldersState) {

@@ -78,6 +78,12 @@ TEST(Flash2WMembers, RegisteredInTableOrderWithTheirDescriptions) {
   EXPECT_EQ(run.flash->RIGOR.CurrentValid().SetSize(), 0);
 }
 
+// Each member's class, as the members table gives it.
+TEST(Flash2WMembers, EachMemberHasItsClass) {
+  Flash2WRun run;
+  flashtest::ExpectMemberClasses(run.report, "", flashtest::FreeWaterMemberClasses());
+}
+
 TEST(Flash2WMembers, NothingRegisteredUntilConstruct) {
   // The base's registrations come first, the flash's 55 last, globals first.
   flashtest::ExpectNothingRegisteredUntilConstruct<EQ_PROPS_FLASH2W>(kMembers);

@@ -3,6 +3,7 @@
 // counts, and the residual of a recorded equation at given values.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "flash/props_flash2w.h"
 #include "runtime/evaluator.h"
+#include "tests/flash/call_arguments.h"
 #include "tests/flash/flash2_support.h"
 
 namespace flashtest {
@@ -132,6 +134,53 @@ inline void Value(host::Session& session, const std::string& path, double value)
   auto* v = dynamic_cast<EQ_VarParam*>(session.Find(path));
   ASSERT_NE(v, nullptr) << path;
   v->SetCurrentValue(value);
+}
+
+// Every call of every choice of FreeWaterMatrix has the arguments of its
+// line of `table` (tests/flash/call_arguments.h), over the segments S1 and
+// S2 where the flash has the polymer option.
+template <class Run>
+void ExpectEveryFreeWaterCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption,
+                                       const NamePath& path = nullptr) {
+  ExpectEveryCallAsItsLine<Run>(
+      [&](int n) { return FreeWaterMatrix(n, polymerOption); }, table,
+      [&](const Inputs& in) {
+        CallNames names;
+        names.components = in.components;
+        if (polymerOption) names.segments = {"S1", "S2"};
+        names.texts = {"RIGOR"};
+        return names;
+      },
+      path);
+}
+
+// The free-water flash's members and their classes.
+inline MemberClasses FreeWaterMemberClasses() {
+  return Join({FlashLinkClasses(),
+               {{"MWW", "EQ_Global<EQ_REALPARAMETER>"},
+                {"WATERID", "EQ_Global<EQ_STRINGPARAMETER>"},
+                {"PROPMODE", "EQ_PROPERTYMODE"},
+                {"EFFTYPE", "EQ_EFFICTYPE"},
+                {"FLASHBASIS", "EQ_FLASHMODE"},
+                {"RIGOR", "EQ_STRINGPARAMETER"},
+                {"PROPDAMPING", "EQ_ONOFF"},
+                {"FLASHSMOOTHTOL", "EQ_FLASHSMOOTHTOL"}},
+               VapourAndTwoLiquidsClasses(),
+               {{"EFF1", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
+                {"EFF2", "EQ_POS_SMALL"},
+                {"YIN", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+                {"RESID", "EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE>"},
+                {"K1", "EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>"},
+                {"K1W", "EQ_K_VALUE"},
+                {"K2W", "EQ_K_VALUE"},
+                {"RHOML1", "EQ_DENS_MASS_LIQ"},
+                {"RHOML2", "EQ_DENS_MASS_LIQ"},
+                {"VFACTOR", "EQ_PHASEFACTOR"},
+                {"L1FACTOR", "EQ_PHASEFACTOR"},
+                {"L2FACTOR", "EQ_PHASEFACTOR"},
+                {"ZFACTOR", "EQ_NOTYPE"},
+                {"DSID", "EQ_NOTYPE"}},
+               PolymerClasses()});
 }
 
 }  // namespace flashtest

@@ -288,6 +288,83 @@ TEST(Flash3Calls, ThePolymerOptionReadTwoWays) {
     }
 }
 
+// Every call site with its arguments, inputs -> outputs (tests/flash/call_arguments.h).
+const std::vector<flashtest::CallRow> kCallLines = {
+    {88139160, "LF1, L1FACTOR -> ZFACTOR"},
+    {88139768, "LF2, L2FACTOR -> ZFACTOR"},
+    {88140320, "VF, VFACTOR -> ZFACTOR"},
+    {88146256, flashtest::FlashParameterLine("0")},
+    {88148824, flashtest::FlashParameterLine("1")},
+    {88150032, "T, P, Y[c] -> HV"},
+    {88150704, "T, P, Y[c] -> RHOV"},
+    {88152208, "X1[c] -> MWL1"},
+    {88152704, "X2[c] -> MWL2"},
+    {88153200, "Y[c] -> MWV"},
+    {88154024, "T, P, X1[c] -> HL1"},
+    {88154720, "T, P, X1[c] -> RHOL1"},
+    {88155392, "T, P, X2[c] -> HL2"},
+    {88156064, "T, P, X2[c] -> RHOL2"},
+    {88156792, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88157552, "T, P, X2[c], Y[c] -> K2[c]"},
+    {88158744, "Y[c], X1[c], EFF1[c], LOCK1, T, P, VALIDPHASES -> RESID[c]"},
+    {88159776, "Y[c], X2[c], EFF2[c], LOCK2, T, P, VALIDPHASES -> RESID[c]"},
+    {88160968, "Y[c], X1[c], EFF1[c], LOCK1, YIN[c], T, P, VALIDPHASES -> RESID[c]"},
+    {88162088, "Y[c], X2[c], EFF2[c], LOCK2, YIN[c], T, P, VALIDPHASES -> RESID[c]"},
+    {88163096, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> HL1"},
+    {88164032, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL1"},
+    {88164944, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC -> HL2"},
+    {88165856, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL2"},
+    {88166840, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1[c]"},
+    {88167856, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K2[c]"},
+    {88169248, "Y[c], X1[c], EFF1[c], LOCK1, T, P, ZMOMC, SFLOWC[s], SMOMC, VALIDPHASES -> RESID[c]"},
+    {88170480, "Y[c], X2[c], EFF2[c], LOCK2, T, P, ZMOMC, SFLOWC[s], SMOMC, VALIDPHASES -> RESID[c]"},
+    {88175064, flashtest::FlashParameterLine("0")},
+    {88177632, flashtest::FlashParameterLine("1")},
+    {88178904, "Y(i), X1(i), EFF1(i), LOCK1, T, P, i, DSID, 1 -> RESID(i)"},
+    {88179952, "Y(i), X2(i), EFF2(i), LOCK2, T, P, i, DSID, 2 -> RESID(i)"},
+    {88181272, "Y(i), X1(i), EFF1(i), LOCK1, YIN(i), T, P, i, DSID, 1 -> RESID(i)"},
+    {88182392, "Y(i), X2(i), EFF2(i), LOCK2, YIN(i), T, P, i, DSID, 2 -> RESID(i)"},
+    {88183192, "T, P, Y[c], DSID -> HV"},
+    {88183864, "T, P, DSID -> RHOV"},
+    {88184536, "T, X1[c], DSID, 1 -> HL1"},
+    {88185104, "T, DSID, 1 -> RHOML1"},
+    {88185680, "X1[c], DSID -> MWL1"},
+    {88186848, "T, X2[c], DSID, 2 -> HL2"},
+    {88187512, "T, DSID, 2 -> RHOML2"},
+    {88188088, "X2[c], DSID -> MWL2"},
+    {88189120, "Y[c], DSID -> MWV"},
+    {88189768, "T, P, DSID, 1 -> K1[c]"},
+    {88190432, "T, P, DSID, 2 -> K2[c]"},
+    {88191136, "LF1, L1FACTOR -> ZFACTOR"},
+    {88191768, "LF2, L2FACTOR -> ZFACTOR"},
+    {88192320, "VF, VFACTOR -> ZFACTOR"},
+    {88194448, "P, H, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> T, VF, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88196136, "P, H, Z[c], ZMOMC, SFLOWC[s], SMOMC -> T, VF, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88199032, "P, VF, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> T, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88200632, "P, VF, Z[c], ZMOMC, SFLOWC[s], SMOMC -> T, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88203512, "T, VF, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> P, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88205112, "T, VF, Z[c], ZMOMC, SFLOWC[s], SMOMC -> P, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88207992, "T, P, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> Y[c], X1[c], X2[c], VF, LF2, HV, HL1, HL2"},
+    {88209592, "T, P, Z[c], ZMOMC, SFLOWC[s], SMOMC -> Y[c], X1[c], X2[c], VF, LF2, HV, HL1, HL2"},
+    {88210552, "T, P, X1[c] -> RHOL1"},
+    {88211304, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88212000, "T, P, X2[c] -> RHOL2"},
+    {88212728, "T, P, X2[c], Y[c] -> K2[c]"},
+    {88213760, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL1"},
+    {88214768, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1[c]"},
+    {88215696, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL2"},
+    {88216680, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K2[c]"},
+    {88217368, "T, P, Y[c] -> RHOV"},
+    {88218928, "X1[c] -> MWL1"},
+    {88219424, "X2[c] -> MWL2"},
+    {88219920, "Y[c] -> MWV"},
+};
+
+// Every call of every choice has its site's arguments, element by element.
+TEST(Flash3Calls, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryCallAsItsLine<Flash3Run>(kCallLines, true);
+}
+
 TEST(Flash3Calls, BothPassesAgreeOverEveryChoice) {
   for (int n : {0, 1, 3})
     for (const Inputs& in : flashtest::ThreePhaseMatrix(n, true)) {

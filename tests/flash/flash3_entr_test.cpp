@@ -218,6 +218,14 @@ std::vector<std::string> Recorded(const host::Report& report) {
 
 // The three-phase flash's statements, number for number; the entropies and
 // their handles get none.
+// Each member's class: the three-phase flash's and the entropies with
+// their parameter handles.
+TEST(Flash3Entr, EachMemberHasItsClass) {
+  EntrRun run;
+  flashtest::ExpectMemberClasses(
+      run.report, "", flashtest::Join({flashtest::ThreePhaseMemberClasses(), flashtest::EntropyClasses("LIQ2")}));
+}
+
 TEST(Flash3Entr, Statements) {
   for (const auto& sets : std::vector<std::vector<std::pair<std::string, std::string>>>{
            {}, {{"POLYMERPROP", "yes"}, {"GLOBALPROPMODE", "Local"}}, {{"KEYCOMPS", "B,A"}}}) {
@@ -390,6 +398,97 @@ TEST(Flash3Entr, TheEntropyStatementsInEveryConfiguration) {
       flashtest::ExpectThePassesAgree(run);
     }
 }
+
+// Every call site with its arguments, inputs -> outputs (tests/flash/call_arguments.h).
+const std::vector<flashtest::CallRow> kCallLines = {
+    {88379248, "LF1, L1FACTOR -> ZFACTOR"},
+    {88379856, "LF2, L2FACTOR -> ZFACTOR"},
+    {88380408, "VF, VFACTOR -> ZFACTOR"},
+    {88386352, flashtest::FlashParameterLine("0")},
+    {88388920, flashtest::FlashParameterLine("1")},
+    {88390128, "T, P, Y[c] -> HV"},
+    {88390800, "T, P, Y[c] -> SV"},
+    {88391472, "T, P, Y[c] -> RHOV"},
+    {88392976, "X1[c] -> MWL1"},
+    {88393472, "X2[c] -> MWL2"},
+    {88393968, "Y[c] -> MWV"},
+    {88394864, "T, P, X1[c] -> HL1"},
+    {88395560, "T, P, X1[c] -> SL1"},
+    {88396240, "T, P, X1[c] -> RHOL1"},
+    {88396912, "T, P, X2[c] -> HL2"},
+    {88397584, "T, P, X2[c] -> SL2"},
+    {88398232, "T, P, X2[c] -> RHOL2"},
+    {88398960, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88399704, "T, P, X2[c], Y[c] -> K2[c]"},
+    {88400896, "Y[c], X1[c], EFF1[c], LOCK1, T, P, VALIDPHASES -> RESID[c]"},
+    {88401928, "Y[c], X2[c], EFF2[c], LOCK2, T, P, VALIDPHASES -> RESID[c]"},
+    {88403120, "Y[c], X1[c], EFF1[c], LOCK1, YIN[c], T, P, VALIDPHASES -> RESID[c]"},
+    {88404248, "Y[c], X2[c], EFF2[c], LOCK2, YIN[c], T, P, VALIDPHASES -> RESID[c]"},
+    {88405328, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> HL1"},
+    {88406264, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> SL1"},
+    {88407176, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL1"},
+    {88408088, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC -> HL2"},
+    {88409000, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC -> SL2"},
+    {88409888, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL2"},
+    {88410872, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1[c]"},
+    {88411872, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K2[c]"},
+    {88413272, "Y[c], X1[c], EFF1[c], LOCK1, T, P, ZMOMC, SFLOWC[s], SMOMC, VALIDPHASES -> RESID[c]"},
+    {88414552, "Y[c], X2[c], EFF2[c], LOCK2, T, P, ZMOMC, SFLOWC[s], SMOMC, VALIDPHASES -> RESID[c]"},
+    {88419128, flashtest::FlashParameterLine("0")},
+    {88421696, flashtest::FlashParameterLine("1")},
+    {88423016, "Y(i), X1(i), EFF1(i), LOCK1, T, P, i, DSID, 1 -> RESID(i)"},
+    {88424064, "Y(i), X2(i), EFF2(i), LOCK2, T, P, i, DSID, 2 -> RESID(i)"},
+    {88425384, "Y(i), X1(i), EFF1(i), LOCK1, YIN(i), T, P, i, DSID, 1 -> RESID(i)"},
+    {88426504, "Y(i), X2(i), EFF2(i), LOCK2, YIN(i), T, P, i, DSID, 2 -> RESID(i)"},
+    {88427232, "T, P, X1[c] -> DSID_ENTR_LIQ1"},
+    {88427912, "T, P, X2[c] -> DSID_ENTR_LIQ2"},
+    {88428592, "T, P, Y[c] -> DSID_ENTR_VAP"},
+    {88429312, "T, P, Y[c], DSID -> HV"},
+    {88430096, "T, P, Y[c], DSID_ENTR_VAP -> SV"},
+    {88430744, "T, P, DSID -> RHOV"},
+    {88431416, "T, X1[c], DSID, 1 -> HL1"},
+    {88432192, "T, X1[c], DSID_ENTR_LIQ1 -> SL1"},
+    {88432760, "T, DSID, 1 -> RHOML1"},
+    {88433336, "X1[c], DSID -> MWL1"},
+    {88434464, "T, X2[c], DSID, 2 -> HL2"},
+    {88435168, "T, X2[c], DSID_ENTR_LIQ2 -> SL2"},
+    {88435736, "T, DSID, 2 -> RHOML2"},
+    {88436312, "X2[c], DSID -> MWL2"},
+    {88437384, "Y[c], DSID -> MWV"},
+    {88438032, "T, P, DSID, 1 -> K1[c]"},
+    {88438696, "T, P, DSID, 2 -> K2[c]"},
+    {88439424, "LF1, L1FACTOR -> ZFACTOR"},
+    {88440032, "LF2, L2FACTOR -> ZFACTOR"},
+    {88440584, "VF, VFACTOR -> ZFACTOR"},
+    {88442712, "P, H, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> T, VF, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88444400, "P, H, Z[c], ZMOMC, SFLOWC[s], SMOMC -> T, VF, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88447304, "P, VF, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> T, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88448904, "P, VF, Z[c], ZMOMC, SFLOWC[s], SMOMC -> T, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88451776, "T, VF, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> P, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88453376, "T, VF, Z[c], ZMOMC, SFLOWC[s], SMOMC -> P, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88456248, "T, P, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> Y[c], X1[c], X2[c], VF, LF2, HV, HL1, HL2"},
+    {88457848, "T, P, Z[c], ZMOMC, SFLOWC[s], SMOMC -> Y[c], X1[c], X2[c], VF, LF2, HV, HL1, HL2"},
+    {88458808, "T, P, X1[c] -> RHOL1"},
+    {88459560, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88460248, "T, P, X1[c] -> SL1"},
+    {88460920, "T, P, X2[c] -> RHOL2"},
+    {88461648, "T, P, X2[c], Y[c] -> K2[c]"},
+    {88462352, "T, P, X2[c] -> SL2"},
+    {88463368, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL1"},
+    {88464376, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1[c]"},
+    {88465304, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> SL1"},
+    {88466216, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC -> RHOL2"},
+    {88467200, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K2[c]"},
+    {88468144, "T, P, X2[c], ZMOMC, SFLOWC[s], SMOMC -> SL2"},
+    {88468816, "T, P, Y[c] -> RHOV"},
+    {88470480, "T, P, Y[c] -> SV"},
+    {88470976, "X1[c] -> MWL1"},
+    {88471472, "X2[c] -> MWL2"},
+    {88471968, "Y[c] -> MWV"},
+};
+
+// Every call of every choice has its site's arguments, element by element.
+TEST(Flash3Entr, EveryCallHasTheArgumentsOfItsSite) { flashtest::ExpectEveryCallAsItsLine<EntrRun>(kCallLines, true); }
 
 TEST(Flash3Entr, TheEntropyCallsAsDeclared) {
   using flashtest::Arguments;

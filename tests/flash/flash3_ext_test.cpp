@@ -254,6 +254,17 @@ TEST(Flash3Ext, MembersAndWhatTheirReferencesAre) {
   EXPECT_EQ(empty.flash->Sigma88264024(), 0.0);
 }
 
+// Each member's class: the three-phase flash's but the polymer members, the
+// state it reaches in the holder by reference.
+TEST(Flash3Ext, EachMemberHasItsClass) {
+  HolderRun run;
+  flashtest::ExpectMemberClasses(
+      run.report, "FLASH.",
+      flashtest::WithReferences(flashtest::ThreePhaseMemberClasses(),
+                                flashtest::VapourAndTwoLiquidsReferences(),
+                                flashtest::PolymerNames()));
+}
+
 TEST(Flash3Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {
   Inputs in;
   in.components = kABC;
@@ -445,6 +456,70 @@ std::multiset<std::string> Emitted(const host::Report& report) {
     out.insert(text);
   }
   return out;
+}
+
+// Every call site with its arguments, inputs -> outputs (tests/flash/call_arguments.h).
+const std::vector<flashtest::CallRow> kCallLines = {
+    {88264848, "LF1, L1FACTOR -> ZFACTOR"},
+    {88265456, "LF2, L2FACTOR -> ZFACTOR"},
+    {88266008, "VF, VFACTOR -> ZFACTOR"},
+    {88271952, flashtest::FlashParameterLine("0")},
+    {88274520, flashtest::FlashParameterLine("1")},
+    {88276232, "Y[c], X1[c], EFF1[c], LOCK1, T, P, VALIDPHASES -> RESID[c]"},
+    {88277272, "Y[c], X2[c], EFF2[c], LOCK2, T, P, VALIDPHASES -> RESID[c]"},
+    {88278464, "Y[c], X1[c], EFF1[c], LOCK1, YIN[c], T, P, VALIDPHASES -> RESID[c]"},
+    {88279584, "Y[c], X2[c], EFF2[c], LOCK2, YIN[c], T, P, VALIDPHASES -> RESID[c]"},
+    {88280248, "T, P, Y[c] -> HV"},
+    {88280920, "T, P, Y[c] -> RHOV"},
+    {88281592, "T, P, X1[c] -> HL1"},
+    {88282280, "T, P, X1[c] -> RHOL1"},
+    {88283448, "T, P, X2[c] -> HL2"},
+    {88284120, "T, P, X2[c] -> RHOL2"},
+    {88285376, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88286120, "T, P, X2[c], Y[c] -> K2[c]"},
+    {88286632, "X1[c] -> MWL1"},
+    {88287128, "X2[c] -> MWL2"},
+    {88287624, "Y[c] -> MWV"},
+    {88290320, flashtest::FlashParameterLine("0")},
+    {88292888, flashtest::FlashParameterLine("1")},
+    {88294160, "Y(i), X1(i), EFF1(i), LOCK1, T, P, i, DSID, 1 -> RESID(i)"},
+    {88295160, "Y(i), X2(i), EFF2(i), LOCK2, T, P, i, DSID, 2 -> RESID(i)"},
+    {88296480, "Y(i), X1(i), EFF1(i), LOCK1, YIN(i), T, P, i, DSID, 1 -> RESID(i)"},
+    {88297608, "Y(i), X2(i), EFF2(i), LOCK2, YIN(i), T, P, i, DSID, 2 -> RESID(i)"},
+    {88298400, "T, P, Y[c], DSID -> HV"},
+    {88299072, "T, P, DSID -> RHOV"},
+    {88299744, "T, X1[c], DSID, 1 -> HL1"},
+    {88300352, "T, DSID, 1 -> RHOML1"},
+    {88300928, "X1[c], DSID -> MWL1"},
+    {88302096, "T, X2[c], DSID, 2 -> HL2"},
+    {88302760, "T, DSID, 2 -> RHOML2"},
+    {88303336, "X2[c], DSID -> MWL2"},
+    {88304368, "Y[c], DSID -> MWV"},
+    {88305016, "T, P, DSID, 1 -> K1[c]"},
+    {88305680, "T, P, DSID, 2 -> K2[c]"},
+    {88306408, "LF1, L1FACTOR -> ZFACTOR"},
+    {88307016, "LF2, L2FACTOR -> ZFACTOR"},
+    {88307568, "VF, VFACTOR -> ZFACTOR"},
+    {88309544, "P, H, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> T, VF, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88312240, "P, VF, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> T, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88314912, "T, VF, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> P, Y[c], X1[c], X2[c], LF2, HV, HL1, HL2"},
+    {88317584, "T, P, Z[c], RIGOR, LIQIDMETHOD, KEYCOMPSA[k] -> Y[c], X1[c], X2[c], VF, LF2, HV, HL1, HL2"},
+    {88318344, "T, P, Y[c] -> RHOV"},
+    {88319016, "T, P, X1[c] -> RHOL1"},
+    {88320184, "T, P, X2[c] -> RHOL2"},
+    {88321208, "X1[c] -> MWL1"},
+    {88321704, "X2[c] -> MWL2"},
+    {88322200, "Y[c] -> MWV"},
+    {88322928, "T, P, X1[c], Y[c] -> K1[c]"},
+    {88323672, "T, P, X2[c], Y[c] -> K2[c]"},
+};
+
+// Every call of every choice has its site's arguments, element by element:
+// the flash's own members below it, the members its references reach in
+// the holder.
+TEST(Flash3Ext, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryCallAsItsLine<HolderRun>(
+      kCallLines, false, flashtest::HeldFlashPath(flashtest::VapourAndTwoLiquidsReferences()));
 }
 
 TEST(Flash3Ext, TheThreePhaseFlashsEquationsOnTheHoldersState) {

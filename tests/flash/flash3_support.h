@@ -2,11 +2,14 @@
 // the choices their options offer and the argument lists of their calls.
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "flash/props_flash3.h"
+#include "tests/flash/call_arguments.h"
 #include "tests/flash/flash2w_support.h"
 
 namespace flashtest {
@@ -82,6 +85,78 @@ inline std::vector<Argument> FlashParameters(const std::vector<std::string>& c, 
   a.push_back(KeyTexts(keys));
   for (const char* output : {"DSID", "LOCK1", "LOCK2"}) a.push_back(Out(output));
   return a;
+}
+
+// The arguments of the local flash parameter call as one line of a call
+// table (tests/flash/call_arguments.h), with its damping constant.
+inline std::string FlashParameterLine(const char* damping) {
+  return std::string("T, P, X1[c], X2[c], Y[c], LF1, LF2, K1[c], K2[c], HL1, HL2, HV, RHOML1, RHOML2, RHOL1, RHOL2, "
+                     "RHOV, MWL1, MWL2, MWV, ") +
+         damping + ", LIQIDMETHOD, KEYCOMPSA[k] -> DSID, LOCK1, LOCK2";
+}
+
+// What the names of a three-phase flash's call table stand for in a run
+// over `in`: its components, segments S1 and S2, the key set of "0" and
+// `keys`.
+inline CallNames ThreePhaseNames(const Inputs& in, const std::vector<std::string>& keys) {
+  CallNames names;
+  names.components = in.components;
+  names.segments = {"S1", "S2"};
+  names.keys = {"0"};
+  names.keys.insert(names.keys.end(), keys.begin(), keys.end());
+  names.texts = {"RIGOR", "LIQIDMETHOD", "VALIDPHASES"};
+  return names;
+}
+
+// Every call of every choice of ThreePhaseMatrix, with key components
+// where there are components, has the arguments of its line of `table`
+// (tests/flash/call_arguments.h).
+template <class Run>
+void ExpectEveryCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption, const NamePath& path = nullptr) {
+  const auto keys = [](size_t n) {
+    return n == 3   ? std::vector<std::string>{"C", "A"}
+           : n == 1 ? std::vector<std::string>{"A"}
+                    : std::vector<std::string>{};
+  };
+  ExpectEveryCallAsItsLine<Run>(
+      [&](int n) {
+        std::vector<Inputs> runs = ThreePhaseMatrix(n, polymerOption);
+        if (n > 0)
+          for (Inputs& in : runs) in.sets.push_back({"KEYCOMPS", n == 3 ? "C,A" : "A"});
+        return runs;
+      },
+      table, [&](const Inputs& in) { return ThreePhaseNames(in, keys(in.components.size())); }, path);
+}
+
+// The three-phase flash's members and their classes.
+inline MemberClasses ThreePhaseMemberClasses() {
+  return Join({FlashLinkClasses(),
+               {{"GLOBALLLSTABILITYCHECK", "EQ_Global<EQ_ONOFF>"},
+                {"PROPMODE", "EQ_PROPERTYMODE"},
+                {"EFFTYPE", "EQ_EFFICTYPE"},
+                {"FLASHBASIS", "EQ_FLASHMODE"},
+                {"RIGOR", "EQ_STRINGPARAMETER"},
+                {"PROPDAMPING", "EQ_ONOFF"},
+                {"FLASHSMOOTHTOL", "EQ_FLASHSMOOTHTOL"},
+                {"VALIDPHASES", "EQ_STRINGPARAMETER"}},
+               KeyComponentClasses(),
+               VapourAndTwoLiquidsClasses(),
+               {{"EFF1", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
+                {"EFF2", "EQ_ARRAY_S<EQ_POS_SMALL,EQ_POS_SMALL>"},
+                {"YIN", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
+                {"RESID", "EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE>"},
+                {"K1", "EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>"},
+                {"K2", "EQ_ARRAY_S<EQ_K_VALUE,EQ_K_VALUE>"},
+                {"RHOML1", "EQ_DENS_MASS_LIQ"},
+                {"RHOML2", "EQ_DENS_MASS_LIQ"},
+                {"LOCK1", "EQ_NOTYPE"},
+                {"LOCK2", "EQ_NOTYPE"},
+                {"VFACTOR", "EQ_PHASEFACTOR"},
+                {"L1FACTOR", "EQ_PHASEFACTOR"},
+                {"L2FACTOR", "EQ_PHASEFACTOR"},
+                {"ZFACTOR", "EQ_NOTYPE"},
+                {"DSID", "EQ_NOTYPE"}},
+               PolymerClasses()});
 }
 
 }  // namespace flashtest

@@ -134,11 +134,9 @@ TEST(Flash4Members, RegisteredInTableOrderWithTheirDescriptions) {
 // Each member's class, as the members tables give it; a reference is the
 // runtime's reference to the type of the holder's property.
 TEST(Flash4Members, EachMemberHasItsClass) {
-  const auto Reference = [](const std::string& type) {
-    return "EQ_External<" + type + (type.back() == '>' ? " >" : ">");
-  };
+  using flashtest::Reference;
   Flash4Run run;
-  flashtest::ExpectMemberClasses(run.report, "FLASH.", {
+  flashtest::ExpectMemberClasses(run.report, "FLASH.", flashtest::Join({{
       {"GLOBALFLASHBASIS", "EQ_Global<EQ_FLASHMODE>"},
       {"GLOBALFLASHSMOOTHTOL", "EQ_Global<EQ_FLASHSMOOTHTOL>"},
       {"GLOBALLLSTABILITYCHECK", "EQ_Global<EQ_ONOFF>"},
@@ -190,11 +188,7 @@ TEST(Flash4Members, EachMemberHasItsClass) {
       {"RIGOR", "EQ_STRINGPARAMETER"},
       {"PROPDAMPING", "EQ_ONOFF"},
       {"FLASHSMOOTHTOL", "EQ_FLASHSMOOTHTOL"},
-      {"LLSTABILITYCHECK", "EQ_ONOFF"},
-      {"KEYCOMPS", "EQ_STRINGSET"},
-      {"EQ_KEYCOMPSA_SET1", "EQ_STRINGSET"},
-      {"KEYCOMPSA", "EQ_ARRAY_S<EQ_STRINGPARAMETER,EQ_STRINGPARAMETER>"},
-      {"LIQIDMETHOD", "EQ_LIQIDMETHODPARAM"},
+  }, flashtest::KeyComponentClasses(), {
       {"Z", "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
       {"VFR", "EQ_VAPFRACTION_WIDE"},
       {"H", "EQ_ENTH_MOL"},
@@ -218,7 +212,7 @@ TEST(Flash4Members, EachMemberHasItsClass) {
       {"DSID", "EQ_NOTYPE"},
       {"SEGMENTS", "EQ_STRINGSET"},
       {"TMOMC", "EQ_TMOM_MASS"},
-  });
+  }}));
 }
 
 TEST(Flash4Members, NothingRegisteredUntilConstruct) {

@@ -1,0 +1,145 @@
+// Every procedure call of a run checked argument by argument against the
+// argument lists of a flash's call sites, each written as one line.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/flash/flash2_support.h"
+
+namespace flashtest {
+
+// A call site's arguments, "inputs -> outputs", separated by commas:
+// NAME[c] is the whole array over the components, NAME[s] over the
+// segments, NAME[k] over the key set ("0" and the key components, texts);
+// NAME(i) is the element of the component the call is made for and a bare i
+// its name, a text constant; a number is an integer constant, or a real
+// one where it has a point; any other name a scalar member, a text where
+// the names say so.
+struct CallRow {
+  int callId;
+  std::string arguments;
+};
+
+// What the names of the rows stand for in a run.
+struct CallNames {
+  std::vector<std::string> components, segments, keys;
+  std::set<std::string> texts;
+  // The path of a member a row names: a held flash's own members lie below
+  // it, what it reaches through its references in the holder.
+  std::function<std::string(const std::string&)> path = [](const std::string& name) { return name; };
+};
+
+inline std::vector<std::string> SplitArguments(const std::string& list) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find(',', start);
+    if (end == std::string::npos) end = list.size();
+    std::string item = list.substr(start, end - start);
+    item.erase(0, item.find_first_not_of(' '));
+    item.erase(item.find_last_not_of(' ') + 1);
+    if (!item.empty()) out.push_back(item);
+    start = end + 1;
+  }
+  return out;
+}
+
+// The arguments a row gives, made for `component` where the row is a loop.
+inline std::vector<Argument> ExpectedArguments(const std::string& row, const CallNames& names,
+                                               const std::string& component) {
+  std::vector<Argument> out;
+  const size_t arrow = row.find("->");
+  for (const bool input : {true, false}) {
+    const std::string part = input ? row.substr(0, arrow) : row.substr(arrow + 2);
+    const std::string direction = input ? "in" : "out";
+    for (const std::string& item : SplitArguments(part)) {
+      const bool number = item.find_first_not_of("-0123456789.") == std::string::npos;
+      const char last = item.back();
+      if (number) {
+        out.push_back(Constant(item.find('.') == std::string::npos ? "integer" : "real", item));
+      } else if (item == "i") {
+        out.push_back(Constant("text", "\"" + component + "\""));
+      } else if (last == ']') {
+        const std::string array = names.path(item.substr(0, item.size() - 3));
+        const char over = item[item.size() - 2];
+        const std::vector<std::string>& set = over == 'c'   ? names.components
+                                              : over == 's' ? names.segments
+                                                            : names.keys;
+        Argument a = Over(direction, array, set);
+        if (over == 'k') a.type = "text";
+        out.push_back(a);
+      } else if (last == ')') {
+        out.push_back(
+            {direction, "real", {}, {names.path(item.substr(0, item.size() - 3)) + "(\"" + component + "\")"}, ""});
+      } else {
+        out.push_back({direction, names.texts.count(item) != 0 ? "text" : "real", {}, {names.path(item)}, ""});
+      }
+    }
+  }
+  return out;
+}
+
+// Each call of the report is a row of the table, by its call id, with that
+// row's arguments; a loop site's calls are made for the components in
+// their order. Adds the ids met to `seen`.
+inline void ExpectTheArgumentsOfEveryCall(const host::Report& report, const std::vector<CallRow>& table,
+                                          const CallNames& names, std::set<int>& seen) {
+  std::map<int, size_t> made;
+  for (const host::Report::ProcedureCall& call : report.procedureCalls) {
+    auto row = std::find_if(table.begin(), table.end(), [&](const CallRow& r) { return r.callId == call.callId; });
+    ASSERT_NE(row, table.end()) << call.label << " " << call.callId;
+    const std::string& arguments = row->arguments;
+    const bool loop = arguments.find("(i)") != std::string::npos;
+    const size_t k = made[call.callId]++;
+    ASSERT_TRUE(loop || k == 0) << call.label << " " << call.callId << " made twice";
+    ASSERT_LT(k, std::max<size_t>(names.components.size(), 1)) << call.label << " " << call.callId;
+    const std::string component = loop ? names.components.at(k) : "";
+    EXPECT_EQ(Arguments(call), ExpectedArguments(arguments, names, component))
+        << call.label << " " << call.callId << (loop ? " for " + component : "");
+    seen.insert(call.callId);
+  }
+}
+
+// The ids of a table that no run met.
+inline std::vector<int> NotMet(const std::vector<CallRow>& table, const std::set<int>& seen) {
+  std::vector<int> out;
+  for (const CallRow& r : table)
+    if (seen.count(r.callId) == 0) out.push_back(r.callId);
+  return out;
+}
+
+using NamePath = std::function<std::string(const std::string&)>;
+
+// The path of a name in a flash held as FLASH: the members it reaches in
+// the holder, named in `reached`, are the holder's; its own lie below it.
+inline NamePath HeldFlashPath(const std::set<std::string>& reached) {
+  return [reached](const std::string& name) { return reached.count(name) != 0 ? name : "FLASH." + name; };
+}
+
+// Every call of every run of `matrix` over no, one and three components has
+// the arguments of its line of `table`, and every line is met: `names` says
+// what the names of the lines stand for in a run, `path` (where given)
+// places them. Run drives a flash from Inputs.
+template <class Run>
+void ExpectEveryCallAsItsLine(const std::function<std::vector<Inputs>(int)>& matrix, const std::vector<CallRow>& table,
+                              const std::function<CallNames(const Inputs&)>& names, const NamePath& path) {
+  std::set<int> seen;
+  for (int n : {0, 1, 3})
+    for (const Inputs& in : matrix(n)) {
+      SCOPED_TRACE(Describe(in));
+      Run run(in);
+      CallNames named = names(in);
+      if (path) named.path = path;
+      ExpectTheArgumentsOfEveryCall(run.report, table, named, seen);
+    }
+  EXPECT_EQ(NotMet(table, seen), std::vector<int>{});
+}
+
+}  // namespace flashtest
