@@ -288,6 +288,48 @@ TEST(EflashExtAssignments, WhatLandsOnTheHolder) {
   EXPECT_EQ(run.flash->Sigma89332304(), 0.75);
 }
 
+// The seventeen evaluation members under this type's names: the same sums
+// and products as the electrolyte flash's, GEN and Y read on the holder.
+TEST(EflashExtMembers, EvaluationMembers) {
+  EflashHolderRun run(SaltFixture());
+  EQ_PROPS_EFLASH_EXT& f = *run.flash;
+  ElectrolyteHolder& h = *run.holder;
+  EQ_IntegerSetIter first(f.NSRXN.v());
+  EXPECT_EQ(f.Prod80847408(first, 0), 0.25);  // P left out of P1(1) = {P, M}
+  EXPECT_EQ(f.Prod80848344(first, -1), 1.0);  // P2(1) is empty
+  f.SF(1).SetCurrentValue(0.25);
+  f.SF(3).SetCurrentValue(0.5);  // reaction 3 is the chemistry's, not the flash's
+  f.HS(1).SetCurrentValue(2.0);
+  f.SS(1).SetCurrentValue(4.0);
+  f.RHOS(1).SetCurrentValue(0.125);
+  f.W(1, "S").SetCurrentValue(1.0);
+  for (double sum : {f.Sigma89292992(), f.Sigma89299112(), f.Sigma89306192()}) EXPECT_EQ(sum, 0.25);
+  for (double sum : {f.Sigma89294208(), f.Sigma89300072(), f.Sigma89307160()}) EXPECT_EQ(sum, 0.5);
+  for (double sum : {f.Sigma89295928(), f.Sigma89301544(), f.Sigma89308632()}) EXPECT_EQ(sum, 1.0);
+  EXPECT_EQ(f.Sigma89310000(), 2.0);
+  EQ_StringSetIter c(f.ComponentList().v());  // A
+  EXPECT_EQ(f.Sigma89312936(c), 0.0);
+  c.Next();  // S
+  EXPECT_EQ(f.Sigma89312936(c), 0.25);
+  // The holder's GEN and Y (the statements zeroed Y of S, P and M); the
+  // flash's X (S zeroed).
+  h.GEN("A").SetCurrentValue(0.5);
+  h.GEN("M").SetCurrentValue(0.25);
+  EXPECT_EQ(f.Sigma89290560(), 0.75);
+  h.Y("A").SetCurrentValue(0.125);
+  h.Y("S").SetCurrentValue(0.5);
+  EXPECT_EQ(f.Sigma89331992(), 0.625);
+  f.X("A").SetCurrentValue(0.5);
+  EXPECT_EQ(f.Sigma89332304(), 1.0);
+  // P takes part in reactions 1 and 2 with 1; S in 1 and 3 with -1.
+  f.EXT(1).SetCurrentValue(2.0);
+  f.EXT(2).SetCurrentValue(8.0);
+  f.EXT(3).SetCurrentValue(16.0);
+  EXPECT_EQ(f.Sigma89340168(c), -18.0);
+  c.Next();  // P
+  EXPECT_EQ(f.Sigma89340168(c), 10.0);
+}
+
 TEST(EflashExtEquations, HowManyEachChoiceEmits) {
   struct Case {
     const char* what;
