@@ -277,7 +277,9 @@ TEST(EflashExtAssignments, WhatLandsOnTheHolder) {
   // No extent starts from the generation, and nothing is numbered past 85.
   for (const Assignment& a : assignments) {
     EXPECT_LE(a.number, 85) << a.target;
-    if (a.target.rfind("FLASH.EXT(", 0) == 0) EXPECT_EQ(a.number, 65) << a.target;
+    if (a.target.rfind("FLASH.EXT(", 0) == 0) {
+      EXPECT_EQ(a.number, 65) << a.target;
+    }
   }
   EXPECT_EQ(run.holder->T.CurrentLower().AsReal(), -253.15);
   EXPECT_EQ(run.holder->XS("A").v(), 0.25);
@@ -418,10 +420,12 @@ TEST(EflashExtEquations, TheElectrolyteFlashsEquationsOnTheHoldersState) {
       for (const char* member : {"ACTC", "TERMP", "TERMR", "KCHELOG"})
         EXPECT_EQ(text.find(std::string(" var:") + member + "("), std::string::npos) << text;
     for (const zrk::CountRecord& c : held.session.recorder().counts)
-      if (c.op == zrk::CountOp::NonZero)
+      if (c.op == zrk::CountOp::NonZero) {
         for (const EQ_Matrix* own : std::vector<const EQ_Matrix*>{&held.flash->ACTC, &held.flash->TERMP,
-                                                                 &held.flash->TERMR, &held.flash->KCHELOG})
+                                                                 &held.flash->TERMR, &held.flash->KCHELOG}) {
           EXPECT_NE(c.operand->Owner(), own);
+        }
+      }
   }
 }
 
