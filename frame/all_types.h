@@ -32,6 +32,7 @@
 #include "reactions/calckeq.h"
 #include "reactions/powerlawrxnrate.h"
 #include "reactions/equilrxnrate.h"
+#include "reactions/lhhwrxnrate.h"
 #include "reactions/mf2conc.h"
 #include "reactions/calcconc.h"
 #include "reactions/calcdhrxn.h"

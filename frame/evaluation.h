@@ -12,12 +12,15 @@
 namespace qv {
 
 // 0.0 plus term(i) for each element i of a set, in set order: the term takes
-// an element text of a string set or an integer of an integer set.
+// an element text of a string set, or of an integer set the integer or the
+// iterator standing at it (for a member that reads its element from one).
 template <class Term>
 double SumOver(const SUValue& set, Term term) {
   double sum = 0.0;
   if constexpr (std::is_invocable_v<Term, const char*>) {
     for (EQ_StringSetIter s(set); s.More(); s.Next()) sum += term(*s);
+  } else if constexpr (std::is_invocable_v<Term, EQ_IntegerSetIter&>) {
+    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) sum += term(i);
   } else {
     for (EQ_IntegerSetIter i(set); i.More(); i.Next()) sum += term(*i);
   }

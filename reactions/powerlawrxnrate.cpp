@@ -66,16 +66,7 @@ void EQ_POWERLAWRXNRATE::Statements(const qv::Assignments& set) {
             EQ_POS_LARGE& k = at(*K);
             EQ_POS_LARGE& krev = at(*KREV);
             if (reversible()) {
-              if (qv::TextIs(reaction().REVPARAMCALC.v(), "User-Specified")) {
-                EQ_POWERLAWRXNPARAM& block = reaction().POWERLAW(1);
-                set.finite(23, DFC, qv::DrivingForceConstant(*this, block.AF, block.BF, block.CF, block.DF));
-                set.finite(24, DFCREV, qv::DrivingForceConstant(*this, block.AR, block.BR, block.CR, block.DR));
-                set.finite(25, krev, k.v());
-              } else {
-                set(26, DFC, 1.0);
-                set(27, DFCREV, 1.0);
-                set.finite(28, krev, k.v() / ((*KEQ)(name.c_str()).v() + 1e-05));
-              }
+              qv::AssignReverseConstants(set, 23, *this, reaction().POWERLAW(1));
               qv::AssignPowers(set, 29, *this, reverse(), [&](const char* c) -> EQ_REALVARIABLE& {
                 return COMPDRVFORCETERMREV(c);
               }, [&](const char* c) -> EQ_REALVARIABLE& { return reaction().EXPONENTREV(c); });

@@ -117,6 +117,16 @@ enum class RateLawKey {
   Irreversible_KREV,
   ReactionRate_ReacVol,
   ReactionRate_CatWt,
+  // The adsorption of an LHHW law: ln KADS(i) by its correlation and KADS(i)
+  // of each term, each term's powers of its components (a quotient equal
+  // to 1, or the power call), and the adsorption expression, 1 without
+  // terms.
+  LnKadsTerm,
+  KadsTerm,
+  AdsorptionPower_Quotient,
+  AdsorptionPower_Call,
+  NoAdsorptionTerms,
+  AdsExpressTerm,
 };
 
 template <class Table, RateLawKey Key>
@@ -187,6 +197,26 @@ double DrivingForceConstant(M& m, const EQ_REALVARIABLE& a, const EQ_REALVARIABL
   return std::exp(a.v() + b.v() / tk + c.v() * std::log(tk) + d.v() * tk);
 }
 
+// Statements n to n + 5 of a reversible reaction: for "User-Specified"
+// reverse parameters DFC and DFCREV from the correlations of the reaction's
+// class block and KREV(IRXN) := K(IRXN); for any other, DFC and DFCREV 1 and
+// KREV(IRXN) := K(IRXN) / (KEQ(IRXN) + 1e-05).
+template <class M, class Block>
+void AssignReverseConstants(const Assignments& set, int n, M& m, Block& block) {
+  const std::string name = (*m.IRXN).v();
+  EQ_POS_LARGE& k = (*m.K)(name.c_str());
+  EQ_POS_LARGE& krev = (*m.KREV)(name.c_str());
+  if (TextIs(ReactionOf(m).REVPARAMCALC.v(), "User-Specified")) {
+    set.finite(n, m.DFC, DrivingForceConstant(m, block.AF, block.BF, block.CF, block.DF));
+    set.finite(n + 1, m.DFCREV, DrivingForceConstant(m, block.AR, block.BR, block.CR, block.DR));
+    set.finite(n + 2, krev, k.v());
+  } else {
+    set(n + 3, m.DFC, 1.0);
+    set(n + 4, m.DFCREV, 1.0);
+    set.finite(n + 5, krev, k.v() / ((*m.KEQ)(name.c_str()).v() + 1e-05));
+  }
+}
+
 // Statement n: CONCUSER(c), the concentration of the reaction's type in the
 // reaction's unit, for each component of the model's ACTIVECOMPS.
 template <class M>
@@ -199,13 +229,18 @@ void AssignConcentrations(const Assignments& set, int n, M& m) {
                (concentrations.CONC(*c).v() - reaction.CONCUNITCONV2.v()) / reaction.CONCUNITCONV1.v());
 }
 
+// A component's power as it starts: (CONCUSER(c) + 1e-35) ^ exponent.
+template <class M>
+double PowerStart(M& m, const char* c, const EQ_REALVARIABLE& exponent) {
+  return std::pow(m.CONCUSER(c).v() + 1e-35, exponent.v());
+}
+
 // Statement n: each factor(c) := (CONCUSER(c) + 1e-35) ^ exponent(c) over a
 // set of the reaction's components.
 template <class M, class Factor, class Exponent>
 void AssignPowers(const Assignments& set, int n, M& m, const SUValue& components, Factor factor,
                   Exponent exponent) {
-  for (EQ_StringSetIter c(components); c.More(); c.Next())
-    set.finite(n, factor(*c), std::pow(m.CONCUSER(*c).v() + 1e-35, exponent(*c).v()));
+  for (EQ_StringSetIter c(components); c.More(); c.Next()) set.finite(n, factor(*c), PowerStart(m, *c, exponent(*c)));
 }
 
 // ----------------------------------------------------------------- equations

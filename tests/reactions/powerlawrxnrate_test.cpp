@@ -24,7 +24,9 @@ namespace {
 
 using reactiontests::InRateLawHolder;
 using reactiontests::ReactionSet;
+using reactiontests::EquationCase;
 using reactiontests::Sets;
+using reactiontests::StartCase;
 using Names = std::vector<std::string>;
 using reactiontests::Mentions;
 
@@ -59,23 +61,7 @@ struct Held : InRateLawHolder {
   explicit Held(const ReactionSet& input, const Sets& values = kConcentrations)
       : InRateLawHolder("POWERLAW(1)", input, values) {}
   EQ_POWERLAWRXNRATE& model() { return holder->POWERLAW(1); }
-  // The equations of the model itself, as "name group".
-  Names OwnEquations() const {
-    Names rows;
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == "POWERLAW(1)") rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
-    return rows;
-  }
   std::vector<int> Counts() { return reactiontests::BookkeepingOf(model()); }
-  // The value and derivatives of the nth equation named so.
-  zrk::Evaluation Evaluate(const std::string& name, int nth = 0) const {
-    const auto& equations = session->recorder().equations;
-    for (size_t k = 0; k < equations.size(); ++k)
-      if (name == equations[k].name && nth-- == 0)
-        return zrk::Evaluator(session->recorder(), session->root(), "HOLDER").Equation(k, true);
-    ADD_FAILURE() << "no equation " << name;
-    return {};
-  }
 };
 
 // Whether a row of statement n names the target.
@@ -171,24 +157,13 @@ TEST(PowerLawAssignments, IrreversibleStandardMolarityPerVolume) {
   EXPECT_EQ(h.model().EQUILCALC.ElementCount(), 0);
 }
 
-struct StartCase {
-  const char* label;
-  ReactionSet input;
-  Sets values;
-  Names present;  // rows ("n TARGET") that must run
-  Names absent;   // rows that must not
-};
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.label; }
-
 class PowerLawStarts : public testing::TestWithParam<StartCase> {};
 
 TEST_P(PowerLawStarts, RunTheirBranch) {
   const StartCase& c = GetParam();
   Held h(c.input, With(kConcentrations, c.values));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  const Names rows = h.Rows();
-  for (const std::string& row : c.present) EXPECT_TRUE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
-  for (const std::string& row : c.absent) EXPECT_FALSE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
+  reactiontests::ExpectBranch(h.Rows(), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -319,15 +294,6 @@ TEST(PowerLawAssignments, APowerThatIsNoNumberIsNotAssigned) {
 
 // ---------------------------------------------------------------- equations
 
-struct EquationCase {
-  const char* label;
-  ReactionSet input;
-  Names equations;  // the model's own, "name group"
-  int count;
-  int nonZeros;
-};
-void PrintTo(const EquationCase& c, std::ostream* os) { *os << c.label; }
-
 class PowerLawEquations : public testcalls::InProcessLibraries, public testing::WithParamInterface<EquationCase> {};
 
 // By hand: RateConstant(P) 9 operands, each concentration 4, each scaled
@@ -339,12 +305,7 @@ TEST_P(PowerLawEquations, CountsAndBothPassesAgree) {
   const EquationCase& c = GetParam();
   Held h(c.input);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  EXPECT_EQ(h.OwnEquations(), c.equations);
-  EXPECT_EQ(h.Counts()[1], c.count);
-  EXPECT_EQ(h.model().m_nonZeroCount, c.nonZeros);
-  EXPECT_EQ(h.Counts()[2], c.nonZeros) << "the expression pass's incidence";
-  for (const std::string& problem : host::PassProblems(*h.session)) ADD_FAILURE() << problem;
-  for (const std::string& problem : host::NumericProblems(*h.session)) ADD_FAILURE() << problem;
+  reactiontests::ExpectEquations(h, h.model(), c);
 }
 
 const Names kIrreversibleTail = {"DFTerm 4", "EQ_Eqn20 5", "EQ_Eqn21 5", "EQ_Eqn22 5", "ReactionRate 6"};

@@ -11,19 +11,25 @@
 // reaction is on, and it names its reaction set to every model it holds.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "reactions/equilrxnrate.h"
+#include "reactions/lhhwrxnrate.h"
 #include "reactions/powerlawrxnrate.h"
+#include "host/checks.h"
 #include "tests/reactions/held_in_set.h"
+#include "tests/reactions/in_configuration.h"
+#include "tests/reactions/support.h"
 #include "tests/support/quorvel.h"
 
 // The rate laws the holder switches: array, model type, the class text that
 // switches it in.
-#define QV_RATE_LAW_HOLDER_LAWS(LAW, M)                  \
-  LAW(M, POWERLAW, EQ_POWERLAWRXNRATE, "PowerLaw")         \
+#define QV_RATE_LAW_HOLDER_LAWS(LAW, M)              \
+  LAW(M, POWERLAW, EQ_POWERLAWRXNRATE, "PowerLaw") \
+  LAW(M, LHHW, EQ_LHHWRXNRATE, "LHHW")             \
   LAW(M, EQUIL, EQ_EQUILRXNRATE, "Equil")
 
 #define QV_RATE_LAW_HOLDER_ARRAY(M, NAME, TYPE, CLASS) M(ARRAY, EQ_ARRAY_I, TYPE, NAME, nullptr, OWN(EQ_INTEGERSET))
@@ -139,6 +145,22 @@ struct InRateLawHolder : HeldInSet<RateLawHolder> {
     values.insert(values.begin(), {{"IRXNCFG", "RS1"}, {"IRXN", "R1"}});
     return values;
   }
+  // The held model's own equations, as "name group".
+  Names OwnEquations() const {
+    Names rows;
+    for (const host::Report::Equation& e : report().equations)
+      if (e.container == held) rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
+    return rows;
+  }
+  // The value and derivatives of the nth equation named so.
+  zrk::Evaluation Evaluate(const std::string& name, int nth = 0) const {
+    const auto& equations = session->recorder().equations;
+    for (size_t k = 0; k < equations.size(); ++k)
+      if (name == equations[k].name && nth-- == 0)
+        return zrk::Evaluator(session->recorder(), session->root(), "HOLDER").Equation(k, true);
+    ADD_FAILURE() << "no equation " << name;
+    return {};
+  }
   // Sets a member of the reaction set, then drives the set and the holder.
   bool Redrive(const std::string& path, const std::string& value) {
     const bool done = setSession.Set(path, value) && setSession.Drive();
@@ -153,5 +175,48 @@ struct InRateLawHolder : HeldInSet<RateLawHolder> {
     return member->AssignAttribute(zrk::Attribute::Valid, &widened) == EQ_AssignStatus::Ok && Redrive(path, text);
   }
 };
+
+// One option case of a rate law's start values: the reaction set, the
+// holder's values, and the rows ("n TARGET") of the statements that must
+// run and of those that must not.
+struct StartCase {
+  const char* label;
+  ReactionSet input;
+  Sets values;
+  Names present;
+  Names absent;
+};
+inline void PrintTo(const StartCase& c, std::ostream* os) { *os << c.label; }
+
+// Whether the rows of the last round run the case's branch.
+inline void ExpectBranch(const Names& rows, const StartCase& c) {
+  for (const std::string& row : c.present)
+    EXPECT_TRUE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
+  for (const std::string& row : c.absent)
+    EXPECT_FALSE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
+}
+
+// One option case of a rate law's equations: its own equations as "name
+// group", their number and their non-zeros.
+struct EquationCase {
+  const char* label;
+  ReactionSet input;
+  Names equations;
+  int count;
+  int nonZeros;
+};
+inline void PrintTo(const EquationCase& c, std::ostream* os) { *os << c.label; }
+
+// The held model's equations, counts and incidence are the case's, and in
+// the whole holder both passes agree and every residual evaluates.
+template <class Model>
+void ExpectEquations(InRateLawHolder& h, Model& model, const EquationCase& c) {
+  EXPECT_EQ(h.OwnEquations(), c.equations);
+  EXPECT_EQ(BookkeepingOf(model)[1], c.count);
+  EXPECT_EQ(model.m_nonZeroCount, c.nonZeros);
+  EXPECT_EQ(BookkeepingOf(model)[2], c.nonZeros) << "the expression pass's incidence";
+  for (const std::string& problem : host::PassProblems(*h.session)) ADD_FAILURE() << problem;
+  for (const std::string& problem : host::NumericProblems(*h.session)) ADD_FAILURE() << problem;
+}
 
 }  // namespace reactiontests

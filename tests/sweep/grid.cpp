@@ -76,6 +76,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kHolderRefer
     {"CALCCONC", {"DRVFORCE", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "Z"}},
     {"CALCDHRXN", {"DHRXNCORR", "DHRXNCORRPHASE", "DHRXNREF", "HREACTION"}},
     {"CALCKEQ", {"CLSDIST", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ", "T"}},
+    {"LHHWRXNRATE", kRateLawReferences},
     {"MF2CONC", {"ICFG", "IRXNCFGMODEL", "P", "T"}},
     {"POWERLAWRXNRATE", kRateLawReferences},
     {"EQUILRXNRATE",
