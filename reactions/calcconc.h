@@ -14,6 +14,8 @@ namespace qv {
 using PhaseDensities = EQ_ARRAY_S<EQ_DENS_MOL, EQ_DENS_MOL>;
 using PhaseMolarWeights = EQ_ARRAY_S<EQ_MOLWEIGHT, EQ_MOLWEIGHT>;
 using PhaseCompositions = EQ_ARRAY_SS<EQ_MOLEFRACTION, EQ_MOLEFRACTION>;
+// HOLDUP and CATEFF.
+using PhaseFractions = EQ_ARRAY_S<EQ_FRACTION, EQ_FRACTION>;
 }  // namespace qv
 
 #define QV_CALCCONC_MEMBERS(M)                                                \

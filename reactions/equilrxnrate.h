@@ -23,7 +23,7 @@
   M(EXTERNAL, EQ_INTEGERPARAMETER, ISUBCLS, nullptr)                                                     \
   M(EXTERNAL, qv::PerReaction, KEQ, nullptr)                                                             \
   M(EXTERNAL, qv::PerReaction, LNKEQ, nullptr)                                                           \
-  M(EXTERNAL, qv::PhaseMolWeights, MW, nullptr)                                                          \
+  M(EXTERNAL, qv::PhaseMolarWeights, MW, nullptr)                                                          \
   M(EXTERNAL, EQ_PRESSURE, P, nullptr)                                                                   \
   M(EXTERNAL, qv::ReactionRates, RATE, nullptr)                                                          \
   M(EXTERNAL, EQ_TEMPERATURE, T, nullptr)                                                                \

@@ -37,44 +37,32 @@ void EQ_POWERLAWRXNRATE::Statements(const qv::Assignments& set) {
           [&] {
             const std::string name = (*IRXN).v();
             const auto at = [&](qv::ReactionTerms& terms) -> EQ_POS_LARGE& { return terms(name.c_str()); };
-            const auto forward = [&] { return SUValue(reaction().ACTIVECOMPS.v()); };
-            const auto reverse = [&] { return SUValue(reaction().ACTIVECOMPSREV.v()); };
             const auto reversible = [&] { return qv::TextIs(reaction().REVERSIBLE.v(), "Yes"); };
             set(6, DFC, 1.0);
             set(7, DFCREV, 0.0);
-            for (EQ_IntegerSetIter i(equilibrium().Set()); i.More(); i.Next())
-              set(8, EQUILCALC(*i).IRXNCFG, IRXNCFG.v());
-            for (EQ_StringSetIter c(forward()); c.More(); c.Next()) set(9, COMPDRVFORCETERM(*c).LOWER(), 0);
-            for (EQ_StringSetIter c(reverse()); c.More(); c.Next()) set(10, COMPDRVFORCETERMREV(*c).LOWER(), 0);
-            SUValue both = forward();
-            both += reverse();
-            set(11, ACTIVECOMPS, EQ_SetValue(both));
-            for (EQ_StringSetIter c(ACTIVECOMPS.v()); c.More(); c.Next()) set(12, CONCUSER(*c).LOWER(), 0);
-            set(13, DRVSCALE.SPEC(), EQ_SpecType::Fixed);
-            set(14, DRVSCALE, 1.0);
+            qv::NameEquilibriumModels(set, 8, *this);
+            qv::AssignFactorBounds(set, 9, *this);
+            qv::AssignActiveComponents(set, 11, *this);
+            qv::AssignFixedScale(set, 13, *this);
             qv::AssignRateConstant(set, 15, *this);
             qv::AssignConcentrations(set, 18, *this);
-            qv::AssignPowers(set, 19, *this, forward(), [&](const char* c) -> EQ_REALVARIABLE& {
-              return COMPDRVFORCETERM(c);
-            }, [&](const char* c) -> EQ_REALVARIABLE& { return reaction().EXPONENT(c); });
+            qv::AssignPowers(
+                set, 19, *this, reaction().ACTIVECOMPS.v(),
+                [&](const char* c) -> EQ_REALVARIABLE& { return COMPDRVFORCETERM(c); },
+                [&](const char* c) -> EQ_REALVARIABLE& { return reaction().EXPONENT(c); });
             if (qv::PartialPressureInNsqm(reaction(), [](const EQ_STRINGPARAMETER& p) { return p.v(); }))
               set.finite(20, DRVSCALE, Prod74953488(-1));
             else
               set(21, DRVSCALE, 1.0);
             // Before the reverse side, so with DFC as statement 6 left it.
-            set.finite(22, at(*DRVFORCETERM), Prod74958352(-1) * (DFC.v() * (1 / DRVSCALE.v())));
+            qv::AssignForwardTerm(set, 22, *this);
             EQ_POS_LARGE& k = at(*K);
             EQ_POS_LARGE& krev = at(*KREV);
             if (reversible()) {
               qv::AssignReverseConstants(set, 23, *this, reaction().POWERLAW(1));
-              qv::AssignPowers(set, 29, *this, reverse(), [&](const char* c) -> EQ_REALVARIABLE& {
-                return COMPDRVFORCETERMREV(c);
-              }, [&](const char* c) -> EQ_REALVARIABLE& { return reaction().EXPONENTREV(c); });
-              set.finite(30, at(*DRVFORCETERMREV), Prod77222504(-1) * (DFCREV.v() * (1 / DRVSCALE.v())));
+              qv::AssignReverseTerm(set, 29, *this);
             } else {
-              set(31, DFC, 1.0);
-              set(32, at(*DRVFORCETERMREV), 0.0);
-              set(33, krev, 0.0);
+              qv::AssignIrreversible(set, 31, *this);
             }
             const double net = at(*DRVFORCETERM).v() * k.v() - at(*DRVFORCETERMREV).v() * krev.v();
             const double rateUnit = reaction().RATEUNITCONV.v();
@@ -94,35 +82,14 @@ void EQ_POWERLAWRXNRATE::Statements(const qv::Assignments& set) {
 
 void EQ_POWERLAWRXNRATE::Equations(qv::EquationWalk& eq) {
   qv::FlashEmitter e(eq, ComponentList());
-  using Table = EQ_POWERLAWRXNRATE;
-  qv::RateConstantEquations<Table>(e, *this);
-  qv::ConcentrationEquations<Table>(e, *this);
-  qv::ForwardPowerEquations<Table>(e, *this);
-  qv::ForwardTermEquation<Table>(e, *this);
-  qv::ReverseEquations<Table>(e, *this,
-                              [&]() -> EQ_POWERLAWRXNPARAM& { return qv::ReactionIn(eq, *this).POWERLAW(1); });
-  qv::ReactionRateEquation<Table>(e, *this);
+  qv::RateLawEquations<EQ_POWERLAWRXNRATE>(
+      e, *this, [&]() -> EQ_POWERLAWRXNPARAM& { return qv::ReactionIn(eq, *this).POWERLAW(1); });
 }
 
-double EQ_POWERLAWRXNRATE::Prod74953488(int skip) {
-  EQ_VEXRXNPARAMUNION& reaction = qv::ReactionOf(*this);
-  const double bar = BAR_TO_N_M2.LinkedParameter().v();
-  return qv::ProductOver(reaction.ACTIVECOMPS.v(), skip,
-                         [&](const char* c) { return std::pow(bar, reaction.EXPONENT(c).v()); });
-}
-
-double EQ_POWERLAWRXNRATE::Prod87102920(int skip) {
-  return qv::ProductOver(qv::ReactionOf(*this).ACTIVECOMPS.v(), skip,
-                         [&](const char* c) { return COMPDRVFORCETERM(c).v(); });
-}
-
-double EQ_POWERLAWRXNRATE::Prod74958352(int skip) { return Prod87102920(skip); }
-
-double EQ_POWERLAWRXNRATE::Prod87110072(int skip) {
-  return qv::ProductOver(qv::ReactionOf(*this).ACTIVECOMPSREV.v(), skip,
-                         [&](const char* c) { return COMPDRVFORCETERMREV(c).v(); });
-}
-
-double EQ_POWERLAWRXNRATE::Prod77222504(int skip) { return Prod87110072(skip); }
+double EQ_POWERLAWRXNRATE::Prod74953488(int skip) { return qv::PressureScaleProduct(*this, skip); }
+double EQ_POWERLAWRXNRATE::Prod87102920(int skip) { return qv::ForwardFactorProduct(*this, skip); }
+double EQ_POWERLAWRXNRATE::Prod74958352(int skip) { return qv::ForwardFactorProduct(*this, skip); }
+double EQ_POWERLAWRXNRATE::Prod87110072(int skip) { return qv::ReverseFactorProduct(*this, skip); }
+double EQ_POWERLAWRXNRATE::Prod77222504(int skip) { return qv::ReverseFactorProduct(*this, skip); }
 
 QV_MODEL_ARRAY_INSTANCES(EQ_POWERLAWRXNRATE)

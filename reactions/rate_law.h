@@ -19,7 +19,9 @@
 #include <string>
 
 #include "flash/flash_emitter.h"
+#include "frame/evaluation.h"
 #include "frame/generated.h"
+#include "reactions/calcconc.h"
 #include "reactions/calckeq.h"
 #include "reactions/mf2conc.h"
 #include "reactions/vexclsdistunion.h"
@@ -29,12 +31,8 @@
 
 namespace qv {
 
-// The reaction state's arrays as the rate laws reach them: per phase, per
-// reaction, per phase and component.
-using PhaseFractions = EQ_ARRAY_S<EQ_FRACTION, EQ_FRACTION>;
-using PhaseMolWeights = EQ_ARRAY_S<EQ_MOLWEIGHT, EQ_MOLWEIGHT>;
-using PhaseDensities = EQ_ARRAY_S<EQ_DENS_MOL, EQ_DENS_MOL>;
-using PhaseCompositions = EQ_ARRAY_SS<EQ_MOLEFRACTION, EQ_MOLEFRACTION>;
+// The reaction state's arrays over reaction names as the rate laws reach
+// them (those over phases are reactions/calcconc.h's).
 using ReactionTerms = EQ_ARRAY_S<EQ_POS_LARGE, EQ_POS_LARGE>;
 using ReactionRates = EQ_ARRAY_S<EQ_REACTION, EQ_REACTION>;
 
@@ -64,7 +62,7 @@ using ReactionRates = EQ_ARRAY_S<EQ_REACTION, EQ_REACTION>;
   M(EXTERNAL, qv::PerReaction, KEQ, nullptr)                              \
   M(EXTERNAL, qv::ReactionTerms, KREV, nullptr)                           \
   M(EXTERNAL, qv::PerReaction, LNKEQ, nullptr)                            \
-  M(EXTERNAL, qv::PhaseMolWeights, MW, nullptr)                           \
+  M(EXTERNAL, qv::PhaseMolarWeights, MW, nullptr)                         \
   M(EXTERNAL, EQ_PRESSURE, P, nullptr)                                    \
   M(EXTERNAL, qv::ReactionRates, RATE, nullptr)                           \
   M(EXTERNAL, qv::PhaseDensities, RHO, nullptr)                           \
@@ -211,9 +209,7 @@ void AssignReverseConstants(const Assignments& set, int n, M& m, Block& block) {
     set.finite(n + 1, m.DFCREV, DrivingForceConstant(m, block.AR, block.BR, block.CR, block.DR));
     set.finite(n + 2, krev, k.v());
   } else {
-    set(n + 3, m.DFC, 1.0);
-    set(n + 4, m.DFCREV, 1.0);
-    set.finite(n + 5, krev, k.v() / ((*m.KEQ)(name.c_str()).v() + 1e-05));
+    AssignAutomaticReverse(set, n + 3, m);
   }
 }
 
@@ -476,6 +472,123 @@ void ReactionRateEquation(FlashEmitter& e, M& m, const Adsorption* adsorption = 
              m.HR_TO_S.LinkedParameter() * reaction().RATEUNITCONV * (m.DRVSCALE * solid * catalyst());
     });
   }
+}
+
+// A rate law's whole equation list in its six groups: the rate constant,
+// the concentrations, the forward powers, the forward term, the reverse
+// side (with the driving-force correlations of `block()`, the reaction's
+// block of the law) and the rate, divided by `adsorption` where there is one.
+template <class Table, class M, class Block>
+void RateLawEquations(FlashEmitter& e, M& m, Block block, const Adsorption* adsorption = nullptr) {
+  RateConstantEquations<Table>(e, m);
+  ConcentrationEquations<Table>(e, m);
+  ForwardPowerEquations<Table>(e, m);
+  ForwardTermEquation<Table>(e, m);
+  ReverseEquations<Table>(e, m, block);
+  ReactionRateEquation<Table>(e, m, adsorption);
+}
+
+// ------------------------------------------------------ evaluation members
+
+// On current values, leaving out the factor at 0-based position `skip`
+// (none for a negative one or one past the last): over the reaction's
+// forward components, BAR_TO_N_M2 raised to each exponent, and the forward
+// factors; over its reverse components, the reverse factors.
+template <class M>
+double PressureScaleProduct(M& m, int skip) {
+  EQ_VEXRXNPARAMUNION& reaction = ReactionOf(m);
+  const double bar = m.BAR_TO_N_M2.LinkedParameter().v();
+  return ProductOver(reaction.ACTIVECOMPS.v(), skip,
+                     [&](const char* c) { return std::pow(bar, reaction.EXPONENT(c).v()); });
+}
+template <class M>
+double ForwardFactorProduct(M& m, int skip) {
+  return ProductOver(ReactionOf(m).ACTIVECOMPS.v(), skip, [&](const char* c) { return m.COMPDRVFORCETERM(c).v(); });
+}
+template <class M>
+double ReverseFactorProduct(M& m, int skip) {
+  return ProductOver(ReactionOf(m).ACTIVECOMPSREV.v(), skip,
+                     [&](const char* c) { return m.COMPDRVFORCETERMREV(c).v(); });
+}
+
+
+// ------------------------------------------ start values every law repeats
+
+// Statements n and n + 1: the lower bound 0 of each forward factor, then of
+// each reverse factor.
+template <class M>
+void AssignFactorBounds(const Assignments& set, int n, M& m) {
+  const SUValue forward = ReactionOf(m).ACTIVECOMPS.v(), reverse = ReactionOf(m).ACTIVECOMPSREV.v();
+  for (EQ_StringSetIter c(forward); c.More(); c.Next()) set(n, m.COMPDRVFORCETERM(*c).LOWER(), 0);
+  for (EQ_StringSetIter c(reverse); c.More(); c.Next()) set(n + 1, m.COMPDRVFORCETERMREV(*c).LOWER(), 0);
+}
+
+// Statements n and n + 1: ACTIVECOMPS, the reaction's forward components
+// united with its reverse ones, and the lower bound 0 of each CONCUSER.
+template <class M>
+void AssignActiveComponents(const Assignments& set, int n, M& m) {
+  SUValue both = ReactionOf(m).ACTIVECOMPS.v();
+  both += ReactionOf(m).ACTIVECOMPSREV.v();
+  set(n, m.ACTIVECOMPS, EQ_SetValue(both));
+  for (EQ_StringSetIter c(m.ACTIVECOMPS.v()); c.More(); c.Next()) set(n + 1, m.CONCUSER(*c).LOWER(), 0);
+}
+
+// Statements n and n + 1: DRVSCALE fixed, at 1.0.
+template <class M>
+void AssignFixedScale(const Assignments& set, int n, M& m) {
+  set(n, m.DRVSCALE.SPEC(), EQ_SpecType::Fixed);
+  set(n + 1, m.DRVSCALE, 1.0);
+}
+
+// Statement n: each equilibrium-constant model the index set holds names
+// the model's reaction set.
+template <class M>
+void NameEquilibriumModels(const Assignments& set, int n, M& m) {
+  for (EQ_IntegerSetIter i(m.EQ_EQUILCALC_SET1.v()); i.More(); i.Next()) set(n, m.EQUILCALC(*i).IRXNCFG, m.IRXNCFG.v());
+}
+
+// The reaction's element of one of the reaction state's arrays, on current
+// values.
+template <class M, class Array>
+auto& AtReaction(M& m, Array& array) {
+  return (*array)((*m.IRXN).v());
+}
+
+// Statement n: DRVFORCETERM(IRXN) := the forward product x (DFC x (1 /
+// DRVSCALE)), with DFC as it stands.
+template <class M>
+void AssignForwardTerm(const Assignments& set, int n, M& m) {
+  set.finite(n, AtReaction(m, m.DRVFORCETERM), ForwardFactorProduct(m, -1) * (m.DFC.v() * (1 / m.DRVSCALE.v())));
+}
+
+// Automatic reverse parameters, statements n to n + 2: DFC and DFCREV 1.0,
+// KREV(IRXN) := K(IRXN) / (KEQ(IRXN) + 1e-05).
+template <class M>
+void AssignAutomaticReverse(const Assignments& set, int n, M& m) {
+  set(n, m.DFC, 1.0);
+  set(n + 1, m.DFCREV, 1.0);
+  set.finite(n + 2, AtReaction(m, m.KREV), AtReaction(m, m.K).v() / (AtReaction(m, m.KEQ).v() + 1e-05));
+}
+
+// A reversible reaction's statements n and n + 1: the reverse powers, then
+// DRVFORCETERMREV(IRXN) := the reverse product x (DFCREV x (1 / DRVSCALE)).
+template <class M>
+void AssignReverseTerm(const Assignments& set, int n, M& m) {
+  EQ_VEXRXNPARAMUNION& reaction = ReactionOf(m);
+  AssignPowers(
+      set, n, m, reaction.ACTIVECOMPSREV.v(), [&](const char* c) -> EQ_REALVARIABLE& { return m.COMPDRVFORCETERMREV(c); },
+      [&](const char* c) -> EQ_REALVARIABLE& { return reaction.EXPONENTREV(c); });
+  set.finite(n + 1, AtReaction(m, m.DRVFORCETERMREV),
+             ReverseFactorProduct(m, -1) * (m.DFCREV.v() * (1 / m.DRVSCALE.v())));
+}
+
+// An irreversible reaction, statements n to n + 2: DFC 1.0, DRVFORCETERMREV
+// and KREV 0.0.
+template <class M>
+void AssignIrreversible(const Assignments& set, int n, M& m) {
+  set(n, m.DFC, 1.0);
+  set(n + 1, AtReaction(m, m.DRVFORCETERMREV), 0.0);
+  set(n + 2, AtReaction(m, m.KREV), 0.0);
 }
 
 }  // namespace qv

@@ -125,7 +125,7 @@ TEST(EquilRate, DimensionsItsArraysOverTheListAndItsComponents) {
 // Alone it reaches no dispatcher: each of its 15 references is an error,
 // the held model's pass through to them and add none.
 TEST(EquilRate, AloneReportsEachReference) {
-  reactiontests::ExpectOnlyReferenceErrors("EQUILRXNRATE", {"CLSDIST", "DRVFORCE", "ICFG", "ICLS", "IRXN",
+  reactiontests::ExpectAloneReportsReferences("EQUILRXNRATE", {"CLSDIST", "DRVFORCE", "ICFG", "ICLS", "IRXN",
                                                             "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ",
                                                             "MW", "P", "RATE", "T", "Z"});
 }

@@ -98,7 +98,7 @@ TEST(PowerLaw, RegistersItsMembersInOrder) {
 // Alone it reaches no dispatcher: each of its 22 references is an error
 // naming it, and nothing crashes.
 TEST(PowerLaw, AloneReportsEachReference) {
-  reactiontests::ExpectOnlyReferenceErrors("POWERLAWRXNRATE", reactiontests::kRateLawReferences);
+  reactiontests::ExpectAloneReportsReferences("POWERLAWRXNRATE", reactiontests::kRateLawReferences);
 }
 
 // SetDims sizes its own four arrays, in declaration order, over the set

@@ -4,8 +4,9 @@ QV_CONTAINER_DEFINITIONS(RateLawHolder, "Model RATELAWHOLDER", QV_RATE_LAW_HOLDE
 
 // The reaction's numbers from the set's tables, as the reaction model gives
 // them; its rate-law model when its class names the law and it is on; each
-// concentration model its type's basis and phase; the set's name to every
-// model held.
+// concentration model its type's basis and phase; each class dispatcher its
+// class and the class's concentration type; the set's name to every model
+// held.
 void RateLawHolder::Statements(const qv::Assignments& set) {
   const auto reaction = [&]() -> EQ_VEXRXNPARAMUNION& { return (*IRXNCFG).RXNPARAM(IRXN.v()); };
   const auto law = [&](const char* kind) {
@@ -34,6 +35,11 @@ void RateLawHolder::Statements(const qv::Assignments& set) {
         for (EQ_IntegerSetIter i(EQ_IRXNCFGMODEL_SET1.v()); i.More(); i.Next())
           set(9, IRXNCFGMODEL(*i).IRXNCFG, IRXNCFG.v());
         QV_RATE_LAW_HOLDER_LAWS(QV_RATE_LAW_HOLDER_NAMES, )
+        for (EQ_IntegerSetIter c(reactions.CLSSET.v()); c.More(); c.Next()) {
+          set(11, CLSDIST(*c).ICLS, *c);
+          set(12, CLSDIST(*c).ICLSCONCTYPE, reactions.CLSCONCTYPE(*c).v());
+          set(13, CLSDIST(*c).IRXNCFG, IRXNCFG.v());
+        }
       });
 #undef QV_RATE_LAW_HOLDER_SWITCH
 #undef QV_RATE_LAW_HOLDER_NAMES

@@ -6,9 +6,11 @@
 // arrays over the set's phases and reactions, each of the element type the
 // rate laws' references name), the configuration models over {1}, one
 // concentration model per concentration type of the set (DRVFORCE) and the
-// class dispatchers. Like the dispatcher it holds one array per rate law,
-// which holds its model when the reaction's class is that law's and the
-// reaction is on, and it names its reaction set to every model it holds.
+// class dispatchers over the set's classes, each told its class and the
+// class's concentration type as the reaction model tells them. Like the
+// dispatcher it holds one array per rate law, which holds its model when
+// the reaction's class is that law's and the reaction is on, and it names
+// its reaction set to every model it holds.
 #pragma once
 
 #include <ostream>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "reactions/equilrxnrate.h"
+#include "reactions/glhhwrxnrate.h"
 #include "reactions/lhhwrxnrate.h"
 #include "reactions/powerlawrxnrate.h"
 #include "host/checks.h"
@@ -30,6 +33,7 @@
 #define QV_RATE_LAW_HOLDER_LAWS(LAW, M)              \
   LAW(M, POWERLAW, EQ_POWERLAWRXNRATE, "PowerLaw") \
   LAW(M, LHHW, EQ_LHHWRXNRATE, "LHHW")             \
+  LAW(M, GLHHW, EQ_GLHHWRXNRATE, "GLHHW")           \
   LAW(M, EQUIL, EQ_EQUILRXNRATE, "Equil")
 
 #define QV_RATE_LAW_HOLDER_ARRAY(M, NAME, TYPE, CLASS) M(ARRAY, EQ_ARRAY_I, TYPE, NAME, nullptr, OWN(EQ_INTEGERSET))
@@ -106,18 +110,18 @@ inline const std::vector<std::string> kRateLawReferenceRows = {
     "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
 };
 
-// A rate law shown alone by the command: it exits with 1 and reports one
-// error per reference, naming it, and no other error.
-inline void ExpectOnlyReferenceErrors(const std::string& type, const std::vector<std::string>& references) {
+// Shows TYPE alone, holding nothing: each of its references is one error
+// naming it, the exit status is 1, and nothing crashes.
+inline void ExpectAloneReportsReferences(const std::string& type, const std::vector<std::string>& references) {
   const testsupport::Output out = testsupport::Quorvel("show " + type + " --components A,B");
   EXPECT_EQ(out.status, 1) << out.text;
   size_t errors = 0;
   for (size_t at = out.text.find("\nerror: "); at != std::string::npos; at = out.text.find("\nerror: ", at + 1))
     ++errors;
-  EXPECT_EQ(errors, references.size()) << out.text;
+  EXPECT_EQ(errors, references.size()) << type << "\n" << out.text;
   for (const std::string& reference : references)
     EXPECT_NE(out.text.find("error: reference " + reference + " has no enclosing container"), std::string::npos)
-        << reference;
+        << type << " " << reference;
 }
 
 // The reaction set of the rate-law tests: components A, B and C, and the
@@ -145,13 +149,24 @@ struct InRateLawHolder : HeldInSet<RateLawHolder> {
     values.insert(values.begin(), {{"IRXNCFG", "RS1"}, {"IRXN", "R1"}});
     return values;
   }
-  // The held model's own equations, as "name group".
-  Names OwnEquations() const {
+  // The equations of the container at `path` ("POWERLAW(1)"), as "name
+  // group" (a call's without its element).
+  Names OwnEquations(const std::string& path) const {
     Names rows;
     for (const host::Report::Equation& e : report().equations)
-      if (e.container == held) rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
+      if (e.container == path) rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
     return rows;
   }
+  // The tokens of the nth equation named so in the container at `path`
+  // (the concentration models have equations of the same names).
+  Names OwnTokens(const std::string& path, const std::string& name, int nth = 0) const {
+    for (const host::Report::Equation& e : report().equations)
+      if (e.container == path && e.name == name && nth-- == 0) return e.tokens;
+    ADD_FAILURE() << "no equation " << name << " in " << path;
+    return {};
+  }
+  // The held model's own equations.
+  Names OwnEquations() const { return OwnEquations(held); }
   // The value and derivatives of the nth equation named so.
   zrk::Evaluation Evaluate(const std::string& name, int nth = 0) const {
     const auto& equations = session->recorder().equations;
