@@ -42,6 +42,8 @@
 #include "reactions/vexrxnbasemodel.h"
 #include "reactions/vexrxnbasecfgmodel.h"
 #include "reactions/vexrxncfgmodel.h"
+#include "reactions/vexrxndistunion.h"
+#include "reactions/vexrxnmodel.h"
 #include "control/signalselector.h"
 #include "control/sensor.h"
 #include "control/onoffcontrol.h"

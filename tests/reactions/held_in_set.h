@@ -59,6 +59,19 @@ struct HeldInSet {
   void Value(EQ_VarParam& operand, double value) { operand.SetCurrentValue(value); }
   // The residual of the first equation named so, at the current values.
   double Residual(const std::string& name) const { return testsupport::ResidualOf(*session, "HOLDER", name); }
+  // Sets a member of the reaction set, then drives the set and the holder.
+  bool Redrive(const std::string& path, const std::string& value) {
+    const bool done = setSession.Set(path, value) && setSession.Drive();
+    return session->Drive() && done;
+  }
+  // The same with a text outside the member's valid set, which is widened
+  // to the set text `valid` first, as a user's model could.
+  bool RedriveOutside(const std::string& path, const char* valid, const std::string& text) {
+    auto* member = dynamic_cast<EQ_VarParam*>(setSession.Find(path));
+    if (member == nullptr) return false;
+    EQ_Value widened(EQ_StrSetValue(valid), 0, zrk::kUserLevel, 0);
+    return member->AssignAttribute(zrk::Attribute::Valid, &widened) == EQ_AssignStatus::Ok && Redrive(path, text);
+  }
 };
 
 

@@ -176,19 +176,6 @@ struct InRateLawHolder : HeldInSet<RateLawHolder> {
     ADD_FAILURE() << "no equation " << name;
     return {};
   }
-  // Sets a member of the reaction set, then drives the set and the holder.
-  bool Redrive(const std::string& path, const std::string& value) {
-    const bool done = setSession.Set(path, value) && setSession.Drive();
-    return session->Drive() && done;
-  }
-  // The same with a text outside the member's valid set, which is widened
-  // to the set text `valid` first, as a user's model could.
-  bool RedriveOutside(const std::string& path, const char* valid, const std::string& text) {
-    auto* member = dynamic_cast<EQ_VarParam*>(setSession.Find(path));
-    if (member == nullptr) return false;
-    EQ_Value widened(EQ_StrSetValue(valid), 0, zrk::kUserLevel, 0);
-    return member->AssignAttribute(zrk::Attribute::Valid, &widened) == EQ_AssignStatus::Ok && Redrive(path, text);
-  }
 };
 
 // One option case of a rate law's start values: the reaction set, the
