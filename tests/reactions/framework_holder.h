@@ -59,20 +59,6 @@ struct InFramework : HeldInSet<FrameworkHolder> {
   EQ_VEXRXNMODEL& model() { return holder->IRXNMODEL; }
   EQ_VEXRXNDISTUNION& dispatcher(const char* reaction) { return holder->IRXNMODEL.RXNDIST(reaction); }
   const Names& warnings() const { return session->recorder().warnings; }
-  // The equations of the container at `path` as "name group".
-  Names Own(const std::string& path) const {
-    Names rows;
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == path) rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
-    return rows;
-  }
-  // The tokens of the nth equation named so in the container at `path`.
-  Names TokensIn(const std::string& path, const std::string& name, int nth = 0) const {
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == path && e.name == name && nth-- == 0) return e.tokens;
-    ADD_FAILURE() << "no equation " << name << " in " << path;
-    return {};
-  }
   // Runs the assignments of the held container once more by hand, as a new
   // round would run them first (the library's earlier values count as
   // unset); `before` changes what that run starts from. Gives the run's

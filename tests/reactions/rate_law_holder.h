@@ -149,22 +149,7 @@ struct InRateLawHolder : HeldInSet<RateLawHolder> {
     values.insert(values.begin(), {{"IRXNCFG", "RS1"}, {"IRXN", "R1"}});
     return values;
   }
-  // The equations of the container at `path` ("POWERLAW(1)"), as "name
-  // group" (a call's without its element).
-  Names OwnEquations(const std::string& path) const {
-    Names rows;
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == path) rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
-    return rows;
-  }
-  // The tokens of the nth equation named so in the container at `path`
-  // (the concentration models have equations of the same names).
-  Names OwnTokens(const std::string& path, const std::string& name, int nth = 0) const {
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == path && e.name == name && nth-- == 0) return e.tokens;
-    ADD_FAILURE() << "no equation " << name << " in " << path;
-    return {};
-  }
+  using HeldInSet::OwnEquations;
   // The held model's own equations.
   Names OwnEquations() const { return OwnEquations(held); }
   // The value and derivatives of the nth equation named so.

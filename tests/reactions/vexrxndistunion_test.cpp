@@ -37,8 +37,8 @@ Names HeldModels(EQ_VEXRXNDISTUNION& d) {
 // The dispatcher's one equation, fixing its reaction's rate at zero.
 void ExpectRateFixed(const InFramework& h, const std::string& reaction) {
   const std::string path = Dispatcher(reaction);
-  EXPECT_EQ(h.Own(path), Names{"EQ_Eqn1 1"});
-  EXPECT_EQ(h.TokensIn(path, "EQ_Eqn1"), (Names{"op:1", "var:IRXNMODEL.RATE(\"" + reaction + "\")"}));
+  EXPECT_EQ(h.OwnEquations(path), Names{"EQ_Eqn1 1"});
+  EXPECT_EQ(h.OwnTokens(path, "EQ_Eqn1"), (Names{"op:1", "var:IRXNMODEL.RATE(\"" + reaction + "\")"}));
   const auto counts = h.Container(path);
   ASSERT_TRUE(counts.has_value());
   EXPECT_EQ(counts->localEqnCount, 1);
@@ -54,7 +54,7 @@ TEST(ReactionDispatcher, EachReactionOnEverywhereHoldsItsClassModel) {
   EXPECT_EQ(HeldModels(h.dispatcher("R2")), Names{"LHHW(1) RS1"});
   EXPECT_EQ(HeldModels(h.dispatcher("R3")), Names{"GLHHW(1) RS1"});
   EXPECT_EQ(HeldModels(h.dispatcher("R4")), Names{"EQUIL(1) RS1"});
-  for (const char* r : {"R1", "R2", "R3", "R4"}) EXPECT_EQ(h.Own(Dispatcher(r)), Names{}) << r;
+  for (const char* r : {"R1", "R2", "R3", "R4"}) EXPECT_EQ(h.OwnEquations(Dispatcher(r)), Names{}) << r;
 }
 
 struct Case {
@@ -77,7 +77,7 @@ TEST_P(Dispatch, HoldsTheModelOrFixesTheRate) {
   if (c.rateFixed)
     ExpectRateFixed(h, c.reaction);
   else
-    EXPECT_EQ(h.Own(Dispatcher(c.reaction)), Names{});
+    EXPECT_EQ(h.OwnEquations(Dispatcher(c.reaction)), Names{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +113,7 @@ TEST(ReactionDispatcher, AnUnknownClassTextGivesNothing) {
       << testing::PrintToString(h.errors());
   EXPECT_STREQ(h.dispatcher("R1").RXNCLASS.v(), "Custom");
   EXPECT_EQ(HeldModels(h.dispatcher("R1")), Names{});
-  EXPECT_EQ(h.Own(Dispatcher("R1")), Names{});
+  EXPECT_EQ(h.OwnEquations(Dispatcher("R1")), Names{});
 }
 
 // ------------------------------------------------------ the component test

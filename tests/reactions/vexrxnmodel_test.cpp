@@ -15,6 +15,7 @@
 
 namespace {
 
+using reactiontests::EquationCase;
 using reactiontests::InFramework;
 using reactiontests::Mentions;
 using reactiontests::ReactionSet;
@@ -104,15 +105,6 @@ TEST(ReactionModelAssignments, DispatchersFollowTheListsOrder) {
 
 // ---------------------------------------------------------------- equations
 
-struct EquationCase {
-  const char* label;
-  ReactionSet input;
-  Names equations;
-  int count;
-  int nonZeros;
-};
-void PrintTo(const EquationCase& c, std::ostream* os) { *os << c.label; }
-
 Names Repeat(const std::string& row, int times) { return Names(static_cast<size_t>(times), row); }
 Names Join(std::initializer_list<Names> parts) {
   Names all;
@@ -126,7 +118,7 @@ TEST_P(ReactionModelEquations, CountsAndNonZerosOnT1) {
   const EquationCase& c = GetParam();
   InFramework h(kModel, c.input);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  EXPECT_EQ(h.Own(kModel), c.equations);
+  EXPECT_EQ(h.OwnEquations(kModel), c.equations);
   const auto counts = h.Container(kModel);
   ASSERT_TRUE(counts.has_value());
   EXPECT_EQ(counts->localEqnCount, c.count);
@@ -158,7 +150,7 @@ TEST(ReactionModelEquation, TheConfigurationsListBoundsTheMolarWeightSum) {
   EXPECT_EQ(h.Container(kModel)->localEqnCount, 6);
   EXPECT_EQ(h.Container(kModel)->patternLength, 32);
   const std::string z = "var:IRXNMODEL.Z(\"Vapor\", ";
-  EXPECT_EQ(h.TokensIn(kModel, "EQ_Eqn1"),
+  EXPECT_EQ(h.OwnTokens(kModel, "EQ_Eqn1"),
             (Names{"op:20", "op:21", "var:IRXNMODEL.MW(\"Vapor\")", "op:44", z + "\"A\")", z + "\"B\")", z + "\"C\")",
                    "op:0", "op:44", "op:21", "var:IRXNCFGMODEL(1).MWS(\"A\")", z + "\"A\")", "op:21",
                    "var:IRXNCFGMODEL(1).MWS(\"B\")", z + "\"B\")", "op:0"}));
@@ -176,13 +168,13 @@ TEST(ReactionModelEquation, TokensOfTheSpeciesRateAndTheFixedCorrection) {
   Names vapour = RateOfA("Vapor");
   vapour.insert(vapour.end(), {"op:21", "op:21", "var:IRXNCFGMODEL(1).TOTALACT(\"R1\")", "var:IRXNMODEL.RATE(\"R1\")",
                                "var:RS1.CSTOICH(\"Vapor\", \"A\").COEF(\"R1\")", "op:0"});
-  EXPECT_EQ(h.TokensIn(kModel, "EQ_Eqn2", 0), vapour);
+  EXPECT_EQ(h.OwnTokens(kModel, "EQ_Eqn2", 0), vapour);
   // A takes part in no reaction of the liquid: an empty sum.
   Names liquid = RateOfA("Liquid");
   liquid.push_back("op:0");
-  EXPECT_EQ(h.TokensIn(kModel, "EQ_Eqn2", 1), liquid);
-  EXPECT_EQ(h.TokensIn(kModel, "EQ_Eqn5"), (Names{"op:1", "var:IRXNMODEL.QRXNCORRPHASE(\"Vapor\")"}));
-  EXPECT_EQ(h.TokensIn(kModel, "EQ_Eqn6"), (Names{"op:1", "var:IRXNMODEL.QRXNCORR"}));
+  EXPECT_EQ(h.OwnTokens(kModel, "EQ_Eqn2", 1), liquid);
+  EXPECT_EQ(h.OwnTokens(kModel, "EQ_Eqn5"), (Names{"op:1", "var:IRXNMODEL.QRXNCORRPHASE(\"Vapor\")"}));
+  EXPECT_EQ(h.OwnTokens(kModel, "EQ_Eqn6"), (Names{"op:1", "var:IRXNMODEL.QRXNCORR"}));
 }
 
 // The residual of the model's nth equation named so, at the current values.
