@@ -270,7 +270,9 @@ TEST(ReactionModelWhole, EveryRateLawInPlaceAndEveryReferenceResolved) {
                     "IRXNMODEL.RXNDIST(\"R4\")",
                     "IRXNMODEL.RXNDIST(\"R4\").EQUIL(1)"};
   EXPECT_EQ(SubModels(h), expected);
+  // Both passes agree, and every residual's derivatives match differences.
   for (const std::string& problem : host::PassProblems(*h.session)) ADD_FAILURE() << problem;
+  for (const std::string& problem : host::NumericProblems(*h.session)) ADD_FAILURE() << problem;
 }
 
 // ------------------------------------------------------------- bad input
