@@ -13,7 +13,7 @@ namespace qv {
 
 // 0.0 plus term(i) for each element i of a set, in set order: the term takes
 // an element text of a string set, or of an integer set the integer or the
-// iterator standing at it (for a member that reads its element from one).
+// iterator on it (for a term that hands the iterator on to a Prod member).
 template <class Term>
 double SumOver(const SUValue& set, Term term) {
   double sum = 0.0;

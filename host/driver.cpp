@@ -659,6 +659,10 @@ std::string MemoryRefused(long long refusalsBefore) {
 
 bool Session::Drive() {
   zrk::Recorder& r = *recorder_;
+  // The runtime writes to the innermost recorder: while another session is
+  // the latest made, this drive's changes must still reach its own, or its
+  // walk would miss sub-models its statements destroyed.
+  const zrk::Recorder::Scope active(r);
   if (root_ == nullptr) {
     r.Error("no model to drive");
     return false;

@@ -55,10 +55,39 @@ struct HeldInSet {
   // The equations as "name group branch" (testsupport::EquationRows).
   Names Equations() const { return testsupport::EquationRows(report()); }
   Names Tokens(const std::string& name, int nth = 0) const { return testsupport::TokensOf(report(), name, nth); }
+  // The equations of the container at `path` ("POWERLAW(1)"), as "name
+  // group" (a call's without its element).
+  Names OwnEquations(const std::string& path) const {
+    Names rows;
+    for (const host::Report::Equation& e : report().equations)
+      if (e.container == path) rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
+    return rows;
+  }
+  // The tokens of the nth equation named so in the container at `path`
+  // (several containers have equations of the same names).
+  Names OwnTokens(const std::string& path, const std::string& name, int nth = 0) const {
+    for (const host::Report::Equation& e : report().equations)
+      if (e.container == path && e.name == name && nth-- == 0) return e.tokens;
+    ADD_FAILURE() << "no equation " << name << " in " << path;
+    return {};
+  }
   // Gives an operand its current value, as the solver would.
   void Value(EQ_VarParam& operand, double value) { operand.SetCurrentValue(value); }
   // The residual of the first equation named so, at the current values.
   double Residual(const std::string& name) const { return testsupport::ResidualOf(*session, "HOLDER", name); }
+  // Sets a member of the reaction set, then drives the set and the holder.
+  bool Redrive(const std::string& path, const std::string& value) {
+    const bool done = setSession.Set(path, value) && setSession.Drive();
+    return session->Drive() && done;
+  }
+  // The same with a text outside the member's valid set, which is widened
+  // to the set text `valid` first, as a user's model could.
+  bool RedriveOutside(const std::string& path, const char* valid, const std::string& text) {
+    auto* member = dynamic_cast<EQ_VarParam*>(setSession.Find(path));
+    if (member == nullptr) return false;
+    EQ_Value widened(EQ_StrSetValue(valid), 0, zrk::kUserLevel, 0);
+    return member->AssignAttribute(zrk::Attribute::Valid, &widened) == EQ_AssignStatus::Ok && Redrive(path, text);
+  }
 };
 
 

@@ -30,10 +30,10 @@
 
 // The rate laws the holder switches: array, model type, the class text that
 // switches it in.
-#define QV_RATE_LAW_HOLDER_LAWS(LAW, M)            \
+#define QV_RATE_LAW_HOLDER_LAWS(LAW, M)              \
   LAW(M, POWERLAW, EQ_POWERLAWRXNRATE, "PowerLaw") \
   LAW(M, LHHW, EQ_LHHWRXNRATE, "LHHW")             \
-  LAW(M, GLHHW, EQ_GLHHWRXNRATE, "GLHHW")         \
+  LAW(M, GLHHW, EQ_GLHHWRXNRATE, "GLHHW")           \
   LAW(M, EQUIL, EQ_EQUILRXNRATE, "Equil")
 
 #define QV_RATE_LAW_HOLDER_ARRAY(M, NAME, TYPE, CLASS) M(ARRAY, EQ_ARRAY_I, TYPE, NAME, nullptr, OWN(EQ_INTEGERSET))
@@ -149,23 +149,9 @@ struct InRateLawHolder : HeldInSet<RateLawHolder> {
     values.insert(values.begin(), {{"IRXNCFG", "RS1"}, {"IRXN", "R1"}});
     return values;
   }
-  // The equations of the container at `path`, as "name group" (a call's
-  // without its element); without a path, the held model's.
-  Names OwnEquations(const std::string& path) const {
-    Names rows;
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == path) rows.push_back(e.name.substr(0, e.name.find('[')) + " " + std::to_string(e.localGroup));
-    return rows;
-  }
+  using HeldInSet::OwnEquations;
+  // The held model's own equations.
   Names OwnEquations() const { return OwnEquations(held); }
-  // The tokens of the nth equation named so in the container at `path`
-  // (the concentration models have equations of the same names).
-  Names OwnTokens(const std::string& path, const std::string& name, int nth = 0) const {
-    for (const host::Report::Equation& e : report().equations)
-      if (e.container == path && e.name == name && nth-- == 0) return e.tokens;
-    ADD_FAILURE() << "no equation " << name << " in " << path;
-    return {};
-  }
   // The value and derivatives of the nth equation named so.
   zrk::Evaluation Evaluate(const std::string& name, int nth = 0) const {
     const auto& equations = session->recorder().equations;
@@ -174,19 +160,6 @@ struct InRateLawHolder : HeldInSet<RateLawHolder> {
         return zrk::Evaluator(session->recorder(), session->root(), "HOLDER").Equation(k, true);
     ADD_FAILURE() << "no equation " << name;
     return {};
-  }
-  // Sets a member of the reaction set, then drives the set and the holder.
-  bool Redrive(const std::string& path, const std::string& value) {
-    const bool done = setSession.Set(path, value) && setSession.Drive();
-    return session->Drive() && done;
-  }
-  // The same with a text outside the member's valid set, which is widened
-  // to the set text `valid` first, as a user's model could.
-  bool RedriveOutside(const std::string& path, const char* valid, const std::string& text) {
-    auto* member = dynamic_cast<EQ_VarParam*>(setSession.Find(path));
-    if (member == nullptr) return false;
-    EQ_Value widened(EQ_StrSetValue(valid), 0, zrk::kUserLevel, 0);
-    return member->AssignAttribute(zrk::Attribute::Valid, &widened) == EQ_AssignStatus::Ok && Redrive(path, text);
   }
 };
 

@@ -50,11 +50,6 @@ struct InRxnModel : HeldInSet<RxnModelHolder> {
       : HeldInSet(std::move(heldPath), input, holderValues, components) {}
   EQ_MF2CONC& conversion(int type = 1) { return holder->DRVFORCE(type); }
   EQ_CALCCONC& link() { return holder->IDRVFORCE; }
-  // Changes a value of the reaction set and drives the set, then the holder.
-  bool Redrive(const std::string& path, const std::string& value) {
-    bool done = setSession.Set(path, value) && setSession.Drive();
-    return session->Drive() && done;
-  }
 };
 
 }  // namespace reactiontests
