@@ -16,10 +16,7 @@
 QV_CONTAINER_DEFINITIONS(EQ_GLHHWRXNRATE, "Model GLHHWRXNRATE", QV_GLHHWRXNRATE_MEMBERS)
 
 void EQ_GLHHWRXNRATE::Statements(const qv::Assignments& set) {
-  set(1, BAR_TO_N_M2.LinkedParameter(), 100000.0);
-  set(2, C_TO_K.LinkedParameter(), 273.15);
-  set(3, HR_TO_S.LinkedParameter(), 3600.0);
-  set(4, R.LinkedParameter(), 8.31433);
+  qv::AssignRateLawGlobals(set, *this);
   // The reaction's parameters and options, read afresh at every use.
   const auto reaction = [&]() -> EQ_VEXRXNPARAMUNION& { return qv::ReactionOf(*this); };
   const auto is = [&](const EQ_STRINGPARAMETER& option, const char* text) { return qv::TextIs(option.v(), text); };

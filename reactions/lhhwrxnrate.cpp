@@ -20,10 +20,7 @@ EQ_LHHWRXNPARAM& EQ_LHHWRXNRATE::Block() { return Reaction().LHHW(1); }
 EQ_ADSPARAM& EQ_LHHWRXNRATE::Term(int i) { return Block().ADSPARAM(i); }
 
 void EQ_LHHWRXNRATE::Statements(const qv::Assignments& set) {
-  set(1, BAR_TO_N_M2.LinkedParameter(), 100000.0);
-  set(2, C_TO_K.LinkedParameter(), 273.15);
-  set(3, HR_TO_S.LinkedParameter(), 3600.0);
-  set(4, R.LinkedParameter(), 8.31433);
+  qv::AssignRateLawGlobals(set, *this);
   // Read afresh at each pass: the reaction's options may change between.
   const auto equilibriumModels = [&] { return qv::IntRange(1, qv::HoldsEquilibriumConstant(Reaction()) ? 1 : 0); };
   set.run([&](int pass) { set.indexSet(5, EQ_EQUILCALC_SET1, equilibriumModels(), pass); },

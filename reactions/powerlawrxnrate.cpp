@@ -16,10 +16,7 @@
 QV_CONTAINER_DEFINITIONS(EQ_POWERLAWRXNRATE, "Model POWERLAWRXNRATE", QV_POWERLAWRXNRATE_MEMBERS)
 
 void EQ_POWERLAWRXNRATE::Statements(const qv::Assignments& set) {
-  set(1, BAR_TO_N_M2.LinkedParameter(), 100000.0);
-  set(2, C_TO_K.LinkedParameter(), 273.15);
-  set(3, HR_TO_S.LinkedParameter(), 3600.0);
-  set(4, R.LinkedParameter(), 8.31433);
+  qv::AssignRateLawGlobals(set, *this);
   // The reaction's parameters and name, read afresh at every use.
   const auto reaction = [&]() -> EQ_VEXRXNPARAMUNION& { return qv::ReactionOf(*this); };
   const auto equilibrium = [&] { return EQ_IntSetValue(1, qv::HoldsEquilibriumConstant(reaction()) ? 1 : 0); };

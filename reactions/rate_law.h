@@ -134,6 +134,17 @@ using RateLawRow = FlashRow<Table, Key>;
 template <class Table, RateLawKey Key>
 inline constexpr bool kHasRateLawRow = RateLawRow<Table, Key>::number != 0;
 
+// ---------------------------------------------------------------- defaults
+
+// Statements 1 to 4 of every kinetic rate law: its four global constants.
+template <class M>
+void AssignRateLawGlobals(const Assignments& set, M& m) {
+  set(1, m.BAR_TO_N_M2.LinkedParameter(), 100000.0);
+  set(2, m.C_TO_K.LinkedParameter(), 273.15);
+  set(3, m.HR_TO_S.LinkedParameter(), 3600.0);
+  set(4, m.R.LinkedParameter(), 8.31433);
+}
+
 // ---------------------------------------------------------------- reading
 
 // On current values: the reaction's parameters, RXNPARAM(IRXN) of the
