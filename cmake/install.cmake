@@ -4,8 +4,8 @@
 #
 # gives DIR/include (the headers of the runtime, the base-model library and the
 # model library, included as "frame/generated.h" and so on), DIR/lib (the three
-# libraries; on Windows their import libraries), DIR/bin (the quorvel command,
-# and on Windows the three DLLs) and DIR/lib/cmake/Quorvel250_1, the package
+# libraries and the procedure libraries; on Windows their import libraries),
+# DIR/bin (the quorvel command, and on Windows the DLLs) and DIR/lib/cmake/Quorvel250_1, the package
 # configuration that find_package(Quorvel250_1) reads. Its targets are
 # Quorvel250_1::Quorvel250_1, Quorvel250_1::Basekit250_1 and
 # Quorvel250_1::zrkexp; linking the first brings the other two.
@@ -39,6 +39,11 @@ install(TARGETS ${QV_INSTALLED_LIBRARIES} EXPORT Quorvel250_1Targets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The procedure libraries go beside the runtime, where it looks for them.
+foreach(name gpp EQPropMod quorvel Ravlinif)
+  install(FILES $<TARGET_FILE:proclib_${name}>
+          DESTINATION $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${CMAKE_INSTALL_LIBDIR}>)
+endforeach()
 if(NOT WIN32)
   foreach(target ${QV_INSTALLED_LIBRARIES})
     install(CODE "file(RPATH_SET FILE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${target}>\"

@@ -27,6 +27,37 @@ if(NOT config)
 endif()
 get_filename_component(package ${config} DIRECTORY)
 
+# The installed command, run beside the installed libraries (where Windows
+# finds the DLLs the user's library imports).
+file(GLOB quorvel ${prefix}/bin/quorvel ${prefix}/bin/quorvel.exe)
+function(quorvel)
+  execute_process(COMMAND ${EMULATOR} ${quorvel} ${ARGN}
+                  WORKING_DIRECTORY ${prefix}/bin RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(status "${status}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+# The installed command evaluates what the procedure libraries compute; with
+# one of them gone, the error names it.
+set(evaluate show PROPS_LIQUID --components WATER,METHANOL --evaluate)
+quorvel(${evaluate})
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "installed quorvel ${evaluate} exited with ${status}\n${out}\n${err}")
+endif()
+file(GLOB gpp ${prefix}/lib/libgpp.so ${prefix}/bin/gpp.dll)
+if(NOT gpp)
+  message(FATAL_ERROR "the install into ${prefix} has no procedure library gpp")
+endif()
+file(RENAME ${gpp} ${gpp}.away)
+quorvel(${evaluate})
+file(RENAME ${gpp}.away ${gpp})
+set(cause "cannot call procedure SU55IF_gpidlhx of library gpp: library gpp: no such library")
+string(FIND "${out}" "${cause}" at)
+if(NOT status EQUAL 1 OR at EQUAL -1)
+  message(FATAL_ERROR "without gpp, installed quorvel ${evaluate} exited with ${status}, not naming the library:\n${out}\n${err}")
+endif()
+
 set(configure -S ${SOURCE}/examples/model_library -B ${WORK}/build -G ${GENERATOR}
     -DCMAKE_BUILD_TYPE=${CONFIG} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX})
 if(LAUNCHER)
@@ -45,9 +76,6 @@ if(NOT library)
   message(FATAL_ERROR "the build of the user's model library left no library in ${WORK}/build")
 endif()
 
-# The installed command, run beside the installed libraries (where Windows
-# finds the DLLs the user's library imports).
-file(GLOB quorvel ${prefix}/bin/quorvel ${prefix}/bin/quorvel.exe)
 execute_process(COMMAND ${EMULATOR} ${quorvel} show --library ${library} GEARTRAIN
                 WORKING_DIRECTORY ${prefix}/bin RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
