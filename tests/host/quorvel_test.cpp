@@ -300,6 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --set \"W= 5\"", "", 1, "cannot set W to ' 5': it takes a number"},
         CommandCase{"show WORKSTREAM --set W=2e8", "", 1,
                     "cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
+        // A number is checked against the bounds the assignments leave,
+        // not the type's.
+        CommandCase{"show PROPS_FLASH2 --set T=6000", "", 0,
+                    "T  EQ_TEMPERATURE  = 6000.0  spec 1  bounds -253.15 to 9726.85\n"},
+        CommandCase{"show PROPS_FLASH2 --set T=20000", "", 1,
+                    "error: cannot set T to '20000': it lies outside its bounds -253.15 to 9726.85\n"},
         CommandCase{"show WORKSTREAM --set W=1e400", "", 1, "cannot set W to '1e400': the number is out of range"},
         CommandCase{"show WORKSTREAM --set W=-1e400", "", 1, "cannot set W to '-1e400': the number is out of range"},
         CommandCase{"show WORKSTREAM --set W=1e-400", "", 1, "cannot set W to '1e-400': the number is out of range"},
