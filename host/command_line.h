@@ -8,7 +8,8 @@
 namespace host {
 
 struct CommandLine {
-  enum class Command { List, Types, Show };
+  // Help and Version print the usage and the library's version.
+  enum class Command { List, Types, Show, Help, Version };
 
   // What the user hands the model, in command-line order.
   struct Input {

@@ -1,6 +1,8 @@
 // quorvel: shows the model library's types and what a model registers,
 // assigns and emits.
 //
+//   quorvel help | --help | -h      (also COMMAND --help)
+//   quorvel --version
 //   quorvel list
 //   quorvel types [--json]
 //   quorvel show TYPE [--components [PATH=]A,B,...]... [--option [PATH:]NAME=V1,V2,...]...
@@ -10,6 +12,8 @@
 //
 // --library shows a type of another model library (a user's own, built
 // against the installed package) instead of one of Quorvel250_1.
+//
+// Every option also takes its value as --option=value.
 //
 // Exit status: 0 on success, 1 when the model reported errors or the output
 // could not be written, 2 for bad usage.
@@ -129,6 +133,9 @@ int Show(std::ostream& out, const host::ModelLibrary& library, const host::Comma
     host::PrintReportJson(out, report);
   else
     host::PrintReport(out, report);
+  // Said on standard error as well: the report may be going to a file.
+  for (const std::string& w : report.warnings) Complain("warning: " + w);
+  for (const std::string& e : report.errors) Complain("error: " + e);
   return report.errors.empty() ? kOk : kFailed;
 }
 
@@ -136,6 +143,14 @@ int Run(std::ostream& out, const std::vector<std::string>& args) {
   const host::ParsedCommandLine parsed = host::ParseCommandLine(args);
   if (!parsed.ok) return Usage(parsed.problem);
   const host::CommandLine& line = parsed.line;
+  if (line.command == host::CommandLine::Command::Help) {
+    out << host::UsageText();
+    return kOk;
+  }
+  if (line.command == host::CommandLine::Command::Version) {
+    out << "Quorvel250_1 " QV_VERSION "\n";
+    return kOk;
+  }
   if (line.command == host::CommandLine::Command::Types) return host::PrintTypes(out, line.json) ? kOk : kFailed;
   host::ModelLibrary library(line.library);
   if (!library.ok()) {

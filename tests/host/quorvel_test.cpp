@@ -231,6 +231,56 @@ TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
   EXPECT_NE(out.text.find("VEXRXNATTRDEF\tStructure\tStructure VEXRXNATTRDEF  V7.3"), std::string::npos);
 }
 
+// Which stream carries what a command says first, and that line; the other
+// stream is empty unless the command failed after the drive (its report
+// keeps the errors it also says on standard error).
+struct StreamCase {
+  const char* arguments;
+  bool redirected;  // standard output sent to a file
+  int status;
+  bool onError;  // said on standard error rather than standard output
+  const char* firstLine;
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << "quorvel " << c.arguments; }
+
+class QuorvelStreams : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(QuorvelStreams, SayTheirFirstLineOnTheirStream) {
+  const StreamCase& c = GetParam();
+  const std::string file = testing::TempDir() + "quorvel_streams_report.txt";
+  const Output out = Quorvel(c.arguments, c.redirected ? "> \"" + file + "\"" : "");
+  EXPECT_EQ(out.status, c.status) << out.text;
+  const std::string& said = c.onError ? out.err : out.out;
+  EXPECT_EQ(said.substr(0, said.find('\n')), c.firstLine) << out.text;
+  if (!c.onError) EXPECT_EQ(out.err, "");
+  if (c.redirected) EXPECT_EQ(out.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpVersionAndErrors, QuorvelStreams,
+    ::testing::Values(
+        StreamCase{"--help", false, 0, false, "usage: quorvel list"},
+        StreamCase{"-h", false, 0, false, "usage: quorvel list"},
+        StreamCase{"help", false, 0, false, "usage: quorvel list"},
+        StreamCase{"show --help", false, 0, false, "usage: quorvel list"},
+        StreamCase{"show WORKSTREAM --set W=5 --help", false, 0, false, "usage: quorvel list"},
+        StreamCase{"types -h", false, 0, false, "usage: quorvel list"},
+        StreamCase{"--version", false, 0, false, "Quorvel250_1 25.0.0.36"},
+        StreamCase{"show WORKSTREAM --time=5", false, 0, false, "WORKSTREAM  (Model WORKSTREAM\\tV7.3)"},
+        StreamCase{"show WORKSTREAM --set=SPEED=7 --json", false, 0, false, "{"},
+        StreamCase{"show WORKSTREAM --set=W=2e8", false, 1, true,
+                   "quorvel: error: cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
+        StreamCase{"show WORKSTREAM --json=1", false, 2, true, "quorvel: --json takes no value, not '--json=1'"},
+        StreamCase{"show WORKSTREAM --bogus=1", false, 2, true, "quorvel: unknown option '--bogus'"},
+        StreamCase{"--versions", false, 2, true, "quorvel: unknown command '--versions'"},
+        // With the report in a file, a failing drive still says why.
+        StreamCase{"show PROPS_FLASH2 --set T=20000", true, 1, true,
+                   "quorvel: error: cannot set T to '20000': it lies outside its bounds -253.15 to 9726.85"},
+        StreamCase{"show VEXRXNBASEMODEL --components A --set IRXNCFG=NOSUCH", true, 0, true,
+                   "quorvel: warning: IRXNCFG names the global structure NOSUCH, which the flowsheet does not hold; "
+                   "an empty one stands in"}));
+
 // A command line, where its standard output goes, and what the command answers.
 struct CommandCase {
   const char* arguments;
