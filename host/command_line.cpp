@@ -132,7 +132,7 @@ const OptionSpec kOptions[] = {
        line.evaluate = true;
        return std::string();
      }},
-    {"--library", "PATH", Bit(Command::Show), false,
+    {"--library", "PATH", Bit(Command::List) | Bit(Command::Types) | Bit(Command::Show), false,
      [](CommandLine& line, const std::string& value) {
        if (value.empty()) return std::string("--library needs a path, not ''");
        line.library = value;

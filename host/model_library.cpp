@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #ifndef QV_MODEL_LIBRARY
@@ -31,6 +32,15 @@ bool NamesAFactory(const char* name) {
   for (size_t k = 0; k < length - suffix; ++k)
     if (!std::isalnum(static_cast<unsigned char>(name[k])) && name[k] != '_') return false;
   return true;
+}
+
+// A bare file name is the file of the current folder when there is one
+// there, before the places the loader searches.
+std::string InCurrentFolder(const std::string& path) {
+  std::error_code ignored;
+  if (path.empty() || path.find_first_of("/\\") != std::string::npos || !std::filesystem::is_regular_file(path, ignored))
+    return path;
+  return "./" + path;
 }
 
 }  // namespace
@@ -62,7 +72,7 @@ HMODULE Load(std::string file) {
 }  // namespace
 
 ModelLibrary::ModelLibrary(const std::string& path) {
-  std::string file = path;
+  std::string file = InCurrentFolder(path);
   if (file.empty()) {
     // Next to the program, then wherever the loader looks.
     char self[4096];
@@ -106,7 +116,7 @@ void* ModelLibrary::Symbol(const std::string& name) const {
 #else
 
 ModelLibrary::ModelLibrary(const std::string& path) {
-  std::string file = path;
+  std::string file = InCurrentFolder(path);
   if (file.empty()) {
     // Next to the program, then wherever the loader looks.
     char self[4096];

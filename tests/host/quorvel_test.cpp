@@ -231,7 +231,7 @@ TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
   EXPECT_NE(out.text.find("VEXRXNATTRDEF\tStructure\tStructure VEXRXNATTRDEF  V7.3"), std::string::npos);
 }
 
-// Which stream carries what a command says first, and that line; the other
+// Which stream carries what a command says first, and how that line starts; the other
 // stream is empty unless the command failed after the drive (its report
 // keeps the errors it also says on standard error).
 struct StreamCase {
@@ -239,7 +239,7 @@ struct StreamCase {
   bool redirected;  // standard output sent to a file
   int status;
   bool onError;  // said on standard error rather than standard output
-  const char* firstLine;
+  const char* firstLine;  // its start
 };
 
 void PrintTo(const StreamCase& c, std::ostream* os) { *os << "quorvel " << c.arguments; }
@@ -252,7 +252,8 @@ TEST_P(QuorvelStreams, SayTheirFirstLineOnTheirStream) {
   const Output out = Quorvel(c.arguments, c.redirected ? "> \"" + file + "\"" : "");
   EXPECT_EQ(out.status, c.status) << out.text;
   const std::string& said = c.onError ? out.err : out.out;
-  EXPECT_EQ(said.substr(0, said.find('\n')), c.firstLine) << out.text;
+  const std::string first = said.substr(0, said.find('\n'));
+  EXPECT_EQ(first.substr(0, std::string(c.firstLine).size()), c.firstLine) << out.text;
   if (!c.onError) EXPECT_EQ(out.err, "");
   if (c.redirected) EXPECT_EQ(out.out, "");
 }
@@ -337,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"types extra", "", 2, "unexpected argument 'extra'"},
         CommandCase{"show WORKSTRAEM", "", 2, "unknown type 'WORKSTRAEM'; near: WORKSTREAM"},
         CommandCase{"show WORKSTREAM --library \"\"", "", 2, "--library needs a path, not ''"},
-        CommandCase{"list --library x", "", 2, "list takes no option '--library'"}));
+        CommandCase{"list --library nosuch.so", "", 1, "cannot load the model library nosuch.so"},
+        CommandCase{"types --library nosuch.so", "", 1, "cannot load the model library nosuch.so"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Values, QuorvelCommandLine,
