@@ -21,11 +21,36 @@ file(REMOVE_RECURSE ${WORK})
 set(prefix ${WORK}/install)
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} --config ${CONFIG})
 
+# The headers lie in a folder of the package's own.
+if(NOT EXISTS ${prefix}/include/Quorvel250_1/frame/members.h OR EXISTS ${prefix}/include/frame)
+  message(FATAL_ERROR "the headers are not installed below ${prefix}/include/Quorvel250_1")
+endif()
+
 file(GLOB_RECURSE config ${prefix}/*/Quorvel250_1Config.cmake)
 if(NOT config)
   message(FATAL_ERROR "the install into ${prefix} has no Quorvel250_1Config.cmake")
 endif()
 get_filename_component(package ${config} DIRECTORY)
+
+# Any version of the same major number is accepted.
+foreach(wanted 25 25.0 25.0.0 24 26 26.0)
+  set(PACKAGE_FIND_VERSION ${wanted})
+  string(REPLACE "." ";" parts "${wanted}.0.0")
+  list(GET parts 0 PACKAGE_FIND_VERSION_MAJOR)
+  list(GET parts 1 PACKAGE_FIND_VERSION_MINOR)
+  list(GET parts 2 PACKAGE_FIND_VERSION_PATCH)
+  set(PACKAGE_FIND_VERSION_RANGE FALSE)
+  unset(PACKAGE_VERSION_COMPATIBLE)
+  unset(PACKAGE_VERSION_UNSUITABLE)
+  include(${package}/Quorvel250_1ConfigVersion.cmake)
+  set(expected FALSE)
+  if(wanted MATCHES "^25")
+    set(expected TRUE)
+  endif()
+  if(NOT "${PACKAGE_VERSION_COMPATIBLE}" STREQUAL "${expected}" OR PACKAGE_VERSION_UNSUITABLE)
+    message(FATAL_ERROR "find_package(Quorvel250_1 ${wanted}): compatible '${PACKAGE_VERSION_COMPATIBLE}', not ${expected}")
+  endif()
+endforeach()
 
 # The installed command, run beside the installed libraries (where Windows
 # finds the DLLs the user's library imports).
@@ -81,6 +106,13 @@ execute_process(COMMAND ${EMULATOR} ${quorvel} show --library ${library} GEARTRA
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "quorvel show --library ${library} GEARTRAIN exited with ${status}\n${report}\n${err}")
 endif()
+# Its types listed, the library named by its bare file name in its folder.
+get_filename_component(library_name ${library} NAME)
+execute_process(COMMAND ${EMULATOR} ${quorvel} list --library ${library_name}
+                WORKING_DIRECTORY ${WORK}/build RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "GEARBOX\tModel\tModel GEARBOX  V7.3\nGEARTRAIN\tModel\tModel GEARTRAIN  V7.3\n")
+  message(FATAL_ERROR "quorvel list --library ${library_name} exited with ${status}:\n${out}\n${err}")
+endif()
 # A misspelt type: the near matches are the user's library's own types.
 execute_process(COMMAND ${EMULATOR} ${quorvel} show --library ${library} GEARTRAI
                 WORKING_DIRECTORY ${prefix}/bin RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -101,6 +133,23 @@ foreach(line
   if(at EQUAL -1)
     message(FATAL_ERROR "the report lacks the line '${line}':\n${report}")
   endif()
+endforeach()
+
+# Each of its types exports the four names the library's own types do.
+if(LISTER MATCHES "objdump")
+  run(${LISTER} -p ${library})
+  string(FIND "${out}" "[Ordinal/Name Pointer] Table" start)
+  string(SUBSTRING "${out}" ${start} -1 exports)
+else()
+  run(${LISTER} -D --defined-only ${library})
+  set(exports "${out}")
+endif()
+foreach(type GEARBOX GEARTRAIN)
+  foreach(name ${type}Factory ${type}PropertyInfo _Compatibility${type} _JacData${type})
+    if(NOT exports MATCHES "[ \t]${name}\n")
+      message(FATAL_ERROR "${library} does not export ${name}:\n${exports}")
+    endif()
+  endforeach()
 endforeach()
 
 # What the user's library imports from Quorvel250_1 (Linux: its undefined
