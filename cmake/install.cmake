@@ -22,6 +22,14 @@ foreach(target ${QV_INSTALLED_LIBRARIES})
   target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${QV_INCLUDE_DIR}>)
   target_compile_features(${target} INTERFACE cxx_std_20)
 endforeach()
+if(WIN32)
+  # A user's library built with any MinGW toolchain gets what the package's
+  # own modules are built with (cmake/mingw-i686.cmake, installed beside the
+  # package configuration): SSE doubles and the C++ runtime linked in, so
+  # that it needs no DLL of the compiler's.
+  target_compile_options(Quorvel250_1 INTERFACE $<INSTALL_INTERFACE:-msse2;-mfpmath=sse;-mincoming-stack-boundary=2>)
+  target_link_options(Quorvel250_1 INTERFACE $<INSTALL_INTERFACE:-static;-static-libgcc;-static-libstdc++>)
+endif()
 if(NOT WIN32)
   # Every RUNPATH entry names a folder relative to the file itself: an empty
   # entry would be the current folder, and a library placed there would be
@@ -73,6 +81,9 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/Quorvel250_1ConfigVersion.c
                                  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/Quorvel250_1Config.cmake ${CMAKE_BINARY_DIR}/Quorvel250_1ConfigVersion.cmake
         DESTINATION ${QV_PACKAGE_DIR})
+if(WIN32)
+  install(FILES cmake/mingw-i686.cmake DESTINATION ${QV_PACKAGE_DIR})
+endif()
 
 install(DIRECTORY examples/model_library DESTINATION ${CMAKE_INSTALL_DATADIR}/Quorvel250_1/examples)
 install(FILES docs/headers.md DESTINATION ${CMAKE_INSTALL_DATADIR}/Quorvel250_1)

@@ -89,9 +89,22 @@ if(LAUNCHER)
   list(APPEND configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
 endif()
 if(TOOLCHAIN)
-  # A cross toolchain searches packages below its own root only: the package
-  # is named by its folder.
-  list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DQuorvel250_1_DIR=${package})
+  # A plain MinGW toolchain file, not the project's: what the user's library
+  # must be built with comes from the package. A cross toolchain searches
+  # packages below its own root only: the package is named by its folder.
+  file(WRITE ${WORK}/plain-mingw.cmake "set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+set(CMAKE_CXX_COMPILER ${CXX})
+set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+")
+  list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${WORK}/plain-mingw.cmake -DQuorvel250_1_DIR=${package})
+  if(NOT EXISTS ${package}/mingw-i686.cmake)
+    message(FATAL_ERROR "the package lacks its toolchain file ${package}/mingw-i686.cmake")
+  endif()
 endif()
 run(${CMAKE_COMMAND} ${configure})
 run(${CMAKE_COMMAND} --build ${WORK}/build)
@@ -112,6 +125,17 @@ execute_process(COMMAND ${EMULATOR} ${quorvel} list --library ${library_name}
                 WORKING_DIRECTORY ${WORK}/build RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT out STREQUAL "GEARBOX\tModel\tModel GEARBOX  V7.3\nGEARTRAIN\tModel\tModel GEARTRAIN  V7.3\n")
   message(FATAL_ERROR "quorvel list --library ${library_name} exited with ${status}:\n${out}\n${err}")
+endif()
+# A library that imports a DLL the loader cannot find: the message names it
+# (a copy of the user's library, its import of Quorvel250_1.dll renamed).
+if(LISTER MATCHES "objdump")
+  run(${CMAKE_COMMAND} -E copy ${library} ${WORK}/build/Broken.dll)
+  run(${CMAKE_COMMAND} -E env LC_ALL=C sed -i "s/Quorvel250_1\\.dll/Quorvel250_X.dll/g" ${WORK}/build/Broken.dll)
+  quorvel(show --library ${WORK}/build/Broken.dll GEARTRAIN)
+  string(FIND "${err}" "it imports Quorvel250_X.dll, which cannot be found" at)
+  if(NOT status EQUAL 1 OR at EQUAL -1)
+    message(FATAL_ERROR "quorvel show --library Broken.dll exited with ${status}, naming no missing module:\n${err}")
+  endif()
 endif()
 # A misspelt type: the near matches are the user's library's own types.
 execute_process(COMMAND ${EMULATOR} ${quorvel} show --library ${library} GEARTRAI
