@@ -138,7 +138,7 @@ const OptionSpec kOptions[] = {
        line.library = value;
        return std::string();
      }},
-    {"--json", nullptr, Bit(Command::Types) | Bit(Command::Show), false,
+    {"--json", nullptr, Bit(Command::List) | Bit(Command::Types) | Bit(Command::Show), false,
      [](CommandLine& line, const std::string&) {
        line.json = true;
        return std::string();

@@ -3,7 +3,7 @@
 //
 //   quorvel help | --help | -h      (also COMMAND --help)
 //   quorvel --version
-//   quorvel list [--library PATH]
+//   quorvel list [--json] [--library PATH]
 //   quorvel types [--json] [--library PATH]
 //   quorvel show TYPE [--components [PATH=]A,B,...]... [--option [PATH:]NAME=V1,V2,...]...
 //                     [--set PATH=VALUE]... [--structure NAME=STYPE]... [--connect PATH]...
@@ -75,7 +75,7 @@ bool Create(host::Session& session, const host::ModelLibrary& library, const std
   return session.Create(library, type);
 }
 
-int List(std::ostream& out, const host::ModelLibrary& library, bool own) {
+int List(std::ostream& out, const host::ModelLibrary& library, bool own, bool json) {
   std::vector<std::pair<std::string, std::string>> types;  // name, kind
   if (own) {
     for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames())
@@ -88,6 +88,8 @@ int List(std::ostream& out, const host::ModelLibrary& library, bool own) {
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) types.emplace_back(name, "");
   }
+  int rows = 0;
+  if (json) out << "{\n  \"schemaVersion\": " << host::kJsonSchemaVersion << ",\n  \"types\": [";
   for (const auto& [name, kind] : types) {
     host::Session session;
     // A type that cannot be made fails the list: a row without its identity
@@ -99,9 +101,14 @@ int List(std::ostream& out, const host::ModelLibrary& library, bool own) {
     const std::string identity = session.root()->EQ_DefaultDESCRIPTION();
     std::string shown;
     for (char c : identity) shown += c == '\t' ? std::string("  ") : std::string(1, c);
-    out << name << "\t" << (kind.empty() ? identity.substr(0, identity.find(' ')) : kind) << "\t"
-        << host::Printable(shown) << "\n";
+    const std::string shownKind = kind.empty() ? identity.substr(0, identity.find(' ')) : kind;
+    if (json)
+      out << (rows++ == 0 ? "\n" : ",\n") << "    {\"name\": " << host::JsonString(name)
+          << ", \"kind\": " << host::JsonString(shownKind) << ", \"identity\": " << host::JsonString(identity) << "}";
+    else
+      out << name << "\t" << shownKind << "\t" << host::Printable(shown) << "\n";
   }
+  if (json) out << "\n  ]\n}\n";
   return kOk;
 }
 
@@ -173,7 +180,7 @@ int Run(std::ostream& out, const std::vector<std::string>& args) {
     // Another model library builds on the variable and parameter types of
     // this one.
     case host::CommandLine::Command::Types: return host::PrintTypes(out, line.json) ? kOk : kFailed;
-    case host::CommandLine::Command::List: return List(out, library, line.library.empty());
+    case host::CommandLine::Command::List: return List(out, library, line.library.empty(), line.json);
     default: return Show(out, library, line);
   }
 }

@@ -23,8 +23,13 @@ TEST(QuorvelShow, WorkStreamAsJson) {
   Output out = Quorvel("show WORKSTREAM --json");
   ASSERT_EQ(out.status, 0) << out.text;
   testjson::Value report = testjson::Parse(out.text);
+  EXPECT_EQ(report["schemaVersion"].number, 2);
   EXPECT_EQ(report["type"].text, "WORKSTREAM");
   EXPECT_EQ(report["identity"].text, "Model WORKSTREAM\tV7.3");
+  // Values and bounds are numbers.
+  EXPECT_EQ(report["members"][7]["value"].number, 3600);
+  EXPECT_EQ(report["members"][7]["lower"].number, 0);
+  EXPECT_EQ(report["members"][7]["upper"].number, 100000);
 
   const testjson::Value& members = report["members"];
   ASSERT_EQ(members.size(), 8u);
@@ -215,6 +220,20 @@ TEST(QuorvelShow, PortsAreCreatedFromTheListOfPortTypes) {
   EXPECT_EQ(report["counts"]["equations"].number, 0);
 }
 
+TEST(QuorvelList, AsJsonGivesEachTypeWithKindAndIdentity) {
+  const Output out = Quorvel("list --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  const testjson::Value list = testjson::Parse(out.out);
+  EXPECT_EQ(list["schemaVersion"].number, 2);
+  const testjson::Value& types = list["types"];
+  ASSERT_GT(types.size(), 15u);
+  EXPECT_EQ(types[0]["name"].text, "ADSPARAM");
+  EXPECT_EQ(types[0]["kind"].text, "Structure");
+  EXPECT_EQ(types[0]["identity"].text, "Structure ADSPARAM\tV7.3");
+  EXPECT_EQ(types[types.size() - 1]["name"].text, "MOLEFRACTIONPORT_SI");
+  EXPECT_EQ(types[types.size() - 1]["kind"].text, "Port");
+}
+
 TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
   Output out = Quorvel("list");
   ASSERT_EQ(out.status, 0) << out.text;
@@ -332,7 +351,6 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show SENSOR --connect-output", "", 2, "--connect-output needs a value (PATH)"},
         CommandCase{"show SENSOR --connect \"\"", "", 2, "--connect needs the path of a port or a variable, not ''"},
         CommandCase{"list x", "", 2, "unexpected argument 'x'"},
-        CommandCase{"list --json", "", 2, "list takes no option '--json'"},
         CommandCase{"types --json --json", "", 2, "--json given twice"},
         CommandCase{"types --jsn", "", 2, "unknown option '--jsn'"},
         CommandCase{"types extra", "", 2, "unexpected argument 'extra'"},

@@ -55,7 +55,7 @@ TEST(ShowReactionState, SizedFromASetNamedOnTheCommandLine) {
   EXPECT_EQ(z.size(), 8u);
   for (const testjson::Value& m : report["members"].items) {
     if (m["path"].text == "Z(\"Liquid\", \"D\")") {
-      EXPECT_EQ(m["value"].text, "0.25");
+      EXPECT_EQ(m["value"].number, 0.25);
     }
     if (m["path"].text == "IRXNCFG") {
       EXPECT_EQ(m["reaches"].text, "RS");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -33,7 +34,27 @@ struct Value {
   }
   bool has(const std::string& key) const { return fields.count(key) != 0; }
   size_t size() const { return kind == Kind::Array ? items.size() : fields.size(); }
+  friend bool operator==(const Value&, const Value&) = default;
 };
+
+// What a failed comparison shows.
+inline void PrintTo(const Value& v, std::ostream* os) {
+  switch (v.kind) {
+    case Value::Kind::Null: *os << "null"; break;
+    case Value::Kind::Bool: *os << (v.boolean ? "true" : "false"); break;
+    case Value::Kind::Number: *os << v.number; break;
+    case Value::Kind::String: *os << '"' << v.text << '"'; break;
+    case Value::Kind::Array:
+      *os << "[";
+      for (size_t k = 0; k < v.items.size(); ++k) {
+        if (k) *os << ", ";
+        PrintTo(v.items[k], os);
+      }
+      *os << "]";
+      break;
+    case Value::Kind::Object: *os << "{" << v.fields.size() << " fields}"; break;
+  }
+}
 
 inline Value FromJson(const nlohmann::json& j) {
   Value v;
