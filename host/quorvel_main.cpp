@@ -112,6 +112,14 @@ int List(std::ostream& out, const host::ModelLibrary& library, bool own, bool js
   return kOk;
 }
 
+// The JSON list of types goes inside an object that names its version.
+int Types(std::ostream& out, bool json) {
+  if (json) out << "{\n  \"schemaVersion\": " << host::kJsonSchemaVersion << ",\n  \"types\": ";
+  const bool built = host::PrintTypes(out, json);
+  if (json) out << "}\n";
+  return built ? kOk : kFailed;
+}
+
 int Show(std::ostream& out, const host::ModelLibrary& library, const host::CommandLine& line) {
   host::Session session;
   bool ok = Create(session, library, line.type);
@@ -169,8 +177,7 @@ int Run(std::ostream& out, const std::vector<std::string>& args) {
     out << "Quorvel250_1 " QV_VERSION "\n";
     return kOk;
   }
-  if (line.command == host::CommandLine::Command::Types && line.library.empty())
-    return host::PrintTypes(out, line.json) ? kOk : kFailed;
+  if (line.command == host::CommandLine::Command::Types && line.library.empty()) return Types(out, line.json);
   host::ModelLibrary library(line.library);
   if (!library.ok()) {
     Complain(library.error());
@@ -179,7 +186,7 @@ int Run(std::ostream& out, const std::vector<std::string>& args) {
   switch (line.command) {
     // Another model library builds on the variable and parameter types of
     // this one.
-    case host::CommandLine::Command::Types: return host::PrintTypes(out, line.json) ? kOk : kFailed;
+    case host::CommandLine::Command::Types: return Types(out, line.json);
     case host::CommandLine::Command::List: return List(out, library, line.library.empty(), line.json);
     default: return Show(out, library, line);
   }

@@ -121,7 +121,7 @@ struct Report {
 Report MakeReport(const Session& session, bool evaluate = false);
 
 void PrintReport(std::ostream& out, const Report& report);
-// The version of the JSON the command writes (show, list), raised whenever
+// The version of the JSON the command writes (show, list, types), raised whenever
 // its form changes.
 inline constexpr int kJsonSchemaVersion = 2;
 void PrintReportJson(std::ostream& out, const Report& report);

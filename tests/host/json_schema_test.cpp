@@ -39,7 +39,8 @@ TEST_P(CommandJson, HoldsToTheSchema) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandJson,
-    testing::Values(SchemaCase{"list --json", "list"}, SchemaCase{"show WORKSTREAM --json", "show"},
+    testing::Values(SchemaCase{"list --json", "list"}, SchemaCase{"types --json", "types"},
+                    SchemaCase{"show WORKSTREAM --json", "show"},
                     // Procedure calls, evaluated equations, component lists.
                     SchemaCase{"show PROPS_LIQUID --components WATER,METHANOL --evaluate --json", "show"},
                     // A script, run-time conditions, branches.
