@@ -21,11 +21,67 @@ file(REMOVE_RECURSE ${WORK})
 set(prefix ${WORK}/install)
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} --config ${CONFIG})
 
+# The headers lie in a folder of the package's own.
+if(NOT EXISTS ${prefix}/include/Quorvel250_1/frame/members.h OR EXISTS ${prefix}/include/frame)
+  message(FATAL_ERROR "the headers are not installed below ${prefix}/include/Quorvel250_1")
+endif()
+
 file(GLOB_RECURSE config ${prefix}/*/Quorvel250_1Config.cmake)
 if(NOT config)
   message(FATAL_ERROR "the install into ${prefix} has no Quorvel250_1Config.cmake")
 endif()
 get_filename_component(package ${config} DIRECTORY)
+
+# Any version of the same major number is accepted.
+foreach(wanted 25 25.0 25.0.0 24 26 26.0)
+  set(PACKAGE_FIND_VERSION ${wanted})
+  string(REPLACE "." ";" parts "${wanted}.0.0")
+  list(GET parts 0 PACKAGE_FIND_VERSION_MAJOR)
+  list(GET parts 1 PACKAGE_FIND_VERSION_MINOR)
+  list(GET parts 2 PACKAGE_FIND_VERSION_PATCH)
+  set(PACKAGE_FIND_VERSION_RANGE FALSE)
+  unset(PACKAGE_VERSION_COMPATIBLE)
+  unset(PACKAGE_VERSION_UNSUITABLE)
+  include(${package}/Quorvel250_1ConfigVersion.cmake)
+  set(expected FALSE)
+  if(wanted MATCHES "^25")
+    set(expected TRUE)
+  endif()
+  if(NOT "${PACKAGE_VERSION_COMPATIBLE}" STREQUAL "${expected}" OR PACKAGE_VERSION_UNSUITABLE)
+    message(FATAL_ERROR "find_package(Quorvel250_1 ${wanted}): compatible '${PACKAGE_VERSION_COMPATIBLE}', not ${expected}")
+  endif()
+endforeach()
+
+# The installed command, run beside the installed libraries (where Windows
+# finds the DLLs the user's library imports).
+file(GLOB quorvel ${prefix}/bin/quorvel ${prefix}/bin/quorvel.exe)
+function(quorvel)
+  execute_process(COMMAND ${EMULATOR} ${quorvel} ${ARGN}
+                  WORKING_DIRECTORY ${prefix}/bin RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(status "${status}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+# The installed command evaluates what the procedure libraries compute; with
+# one of them gone, the error names it.
+set(evaluate show PROPS_LIQUID --components WATER,METHANOL --evaluate)
+quorvel(${evaluate})
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "installed quorvel ${evaluate} exited with ${status}\n${out}\n${err}")
+endif()
+file(GLOB gpp ${prefix}/lib/libgpp.so ${prefix}/bin/gpp.dll)
+if(NOT gpp)
+  message(FATAL_ERROR "the install into ${prefix} has no procedure library gpp")
+endif()
+file(RENAME ${gpp} ${gpp}.away)
+quorvel(${evaluate})
+file(RENAME ${gpp}.away ${gpp})
+set(cause "cannot call procedure SU55IF_gpidlhx of library gpp: library gpp: no such library")
+string(FIND "${out}" "${cause}" at)
+if(NOT status EQUAL 1 OR at EQUAL -1)
+  message(FATAL_ERROR "without gpp, installed quorvel ${evaluate} exited with ${status}, not naming the library:\n${out}\n${err}")
+endif()
 
 set(configure -S ${SOURCE}/examples/model_library -B ${WORK}/build -G ${GENERATOR}
     -DCMAKE_BUILD_TYPE=${CONFIG} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX})
@@ -33,9 +89,22 @@ if(LAUNCHER)
   list(APPEND configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
 endif()
 if(TOOLCHAIN)
-  # A cross toolchain searches packages below its own root only: the package
-  # is named by its folder.
-  list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DQuorvel250_1_DIR=${package})
+  # A plain MinGW toolchain file, not the project's: what the user's library
+  # must be built with comes from the package. A cross toolchain searches
+  # packages below its own root only: the package is named by its folder.
+  file(WRITE ${WORK}/plain-mingw.cmake "set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+set(CMAKE_CXX_COMPILER ${CXX})
+set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+")
+  list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${WORK}/plain-mingw.cmake -DQuorvel250_1_DIR=${package})
+  if(NOT EXISTS ${package}/mingw-i686.cmake)
+    message(FATAL_ERROR "the package lacks its toolchain file ${package}/mingw-i686.cmake")
+  endif()
 endif()
 run(${CMAKE_COMMAND} ${configure})
 run(${CMAKE_COMMAND} --build ${WORK}/build)
@@ -45,13 +114,28 @@ if(NOT library)
   message(FATAL_ERROR "the build of the user's model library left no library in ${WORK}/build")
 endif()
 
-# The installed command, run beside the installed libraries (where Windows
-# finds the DLLs the user's library imports).
-file(GLOB quorvel ${prefix}/bin/quorvel ${prefix}/bin/quorvel.exe)
 execute_process(COMMAND ${EMULATOR} ${quorvel} show --library ${library} GEARTRAIN
                 WORKING_DIRECTORY ${prefix}/bin RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "quorvel show --library ${library} GEARTRAIN exited with ${status}\n${report}\n${err}")
+endif()
+# Its types listed, the library named by its bare file name in its folder.
+get_filename_component(library_name ${library} NAME)
+execute_process(COMMAND ${EMULATOR} ${quorvel} list --library ${library_name}
+                WORKING_DIRECTORY ${WORK}/build RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "GEARBOX\tModel\tModel GEARBOX  V7.3\nGEARTRAIN\tModel\tModel GEARTRAIN  V7.3\n")
+  message(FATAL_ERROR "quorvel list --library ${library_name} exited with ${status}:\n${out}\n${err}")
+endif()
+# A library that imports a DLL the loader cannot find: the message names it
+# (a copy of the user's library, its import of Quorvel250_1.dll renamed).
+if(LISTER MATCHES "objdump")
+  run(${CMAKE_COMMAND} -E copy ${library} ${WORK}/build/Broken.dll)
+  run(${CMAKE_COMMAND} -E env LC_ALL=C sed -i "s/Quorvel250_1\\.dll/Quorvel250_X.dll/g" ${WORK}/build/Broken.dll)
+  quorvel(show --library ${WORK}/build/Broken.dll GEARTRAIN)
+  string(FIND "${err}" "it imports Quorvel250_X.dll, which cannot be found" at)
+  if(NOT status EQUAL 1 OR at EQUAL -1)
+    message(FATAL_ERROR "quorvel show --library Broken.dll exited with ${status}, naming no missing module:\n${err}")
+  endif()
 endif()
 # A misspelt type: the near matches are the user's library's own types.
 execute_process(COMMAND ${EMULATOR} ${quorvel} show --library ${library} GEARTRAI
@@ -73,6 +157,23 @@ foreach(line
   if(at EQUAL -1)
     message(FATAL_ERROR "the report lacks the line '${line}':\n${report}")
   endif()
+endforeach()
+
+# Each of its types exports the four names the library's own types do.
+if(LISTER MATCHES "objdump")
+  run(${LISTER} -p ${library})
+  string(FIND "${out}" "[Ordinal/Name Pointer] Table" start)
+  string(SUBSTRING "${out}" ${start} -1 exports)
+else()
+  run(${LISTER} -D --defined-only ${library})
+  set(exports "${out}")
+endif()
+foreach(type GEARBOX GEARTRAIN)
+  foreach(name ${type}Factory ${type}PropertyInfo _Compatibility${type} _JacData${type})
+    if(NOT exports MATCHES "[ \t]${name}\n")
+      message(FATAL_ERROR "${library} does not export ${name}:\n${exports}")
+    endif()
+  endforeach()
 endforeach()
 
 # What the user's library imports from Quorvel250_1 (Linux: its undefined

@@ -23,6 +23,30 @@ IUnknown* NewForCaller() {
 }
 }  // namespace qv
 
+// The four exported names of a model or structure type NAME (class
+// EQ_NAME): its factory, its property-information function, its
+// compatibility integer and, right after it, its data block of JACBYTES
+// bytes. LINKAGE marks them for export where no declaration did.
+#if defined(_WIN32)
+#define QV_JAC_SECTION __attribute__((section(".data$qvjac"), used, no_reorder, aligned(4)))
+#else
+#define QV_JAC_SECTION __attribute__((section(".data.qvjac"), used, no_reorder, aligned(4)))
+#endif
+#define QV_TYPE_EXPORT_DEFINITIONS(NAME, JACBYTES, LINKAGE)                        \
+  extern "C" {                                                                     \
+  LINKAGE IUnknown* NAME##Factory() { return qv::NewForCaller<EQ_##NAME>(); }      \
+  LINKAGE int* NAME##PropertyInfo() {                                              \
+    static int word = 0;                                                           \
+    return &word;                                                                  \
+  }                                                                                \
+  QV_JAC_SECTION LINKAGE int _Compatibility##NAME = qv::kCompatibility;            \
+  QV_JAC_SECTION LINKAGE int _JacData##NAME[(JACBYTES) / 4] = {JACBYTES};          \
+  }
+
+// A model library of a user's own exports each of its types so, in one of
+// its sources: QV_TYPE_EXPORTS(GEARBOX, 220).
+#define QV_TYPE_EXPORTS(NAME, JACBYTES) QV_TYPE_EXPORT_DEFINITIONS(NAME, JACBYTES, QV_DLL_EXPORT)
+
 #define QV_EXPORTED(NAME, KIND, JACBYTES)                        \
   extern "C" QV_API IUnknown* NAME##Factory();                   \
   extern "C" QV_API int* NAME##PropertyInfo();                   \

@@ -129,6 +129,10 @@ constexpr bool kChecksClass = std::is_base_of_v<EQ_Container, T> || std::is_base
 
 }  // namespace qv
 
+// The destructors are declared noexcept: clang cannot work out the exception
+// specification of one defaulted outside an instance that is declared
+// (QV_INSTANCE_DECLARATION) where its class is not complete yet.
+//
 // The members of every exported template below are defined after its class,
 // not in it (a member defined in its class is inline, and Windows exports no
 // inline function), and are marked QV_KEEP: wherever the library builds an
@@ -143,7 +147,7 @@ class QV_TEMPLATE_API EQ_External : public EQ_ExternalBase {
   EQ_External();
   EQ_External(const EQ_External&);
   EQ_External& operator=(const EQ_External& other);
-  ~EQ_External() override;
+  ~EQ_External() noexcept override;
   T& operator*();
   const char* ExternalTypeName() const override;
 
@@ -163,7 +167,7 @@ QV_KEEP EQ_External<T>& EQ_External<T>::operator=(const EQ_External& other) {
   return *this;
 }
 template <class T>
-QV_KEEP EQ_External<T>::~EQ_External() = default;
+QV_KEEP EQ_External<T>::~EQ_External() noexcept = default;
 template <class T>
 QV_KEEP T& EQ_External<T>::operator*() {
   return static_cast<T&>(ExternalLink());
@@ -183,7 +187,7 @@ class QV_TEMPLATE_API EQ_Virtual : public EQ_VirtualBase {
  public:
   EQ_Virtual();
   EQ_Virtual& operator=(const EQ_Virtual& other);
-  ~EQ_Virtual() override;
+  ~EQ_Virtual() noexcept override;
   T& operator*();
   EQ_Type* NewDefaultVirtual() override;
   const char* VirtualBaseType() const override;
@@ -200,7 +204,7 @@ QV_KEEP EQ_Virtual<T>& EQ_Virtual<T>::operator=(const EQ_Virtual& other) {
   return *this;
 }
 template <class T>
-QV_KEEP EQ_Virtual<T>::~EQ_Virtual() = default;
+QV_KEEP EQ_Virtual<T>::~EQ_Virtual() noexcept = default;
 template <class T>
 QV_KEEP T& EQ_Virtual<T>::operator*() {
   return static_cast<T&>(VirtualLink());
@@ -237,7 +241,7 @@ class QV_TEMPLATE_API EQ_GLOBALSTRUCTUREREFNAME : public EQ_GlobalStructureRefBa
  public:
   EQ_GLOBALSTRUCTUREREFNAME();
   EQ_GLOBALSTRUCTUREREFNAME& operator=(const EQ_GLOBALSTRUCTUREREFNAME& other);
-  ~EQ_GLOBALSTRUCTUREREFNAME() override;
+  ~EQ_GLOBALSTRUCTUREREFNAME() noexcept override;
   S& operator*();
   operator S&();
   EQ_ModelType* CreateDummyInstance() override;
@@ -253,7 +257,7 @@ QV_KEEP EQ_GLOBALSTRUCTUREREFNAME<S>& EQ_GLOBALSTRUCTUREREFNAME<S>::operator=(
   return *this;
 }
 template <class S>
-QV_KEEP EQ_GLOBALSTRUCTUREREFNAME<S>::~EQ_GLOBALSTRUCTUREREFNAME() = default;
+QV_KEEP EQ_GLOBALSTRUCTUREREFNAME<S>::~EQ_GLOBALSTRUCTUREREFNAME() noexcept = default;
 template <class S>
 QV_KEEP S& EQ_GLOBALSTRUCTUREREFNAME<S>::operator*() {
   return static_cast<S&>(Dereference());
@@ -281,7 +285,7 @@ QV_KEEP bool EQ_GLOBALSTRUCTUREREFNAME<S>::CheckCompatibleStructureType(EQ_Model
     NAME();                                                             \
     NAME(const NAME&);                                                  \
     NAME& operator=(const NAME& other);                                 \
-    ~NAME() override;                                                   \
+    ~NAME() noexcept override;                                          \
     NAME& operator*();                                                  \
     NAME& v();                                                          \
     T& operator() PARAMS;                                               \
@@ -297,7 +301,7 @@ QV_KEEP bool EQ_GLOBALSTRUCTUREREFNAME<S>::CheckCompatibleStructureType(EQ_Model
     return *this;                                                       \
   }                                                                     \
   template <class T, class U>                                           \
-  QV_KEEP NAME<T, U>::~NAME() = default;                                \
+  QV_KEEP NAME<T, U>::~NAME() noexcept = default;                       \
   template <class T, class U>                                           \
   QV_KEEP NAME<T, U>& NAME<T, U>::operator*() {                         \
     return *this;                                                       \
@@ -337,7 +341,7 @@ class QV_TEMPLATE_API EQ_MULTIPORT : public EQ_MULTIPORT_BaseType {
 
   EQ_MULTIPORT();
   EQ_MULTIPORT& operator=(const EQ_MULTIPORT& other);
-  ~EQ_MULTIPORT() override;
+  ~EQ_MULTIPORT() noexcept override;
   EQ_MULTIPORT& operator*();
 
   void DumpStructure() override;
@@ -361,7 +365,7 @@ QV_KEEP EQ_MULTIPORT<P>& EQ_MULTIPORT<P>::operator=(const EQ_MULTIPORT& other) {
   return *this;
 }
 template <class P>
-QV_KEEP EQ_MULTIPORT<P>::~EQ_MULTIPORT() = default;
+QV_KEEP EQ_MULTIPORT<P>::~EQ_MULTIPORT() noexcept = default;
 template <class P>
 QV_KEEP EQ_MULTIPORT<P>& EQ_MULTIPORT<P>::operator*() {
   return *this;

@@ -21,7 +21,12 @@ const CommandSpec kCommands[] = {
     {"list", Command::List, nullptr, nullptr},
     {"types", Command::Types, nullptr, nullptr},
     {"show", Command::Show, "TYPE", "a type name"},
+    {"help", Command::Help, nullptr, nullptr},
+    {"--version", Command::Version, nullptr, nullptr},
 };
+
+// Asks for the usage, as the command or after any command.
+bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 // Takes an option's value (empty for a flag) into the command line; gives
 // what is wrong with it, or nothing.
@@ -127,13 +132,13 @@ const OptionSpec kOptions[] = {
        line.evaluate = true;
        return std::string();
      }},
-    {"--library", "PATH", Bit(Command::Show), false,
+    {"--library", "PATH", Bit(Command::List) | Bit(Command::Types) | Bit(Command::Show), false,
      [](CommandLine& line, const std::string& value) {
        if (value.empty()) return std::string("--library needs a path, not ''");
        line.library = value;
        return std::string();
      }},
-    {"--json", nullptr, Bit(Command::Types) | Bit(Command::Show), false,
+    {"--json", nullptr, Bit(Command::List) | Bit(Command::Types) | Bit(Command::Show), false,
      [](CommandLine& line, const std::string&) {
        line.json = true;
        return std::string();
@@ -153,7 +158,14 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
   std::vector<const OptionSpec*> seen;
   bool hasOperand = false;
   for (size_t k = 1; k < args.size(); ++k) {
-    const std::string& arg = args[k];
+    if (IsHelp(args[k])) {
+      line = CommandLine{};
+      line.command = Command::Help;
+      return "";
+    }
+    // --name=value is --name value.
+    const size_t eq = LooksLikeOption(args[k]) ? args[k].find('=') : std::string::npos;
+    const std::string arg = args[k].substr(0, eq);
     if (LooksLikeOption(arg)) {
       const OptionSpec* option = FindOption(arg);
       if (option == nullptr) return "unknown option '" + arg + "'";
@@ -163,7 +175,10 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
         if (s == option && !option->repeatable) return arg + " given twice";
       seen.push_back(option);
       std::string value;
-      if (option->value != nullptr) {
+      if (eq != std::string::npos) {
+        if (option->value == nullptr) return arg + " takes no value, not '" + args[k] + "'";
+        value = args[k].substr(eq + 1);
+      } else if (option->value != nullptr) {
         if (k + 1 >= args.size()) return arg + " needs a value (" + option->value + ")";
         value = args[++k];
         // An option where a value belongs means the value was left out.
@@ -191,7 +206,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (args.empty()) return out;
   const CommandSpec* command = nullptr;
   for (const CommandSpec& c : kCommands)
-    if (args[0] == c.name) command = &c;
+    if (args[0] == c.name || (c.command == Command::Help && IsHelp(args[0]))) command = &c;
   if (command == nullptr) {
     out.problem = "unknown command '" + args[0] + "'";
     return out;

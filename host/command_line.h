@@ -8,7 +8,8 @@
 namespace host {
 
 struct CommandLine {
-  enum class Command { List, Types, Show };
+  // Help and Version print the usage and the library's version.
+  enum class Command { List, Types, Show, Help, Version };
 
   // What the user hands the model, in command-line order.
   struct Input {
@@ -36,7 +37,7 @@ struct CommandLine {
   bool json = false;
   bool evaluate = false;  // show: each residual's value at the current values
   double time = 0.0;      // show: the simulation time, in model time units
-  std::string library;    // show: another model library's path; empty for Quorvel250_1
+  std::string library;    // another model library's path; empty for Quorvel250_1
   std::vector<ListInput> lists;
   std::vector<Input> inputs;
   std::vector<StructureInput> structures;  // show: in the order given

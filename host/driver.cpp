@@ -429,6 +429,36 @@ void Session::ApplyHeldSets() {
   }
 }
 
+namespace {
+
+// "it lies outside its bounds 1 to 32767" when a number lies outside the
+// bounds the member has now, else "".
+std::string OutsideBounds(const EQ_VarParam& target, const SUValue& value) {
+  const SUValue &lower = target.CurrentLower(), &upper = target.CurrentUpper();
+  const double v = value.AsReal();
+  if (v >= lower.AsReal() && v <= upper.AsReal()) return "";
+  auto shown = [&](const SUValue& bound) {
+    return value.ValueType() == SUValue::kInteger ? std::to_string(bound.AsInteger()) : FormatReal(bound.AsReal());
+  };
+  return "it lies outside its bounds " + shown(lower) + " to " + shown(upper);
+}
+
+}  // namespace
+
+// A number is checked against the bounds the assignments leave: before the
+// first rounds it is noted and checked once they have run (CheckUserValues);
+// after them, at once.
+bool Session::InBounds(const EQ_VarParam& target, const std::string& path, const std::string& text,
+                       const SUValue& value) {
+  const std::string problem = settled_ ? OutsideBounds(target, value) : "";
+  if (!problem.empty()) {
+    recorder_->Error("cannot set " + path + " to '" + text + "': " + problem);
+    return false;
+  }
+  givenNumbers_[&target] = text;
+  return true;
+}
+
 bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const std::string& text) {
   zrk::Recorder& r = *recorder_;
   auto* target = dynamic_cast<EQ_VarParam*>(found);
@@ -447,12 +477,7 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
       r.Error("cannot set " + path + " to '" + text + "': " + NumberProblem(read, "a number"));
       return false;
     }
-    const double lower = target->CurrentLower().AsReal(), upper = target->CurrentUpper().AsReal();
-    if (v < lower || v > upper) {
-      r.Error("cannot set " + path + " to '" + text + "': it lies outside its bounds " + FormatReal(lower) +
-              " to " + FormatReal(upper));
-      return false;
-    }
+    if (!InBounds(*target, path, text, SUValue(v))) return false;
     return assign(EQ_Value(v, 0, level, 0));
   }
   if (dynamic_cast<EQ_INTEGERPARAMETER*>(target) != nullptr) {
@@ -462,12 +487,7 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
       r.Error("cannot set " + path + " to '" + text + "': " + NumberProblem(read, "an integer"));
       return false;
     }
-    const int lower = target->CurrentLower().AsInteger(), upper = target->CurrentUpper().AsInteger();
-    if (v < lower || v > upper) {
-      r.Error("cannot set " + path + " to '" + text + "': it lies outside its bounds " + std::to_string(lower) +
-              " to " + std::to_string(upper));
-      return false;
-    }
+    if (!InBounds(*target, path, text, SUValue(v))) return false;
     return assign(EQ_Value(v, 0, level, 0));
   }
   if (dynamic_cast<EQ_LOGICALPARAMETER*>(target) != nullptr) {
@@ -790,20 +810,28 @@ void Session::Assignments() {
             h.missing);
   held_.clear();
   containers_ = Tree();
-  CheckUserTexts();
+  settled_ = true;
+  CheckUserValues();
 }
 
 // A text the user gave is checked when given against the valid set it had
 // then; a member whose valid set the assignments give or change is checked
-// again against the set they left.
-void Session::CheckUserTexts() {
-  std::unordered_set<const EQ_STRINGPARAMETER*> checked;
+// again against the set they left. A number given is checked against the
+// bounds the assignments left.
+void Session::CheckUserValues() {
+  std::unordered_set<const EQ_VarParam*> checked;
   auto check = [&](EQ_Type* member) {
     const EQ_VarParam* property = member->AsVarParam();
     if (property == nullptr || !property->UserSet(zrk::Attribute::Value)) return;
+    if (!checked.insert(property).second) return;
+    if (auto number = givenNumbers_.find(property); number != givenNumbers_.end()) {
+      const std::string problem = OutsideBounds(*property, property->CurrentValue());
+      if (!problem.empty())
+        recorder_->Error("cannot set " + zrk::DisplayPath(property) + " to '" + number->second + "': " + problem);
+      return;
+    }
     auto* text = dynamic_cast<const EQ_STRINGPARAMETER*>(property);
     if (text == nullptr) return;
-    if (!checked.insert(text).second) return;
     const SUValue& valid = text->CurrentValid();
     if (valid.SetSize() == 0 || valid.Contains(text->v())) return;
     std::string set;

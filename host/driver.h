@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/component_list.h"
@@ -161,7 +162,9 @@ class Session {
   void Counting();
   void Expressions();
   void Checks();
-  void CheckUserTexts();
+  void CheckUserValues();
+  // Checks a number given to `target` against its bounds (see driver.cpp).
+  bool InBounds(const EQ_VarParam& target, const std::string& path, const std::string& text, const SUValue& value);
   void ReadScript();
   // Find, but an element missing from its array is not an error: its path
   // goes to `missing` and the result is null.
@@ -186,6 +189,11 @@ class Session {
   bool Hold(const std::string& path, Held action, const std::string& value);
   bool Apply(EQ_VarParamProp* found, const HeldSet& h);
   std::vector<HeldSet> held_;
+  // Whether the assignments have run: the bounds they leave are in force.
+  bool settled_ = false;
+  // The text of each number the user gave, by member, for the check
+  // against the bounds the assignments leave.
+  std::unordered_map<const EQ_VarParam*, std::string> givenNumbers_;
   bool applyingHeld_ = false;
 
   long long refusalsAtStart_;

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #ifndef QV_MODEL_LIBRARY
@@ -33,6 +35,15 @@ bool NamesAFactory(const char* name) {
   return true;
 }
 
+// A bare file name is the file of the current folder when there is one
+// there, before the places the loader searches.
+std::string InCurrentFolder(const std::string& path) {
+  std::error_code ignored;
+  if (path.empty() || path.find_first_of("/\\") != std::string::npos || !std::filesystem::is_regular_file(path, ignored))
+    return path;
+  return "./" + path;
+}
+
 }  // namespace
 
 #if defined(_WIN32)
@@ -49,20 +60,50 @@ std::string SystemMessage(DWORD code) {
 
 // A library named by a path is loaded with its own folder searched for the
 // DLLs it imports; a bare name goes the loader's usual way.
-HMODULE Load(std::string file) {
-  if (file.find_first_of("\\/") == std::string::npos) return LoadLibraryA(file.c_str());
+std::string FullPath(std::string file) {
   for (char& c : file)
     if (c == '/') c = '\\';
   char full[4096];
   DWORD n = GetFullPathNameA(file.c_str(), sizeof full, full, nullptr);
-  if (n == 0 || n >= sizeof full) return nullptr;
-  return LoadLibraryExA(full, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  return n == 0 || n >= sizeof full ? "" : std::string(full, n);
+}
+
+HMODULE Load(const std::string& file) {
+  if (file.find_first_of("\\/") == std::string::npos) return LoadLibraryA(file.c_str());
+  const std::string full = FullPath(file);
+  return full.empty() ? nullptr : LoadLibraryExA(full.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+// The DLLs a library imports that the loader cannot find, as "a.dll, b.dll":
+// the loader's own message names none. Each is looked for as the loader
+// would look for it when loading `file`, without running or resolving it.
+std::string MissingImports(const std::string& path) {
+  const std::string file = path.find_first_of("\\/") == std::string::npos ? path : FullPath(path);
+  HMODULE image = LoadLibraryExA(file.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (image == nullptr) return "";
+  // The flag marks the handle; the image starts at the handle less it.
+  const auto* base = reinterpret_cast<const unsigned char*>(reinterpret_cast<uintptr_t>(image) & ~uintptr_t{3});
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  std::string missing;
+  const std::string folder = file.substr(0, file.find_last_of("\\/") + 1);
+  for (auto* d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+       directory.VirtualAddress != 0 && d->Name != 0; ++d) {
+    const std::string name = reinterpret_cast<const char*>(base + d->Name);
+    HMODULE found = GetModuleHandleA(name.c_str());
+    if (found == nullptr) found = LoadLibraryExA((folder + name).c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    if (found == nullptr) found = LoadLibraryExA(name.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    if (found == nullptr) missing += (missing.empty() ? "" : ", ") + name;
+  }
+  FreeLibrary(image);
+  return missing;
 }
 
 }  // namespace
 
 ModelLibrary::ModelLibrary(const std::string& path) {
-  std::string file = path;
+  std::string file = InCurrentFolder(path);
   if (file.empty()) {
     // Next to the program, then wherever the loader looks.
     char self[4096];
@@ -75,7 +116,12 @@ ModelLibrary::ModelLibrary(const std::string& path) {
     file = QV_MODEL_LIBRARY;
   }
   if (handle_ == nullptr) handle_ = Load(file);
-  if (handle_ == nullptr) error_ = "cannot load the model library " + file + ": " + SystemMessage(GetLastError());
+  if (handle_ == nullptr) {
+    const DWORD code = GetLastError();
+    error_ = "cannot load the model library " + file + ": " + SystemMessage(code);
+    const std::string missing = code == ERROR_MOD_NOT_FOUND ? MissingImports(file) : "";
+    if (!missing.empty()) error_ += " (it imports " + missing + ", which cannot be found)";
+  }
   if (handle_ != nullptr) Refuse(file);
 }
 
@@ -106,7 +152,7 @@ void* ModelLibrary::Symbol(const std::string& name) const {
 #else
 
 ModelLibrary::ModelLibrary(const std::string& path) {
-  std::string file = path;
+  std::string file = InCurrentFolder(path);
   if (file.empty()) {
     // Next to the program, then wherever the loader looks.
     char self[4096];

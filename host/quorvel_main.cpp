@@ -1,18 +1,24 @@
 // quorvel: shows the model library's types and what a model registers,
 // assigns and emits.
 //
-//   quorvel list
-//   quorvel types [--json]
+//   quorvel help | --help | -h      (also COMMAND --help)
+//   quorvel --version
+//   quorvel list [--json] [--library PATH]
+//   quorvel types [--json] [--library PATH]
 //   quorvel show TYPE [--components [PATH=]A,B,...]... [--option [PATH:]NAME=V1,V2,...]...
 //                     [--set PATH=VALUE]... [--structure NAME=STYPE]... [--connect PATH]...
 //                     [--connect-output PATH]...
 //                     [--time T] [--evaluate] [--json] [--library PATH]
 //
-// --library shows a type of another model library (a user's own, built
-// against the installed package) instead of one of Quorvel250_1.
+// --library lists or shows the types of another model library (a user's own,
+// built against the installed package) instead of those of Quorvel250_1; a
+// bare file name is looked for in the current folder first.
+//
+// Every option also takes its value as --option=value.
 //
 // Exit status: 0 on success, 1 when the model reported errors or the output
 // could not be written, 2 for bad usage.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -69,11 +75,21 @@ bool Create(host::Session& session, const host::ModelLibrary& library, const std
   return session.Create(library, type);
 }
 
-int List(std::ostream& out, const host::ModelLibrary& library) {
+int List(std::ostream& out, const host::ModelLibrary& library, bool own, bool json) {
   std::vector<std::pair<std::string, std::string>> types;  // name, kind
-  for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames())
-    if (t.exported && library.FindFactory(t.name) != nullptr) types.emplace_back(t.name, t.kind);
-  for (const host::PortType& p : host::PortTypes()) types.emplace_back(p.name, "Port");
+  if (own) {
+    for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames())
+      if (t.exported && library.FindFactory(t.name) != nullptr) types.emplace_back(t.name, t.kind);
+    for (const host::PortType& p : host::PortTypes()) types.emplace_back(p.name, "Port");
+  } else {
+    // Another library's types by name, with the kind their identity text
+    // starts with.
+    std::vector<std::string> names = library.FactoryTypes();
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) types.emplace_back(name, "");
+  }
+  int rows = 0;
+  if (json) out << "{\n  \"schemaVersion\": " << host::kJsonSchemaVersion << ",\n  \"types\": [";
   for (const auto& [name, kind] : types) {
     host::Session session;
     // A type that cannot be made fails the list: a row without its identity
@@ -82,12 +98,26 @@ int List(std::ostream& out, const host::ModelLibrary& library) {
       for (const std::string& e : session.recorder().errors) Complain(e);
       return kFailed;
     }
+    const std::string identity = session.root()->EQ_DefaultDESCRIPTION();
     std::string shown;
-    for (char c : std::string(session.root()->EQ_DefaultDESCRIPTION()))
-      shown += c == '\t' ? std::string("  ") : std::string(1, c);
-    out << name << "\t" << kind << "\t" << host::Printable(shown) << "\n";
+    for (char c : identity) shown += c == '\t' ? std::string("  ") : std::string(1, c);
+    const std::string shownKind = kind.empty() ? identity.substr(0, identity.find(' ')) : kind;
+    if (json)
+      out << (rows++ == 0 ? "\n" : ",\n") << "    {\"name\": " << host::JsonString(name)
+          << ", \"kind\": " << host::JsonString(shownKind) << ", \"identity\": " << host::JsonString(identity) << "}";
+    else
+      out << name << "\t" << shownKind << "\t" << host::Printable(shown) << "\n";
   }
+  if (json) out << "\n  ]\n}\n";
   return kOk;
+}
+
+// The JSON list of types goes inside an object that names its version.
+int Types(std::ostream& out, bool json) {
+  if (json) out << "{\n  \"schemaVersion\": " << host::kJsonSchemaVersion << ",\n  \"types\": ";
+  const bool built = host::PrintTypes(out, json);
+  if (json) out << "}\n";
+  return built ? kOk : kFailed;
 }
 
 int Show(std::ostream& out, const host::ModelLibrary& library, const host::CommandLine& line) {
@@ -129,6 +159,9 @@ int Show(std::ostream& out, const host::ModelLibrary& library, const host::Comma
     host::PrintReportJson(out, report);
   else
     host::PrintReport(out, report);
+  // Said on standard error as well: the report may be going to a file.
+  for (const std::string& w : report.warnings) Complain("warning: " + w);
+  for (const std::string& e : report.errors) Complain("error: " + e);
   return report.errors.empty() ? kOk : kFailed;
 }
 
@@ -136,13 +169,27 @@ int Run(std::ostream& out, const std::vector<std::string>& args) {
   const host::ParsedCommandLine parsed = host::ParseCommandLine(args);
   if (!parsed.ok) return Usage(parsed.problem);
   const host::CommandLine& line = parsed.line;
-  if (line.command == host::CommandLine::Command::Types) return host::PrintTypes(out, line.json) ? kOk : kFailed;
+  if (line.command == host::CommandLine::Command::Help) {
+    out << host::UsageText();
+    return kOk;
+  }
+  if (line.command == host::CommandLine::Command::Version) {
+    out << "Quorvel250_1 " QV_VERSION "\n";
+    return kOk;
+  }
+  if (line.command == host::CommandLine::Command::Types && line.library.empty()) return Types(out, line.json);
   host::ModelLibrary library(line.library);
   if (!library.ok()) {
     Complain(library.error());
     return kFailed;
   }
-  return line.command == host::CommandLine::Command::List ? List(out, library) : Show(out, library, line);
+  switch (line.command) {
+    // Another model library builds on the variable and parameter types of
+    // this one.
+    case host::CommandLine::Command::Types: return Types(out, line.json);
+    case host::CommandLine::Command::List: return List(out, library, line.library.empty(), line.json);
+    default: return Show(out, library, line);
+  }
 }
 
 // Output that did not reach its file is a failure, whatever the command

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iomanip>
 #include <cstdlib>
@@ -59,6 +60,22 @@ std::string RuntimeText(const SUValue& v) {
   }
 }
 
+// The same as typed JSON; empty for no value.
+std::string RuntimeJson(const SUValue& v) {
+  switch (v.ValueType()) {
+    case SUValue::kInteger: return std::to_string(v.AsInteger());
+    case SUValue::kReal: return std::isfinite(v.AsReal()) ? FormatReal(v.AsReal()) : "null";
+    case SUValue::kText: return JsonString(v.AsText());
+    case SUValue::kLogical: return v.AsLogical() ? "true" : "false";
+    case SUValue::kEmpty: return "";
+    default: break;
+  }
+  std::string json = "[";
+  for (int k = 0; k < v.SetSize(); ++k)
+    json += (k > 0 ? ", " : "") + (v.IsTextSet() ? JsonString(v.Element(k)) : std::to_string(v.Integer(k)));
+  return json + "]";
+}
+
 // What a member holds now, as the report shows it.
 void Describe(const EQ_Type& m, const EQ_Container* root, const zrk::Recorder& r, Report::Member& out) {
   if (auto* e = dynamic_cast<const EQ_ExternalBase*>(&m)) {
@@ -75,7 +92,10 @@ void Describe(const EQ_Type& m, const EQ_Container* root, const zrk::Recorder& r
   if (property == nullptr) return;
   if (auto* s = dynamic_cast<const EQ_GlobalStructureRefBase*>(&m)) out.reaches = s->Named() ? s->v() : "unresolved";
   const std::string value = RuntimeText(property->CurrentValue());
-  if (!value.empty()) out.value = value;
+  if (!value.empty()) {
+    out.value = value;
+    out.valueJson = RuntimeJson(property->CurrentValue());
+  }
   auto* variable = dynamic_cast<const EQ_Variable*>(&m);
   if (variable == nullptr) return;
   if (variable->ISCONNECTEDASOUTPUT.v())
@@ -84,8 +104,14 @@ void Describe(const EQ_Type& m, const EQ_Container* root, const zrk::Recorder& r
     out.connection = "input";
   out.spec = static_cast<int>(property->CurrentSpec());
   const std::string lower = RuntimeText(property->CurrentLower()), upper = RuntimeText(property->CurrentUpper());
-  if (!lower.empty()) out.lower = lower;
-  if (!upper.empty()) out.upper = upper;
+  if (!lower.empty()) {
+    out.lower = lower;
+    out.lowerJson = RuntimeJson(property->CurrentLower());
+  }
+  if (!upper.empty()) {
+    out.upper = upper;
+    out.upperJson = RuntimeJson(property->CurrentUpper());
+  }
 }
 
 // The branches of the run-time conditions around `place`, outermost first.
@@ -629,6 +655,14 @@ std::string JsonList(const std::vector<std::string>& items) {
 
 std::string JsonOptional(const std::optional<std::string>& text) { return text ? JsonString(*text) : "null"; }
 
+// ", \"value\": 25.0": a typed value, or null; a number that is not finite
+// is null with its text beside it (", \"valueText\": \"inf\"").
+std::string JsonTyped(const char* name, const std::optional<std::string>& json, const std::optional<std::string>& text) {
+  std::string out = std::string(", \"") + name + "\": " + (json ? *json : "null");
+  if (json && *json == "null" && text) out += std::string(", \"") + name + "Text\": " + JsonString(*text);
+  return out;
+}
+
 // Writes an array of objects, one per line.
 template <class T, class F>
 void JsonArray(std::ostream& out, const char* name, const std::vector<T>& items, F fields, bool last = false) {
@@ -640,15 +674,15 @@ void JsonArray(std::ostream& out, const char* name, const std::vector<T>& items,
 }  // namespace
 
 void PrintReportJson(std::ostream& out, const Report& report) {
-  out << "{\n  \"type\": " << JsonString(report.type) << ",\n  \"identity\": " << JsonString(report.identity)
+  out << "{\n  \"schemaVersion\": " << kJsonSchemaVersion << ",\n  \"type\": " << JsonString(report.type) << ",\n  \"identity\": " << JsonString(report.identity)
       << ",\n";
   JsonArray(out, "members", report.members, [](const Report::Member& m) {
     return "\"path\": " + JsonString(m.path) + ", \"kind\": " + JsonString(m.kind) + ", \"class\": " +
            JsonString(m.cls) + ", \"description\": " + (m.description ? JsonString(*m.description) : "null") +
            ", \"direction\": " + std::to_string(m.direction) +
            ", \"hostPortType\": " + (m.hostPortType ? std::to_string(*m.hostPortType) : "null") +
-           ", \"value\": " + JsonOptional(m.value) + ", \"spec\": " + (m.spec ? std::to_string(*m.spec) : "null") +
-           ", \"lower\": " + JsonOptional(m.lower) + ", \"upper\": " + JsonOptional(m.upper) +
+           JsonTyped("value", m.valueJson, m.value) + ", \"spec\": " + (m.spec ? std::to_string(*m.spec) : "null") +
+           JsonTyped("lower", m.lowerJson, m.lower) + JsonTyped("upper", m.upperJson, m.upper) +
            ", \"reaches\": " + JsonOptional(m.reaches) + ", \"outside\": " + (m.outside ? "true" : "false") +
            ", \"connection\": " + JsonOptional(m.connection) + ", \"plugged\": " + JsonOptional(m.plugged);
   });

@@ -23,6 +23,10 @@ struct Report {
     // The current value; a variable's specification code and bounds; the path
     // a reference reaches, or "unresolved". Each absent where there is none.
     std::optional<std::string> value, lower, upper, reaches;
+    // The value and bounds as typed JSON: numbers, texts, arrays for sets;
+    // null for a number that is not finite (the JSON report then gives the
+    // text beside it).
+    std::optional<std::string> valueJson, lowerJson, upperJson;
     std::optional<int> spec;
     bool outside = false;  // an element outside its array's sets
     // A variable the host connected: "input" or "output".
@@ -117,6 +121,9 @@ struct Report {
 Report MakeReport(const Session& session, bool evaluate = false);
 
 void PrintReport(std::ostream& out, const Report& report);
+// The version of the JSON the command writes (show, list, types), raised whenever
+// its form changes.
+inline constexpr int kJsonSchemaVersion = 2;
 void PrintReportJson(std::ostream& out, const Report& report);
 
 // Texts shared by the command's outputs.

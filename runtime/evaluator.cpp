@@ -273,6 +273,14 @@ Evaluation Evaluator::Condition(size_t j) const {
                 false);
 }
 
+// Why a call failed: the runtime's own cause when it recorded one during the
+// call (a library it cannot load, an entry it lacks), else the status.
+static std::string FailedCall(const EQ_ProcedureType& call, const char* part, int status, size_t errorsBefore) {
+  const std::vector<std::string>& errors = Recorder::Current().errors;
+  if (errors.size() > errorsBefore) return errors.back();
+  return part + std::string(call.ProcedureName()) + " failed with status " + std::to_string(status);
+}
+
 // A procedure call's equation: its row of the residuals and of the Jacobian
 // that the procedure object computes, as the runtime asks for them; the
 // record's operands are its incidence, the output first.
@@ -295,9 +303,10 @@ Evaluation Evaluator::ProcedureRow(size_t k, bool derivatives) const {
     return out;
   }
   std::vector<double> values;
+  size_t errorsBefore = Recorder::Current().errors.size();
   int status = CallResiduals(*call, values);
   if (status < 0) {
-    out.error = what + ": " + call->ProcedureName() + " failed with status " + std::to_string(status);
+    out.error = what + ": " + FailedCall(*call, "", status, errorsBefore);
     return out;
   }
   out.value = values[static_cast<size_t>(row)];
@@ -306,10 +315,10 @@ Evaluation Evaluator::ProcedureRow(size_t k, bool derivatives) const {
     return out;
   }
   if (derivatives) {
+    errorsBefore = Recorder::Current().errors.size();
     status = CallJacobian(*call, values);
     if (status < 0) {
-      out.error = what + ": the Jacobian of " + call->ProcedureName() + " failed with status " +
-                  std::to_string(status);
+      out.error = what + ": " + FailedCall(*call, "the Jacobian of ", status, errorsBefore);
       return out;
     }
     out.derivatives.assign(values.begin() + static_cast<std::ptrdiff_t>(row * width),

@@ -16,12 +16,6 @@ void EQ_GEARBOX::Equations(qv::EquationWalk& eq) {
   eq.equation(2, "EQ_Eqn2", LOSS - (STAGE_LOSS("HIGH") + STAGE_LOSS("LOW")));
 }
 
-// The host finds the type by its factory's plain name.
-#if defined(_WIN32)
-#define GEARBOX_EXPORT extern "C" __declspec(dllexport)
-#else
-#define GEARBOX_EXPORT extern "C" __attribute__((visibility("default")))
-#endif
-
-GEARBOX_EXPORT IUnknown* GEARBOXFactory() { return qv::NewForCaller<EQ_GEARBOX>(); }
-GEARBOX_EXPORT IUnknown* GEARTRAINFactory() { return qv::NewForCaller<EQ_GEARTRAIN>(); }
+// The host finds each type by its four exported names (its factory first).
+QV_TYPE_EXPORTS(GEARBOX, 220)
+QV_TYPE_EXPORTS(GEARTRAIN, 220)

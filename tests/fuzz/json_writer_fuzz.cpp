@@ -78,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   member.path = member.cls = text;
   member.kind = "member";
   member.description = member.value = text;
+  member.valueJson = json;
   report.members.push_back(member);
   report.errors.push_back(text);
   std::ostringstream out, human;

@@ -23,8 +23,13 @@ TEST(QuorvelShow, WorkStreamAsJson) {
   Output out = Quorvel("show WORKSTREAM --json");
   ASSERT_EQ(out.status, 0) << out.text;
   testjson::Value report = testjson::Parse(out.text);
+  EXPECT_EQ(report["schemaVersion"].number, 2);
   EXPECT_EQ(report["type"].text, "WORKSTREAM");
   EXPECT_EQ(report["identity"].text, "Model WORKSTREAM\tV7.3");
+  // Values and bounds are numbers.
+  EXPECT_EQ(report["members"][7]["value"].number, 3600);
+  EXPECT_EQ(report["members"][7]["lower"].number, 0);
+  EXPECT_EQ(report["members"][7]["upper"].number, 100000);
 
   const testjson::Value& members = report["members"];
   ASSERT_EQ(members.size(), 8u);
@@ -215,6 +220,20 @@ TEST(QuorvelShow, PortsAreCreatedFromTheListOfPortTypes) {
   EXPECT_EQ(report["counts"]["equations"].number, 0);
 }
 
+TEST(QuorvelList, AsJsonGivesEachTypeWithKindAndIdentity) {
+  const Output out = Quorvel("list --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  const testjson::Value list = testjson::Parse(out.out);
+  EXPECT_EQ(list["schemaVersion"].number, 2);
+  const testjson::Value& types = list["types"];
+  ASSERT_GT(types.size(), 15u);
+  EXPECT_EQ(types[0]["name"].text, "ADSPARAM");
+  EXPECT_EQ(types[0]["kind"].text, "Structure");
+  EXPECT_EQ(types[0]["identity"].text, "Structure ADSPARAM\tV7.3");
+  EXPECT_EQ(types[types.size() - 1]["name"].text, "MOLEFRACTIONPORT_SI");
+  EXPECT_EQ(types[types.size() - 1]["kind"].text, "Port");
+}
+
 TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
   Output out = Quorvel("list");
   ASSERT_EQ(out.status, 0) << out.text;
@@ -230,6 +249,57 @@ TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
         << model << "\n" << out.text;
   EXPECT_NE(out.text.find("VEXRXNATTRDEF\tStructure\tStructure VEXRXNATTRDEF  V7.3"), std::string::npos);
 }
+
+// Which stream carries what a command says first, and how that line starts; the other
+// stream is empty unless the command failed after the drive (its report
+// keeps the errors it also says on standard error).
+struct StreamCase {
+  const char* arguments;
+  bool redirected;  // standard output sent to a file
+  int status;
+  bool onError;  // said on standard error rather than standard output
+  const char* firstLine;  // its start
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << "quorvel " << c.arguments; }
+
+class QuorvelStreams : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(QuorvelStreams, SayTheirFirstLineOnTheirStream) {
+  const StreamCase& c = GetParam();
+  const std::string file = testing::TempDir() + "quorvel_streams_report.txt";
+  const Output out = Quorvel(c.arguments, c.redirected ? "> \"" + file + "\"" : "");
+  EXPECT_EQ(out.status, c.status) << out.text;
+  const std::string& said = c.onError ? out.err : out.out;
+  const std::string first = said.substr(0, said.find('\n'));
+  EXPECT_EQ(first.substr(0, std::string(c.firstLine).size()), c.firstLine) << out.text;
+  if (!c.onError) EXPECT_EQ(out.err, "");
+  if (c.redirected) EXPECT_EQ(out.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpVersionAndErrors, QuorvelStreams,
+    ::testing::Values(
+        StreamCase{"--help", false, 0, false, "usage: quorvel list"},
+        StreamCase{"-h", false, 0, false, "usage: quorvel list"},
+        StreamCase{"help", false, 0, false, "usage: quorvel list"},
+        StreamCase{"show --help", false, 0, false, "usage: quorvel list"},
+        StreamCase{"show WORKSTREAM --set W=5 --help", false, 0, false, "usage: quorvel list"},
+        StreamCase{"types -h", false, 0, false, "usage: quorvel list"},
+        StreamCase{"--version", false, 0, false, "Quorvel250_1 25.0.0.36"},
+        StreamCase{"show WORKSTREAM --time=5", false, 0, false, "WORKSTREAM  (Model WORKSTREAM\\tV7.3)"},
+        StreamCase{"show WORKSTREAM --set=SPEED=7 --json", false, 0, false, "{"},
+        StreamCase{"show WORKSTREAM --set=W=2e8", false, 1, true,
+                   "quorvel: error: cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
+        StreamCase{"show WORKSTREAM --json=1", false, 2, true, "quorvel: --json takes no value, not '--json=1'"},
+        StreamCase{"show WORKSTREAM --bogus=1", false, 2, true, "quorvel: unknown option '--bogus'"},
+        StreamCase{"--versions", false, 2, true, "quorvel: unknown command '--versions'"},
+        // With the report in a file, a failing drive still says why.
+        StreamCase{"show PROPS_FLASH2 --set T=20000", true, 1, true,
+                   "quorvel: error: cannot set T to '20000': it lies outside its bounds -253.15 to 9726.85"},
+        StreamCase{"show VEXRXNBASEMODEL --components A --set IRXNCFG=NOSUCH", true, 0, true,
+                   "quorvel: warning: IRXNCFG names the global structure NOSUCH, which the flowsheet does not hold; "
+                   "an empty one stands in"}));
 
 // A command line, where its standard output goes, and what the command answers.
 struct CommandCase {
@@ -281,13 +351,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show SENSOR --connect-output", "", 2, "--connect-output needs a value (PATH)"},
         CommandCase{"show SENSOR --connect \"\"", "", 2, "--connect needs the path of a port or a variable, not ''"},
         CommandCase{"list x", "", 2, "unexpected argument 'x'"},
-        CommandCase{"list --json", "", 2, "list takes no option '--json'"},
         CommandCase{"types --json --json", "", 2, "--json given twice"},
         CommandCase{"types --jsn", "", 2, "unknown option '--jsn'"},
         CommandCase{"types extra", "", 2, "unexpected argument 'extra'"},
         CommandCase{"show WORKSTRAEM", "", 2, "unknown type 'WORKSTRAEM'; near: WORKSTREAM"},
         CommandCase{"show WORKSTREAM --library \"\"", "", 2, "--library needs a path, not ''"},
-        CommandCase{"list --library x", "", 2, "list takes no option '--library'"}));
+        CommandCase{"list --library nosuch.so", "", 1, "cannot load the model library nosuch.so"},
+        CommandCase{"types --library nosuch.so", "", 1, "cannot load the model library nosuch.so"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Values, QuorvelCommandLine,
@@ -300,6 +370,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --set \"W= 5\"", "", 1, "cannot set W to ' 5': it takes a number"},
         CommandCase{"show WORKSTREAM --set W=2e8", "", 1,
                     "cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
+        // A number is checked against the bounds the assignments leave,
+        // not the type's.
+        CommandCase{"show PROPS_FLASH2 --set T=6000", "", 0,
+                    "T  EQ_TEMPERATURE  = 6000.0  spec 1  bounds -253.15 to 9726.85\n"},
+        CommandCase{"show PROPS_FLASH2 --set T=20000", "", 1,
+                    "error: cannot set T to '20000': it lies outside its bounds -253.15 to 9726.85\n"},
         CommandCase{"show WORKSTREAM --set W=1e400", "", 1, "cannot set W to '1e400': the number is out of range"},
         CommandCase{"show WORKSTREAM --set W=-1e400", "", 1, "cannot set W to '-1e400': the number is out of range"},
         CommandCase{"show WORKSTREAM --set W=1e-400", "", 1, "cannot set W to '1e-400': the number is out of range"},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/report.h"
+#include "tests/support/json.h"
 
 namespace {
 
@@ -23,6 +24,23 @@ class WrittenText : public testing::TestWithParam<TextCase> {};
 
 // The text reaches both writers as a member's description and value, and as
 // an error.
+TEST(WrittenValue, IsTypedAndANumberNotFiniteIsNullWithItsText) {
+  host::Report report;
+  host::Report::Member member;
+  member.path = "M";
+  member.value = "inf";
+  member.valueJson = "null";
+  member.lower = "0.0";
+  member.lowerJson = "0.0";
+  report.members.push_back(member);
+  std::ostringstream json;
+  host::PrintReportJson(json, report);
+  EXPECT_NE(json.str().find("\"value\": null, \"valueText\": \"inf\", \"spec\": null, \"lower\": 0.0, \"upper\": null, "),
+            std::string::npos)
+      << json.str();
+  EXPECT_EQ(testjson::Parse(json.str())["schemaVersion"].number, host::kJsonSchemaVersion);
+}
+
 TEST_P(WrittenText, IsValidJsonAndEscapedForPeople) {
   const TextCase& c = GetParam();
   host::Report report;
@@ -40,7 +58,6 @@ TEST_P(WrittenText, IsValidJsonAndEscapedForPeople) {
   std::ostringstream json;
   host::PrintReportJson(json, report);
   EXPECT_NE(json.str().find("\"description\": " + c.json + ","), std::string::npos) << json.str();
-  EXPECT_NE(json.str().find("\"value\": " + c.json + ","), std::string::npos) << json.str();
   EXPECT_NE(json.str().find("\"errors\": [" + c.json + "]"), std::string::npos) << json.str();
 
   std::ostringstream human;

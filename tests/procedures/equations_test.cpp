@@ -217,7 +217,7 @@ TEST_F(CallerRun, TheReportShowsEachCallWithItsArguments) {
 
   std::ostringstream json;
   host::PrintReportJson(json, report);
-  const testjson::Value doc = testjson::Parser(json.str()).Parse();
+  const testjson::Value doc = testjson::Parse(json.str());
   const testjson::Value& calls = doc["procedureCalls"];
   ASSERT_EQ(calls.size(), 4u);
   EXPECT_EQ(calls[0]["entry"].text, "SU55IF_gpiph");

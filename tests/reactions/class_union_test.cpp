@@ -30,7 +30,10 @@ class ClassUnion : public testing::TestWithParam<ClassCase> {};
 TEST_P(ClassUnion, KindAndSubclassesChooseTheBlocks) {
   const ClassCase& c = GetParam();
   Driven d("VEXCLSPARAMUNION", c.sets);
-  ASSERT_TRUE(d.ok) << testing::PrintToString(d.errors());
+  // Statements 4 and 5 bound the count to 1: the user's count is kept and
+  // drives the sets, but is refused as lying outside those bounds.
+  const std::vector<std::string> refused = {"cannot set NSUBCLS to '3': it lies outside its bounds 1 to 1"};
+  EXPECT_EQ(d.errors(), c.userSubclasses ? refused : std::vector<std::string>{});
   std::vector<Row> own;
   for (const Row& r : d.Rows())
     if (r.target.find('(') == std::string::npos) own.push_back(r);

@@ -32,23 +32,24 @@ TEST(ShowReactionBlock, AValueHeldForATermTheDriveMakesIsSetAndShown) {
   ASSERT_NE(b, nullptr) << out.text;
   EXPECT_EQ((*b)["kind"].text, "element");
   EXPECT_EQ((*b)["class"].text, "EQ_REALVARIABLE");
-  EXPECT_EQ((*b)["value"].text, "0.0");
+  // Values and bounds are typed: numbers, texts, sets as arrays.
+  EXPECT_EQ((*b)["value"], testjson::Parse("0"));
   EXPECT_EQ((*b)["spec"].number, 4);
-  EXPECT_EQ((*b)["lower"].text, "0.0");
-  EXPECT_EQ((*b)["upper"].text, "5.0");
+  EXPECT_EQ((*b)["lower"], testjson::Parse("0"));
+  EXPECT_EQ((*b)["upper"], testjson::Parse("5"));
   EXPECT_EQ((*b)["reaches"].kind, testjson::Value::Kind::Null);
   EXPECT_FALSE((*b)["outside"].boolean);
 
   const testjson::Value* comps = Row(members, "ADSPARAM(2).ACTIVECOMPS");
   ASSERT_NE(comps, nullptr);
   EXPECT_EQ((*comps)["kind"].text, "member");
-  EXPECT_EQ((*comps)["value"].text, "{\"A\", \"B\"}");
+  EXPECT_EQ((*comps)["value"], testjson::Parse("[\"A\", \"B\"]"));
   EXPECT_EQ((*comps)["spec"].kind, testjson::Value::Kind::Null);
   EXPECT_EQ((*comps)["lower"].kind, testjson::Value::Kind::Null);
-  EXPECT_EQ((*Row(members, "ADSPARAM(1).ACTIVECOMPS"))["value"].text, "{}");
-  EXPECT_EQ((*Row(members, "NADSTERM"))["value"].text, "2");
-  EXPECT_EQ((*Row(members, "ADSTERMSET"))["value"].text, "{1, 2}");
-  EXPECT_EQ((*Row(members, "AR"))["value"].text, "-10.0");
+  EXPECT_EQ((*Row(members, "ADSPARAM(1).ACTIVECOMPS"))["value"], testjson::Parse("[]"));
+  EXPECT_EQ((*Row(members, "NADSTERM"))["value"], testjson::Parse("2"));
+  EXPECT_EQ((*Row(members, "ADSTERMSET"))["value"], testjson::Parse("[1, 2]"));
+  EXPECT_EQ((*Row(members, "AR"))["value"], testjson::Parse("-10"));
   // A structure element has no value; its members follow it.
   const testjson::Value* term = Row(members, "ADSPARAM(2)");
   ASSERT_NE(term, nullptr);
@@ -165,25 +166,25 @@ TEST(ShowReactionSet, TwoReactionsWithTheirDerivedValues) {
   EXPECT_TRUE(report["errors"].items.empty()) << out.text;
   const testjson::Value& members = report["members"];
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"ACTIVEPHASE", "{\"Vapor\", \"Liquid\"}"},
+      {"ACTIVEPHASE", "[\"Vapor\", \"Liquid\"]"},
       {"NRXN", "2"},
-      {"CLSSET", "{1, 2}"},
-      {"RXNLISTSET", "{1, 2}"},
+      {"CLSSET", "[1, 2]"},
+      {"RXNLISTSET", "[1, 2]"},
       {"VEXVERSION", "\"20.0\""},
       {"ID", "\"VEX\""},
       {"CLSPARAM(1).RXNCLASS", "\"PowerLaw\""},
       {"CLSPARAM(2).RXNCLASS", "\"LHHW\""},
       {"RXNPARAM(\"R1\").RXNCLASS", "\"PowerLaw\""},
-      {"RXNPARAM(\"R1\").RXNCOMPS", "{\"A\", \"B\"}"},
+      {"RXNPARAM(\"R1\").RXNCOMPS", "[\"A\", \"B\"]"},
       {"RXNPARAM(\"R2\").RXNCLASS", "\"LHHW\""},
-      {"RXNPARAM(\"R2\").RXNCOMPS", "{\"C\"}"},
+      {"RXNPARAM(\"R2\").RXNCOMPS", "[\"C\"]"},
       {"RXNPARAM(\"R2\").PHASE_DH", "\"Liquid\""},
       {"RXNPARAM(\"R2\").ZREAC(\"C\")", "0.0"},
   };
   for (const auto& [path, value] : expected) {
     const testjson::Value* row = Row(members, path);
     ASSERT_NE(row, nullptr) << path;
-    EXPECT_EQ((*row)["value"].text, value) << path;
+    EXPECT_EQ((*row)["value"], testjson::Parse(value)) << path;  // as JSON
   }
   // The stoichiometry over both phases and the three components.
   EXPECT_NE(Row(members, "CSTOICH(\"Liquid\", \"C\")"), nullptr);

@@ -55,7 +55,7 @@ TEST(ShowReactionState, SizedFromASetNamedOnTheCommandLine) {
   EXPECT_EQ(z.size(), 8u);
   for (const testjson::Value& m : report["members"].items) {
     if (m["path"].text == "Z(\"Liquid\", \"D\")") {
-      EXPECT_EQ(m["value"].text, "0.25");
+      EXPECT_EQ(m["value"].number, 0.25);
     }
     if (m["path"].text == "IRXNCFG") {
       EXPECT_EQ(m["reaches"].text, "RS");
@@ -78,10 +78,11 @@ TEST(ShowReactionState, SizedFromASetNamedOnTheCommandLine) {
 TEST(ShowReactionState, ANameNoStructureHasIsAWarning) {
   const Output named = Quorvel("show VEXRXNBASEMODEL --components A --set IRXNCFG=NOSUCH --json");
   ASSERT_EQ(named.status, 0) << named.text;
-  const Names warnings = Texts(testjson::Parse(named.text)["warnings"]);
+  const Names warnings = Texts(testjson::Parse(named.out)["warnings"]);
   ASSERT_EQ(warnings.size(), 1u) << named.text;
   EXPECT_NE(warnings[0].find("IRXNCFG"), std::string::npos) << warnings[0];
   EXPECT_NE(warnings[0].find("NOSUCH"), std::string::npos) << warnings[0];
+  EXPECT_EQ(named.err, "quorvel: warning: " + warnings[0] + "\n");
 
   const Output unnamed = Quorvel("show VEXRXNBASEMODEL --components A --json");
   ASSERT_EQ(unnamed.status, 0) << unnamed.text;

@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FilledCase{"EQUILCLSPARAM", {}}, FilledCase{"ADSPARAM", {{"ACTIVECOMPS", "A,B"}}},
                     FilledCase{"CSTOICHPARAM", {{"ACTIVERXN", "R1"}}},
                     FilledCase{"LHHWRXNPARAM", {{"NADSTERM", "2"}, {"ADSPARAM(2).ACTIVECOMPS", "A"}}},
-                    FilledCase{"VEXCLSPARAMUNION", {{"RXNCLASS", "GLHHW"}, {"NSUBCLS", "2"}}},
+                    FilledCase{"VEXCLSPARAMUNION", {{"RXNCLASS", "GLHHW"}}},
                     FilledCase{"GLHHWCLSPARAM", {{"NADSTERM", "2"}, {"ADSPARAM(1).ACTIVECOMPS", "A"}}},
                     FilledCase{"VEXRXNBASECFG",
                                {{"RXNSET", "R1"}, {"NCLS", "1"}, {"NCONCTYPE", "1"}, {"RXNACTDEF", "CAT"}}},

@@ -172,9 +172,9 @@ TEST_P(EachKind, AloneReportsItsFourReferences) {
   EXPECT_EQ(out.status, 1) << out.text;
   for (const char* reference : {"COMPBASIS", "FLOWBASIS", "MWC", "VLSTDC"}) {
     const std::string error = std::string("error: reference ") + reference + " has no enclosing container";
-    const size_t at = out.text.find(error);
+    const size_t at = out.out.find(error);
     EXPECT_NE(at, std::string::npos) << reference << "\n" << out.text;
-    EXPECT_EQ(out.text.find(error, at + 1), std::string::npos) << reference << " reported twice\n" << out.text;
+    EXPECT_EQ(out.out.find(error, at + 1), std::string::npos) << reference << " reported twice\n" << out.text;
   }
   EXPECT_NE(out.text.find("\nCounts: 2 equations, 18 non-zeros\n"), std::string::npos) << out.text;
 }

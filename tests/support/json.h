@@ -1,12 +1,17 @@
-// A small JSON reader for tests that check the command's output.
+// The tests' JSON reader: a strict, packaged parser (nlohmann's), so that
+// output that is not JSON (nan, inf, 0x10, +1, a raw control character,
+// invalid UTF-8) fails the test that reads it; a key given twice in one
+// object is refused as well. The value is handed over in a plain tree.
 #pragma once
 
-#include <cstdlib>
 #include <map>
-#include <memory>
+#include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace testjson {
 
@@ -29,97 +34,81 @@ struct Value {
   }
   bool has(const std::string& key) const { return fields.count(key) != 0; }
   size_t size() const { return kind == Kind::Array ? items.size() : fields.size(); }
+  friend bool operator==(const Value&, const Value&) = default;
 };
 
-class Parser {
- public:
-  explicit Parser(const std::string& text) : s_(text) {}
-  Value Parse() {
-    Value v = ParseValue();
-    Skip();
-    if (p_ != s_.size()) Fail("trailing text");
-    return v;
-  }
-
- private:
-  void Fail(const std::string& what) { throw std::runtime_error("JSON: " + what + " at " + std::to_string(p_)); }
-  void Skip() {
-    while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '\n' || s_[p_] == '\t' || s_[p_] == '\r')) ++p_;
-  }
-  bool Eat(char c) {
-    Skip();
-    if (p_ < s_.size() && s_[p_] == c) {
-      ++p_;
-      return true;
-    }
-    return false;
-  }
-  std::string ParseString() {
-    if (!Eat('"')) Fail("string expected");
-    std::string out;
-    while (p_ < s_.size() && s_[p_] != '"') {
-      char c = s_[p_++];
-      if (c == '\\') {
-        char e = s_[p_++];
-        switch (e) {
-          case 'n': out += '\n'; break;
-          case 't': out += '\t'; break;
-          case 'r': out += '\r'; break;
-          case 'u': out += static_cast<char>(std::strtol(s_.substr(p_, 4).c_str(), nullptr, 16)); p_ += 4; break;
-          default: out += e;
-        }
-      } else {
-        out += c;
+// What a failed comparison shows.
+inline void PrintTo(const Value& v, std::ostream* os) {
+  switch (v.kind) {
+    case Value::Kind::Null: *os << "null"; break;
+    case Value::Kind::Bool: *os << (v.boolean ? "true" : "false"); break;
+    case Value::Kind::Number: *os << v.number; break;
+    case Value::Kind::String: *os << '"' << v.text << '"'; break;
+    case Value::Kind::Array:
+      *os << "[";
+      for (size_t k = 0; k < v.items.size(); ++k) {
+        if (k) *os << ", ";
+        PrintTo(v.items[k], os);
       }
-    }
-    if (p_ >= s_.size()) Fail("unterminated string");
-    ++p_;
-    return out;
+      *os << "]";
+      break;
+    case Value::Kind::Object: *os << "{" << v.fields.size() << " fields}"; break;
   }
-  Value ParseValue() {
-    Skip();
-    Value v;
-    if (p_ >= s_.size()) Fail("value expected");
-    char c = s_[p_];
-    if (c == '{') {
-      ++p_;
-      v.kind = Value::Kind::Object;
-      if (Eat('}')) return v;
-      do {
-        std::string key = ParseString();
-        if (!Eat(':')) Fail("':' expected");
-        v.fields[key] = ParseValue();
-      } while (Eat(','));
-      if (!Eat('}')) Fail("'}' expected");
-    } else if (c == '[') {
-      ++p_;
-      v.kind = Value::Kind::Array;
-      if (Eat(']')) return v;
-      do v.items.push_back(ParseValue());
-      while (Eat(','));
-      if (!Eat(']')) Fail("']' expected");
-    } else if (c == '"') {
-      v.kind = Value::Kind::String;
-      v.text = ParseString();
-    } else if (s_.compare(p_, 4, "true") == 0 || s_.compare(p_, 5, "false") == 0) {
-      v.kind = Value::Kind::Bool;
-      v.boolean = s_[p_] == 't';
-      p_ += v.boolean ? 4 : 5;
-    } else if (s_.compare(p_, 4, "null") == 0) {
-      p_ += 4;
-    } else {
-      char* end = nullptr;
-      v.kind = Value::Kind::Number;
-      v.number = std::strtod(s_.c_str() + p_, &end);
-      if (end == s_.c_str() + p_) Fail("value expected");
-      p_ = static_cast<size_t>(end - s_.c_str());
-    }
-    return v;
-  }
-  const std::string& s_;
-  size_t p_ = 0;
-};
+}
 
-inline Value Parse(const std::string& text) { return Parser(text).Parse(); }
+inline Value FromJson(const nlohmann::json& j) {
+  Value v;
+  switch (j.type()) {
+    case nlohmann::json::value_t::null: break;
+    case nlohmann::json::value_t::boolean:
+      v.kind = Value::Kind::Bool;
+      v.boolean = j.get<bool>();
+      break;
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::json::value_t::number_float:
+      v.kind = Value::Kind::Number;
+      v.number = j.get<double>();
+      break;
+    case nlohmann::json::value_t::string:
+      v.kind = Value::Kind::String;
+      v.text = j.get<std::string>();
+      break;
+    case nlohmann::json::value_t::array:
+      v.kind = Value::Kind::Array;
+      for (const nlohmann::json& item : j) v.items.push_back(FromJson(item));
+      break;
+    case nlohmann::json::value_t::object:
+      v.kind = Value::Kind::Object;
+      for (const auto& [key, field] : j.items()) v.fields[key] = FromJson(field);
+      break;
+    default: throw std::runtime_error("JSON: a value of no JSON kind");
+  }
+  return v;
+}
+
+// The document `text` holds; throws std::runtime_error naming what is wrong.
+inline nlohmann::json ParseStrict(const std::string& text) {
+  std::vector<std::set<std::string>> keys;  // of each object being read
+  std::string repeated;
+  auto watch = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    if (event == nlohmann::json::parse_event_t::object_start) keys.emplace_back();
+    if (event == nlohmann::json::parse_event_t::object_end) keys.pop_back();
+    if (event == nlohmann::json::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second &&
+        repeated.empty())
+      repeated = parsed.get<std::string>();
+    return true;
+  };
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(text, watch);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw std::runtime_error(std::string("JSON: ") + e.what());
+  }
+  if (!repeated.empty()) throw std::runtime_error("JSON: the key \"" + repeated + "\" is given twice");
+  return j;
+}
+
+inline Value Parse(const std::string& text) { return FromJson(ParseStrict(text)); }
 
 }  // namespace testjson

@@ -3,14 +3,21 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #if defined(_WIN32)
 // The command runs through cmd.exe; pclose gives its exit code itself.
 #define WIFEXITED(status) true
 #define WEXITSTATUS(status) (status)
+#include <process.h>
+#define QV_TEST_PID _getpid
 #else
 #include <sys/wait.h>
+#include <unistd.h>
+#define QV_TEST_PID getpid
 #endif
 
 #include "tests/support/paths.h"
@@ -18,22 +25,37 @@
 namespace testsupport {
 
 struct Output {
-  std::string text;  // standard output and error together
+  std::string out;   // standard output
+  std::string err;   // standard error
+  std::string text;  // both: standard output, then standard error
   int status;        // exit status, -1 when it did not exit normally
 };
 
 // `redirect` sends the command's standard output elsewhere ("> FILE",
 // ">&-") while its standard error is still read.
 inline Output Quorvel(const std::string& arguments, const std::string& redirect = "") {
-  std::string command = std::string(testsupport::kQuorvel) + " " + arguments + " 2>&1 " + redirect;
-  Output out{"", -1};
+  // Standard error goes to a file of this process's own.
+  static int runs = 0;
+  const std::string errFile =
+      (std::filesystem::temp_directory_path() /
+       ("quorvel_err_" + std::to_string(QV_TEST_PID()) + "_" + std::to_string(++runs) + ".txt"))
+          .string();
+  std::string command = std::string(testsupport::kQuorvel) + " " + arguments + " 2>\"" + errFile + "\" " + redirect;
+  Output out{"", "", "", -1};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return out;
   std::array<char, 4096> buffer;
   size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.text.append(buffer.data(), n);
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.out.append(buffer.data(), n);
   int status = pclose(pipe);
   out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  {
+    std::ifstream err(errFile, std::ios::binary);
+    out.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  }
+  std::error_code ignored;
+  std::filesystem::remove(errFile, ignored);
+  out.text = out.out + out.err;
   return out;
 }
 

@@ -109,7 +109,7 @@ TEST(Report, ATypeThatCannotBeBuiltFailsTheListing) {
 TEST(Report, ListsEveryTypeOfTheLoadedLibrary) {
   std::ostringstream json;
   PrintTypes(json, true);
-  const testjson::Value listed = testjson::Parser(json.str()).Parse();
+  const testjson::Value listed = testjson::Parse(json.str());
   const std::span<const qv::TypeEntry> table = qv::TypeTable();
   ASSERT_EQ(listed.kind, testjson::Value::Kind::Array);
   ASSERT_EQ(listed.size(), table.size());
