@@ -38,7 +38,16 @@ struct HeldInSet {
     if (!setSession.Create(library, "VEXRXNCFG")) return;
     set = dynamic_cast<EQ_VEXRXNCFG*>(setSession.root());
     input.Fill(setSession, components);
-    EXPECT_TRUE(setSession.Drive()) << testing::PrintToString(setSession.recorder().errors);
+    // A test may give the set a number outside the bounds its statements
+    // set (a count of subclasses other than 1, a large power): the value is
+    // kept and refused. Any other error fails the test.
+    setSession.Drive();
+    for (const std::string& error : setSession.recorder().errors) {
+      bool given = false;
+      for (const auto& [path, value] : input.Values())
+        given = given || error.rfind("cannot set " + path + " to '" + value + "': it lies outside its bounds", 0) == 0;
+      EXPECT_TRUE(given) << error;
+    }
     session.emplace();
     set->SetPlace(nullptr, "RS1");
     session->recorder().AddStructure("RS1", set);

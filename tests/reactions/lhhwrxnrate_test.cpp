@@ -147,17 +147,7 @@ TEST(LhhwRate, RegistersItsMembersInOrder) {
 // Alone it reaches no reaction model: each of its 22 references is an error
 // naming it, the command exits with 1 and nothing crashes.
 TEST(LhhwRate, AloneReportsEachOfItsReferences) {
-  const testsupport::Output out = testsupport::Quorvel("show LHHWRXNRATE --components A,B");
-  EXPECT_EQ(out.status, 1) << out.text;
-  const Names& references = reactiontests::kRateLawReferences;
-  size_t errors = 0;
-  for (size_t at = out.text.find("error: "); at != std::string::npos; at = out.text.find("error: ", at + 1)) ++errors;
-  EXPECT_EQ(errors, references.size()) << out.text;
-  for (const std::string& reference : references)
-    EXPECT_NE(out.text.find("error: reference " + reference + " has no enclosing container"), std::string::npos)
-        << reference << "\n"
-        << out.text;
-  EXPECT_NE(out.text.find("\nCounts: "), std::string::npos) << out.text;
+  reactiontests::ExpectAloneReportsReferences("LHHWRXNRATE", reactiontests::kRateLawReferences);
 }
 
 // SetDims sizes its arrays in declaration order over their sets: with two

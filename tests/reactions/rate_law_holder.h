@@ -116,12 +116,14 @@ inline void ExpectAloneReportsReferences(const std::string& type, const std::vec
   const testsupport::Output out = testsupport::Quorvel("show " + type + " --components A,B");
   EXPECT_EQ(out.status, 1) << out.text;
   size_t errors = 0;
-  for (size_t at = out.text.find("\nerror: "); at != std::string::npos; at = out.text.find("\nerror: ", at + 1))
+  for (size_t at = out.out.find("\nerror: "); at != std::string::npos; at = out.out.find("\nerror: ", at + 1))
     ++errors;
-  EXPECT_EQ(errors, references.size()) << type << "\n" << out.text;
+  EXPECT_EQ(errors, references.size()) << type << "\n" << out.out;
   for (const std::string& reference : references)
-    EXPECT_NE(out.text.find("error: reference " + reference + " has no enclosing container"), std::string::npos)
+    EXPECT_NE(out.out.find("error: reference " + reference + " has no enclosing container"), std::string::npos)
         << type << " " << reference;
+  // The report is whole, down to its counts.
+  EXPECT_NE(out.out.find("\nCounts: "), std::string::npos) << out.out;
 }
 
 // The reaction set of the rate-law tests: components A, B and C, and the
