@@ -87,7 +87,10 @@ std::string ReadStructure(CommandLine& line, const std::string& text) {
   if (eq == std::string::npos || eq == 0 || eq + 1 == text.size())
     return "--structure takes NAME=STYPE, not '" + text + "'";
   const std::string name = text.substr(0, eq);
-  if (name.find_first_of(".()\", \t") != std::string::npos)
+  // Dots may join words ("Chemistry.C1"), as the names models give their
+  // structures do; each word must be there.
+  if (name.find_first_of("()\", \t") != std::string::npos || name.front() == '.' || name.back() == '.' ||
+      name.find("..") != std::string::npos)
     return "--structure '" + text + "': '" + name + "' is not a name";
   for (const CommandLine::StructureInput& s : line.structures)
     if (SUValue::CompareCI(s.name.c_str(), name.c_str()) == 0)

@@ -295,7 +295,22 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
   EQ_Type* current = root_;
   std::string walked;
   const std::vector<std::string> segments = Segments(path);
-  for (const std::string& segment : segments) {
+  // A flowsheet structure's name may itself hold dots ("Chemistry.C1"): a
+  // path the model has no first member for starts at the longest such name.
+  size_t first = 0;
+  if (segments.size() >= 3 && root_->FindMember(segments[0].c_str()) == nullptr)
+    for (size_t k = segments.size() - 1; k >= 2 && first == 0; --k) {
+      std::string joined;
+      for (size_t i = 0; i < k; ++i) joined += (i == 0 ? "" : ".") + segments[i];
+      if (joined.find('(') != std::string::npos) continue;
+      if (EQ_ModelType* structure = r.FindStructure(joined.c_str())) {
+        current = structure;
+        walked = joined;
+        first = k;
+      }
+    }
+  for (size_t at = first; at < segments.size(); ++at) {
+    const std::string& segment = segments[at];
     std::string name;
     std::vector<std::string> indices;
     if (!SplitSegment(segment, name, indices)) {

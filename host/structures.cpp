@@ -6,8 +6,10 @@ namespace host {
 std::string Session::AddStructure(const ModelLibrary& library, const std::string& name, const std::string& type) {
   const std::string given = "--structure " + name + "=" + type;
   if (name.empty()) return given + ": the structure needs a name";
-  if (root_ != nullptr && root_->FindMember(name.c_str()) != nullptr)
-    return given + ": " + typeName_ + " has a member " + name;
+  // A path starting at the name's first word would reach the member.
+  const std::string word = name.substr(0, name.find('.'));
+  if (root_ != nullptr && root_->FindMember(word.c_str()) != nullptr)
+    return given + ": " + typeName_ + " has a member " + word;
   if (recorder_->FindStructure(name.c_str()) != nullptr) return given + ": the name " + name + " is given twice";
   const ModelLibrary::TypeName* known = nullptr;
   for (const ModelLibrary::TypeName& t : ModelLibrary::TypeNames())
