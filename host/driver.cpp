@@ -350,6 +350,8 @@ bool Session::Connect(const std::string& path) { return Hold(path, Held::Input, 
 
 bool Session::ConnectAsOutput(const std::string& path) { return Hold(path, Held::Output, ""); }
 
+bool Session::Match(const std::string& path) { return Hold(path, Held::Match, ""); }
+
 bool Session::ConnectFound(EQ_VarParamProp* found, const std::string& path, bool asOutput) {
   if (auto* variable = dynamic_cast<EQ_Variable*>(found)) {
     variable->Connect(asOutput);
@@ -370,6 +372,13 @@ bool Session::Apply(EQ_VarParamProp* found, const HeldSet& h) {
     case Held::Value: return SetFound(found, h.path, h.value);
     case Held::Input: return ConnectFound(found, h.path, false);
     case Held::Output: return ConnectFound(found, h.path, true);
+    case Held::Match:
+      if (auto* variable = dynamic_cast<EQ_Variable*>(found)) {
+        variable->Match();
+        return true;
+      }
+      recorder_->Error("cannot match " + h.path + ": it is not a variable");
+      return false;
   }
   return false;
 }
@@ -782,7 +791,8 @@ void Session::Assignments() {
   r.elementsMade = nullptr;
   r.elementsMadeContext = nullptr;
   for (const HeldSet& h : held_)
-    r.Error((h.action == Held::Value ? "cannot set " : "cannot connect ") + h.path + ": the drive made no element " +
+    r.Error((h.action == Held::Value ? "cannot set " : h.action == Held::Match ? "cannot match " : "cannot connect ") +
+            h.path + ": the drive made no element " +
             h.missing);
   held_.clear();
   containers_ = Tree();

@@ -200,5 +200,13 @@
 class QV_API EQ_MATERIALSTREAM : public qv::Generated<EQ_MATERIALSTREAM, EQ_GENERICSTREAM> {
   QV_CONTAINER(EQ_MATERIALSTREAM, QV_MATERIALSTREAM_MEMBERS)
   QV_SHARED_SCRIPT
+  void Statements(const qv::Assignments& set);
+
+ private:
+  // The statements after pass 0, in their order.
+  void Options(const qv::Assignments& set);
+  void ComponentSets(const qv::Assignments& set);
+  void Electrolyte(const qv::Assignments& set);
+  void BlockSettings(const qv::Assignments& set);
 };
 QV_REFERENCE_DECLARATIONS(EQ_MATERIALSTREAM)

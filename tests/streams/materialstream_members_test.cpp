@@ -223,19 +223,25 @@ const std::vector<Row> kMembers = {
     {186, "RHO_CI", "member", nullptr, 0},
 };
 
-// A stream made by the factory, with the user's values set and driven.
+// A stream made by the factory, with the user's values set and driven; or,
+// with `sizeOnly`, only sized once over the sets as the user gave them, its
+// statements not run.
 struct Stream {
   host::ModelLibrary library;
   host::Session session;
   EQ_MATERIALSTREAM* stream = nullptr;
 
-  explicit Stream(const Names& components, const std::vector<std::pair<std::string, std::string>>& values = {}) {
+  explicit Stream(const Names& components, const std::vector<std::pair<std::string, std::string>>& values = {},
+                  bool sizeOnly = false) {
     if (!session.Create(library, "MATERIALSTREAM")) return;
     stream = dynamic_cast<EQ_MATERIALSTREAM*>(session.root());
     bool ok = session.SetComponents("", components);
     for (const auto& [path, value] : values) ok = session.Set(path, value) && ok;
     EXPECT_TRUE(ok);
-    EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+    if (sizeOnly)
+      stream->SetDims();
+    else
+      EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
   }
   const zrk::Recorder& recorder() const { return session.recorder(); }
   // The place of a member's registration among all the drive recorded.
@@ -350,7 +356,7 @@ Names SizingCalls(const Stream& s) {
 }
 
 TEST(MaterialStreamMembers, SizesItsArraysInTableOrderOverTheSetsAsTheyStand) {
-  Stream s({"A", "B", "C"}, kSizingSets);
+  Stream s({"A", "B", "C"}, kSizingSets, true);
   ASSERT_NE(s.stream, nullptr);
   Names expected = {
       "ZR FEEDINDEX",        "ZMR FEEDINDEX",        "ZVLSTDR FEEDINDEX",   "FCR FEEDINDEX",
@@ -371,8 +377,8 @@ TEST(MaterialStreamMembers, SizesItsArraysInTableOrderOverTheSetsAsTheyStand) {
   EXPECT_EQ(SizingCalls(s), expected);
 }
 
-// The number of elements of each of the stream's arrays after the drive, by
-// the set it is sized over.
+// The number of elements of each of the stream's arrays once sized, by the
+// set it is sized over.
 TEST(MaterialStreamMembers, EachArrayHoldsOneElementPerElementOfItsSet) {
   struct Case {
     const char* name;
@@ -389,7 +395,7 @@ TEST(MaterialStreamMembers, EachArrayHoldsOneElementPerElementOfItsSet) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Stream s({"A", "B", "C"}, c.sets);
+    Stream s({"A", "B", "C"}, c.sets, true);
     ASSERT_NE(s.stream, nullptr);
     const Names calls = SizingCalls(s);
     ASSERT_EQ(calls.size(), 52u);

@@ -1,0 +1,202 @@
+// The material stream's statements: the flowsheet's global defaults, then
+// the loop of the two passes over the index sets (streams/stream_selection.h)
+// around the options, component sets, start values, electrolyte options and
+// the settings the stream passes into its chosen block.
+#include <string>
+
+#include "frame/shared_functions.h"
+#include "ports/attribute_elements.h"
+#include "streams/materialstream.h"
+#include "streams/stream_selection.h"
+
+namespace {
+
+using qv::stream::kSelections;
+using qv::stream::Selects;
+using qv::stream::SelectionOf;
+
+// Whether a set differs from the one-element set {text}, ignoring case.
+bool DiffersFromOnly(const SUValue& set, const char* text) {
+  return set.SetSize() != 1 || !qv::TextIs(set.Element(0), text);
+}
+
+}  // namespace
+
+void EQ_MATERIALSTREAM::Statements(const qv::Assignments& set) {
+  const EQ_StrSetValue none(nullptr);  // the empty set is a null text
+  set(1, CAUSR1COMPS.LinkedParameter(), none);
+  set(2, CAUSR2COMPS.LinkedParameter(), none);
+  set(3, CAUSR3COMPS.LinkedParameter(), none);
+  set(4, CAUSR4COMPS.LinkedParameter(), none);
+  set(5, CAUSR5COMPS.LinkedParameter(), none);
+  set(6, CAUSRACOMPS.LinkedParameter(), none);
+  set(7, CAUSRATTS.LinkedParameter(), EQ_StrSetValue(ports::kUserAttributeElements));
+  set(8, CAUSRBCOMPS.LinkedParameter(), none);
+  set(9, CAUSRCCOMPS.LinkedParameter(), none);
+  set(10, CAUSRDCOMPS.LinkedParameter(), none);
+  set(11, CAUSRECOMPS.LinkedParameter(), none);
+  set(12, GENANALATTS.LinkedParameter(), EQ_StrSetValue(ports::kGenanalElements));
+  set(13, GENANALCOMPS.LinkedParameter(), none);
+  set(14, GLOBALFLASHBASIS.LinkedParameter(), "Equation");
+  set(15, GLOBALPDRIVEN.LinkedParameter(), false);
+  set(16, GLOBALRFLOW.LinkedParameter(), false);
+  set(17, GLOBALSTREAMCLASS.LinkedParameter(), "CONVEN");
+  set(18, NINTERVALSCI.LinkedParameter(), 10);
+  set(19, NINTERVALSNC.LinkedParameter(), 10);
+  set(20, PROXANALATTS.LinkedParameter(), EQ_StrSetValue(ports::kProxanalElements));
+  set(21, PROXANALCOMPS.LinkedParameter(), none);
+  set(22, STREAMCLASSSET.LinkedParameter(),
+      EQ_StrSetValue("CONVEN\"MCINCPSD\"MIXCINC\"MIXCIPSD\"MIXCISLD\"MIXNC\"MIXNCPSD\""));
+  set(23, SULFANALATTS.LinkedParameter(), EQ_StrSetValue(ports::kSulfanalElements));
+  set(24, SULFANALCOMPS.LinkedParameter(), none);
+  set(25, T_MAX.LinkedParameter(), 9726.85);
+  set(26, T_MIN.LinkedParameter(), -253.15);
+  set(27, ULTANALATTS.LinkedParameter(), EQ_StrSetValue(ports::kUltanalElements));
+  set(28, ULTANALCOMPS.LinkedParameter(), none);
+  set(29, UPDATEVERSION.LinkedParameter(), 13.2);
+
+  set.run(
+      [&](int pass) {
+        int number = qv::stream::kFirstSelectionStatement;
+        for (const qv::stream::Selection& row : kSelections)
+          set.indexSet(number++, this->*row.set, qv::IntRange(1, Selects(*this, row) ? 1 : 0), pass);
+      },
+      [&] {
+        Options(set);
+        ComponentSets(set);
+        Electrolyte(set);
+        BlockSettings(set);
+      });
+}
+
+// Statements 51 to 71: the options and the emptied component sets.
+void EQ_MATERIALSTREAM::Options(const qv::Assignments& set) {
+  set(51, VALIDPHASES, "Vapor-Liquid");
+  set(52, FLOWBASIS, "Mole");
+  set(53, COMPBASIS, "Mole-Flow");
+  set(54, TOTFLOWSPEC, true);
+  set(55, PDRIVEN, GLOBALPDRIVEN.LinkedParameter().v());
+  set(56, SOLVENT.VALID(), EQ_SetValue(ComponentList().v()));
+  set(57, ASSAYBLEND, false);
+  int number = 58;
+  for (EQ_STRINGSET* emptied :
+       {&FEEDCOMPS, &FEEDINDEX, &FEEDINDEX1, &VCOMPS, &LCOMPS, &SCOMPS, &L1COMPS, &L2COMPS, &ASSAYNAMES, &BLENDNAMES})
+    set(number++, *emptied, EQ_SetValue(8));
+  set(68, SENSORACTIVE, "No");
+  set(69, TEARSTREAM, false);
+  set(70, FLASHBASIS, GLOBALFLASHBASIS.LinkedParameter().v());
+  if (PDRIVEN.v()) set(71, TOTFLOWSPEC, true);
+}
+
+// Statements 72 to 109: the ports' even compositions, the feed and phase
+// component sets, the inlet's phase split, records, start values and the
+// temperature bounds.
+void EQ_MATERIALSTREAM::ComponentSets(const qv::Assignments& set) {
+  const SUValue& components = ComponentList().v();
+  const int size = components.SetSize();
+  const bool reverseFlow = GLOBALRFLOW.LinkedParameter().v() && PDRIVEN.v();
+  // Every start value of a composition is 1 / SIZE(ComponentList), from the
+  // stream's list also over a port's.
+  auto even = [&](int number, const SUValue& over, auto& array) {
+    for (EQ_StringSetIter c(over); c.More(); c.Next()) set.finite(number, array(*c), 1.0 / size);
+  };
+  if (size > 0) {
+    even(72, IN_F.ComponentList().v(), IN_F.Z);
+    even(73, OUT_P.ComponentList().v(), OUT_P.Z);
+    if (reverseFlow) {
+      even(74, IN_F.ComponentList().v(), IN_F.ZREV);
+      even(75, OUT_P.ComponentList().v(), OUT_P.ZREV);
+    }
+  }
+  // The feed set: the given feed components with assays and blends, else
+  // the stream's own.
+  auto feed = [&](int withAssays) {
+    if (ASSAYBLEND.v())
+      set(withAssays, FEEDINDEX, EQ_SetValue(FEEDCOMPS.v()));
+    else
+      set(withAssays + 1, FEEDINDEX, EQ_SetValue(components));
+  };
+  if (qv::LogicalNot(IN_F.CONNECTED.v())) {
+    feed(76);
+    if (qv::TextIs(FLOWBASIS.v(), "StdVol") ||
+        qv::ElementInSet(COMPBASIS.v(), EQ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"").Set()))
+      set(78, FEEDINDEX1, EQ_SetValue(components));
+    static const char* const kPhases[] = {"Vapor-Only",       "Liquid-Only",           "Solid-Only",
+                                          "Liquid-FreeWater", "Vapor-Liquid",          "Vapor-Liquid-FreeWater",
+                                          "Vapor-Liquid-Liquid"};
+    auto fill = [&](int number, EQ_STRINGSET& phaseSet) { set(number, phaseSet, EQ_SetValue(components)); };
+    switch (qv::FirstMatch(VALIDPHASES.v(), kPhases)) {
+      case 0: fill(79, VCOMPS); break;
+      case 1: fill(80, LCOMPS); break;
+      case 2: fill(81, SCOMPS); break;
+      case 3: fill(82, L1COMPS); fill(83, L2COMPS); break;
+      case 4: fill(84, VCOMPS); fill(85, LCOMPS); break;
+      case 5: fill(86, VCOMPS); fill(87, L1COMPS); fill(88, L2COMPS); break;
+      case 6: fill(89, VCOMPS); fill(90, L1COMPS); fill(91, L2COMPS); break;
+      default: break;
+    }
+  } else if (!IN_F.AV.ISMATCHED.v()) {
+    // Nothing feeds the inlet's phase split: it is given.
+    set(92, IN_F.AV.SPEC(), EQ_SpecType::Fixed);
+    set(93, IN_F.AV, 1);
+  }
+  if (reverseFlow && qv::LogicalNot(OUT_P.CONNECTED.v())) feed(94);
+  set(96, F.RECORD(), true);
+  set(97, FM.RECORD(), true);
+  even(98, FEEDINDEX.v(), ZR);
+  even(99, FEEDINDEX.v(), ZMR);
+  even(100, FEEDINDEX.v(), ZVLSTDR);
+  even(101, components, ZN);
+  even(102, components, ZMN);
+  even(103, FEEDINDEX1.v(), ZVLSTDN);
+  set(104, T.RECORD(), true);
+  set(105, T.UPPER(), T_MAX.LinkedParameter().v());
+  set(106, T.LOWER(), T_MIN.LinkedParameter().v());
+  set(107, P.RECORD(), true);
+  set(108, VF.RECORD(), true);
+  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(109, GEN(*c), 0.0);
+}
+
+// Statements 110 to 120: whether the stream is an electrolyte stream with
+// true components, from its list's options "CHEMISTRY" and "TRUE-COMP", and
+// the name of its chemistry.
+void EQ_MATERIALSTREAM::Electrolyte(const qv::Assignments& set) {
+  set(110, GLOBALCHEM, EQ_SetValue(ComponentList().Options()("CHEMISTRY").v()));
+  set(111, SIMAPP, EQ_SetValue(ComponentList().Options()("TRUE-COMP").v()));
+  for (EQ_StringSetIter s(SIMAPP.v()); s.More(); s.Next()) set(112, SSIMAPP, *s);
+  const SUValue& chemistries = GLOBALCHEM.v();
+  if (qv::TextIs(SSIMAPP.v(), "Yes") && DiffersFromOnly(chemistries, "<none>") && chemistries.SetSize() != 0) {
+    set(113, EFLASH, "Yes");
+    if (qv::ElementInSet(VALIDPHASES.v(), EQ_StrSetValue("Liquid-Only\"Vapor-Liquid\"").Set()))
+      set(114, TRUECOMPS, "Yes");
+    else
+      set(115, TRUECOMPS, "No");
+  } else {
+    set(116, EFLASH, "No");
+    set(117, TRUECOMPS, "No");
+  }
+  for (EQ_StringSetIter s(GLOBALCHEM.v()); s.More(); s.Next())
+    set(118, CHEMID, (std::string("Chemistry.") + *s).c_str());
+  set(119, CHEMISTRYNAME, CHEMID.v());
+  set(120, MIXEDSUBSTREAM, "Yes");
+}
+
+// Statements 121 to 140: the stream's phases, chemistry and flash basis into
+// element 1 of the chosen block, only while that element exists; the round
+// that the changed index set causes assigns it.
+void EQ_MATERIALSTREAM::BlockSettings(const qv::Assignments& set) {
+  auto chosen = [&](EQ_INTEGERSET EQ_MATERIALSTREAM::*indexSet) {
+    return qv::IntRange(1, Selects(*this, SelectionOf(indexSet)) && (this->*indexSet).v().Contains(1) ? 1 : 0);
+  };
+  auto flashBasis = [&](int number, EQ_INTEGERSET EQ_MATERIALSTREAM::*indexSet, auto& blocks) {
+    for (int i : chosen(indexSet)) set(number, *blocks(i).FLASHBASIS, FLASHBASIS.v());
+  };
+  flashBasis(125, &EQ_MATERIALSTREAM::EQ_PLIQW_SET1, PLIQW);
+  flashBasis(126, &EQ_MATERIALSTREAM::EQ_PFLASH2_SET1, PFLASH2);
+  flashBasis(129, &EQ_MATERIALSTREAM::EQ_PFLASH2W_SET1, PFLASH2W);
+  flashBasis(130, &EQ_MATERIALSTREAM::EQ_PFLASH3_SET1, PFLASH3);
+  flashBasis(135, &EQ_MATERIALSTREAM::EQ_PLIQW_REV_SET1, PLIQW_REV);
+  flashBasis(136, &EQ_MATERIALSTREAM::EQ_PFLASH2_REV_SET1, PFLASH2_REV);
+  flashBasis(139, &EQ_MATERIALSTREAM::EQ_PFLASH2W_REV_SET1, PFLASH2W_REV);
+  flashBasis(140, &EQ_MATERIALSTREAM::EQ_PFLASH3_REV_SET1, PFLASH3_REV);
+}
