@@ -16,6 +16,7 @@
 #include "flash/props_flash3_entr.h"
 #include "flash/props_flash4.h"
 #include "flash/chemistry.h"
+#include "flash/props_eflash.h"
 #include "reactions/vexrxnattrdef.h"
 #include "reactions/adsparam.h"
 #include "reactions/cstoichparam.h"

@@ -12,6 +12,7 @@
 #include "basekit/generic.h"
 #include "equilibrium/props_lwe.h"
 #include "flash/chemistry.h"
+#include "flash/props_eflash.h"
 #include "flash/props_flash2.h"
 #include "flash/props_flash2w.h"
 #include "flash/props_flash3.h"
@@ -23,7 +24,6 @@
 #include "properties/props_vapor.h"
 #include "sensors/strmsensor.h"
 #include "streams/assay_blend.h"
-#include "streams/eflash_pending.h"
 #include "streams/reconcile_script.h"
 #include "types/parameter_types.h"
 

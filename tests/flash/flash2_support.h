@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ struct Inputs {
   // A member whose valid set is widened to take `outsideText`, which the
   // user then gives it.
   std::string outsideMember, outsideText;
+  // Run on the session before the sets: what the flowsheet holds besides
+  // the model (a global structure the model names).
+  std::function<void(host::Session&)> prepare;
 };
 
 // A value given at the user's level, which outlasts the model's statements.
@@ -58,6 +62,7 @@ inline void Give(host::Session& session, const Inputs& in, const std::string& fl
     return flash.empty() || member == "EFFTYPE" ? member : flash + "." + member;
   };
   session.SetComponents("", in.components);
+  if (in.prepare) in.prepare(session);
   if (in.giveSegments) session.SetOption("", "SEGMENTS", in.segments);
   for (const auto& [member, text] : in.sets) EXPECT_TRUE(session.Set(path(member), text)) << member << " = " << text;
   if (!in.outsideMember.empty()) {
@@ -649,12 +654,15 @@ struct Registration {
   const char* kind;
   const char* description;  // null: none
 };
-// The run's members, less the component list and array elements, are the
+// The run's members, less the component list, array elements and the
+// members of structures (a flowsheet's, or one a reference reaches), are the
 // table's, in order, none with a direction.
 inline void ExpectRegisteredInOrder(const DrivenFlash& run, const std::vector<Registration>& table) {
   std::vector<const host::Report::Member*> members;
   for (const host::Report::Member& m : run.report.members)
-    if (m.kind != "element" && m.path != "ComponentList") members.push_back(&m);
+    if (m.kind != "element" && m.kind != "flowsheet structure" && m.path != "ComponentList" &&
+        m.path.find('.') == std::string::npos)
+      members.push_back(&m);
   ASSERT_EQ(members.size(), table.size());
   for (size_t k = 0; k < table.size(); ++k) {
     SCOPED_TRACE(table[k].name);
