@@ -191,12 +191,37 @@ void EQ_MATERIALSTREAM::BlockSettings(const qv::Assignments& set) {
   auto flashBasis = [&](int number, EQ_INTEGERSET EQ_MATERIALSTREAM::*indexSet, auto& blocks) {
     for (int i : chosen(indexSet)) set(number, *blocks(i).FLASHBASIS, FLASHBASIS.v());
   };
-  flashBasis(125, &EQ_MATERIALSTREAM::EQ_PLIQW_SET1, PLIQW);
-  flashBasis(126, &EQ_MATERIALSTREAM::EQ_PFLASH2_SET1, PFLASH2);
-  flashBasis(129, &EQ_MATERIALSTREAM::EQ_PFLASH2W_SET1, PFLASH2W);
-  flashBasis(130, &EQ_MATERIALSTREAM::EQ_PFLASH3_SET1, PFLASH3);
-  flashBasis(135, &EQ_MATERIALSTREAM::EQ_PLIQW_REV_SET1, PLIQW_REV);
-  flashBasis(136, &EQ_MATERIALSTREAM::EQ_PFLASH2_REV_SET1, PFLASH2_REV);
-  flashBasis(139, &EQ_MATERIALSTREAM::EQ_PFLASH2W_REV_SET1, PFLASH2W_REV);
-  flashBasis(140, &EQ_MATERIALSTREAM::EQ_PFLASH3_REV_SET1, PFLASH3_REV);
+  // An electrolyte block takes the phases and the chemistry's name; the
+  // vapour-only ones the phases first, the others the name first.
+  using Electrolytes = EQ_ARRAY_I<EQ_PROPS_EFLASH, EQ_PROPS_EFLASH>;
+  auto electrolyte = [&](int number, EQ_INTEGERSET EQ_MATERIALSTREAM::*indexSet, Electrolytes& blocks,
+                         bool phasesFirst) {
+    for (int i : chosen(indexSet)) {
+      EQ_PROPS_EFLASH& block = blocks(i);
+      auto phases = [&](int n) { set(n, *block.VALIDPHASES, VALIDPHASES.v()); };
+      auto chemistry = [&](int n) { set(n, *block.CHEMISTRYNAME, CHEMISTRYNAME.v()); };
+      if (phasesFirst) {
+        phases(number);
+        chemistry(number + 1);
+      } else {
+        chemistry(number);
+        phases(number + 1);
+      }
+    }
+  };
+  using S = EQ_MATERIALSTREAM;
+  electrolyte(121, &S::EQ_PEVAP_SET1, PEVAP, true);
+  electrolyte(123, &S::EQ_PELIQ_SET1, PELIQ, false);
+  flashBasis(125, &S::EQ_PLIQW_SET1, PLIQW);
+  flashBasis(126, &S::EQ_PFLASH2_SET1, PFLASH2);
+  electrolyte(127, &S::EQ_PEFLASH2_SET1, PEFLASH2, false);
+  flashBasis(129, &S::EQ_PFLASH2W_SET1, PFLASH2W);
+  flashBasis(130, &S::EQ_PFLASH3_SET1, PFLASH3);
+  electrolyte(131, &S::EQ_PEVAP_REV_SET1, PEVAP_REV, true);
+  electrolyte(133, &S::EQ_PELIQ_REV_SET1, PELIQ_REV, false);
+  flashBasis(135, &S::EQ_PLIQW_REV_SET1, PLIQW_REV);
+  flashBasis(136, &S::EQ_PFLASH2_REV_SET1, PFLASH2_REV);
+  electrolyte(137, &S::EQ_PEFLASH2_REV_SET1, PEFLASH2_REV, false);
+  flashBasis(139, &S::EQ_PFLASH2W_REV_SET1, PFLASH2W_REV);
+  flashBasis(140, &S::EQ_PFLASH3_REV_SET1, PFLASH3_REV);
 }
