@@ -31,19 +31,7 @@
 // {1} while the block is wanted and {} otherwise; the sensor's references
 // TSTREAM and Z reach the stream's T and ZN.
 #define QV_MATERIALSTREAM_MEMBERS(M) \
-  M(GLOBAL, EQ_STRINGSET, CAUSR1COMPS, "Components with CAUSR1 attribute")                                                               \
-  M(GLOBAL, EQ_STRINGSET, CAUSR2COMPS, "Components with CAUSR2 attribute")                                                               \
-  M(GLOBAL, EQ_STRINGSET, CAUSR3COMPS, "Components with CAUSR3 attribute")                                                               \
-  M(GLOBAL, EQ_STRINGSET, CAUSR4COMPS, "Components with CAUSR4 attribute")                                                               \
-  M(GLOBAL, EQ_STRINGSET, CAUSR5COMPS, "Components with CAUSR5 attribute")                                                               \
-  M(GLOBAL, EQ_STRINGSET, CAUSRACOMPS, "Components with CAUSRA attribute")                                                               \
-  M(GLOBAL, EQ_STRINGSET, CAUSRATTS, nullptr)                                                                                            \
-  M(GLOBAL, EQ_STRINGSET, CAUSRBCOMPS, "Components with CAUSRB attribute")                                                               \
-  M(GLOBAL, EQ_STRINGSET, CAUSRCCOMPS, "Components with CAUSRC attribute")                                                               \
-  M(GLOBAL, EQ_STRINGSET, CAUSRDCOMPS, "Components with CAUSRD attribute")                                                               \
-  M(GLOBAL, EQ_STRINGSET, CAUSRECOMPS, "Components with CAUSRE attribute")                                                               \
-  M(GLOBAL, EQ_STRINGSET, GENANALATTS, nullptr)                                                                                          \
-  M(GLOBAL, EQ_STRINGSET, GENANALCOMPS, "Components with GENANAL attribute")                                                             \
+  QV_SUBSTREAM_ATTRIBUTE_GLOBALS(M)                                                                                                      \
   M(GLOBAL, EQ_FLASHMODE, GLOBALFLASHBASIS, "Global flash calculation method")                                                           \
   M(GLOBAL, EQ_LOGICALPARAMETER, GLOBALPDRIVEN, "Simulation is pressure driven")                                                         \
   M(GLOBAL, EQ_LOGICALPARAMETER, GLOBALRFLOW, "Simulation supports reverse flow")                                                        \

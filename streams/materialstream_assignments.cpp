@@ -23,20 +23,8 @@ bool DiffersFromOnly(const SUValue& set, const char* text) {
 }  // namespace
 
 void EQ_MATERIALSTREAM::Statements(const qv::Assignments& set) {
+  ports::AttributeGlobalDefaults(set, *this);
   const EQ_StrSetValue none(nullptr);  // the empty set is a null text
-  set(1, CAUSR1COMPS.LinkedParameter(), none);
-  set(2, CAUSR2COMPS.LinkedParameter(), none);
-  set(3, CAUSR3COMPS.LinkedParameter(), none);
-  set(4, CAUSR4COMPS.LinkedParameter(), none);
-  set(5, CAUSR5COMPS.LinkedParameter(), none);
-  set(6, CAUSRACOMPS.LinkedParameter(), none);
-  set(7, CAUSRATTS.LinkedParameter(), EQ_StrSetValue(ports::kUserAttributeElements));
-  set(8, CAUSRBCOMPS.LinkedParameter(), none);
-  set(9, CAUSRCCOMPS.LinkedParameter(), none);
-  set(10, CAUSRDCOMPS.LinkedParameter(), none);
-  set(11, CAUSRECOMPS.LinkedParameter(), none);
-  set(12, GENANALATTS.LinkedParameter(), EQ_StrSetValue(ports::kGenanalElements));
-  set(13, GENANALCOMPS.LinkedParameter(), none);
   set(14, GLOBALFLASHBASIS.LinkedParameter(), "Equation");
   set(15, GLOBALPDRIVEN.LinkedParameter(), false);
   set(16, GLOBALRFLOW.LinkedParameter(), false);
