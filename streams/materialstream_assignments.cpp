@@ -54,6 +54,7 @@ void EQ_MATERIALSTREAM::Statements(const qv::Assignments& set) {
         ComponentSets(set);
         Electrolyte(set);
         BlockSettings(set);
+        Specifications(set);
       });
 }
 
@@ -212,4 +213,140 @@ void EQ_MATERIALSTREAM::BlockSettings(const qv::Assignments& set) {
   electrolyte(137, &S::EQ_PEFLASH2_REV_SET1, PEFLASH2_REV, false);
   flashBasis(139, &S::EQ_PFLASH2W_REV_SET1, PFLASH2W_REV);
   flashBasis(140, &S::EQ_PFLASH3_REV_SET1, PFLASH3_REV);
+}
+
+// Statements 141 to 204: which variables of the stream and its ports are
+// given and which the equations compute, the flows' lower bounds, the ports'
+// reverse-flow inputs, and the sensor's phases.
+void EQ_MATERIALSTREAM::Specifications(const qv::Assignments& set) {
+  const SUValue& components = ComponentList().v();
+  const bool inletFree = qv::LogicalNot(IN_F.CONNECTED.v()) != 0;
+  const bool outletFree = qv::LogicalNot(OUT_P.CONNECTED.v()) != 0;
+  const bool reverseFlow = GLOBALRFLOW.LinkedParameter().v() && PDRIVEN.v();
+  const bool cut = qv::TextIs(PASSTHROUGH.v(), "Cut");
+  auto fix = [&](int number, auto& variable) { set(number, variable.SPEC(), EQ_SpecType::Fixed); };
+  auto free = [&](int number, auto& variable) { set(number, variable.SPEC(), EQ_SpecType::Calculated); };
+  auto fixEach = [&](int number, const SUValue& over, auto& array) {
+    for (EQ_StringSetIter c(over); c.More(); c.Next()) fix(number, array(*c));
+  };
+  if (qv::TextIs(MIXEDSUBSTREAM.v(), "No")) {
+    // No mixed substream: a feed gives its outlet whole.
+    if (inletFree) {
+      fix(141, OUT_P.AV);
+      fix(142, OUT_P.F);
+      fix(143, OUT_P.T);
+      fix(144, OUT_P.P);
+      fixEach(145, OUT_P.ComponentList().v(), OUT_P.Z);
+      fix(146, OUT_P.H);
+      fix(147, OUT_P.V);
+    }
+  } else {
+    if (!reverseFlow) {
+      int number = 148;
+      for (EQ_REALVARIABLE* flow : {static_cast<EQ_REALVARIABLE*>(&F), static_cast<EQ_REALVARIABLE*>(&FM),
+                                    static_cast<EQ_REALVARIABLE*>(&FV), static_cast<EQ_REALVARIABLE*>(&FVLSTD),
+                                    static_cast<EQ_REALVARIABLE*>(&FR), static_cast<EQ_REALVARIABLE*>(&FMR),
+                                    static_cast<EQ_REALVARIABLE*>(&FVR), static_cast<EQ_REALVARIABLE*>(&FVLSTDR)})
+        set(number++, flow->LOWER(), 0);
+      auto zeroLower = [&](int n, const SUValue& over, auto& array) {
+        for (EQ_StringSetIter c(over); c.More(); c.Next()) set(n, array(*c).LOWER(), 0);
+      };
+      zeroLower(156, components, FC);
+      zeroLower(157, components, FMC);
+      zeroLower(158, FEEDINDEX1.v(), FVLSTDC);
+      zeroLower(159, components, FCN);
+      zeroLower(160, components, FMCN);
+      zeroLower(161, FEEDINDEX1.v(), FVLSTDCN);
+      zeroLower(162, FEEDINDEX.v(), FCR);
+      zeroLower(163, FEEDINDEX.v(), FMCR);
+      zeroLower(164, FEEDINDEX.v(), FVLSTDCR);
+    }
+    // The specified total flow of FLOWBASIS: computed, or given.
+    static const char* const kFlowBases[] = {"Mole", "Mass", "Volume", "StdVol"};
+    EQ_REALVARIABLE* const specified[] = {&FR, &FMR, &FVR, &FVLSTDR};
+    const bool computed =
+        !inletFree || PDRIVEN.v() ||
+        (!TOTFLOWSPEC.v() &&
+         qv::ElementInSet(COMPBASIS.v(), EQ_StrSetValue("Mass-Flow\"Mole-Flow\"StdVol-Flow\"").Set())) ||
+        cut;
+    const int basis = qv::FirstMatch(FLOWBASIS.v(), kFlowBases);
+    if (basis < 4) {
+      if (computed)
+        free(165 + basis, *specified[basis]);
+      else
+        fix(169 + basis, *specified[basis]);
+    }
+    if (inletFree || cut) {
+      if (VFR.CurrentSpec() != EQ_SpecType::Fixed && VFMR.CurrentSpec() != EQ_SpecType::Fixed) {
+        fix(173, T);
+        fix(174, P);
+      }
+      static const char* const kCompBases[] = {"Mole-Frac", "Mass-Frac", "StdVol-Frac", "Mole-Flow",
+                                               "Mass-Flow", "StdVol-Flow", "Mole-Conc", "Mass-Conc"};
+      const SUValue& feed = FEEDINDEX.v();
+      switch (qv::FirstMatch(COMPBASIS.v(), kCompBases)) {
+        case 0: fixEach(175, feed, ZR); break;
+        case 1: fixEach(176, feed, ZMR); break;
+        case 2: fixEach(177, feed, ZVLSTDR); break;
+        case 3: fixEach(178, feed, FCR); break;
+        case 4: fixEach(179, feed, FMCR); break;
+        case 5: fixEach(180, feed, FVLSTDCR); break;
+        case 6: fixEach(181, feed, C); break;
+        case 7: fixEach(182, feed, CM); break;
+        default: break;
+      }
+      if (qv::TextIs(FLOWBASIS.v(), "StdVol") ||
+          qv::ElementInSet(COMPBASIS.v(), EQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"").Set()))
+        fixEach(183, components, VLSTDC);
+      set(184, IN_F.AV, 1.0);
+      fix(185, IN_F.AV);
+    }
+    if (!inletFree) {
+      if (!cut) {
+        if (outletFree && reverseFlow) {
+          // The reverse flow leaves by the inlet with the stream's present
+          // composition and temperature.
+          const SUValue both = FEEDINDEX.v() * components;
+          if (qv::ElementInSet(COMPBASIS.v(), EQ_StrSetValue("Mass-Conc\"Mass-Flow\"Mass-Frac\"").Set())) {
+            fixEach(186, FEEDINDEX.v(), ZMR);
+            for (EQ_StringSetIter c(both); c.More(); c.Next()) set(187, ZMR(*c).VALUE(), ZMN(*c).v());
+          } else {
+            fixEach(188, FEEDINDEX.v(), ZR);
+            for (EQ_StringSetIter c(both); c.More(); c.Next()) set(189, ZR(*c).VALUE(), ZN(*c).v());
+          }
+          fix(190, OUT_P.TREV);
+          set(191, OUT_P.TREV.VALUE(), T.v());
+        }
+        if (PDRIVEN.v() && outletFree)
+          fix(192, P);
+        else
+          free(193, P);
+      } else if (PDRIVEN.v()) {
+        fix(194, IN_F.P);
+      } else {
+        free(195, IN_F.P);
+      }
+    }
+    if (reverseFlow && !outletFree) {
+      // What flows back into the outlet is given unless the host matched it.
+      if (!OUT_P.TREV.ISMATCHED.v()) fix(196, OUT_P.TREV);
+      for (EQ_StringSetIter c(components); c.More(); c.Next())
+        if (!OUT_P.ZREV(*c).ISMATCHED.v()) fix(197, OUT_P.ZREV(*c));
+      if (!OUT_P.HREV.ISMATCHED.v()) fix(198, OUT_P.HREV);
+      if (!OUT_P.AVREV.ISMATCHED.v()) fix(199, OUT_P.AVREV);
+    }
+    if (!reverseFlow && !inletFree) {
+      // Without reverse flow the inlet's reverse-flow variables the host
+      // matched are given.
+      if (IN_F.TREV.ISMATCHED.v()) fix(200, IN_F.TREV);
+      if (IN_F.HREV.ISMATCHED.v()) fix(201, IN_F.HREV);
+      for (EQ_StringSetIter c(components); c.More(); c.Next())
+        if (IN_F.ZREV(*c).ISMATCHED.v()) fix(202, IN_F.ZREV(*c));
+      if (IN_F.AVREV.ISMATCHED.v()) fix(203, IN_F.AVREV);
+    }
+  }
+  // The sensor's phases, while its element exists.
+  const qv::stream::Selection& sensor = SelectionOf(&EQ_MATERIALSTREAM::EQ_SSENSOR_SET1);
+  for (int i : qv::IntRange(1, Selects(*this, sensor) && EQ_SSENSOR_SET1.v().Contains(1) ? 1 : 0))
+    set(204, *SSENSOR(i).VALIDPHASES, VALIDPHASES.v());
 }

@@ -17,6 +17,7 @@
 #include "streams/materialstream.h"
 #include "tests/support/held_model.h"
 #include "tests/support/quorvel.h"
+#include "tests/support/user_assign.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ struct Given {
   Names connects;                                             // ports
   std::vector<std::pair<std::string, Names>> options;         // list option, values
   bool chemistry = false;  // the flowsheet holds the structure "Chemistry.C1"
+  Names matched;           // variables the host matches
+  Names fixed;             // variables the user fixes (SPEC 4)
+  // A valid set the test widens, and the text then given at the user's level.
+  std::pair<std::string, std::string> widened;
 };
 
 // A stream made by the factory, given what the test gives and driven.
@@ -49,6 +54,22 @@ struct Driven {
     for (const auto& [name, values] : g.options) ok = session.SetOption("", name, values) && ok;
     for (const std::string& port : g.connects) ok = session.Connect(port) && ok;
     for (const auto& [path, value] : g.sets) ok = session.Set(path, value) && ok;
+    for (const std::string& path : g.matched) ok = session.Match(path) && ok;
+    for (const std::string& path : g.fixed) {
+      auto* variable = dynamic_cast<EQ_VarParam*>(session.Find(path));
+      EXPECT_NE(variable, nullptr) << path;
+      if (variable != nullptr) testsupport::UserAssign(variable->SPEC(), EQ_SpecType::Fixed);
+    }
+    if (!g.widened.first.empty()) {
+      auto* option = dynamic_cast<EQ_STRINGPARAMETER*>(session.Find(g.widened.first));
+      EXPECT_NE(option, nullptr);
+      if (option != nullptr) {
+        EQ_SetValue valid(option->CurrentValid());
+        valid.Set() += g.widened.second.c_str();
+        testsupport::UserAssign(option->VALID(), valid);
+        testsupport::UserAssign(*option, g.widened.second.c_str());
+      }
+    }
     if (drive) ok = session.Drive() && ok;
   }
   host::Report report() const { return host::MakeReport(session); }
@@ -103,7 +124,7 @@ TEST(MaterialStreamAssignments, ARoundRunsTheGlobalsThePassesAndTheStatementsBet
   std::vector<int> between(numbers.begin() + 50, numbers.end() - 21);
   EXPECT_TRUE(std::is_sorted(between.begin(), between.end())) << testing::PrintToString(between);
   EXPECT_GE(between.front(), 51);
-  EXPECT_LE(between.back(), 140);
+  EXPECT_LE(between.back(), 204);
   EXPECT_EQ(std::vector<int>(numbers.end() - 21, numbers.end()), std::vector<int>(expected.begin() + 29, expected.end()));
 }
 
@@ -389,6 +410,97 @@ TEST(MaterialStreamAssignments, SSIMAPPKeepsItsValueWhenTheOptionGoes) {
   ASSERT_TRUE(run.session.Drive());
   EXPECT_FALSE(run.Ran(112));
   EXPECT_EQ(run.Text("SSIMAPP"), "Yes");
+}
+
+// ------------------------------------------------------ specifications, bounds
+
+// Statements 141 to 204 that ran, by case, and rows that must be among them.
+TEST(MaterialStreamAssignments, SpecificationsAndBounds) {
+  const Names abc = {"A", "B", "C"};
+  const Values massFrac = {{"FLOWBASIS", "Mass"}, {"COMPBASIS", "Mass-Frac"}};
+  const Values reverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
+  auto with = [](Values a, const Values& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  // 148 to 164 as they run over the sets: FEEDINDEX1 is empty, FEEDINDEX
+  // too when the inlet is connected.
+  const std::vector<int> bounds = {148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 159, 160, 162, 163, 164};
+  const std::vector<int> boundsConnected = {148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 159, 160};
+  auto plus = [](std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    const char* name;
+    Given given;
+    std::vector<int> ran;
+    Names rows;
+  };
+  Given vfr{abc, massFrac};
+  vfr.fixed = {"VFR"};
+  Given rMatched{abc, reverse, {"OUT_P"}};
+  rMatched.matched = {"OUT_P.TREV", "OUT_P.ZREV(\"B\")"};
+  Given hrev{abc, {}, {"IN_F"}};
+  hrev.matched = {"IN_F.HREV"};
+  Given other{abc};
+  other.widened = {"FLOWBASIS", "Other"};
+  const Case cases[] = {
+      {"feed, Mass and Mass-Frac",
+       {abc, massFrac},
+       plus(bounds, {170, 173, 174, 176, 184, 185}),
+       {"148 F.LOWER := 0 (int)", "164 FVLSTDCR(\"C\").LOWER := 0 (int)", "170 FMR.SPEC := 4 (spec)",
+        "173 T.SPEC := 4 (spec)", "174 P.SPEC := 4 (spec)", "176 ZMR(\"A\").SPEC := 4 (spec)",
+        "176 ZMR(\"C\").SPEC := 4 (spec)", "184 IN_F.AV := 1.0 (double)", "185 IN_F.AV.SPEC := 4 (spec)"}},
+      {"the same, VFR fixed", vfr, plus(bounds, {170, 176, 184, 185}), {}},
+      {"TOTFLOWSPEC false, Mass-Flow",
+       {abc, {{"FLOWBASIS", "Mass"}, {"COMPBASIS", "Mass-Flow"}, {"TOTFLOWSPEC", "false"}}},
+       plus(bounds, {166, 173, 174, 179, 184, 185}),
+       {"166 FMR.SPEC := 1 (spec)", "179 FMCR(\"B\").SPEC := 4 (spec)"}},
+      {"inlet connected, Cut, pressure driven",
+       {abc, {{"PASSTHROUGH", "Cut"}, {"GLOBALPDRIVEN", "true"}}, {"IN_F"}},
+       plus(boundsConnected, {165, 173, 174, 184, 185, 194}),
+       {"194 IN_F.P.SPEC := 4 (spec)"}},
+      {"reverse flow, inlet connected, Mole-Flow",
+       {abc, reverse, {"IN_F"}},
+       {165, 188, 189, 190, 191, 192},
+       {"188 ZR(\"A\").SPEC := 4 (spec)", "189 ZR(\"C\").VALUE := 0.3333333333333333 (double)",
+        "190 OUT_P.TREV.SPEC := 4 (spec)", "191 OUT_P.TREV.VALUE := 25.0 (double)", "192 P.SPEC := 4 (spec)"}},
+      {"reverse flow, inlet connected, Mass-Frac",
+       {abc, with(reverse, {{"COMPBASIS", "Mass-Frac"}}), {"IN_F"}},
+       {165, 186, 187, 190, 191, 192},
+       {"186 ZMR(\"B\").SPEC := 4 (spec)"}},
+      {"reverse flow, outlet connected, TREV and ZREV(B) matched",
+       rMatched,
+       {165, 173, 174, 178, 184, 185, 197, 198, 199},
+       {"197 OUT_P.ZREV(\"A\").SPEC := 4 (spec)", "197 OUT_P.ZREV(\"C\").SPEC := 4 (spec)",
+        "198 OUT_P.HREV.SPEC := 4 (spec)", "199 OUT_P.AVREV.SPEC := 4 (spec)"}},
+      {"inlet connected, HREV matched", hrev, plus(boundsConnected, {165, 193, 201}),
+       {"201 IN_F.HREV.SPEC := 4 (spec)"}},
+      {"no mixed substream",
+       {abc, {{"MIXEDSUBSTREAM", "No"}}},
+       {141, 142, 143, 144, 145, 146, 147},
+       {"141 OUT_P.AV.SPEC := 4 (spec)", "145 OUT_P.Z(\"C\").SPEC := 4 (spec)", "147 OUT_P.V.SPEC := 4 (spec)"}},
+      {"sensor active",
+       {abc, {{"SENSORACTIVE", "Yes"}}},
+       plus(bounds, {169, 173, 174, 178, 184, 185, 204}),
+       {"204 SSENSOR(1).VALIDPHASES := \"Vapor-Liquid\" (text)"}},
+      {"a flow basis outside the list", other, plus(bounds, {173, 174, 178, 184, 185}), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Driven run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    std::vector<int> ran;
+    for (int n = 141; n <= 204; ++n)
+      if (run.Ran(n)) ran.push_back(n);
+    std::vector<int> expected = c.ran;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ran, expected);
+    const Names rows = run.Rows();
+    for (const std::string& row : c.rows)
+      EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+  }
 }
 
 // ------------------------------------------------------------------ ISMATCHED
