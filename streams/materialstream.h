@@ -197,5 +197,6 @@ class QV_API EQ_MATERIALSTREAM : public qv::Generated<EQ_MATERIALSTREAM, EQ_GENE
   void Electrolyte(const qv::Assignments& set);
   void BlockSettings(const qv::Assignments& set);
   void Specifications(const qv::Assignments& set);
+  void Substreams(const qv::Assignments& set);
 };
 QV_REFERENCE_DECLARATIONS(EQ_MATERIALSTREAM)

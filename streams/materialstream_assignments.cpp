@@ -2,7 +2,9 @@
 // the loop of the two passes over the index sets (streams/stream_selection.h)
 // around the options, component sets, start values, electrolyte options and
 // the settings the stream passes into its chosen block.
+#include <initializer_list>
 #include <string>
+#include <tuple>
 
 #include "frame/shared_functions.h"
 #include "ports/attribute_elements.h"
@@ -55,6 +57,7 @@ void EQ_MATERIALSTREAM::Statements(const qv::Assignments& set) {
         Electrolyte(set);
         BlockSettings(set);
         Specifications(set);
+        Substreams(set);
       });
 }
 
@@ -349,4 +352,106 @@ void EQ_MATERIALSTREAM::Specifications(const qv::Assignments& set) {
   const qv::stream::Selection& sensor = SelectionOf(&EQ_MATERIALSTREAM::EQ_SSENSOR_SET1);
   for (int i : qv::IntRange(1, Selects(*this, sensor) && EQ_SSENSOR_SET1.v().Contains(1) ? 1 : 0))
     set(204, *SSENSOR(i).VALIDPHASES, VALIDPHASES.v());
+}
+
+// Statements 205 to 251: the stream class, and for a stream that carries
+// solids its nonconventional and conventional-inert substreams, copied into
+// both ports and given on a feed.
+void EQ_MATERIALSTREAM::Substreams(const qv::Assignments& set) {
+  set(205, STREAMCLASS, GLOBALSTREAMCLASS.LinkedParameter().v());
+  set(206, STREAMCLASS.VALID(), EQ_SetValue(STREAMCLASSSET.LinkedParameter().v()));
+  set(207, SOLIDSPRESENT.VALUE(), "No");
+  set(208, PSDCI, 0);
+  set(209, PSDNC, 0);
+  if (!qv::TextIs(SOLIDSPRESENT.v(), "Yes")) return;
+  const char* streamClass = STREAMCLASS.v();
+  auto classIs = [&](std::initializer_list<const char*> classes) {
+    for (const char* c : classes)
+      if (qv::TextIs(streamClass, c)) return true;
+    return false;
+  };
+  if (classIs({"MCINCPSD", "MIXCINC", "MIXNC", "MIXNCPSD"})) {
+    set(210, NCSOLIDS, "NC1");
+    if (NCSOLIDS.v().SetSize() > 0) set(211, NCSOLID, EQ_IntSetValue("1"));
+  }
+  if (classIs({"MCINCPSD", "MIXCINC", "MIXCISLD", "MIXCIPSD"})) {
+    set(212, CISOLIDS, "CI1");
+    if (CISOLIDS.v().SetSize() > 0) set(213, CISOLID, EQ_IntSetValue("1"));
+  }
+  if (classIs({"MCINCPSD"})) {
+    set(214, PSDCI, 1);
+    set(215, PSDNC, 1);
+  } else if (classIs({"MIXCIPSD"})) {
+    set(216, PSDCI, 1);
+  } else if (classIs({"MIXNCPSD"})) {
+    set(217, PSDNC, 1);
+  }
+  const bool feed = qv::LogicalNot(IN_F.CONNECTED.v()) != 0;
+  auto fix = [&](int number, auto& variable) { set(number, variable.SPEC(), EQ_SpecType::Fixed); };
+  // FOR n in the inlet's substreams: the statement's fixes for n.
+  auto eachSubstream = [&](int number, const SUValue& substreams, auto fixes) {
+    for (EQ_IntegerSetIter n(substreams); n.More(); n.Next()) fixes(number, *n);
+  };
+  // An analysis: components outer, attributes inner, over the global sets.
+  auto analysis = [&](int number, const SUValue& substreams, auto& array, EQ_Global<EQ_STRINGSET>& comps,
+                      EQ_Global<EQ_STRINGSET>& atts) {
+    eachSubstream(number, substreams, [&](int k, int n) {
+      for (EQ_StringSetIter c(comps.LinkedParameter().v()); c.More(); c.Next())
+        for (EQ_StringSetIter a(atts.LinkedParameter().v()); a.More(); a.Next()) fix(k, array(n, *c, *a));
+    });
+  };
+  // The substream's list, set and PSD flag into both ports, inlet first.
+  auto copy = [&](int number, EQ_COMPONENTLISTNAME& list, EQ_INTEGERSET& substreams, EQ_INTEGERPARAMETER& psd,
+                  auto member) {
+    for (EQ_TVPORT* port : {&IN_F, &OUT_P}) {
+      auto [portList, portSet, portPsd] = member(*port);
+      set(number++, portList, list.ListName().c_str());
+      set(number++, portSet, EQ_SetValue(substreams.v()));
+      set(number++, portPsd, psd.v());
+    }
+  };
+  if (NCSOLID.v().SetSize() != 0) {
+    copy(218, NCSOLIDS, NCSOLID, PSDNC, [](EQ_TVPORT& p) { return std::tie(p.NCSOLIDS, p.NCSOLID, p.PSDNC); });
+    if (feed) {
+      const SUValue& substreams = IN_F.NCSOLID.v();
+      eachSubstream(224, substreams, [&](int k, int n) { fix(k, IN_F.FM_NC(n)); });
+      eachSubstream(225, substreams, [&](int k, int n) { fix(k, IN_F.T_NC(n)); });
+      eachSubstream(226, substreams, [&](int k, int n) {
+        for (EQ_StringSetIter c(IN_F.NCSOLIDS.v()); c.More(); c.Next()) fix(k, IN_F.ZM_NC(n, *c));
+      });
+      eachSubstream(227, substreams, [&](int k, int n) {
+        for (int j : qv::IntRange(1, static_cast<long long>(IN_F.PSDNC.v()) * NINTERVALSNC.LinkedParameter().v()))
+          fix(k, IN_F.PSD_NC(n, j));
+      });
+      analysis(228, substreams, IN_F.PROXANAL, PROXANALCOMPS, PROXANALATTS);
+      analysis(229, substreams, IN_F.ULTANAL, ULTANALCOMPS, ULTANALATTS);
+      analysis(230, substreams, IN_F.GENANAL, GENANALCOMPS, GENANALATTS);
+      analysis(231, substreams, IN_F.SULFANAL, SULFANALCOMPS, SULFANALATTS);
+    }
+  }
+  if (CISOLID.v().SetSize() != 0) {
+    copy(232, CISOLIDS, CISOLID, PSDCI, [](EQ_TVPORT& p) { return std::tie(p.CISOLIDS, p.CISOLID, p.PSDCI); });
+    if (feed) {
+      const SUValue& substreams = IN_F.CISOLID.v();
+      eachSubstream(238, substreams, [&](int k, int n) { fix(k, IN_F.F_CI(n)); });
+      eachSubstream(239, substreams, [&](int k, int n) { fix(k, IN_F.T_CI(n)); });
+      eachSubstream(240, substreams, [&](int k, int n) {
+        for (EQ_StringSetIter c(IN_F.CISOLIDS.v()); c.More(); c.Next()) fix(k, IN_F.Z_CI(n, *c));
+      });
+      eachSubstream(241, substreams, [&](int k, int n) {
+        for (int j : qv::IntRange(1, static_cast<long long>(IN_F.PSDCI.v()) * NINTERVALSCI.LinkedParameter().v()))
+          fix(k, IN_F.PSD_CI(n, j));
+      });
+      analysis(242, substreams, IN_F.CAUSR1, CAUSR1COMPS, CAUSRATTS);
+      analysis(243, substreams, IN_F.CAUSR2, CAUSR2COMPS, CAUSRATTS);
+      analysis(244, substreams, IN_F.CAUSR3, CAUSR3COMPS, CAUSRATTS);
+      analysis(245, substreams, IN_F.CAUSR4, CAUSR4COMPS, CAUSRATTS);
+      analysis(246, substreams, IN_F.CAUSR5, CAUSR5COMPS, CAUSRATTS);
+      analysis(247, substreams, IN_F.CAUSRA, CAUSRACOMPS, CAUSRATTS);
+      analysis(248, substreams, IN_F.CAUSRB, CAUSRBCOMPS, CAUSRATTS);
+      analysis(249, substreams, IN_F.CAUSRC, CAUSRCCOMPS, CAUSRATTS);
+      analysis(250, substreams, IN_F.CAUSRD, CAUSRDCOMPS, CAUSRATTS);
+      analysis(251, substreams, IN_F.CAUSRE, CAUSRECOMPS, CAUSRATTS);
+    }
+  }
 }

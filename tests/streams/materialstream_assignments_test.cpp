@@ -37,6 +37,7 @@ struct Given {
   Names fixed;             // variables the user fixes (SPEC 4)
   // A valid set the test widens, and the text then given at the user's level.
   std::pair<std::string, std::string> widened;
+  std::vector<std::pair<std::string, Names>> lists;  // named lists: path, names
 };
 
 // A stream made by the factory, given what the test gives and driven.
@@ -51,6 +52,7 @@ struct Driven {
     stream = dynamic_cast<EQ_MATERIALSTREAM*>(session.root());
     if (g.chemistry) EXPECT_EQ(session.AddStructure(library, "Chemistry.C1", "CHEMISTRY"), "");
     ok = session.SetComponents("", g.components);
+    for (const auto& [path, names] : g.lists) ok = session.SetComponents(path, names) && ok;
     for (const auto& [name, values] : g.options) ok = session.SetOption("", name, values) && ok;
     for (const std::string& port : g.connects) ok = session.Connect(port) && ok;
     for (const auto& [path, value] : g.sets) ok = session.Set(path, value) && ok;
@@ -124,7 +126,7 @@ TEST(MaterialStreamAssignments, ARoundRunsTheGlobalsThePassesAndTheStatementsBet
   std::vector<int> between(numbers.begin() + 50, numbers.end() - 21);
   EXPECT_TRUE(std::is_sorted(between.begin(), between.end())) << testing::PrintToString(between);
   EXPECT_GE(between.front(), 51);
-  EXPECT_LE(between.back(), 204);
+  EXPECT_LE(between.back(), 251);
   EXPECT_EQ(std::vector<int>(numbers.end() - 21, numbers.end()), std::vector<int>(expected.begin() + 29, expected.end()));
 }
 
@@ -501,6 +503,134 @@ TEST(MaterialStreamAssignments, SpecificationsAndBounds) {
     for (const std::string& row : c.rows)
       EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
   }
+}
+
+// ------------------------------------------------------- stream class, solids
+
+// The solids lists on the stream and both ports, the class given as the
+// flowsheet's.
+Given Solids(const char* streamClass, Values more = {}, Names connects = {}) {
+  Given g{{"A", "B", "C"}, {{"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", streamClass}}, connects};
+  g.sets.insert(g.sets.end(), more.begin(), more.end());
+  for (const char* holder : {"", "IN_F.", "OUT_P."}) {
+    g.lists.push_back({std::string(holder) + "NCSOLIDS", {"COAL", "CHAR"}});
+    g.lists.push_back({std::string(holder) + "CISOLIDS", {"SAND"}});
+  }
+  return g;
+}
+
+TEST(MaterialStreamAssignments, TheStreamClassChoosesTheSubstreams) {
+  struct Case {
+    const char* streamClass;
+    const char *nc, *ci;
+    int psdnc, psdci;
+  };
+  const Case cases[] = {
+      {"CONVEN", "{}", "{}", 0, 0},   {"MCINCPSD", "{1}", "{1}", 1, 1}, {"MIXCINC", "{1}", "{1}", 0, 0},
+      {"MIXCIPSD", "{}", "{1}", 0, 1}, {"MIXCISLD", "{}", "{1}", 0, 0}, {"MIXNC", "{1}", "{}", 0, 0},
+      {"mixncpsd", "{1}", "{}", 1, 0},
+  };
+  auto text = [](const SUValue& set) { return set.SetSize() == 0 ? std::string("{}") : "{" + std::to_string(set.Integer(0)) + "}"; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.streamClass);
+    Driven run(Solids(c.streamClass));
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    EQ_MATERIALSTREAM& s = *run.stream;
+    EXPECT_EQ(text(s.NCSOLID.v()), c.nc);
+    EXPECT_EQ(text(s.CISOLID.v()), c.ci);
+    EXPECT_EQ(s.PSDNC.v(), c.psdnc);
+    EXPECT_EQ(s.PSDCI.v(), c.psdci);
+    // Each substream present is copied into both ports; an absent one is not.
+    for (EQ_TVPORT* port : {&s.IN_F, &s.OUT_P}) {
+      EXPECT_EQ(text(port->NCSOLID.v()), c.nc) << port->Name();
+      EXPECT_EQ(text(port->CISOLID.v()), c.ci) << port->Name();
+      if (std::string(c.nc) == "{1}") EXPECT_EQ(port->PSDNC.v(), c.psdnc);
+      if (std::string(c.ci) == "{1}") EXPECT_EQ(port->PSDCI.v(), c.psdci);
+    }
+  }
+  // Without solids only the class statements run.
+  Driven plain({});
+  ASSERT_TRUE(plain.ok);
+  std::vector<int> ran;
+  for (int n = 205; n <= 251; ++n)
+    if (plain.Ran(n)) ran.push_back(n);
+  EXPECT_EQ(ran, (std::vector<int>{205, 206, 207, 208, 209}));
+  EXPECT_EQ(plain.Rows(207), Names{"207 SOLIDSPRESENT.VALUE := \"No\" (text)"});
+  EXPECT_EQ(plain.Rows(208), Names{"208 PSDCI := 0 (int)"});
+}
+
+TEST(MaterialStreamAssignments, AFeedGivesItsSubstreams) {
+  Driven run(Solids("MIXNCPSD", {{"PROXANALCOMPS", "COAL"}, {"GENANALCOMPS", "COAL"}}));
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  EXPECT_EQ(Joined(run.Rows(218)), "218 IN_F.NCSOLIDS := \"NC1\" (text)");
+  EXPECT_EQ(Joined(run.Rows(222)), "222 OUT_P.NCSOLID := {1} (set)");
+  EXPECT_EQ(Joined(run.Rows(223)), "223 OUT_P.PSDNC := 1 (int)");
+  EXPECT_EQ(run.Rows(226), (Names{"226 IN_F.ZM_NC(1, \"COAL\").SPEC := 4 (spec)",
+                                  "226 IN_F.ZM_NC(1, \"CHAR\").SPEC := 4 (spec)"}));
+  Names psd;
+  for (int j = 1; j <= 10; ++j) psd.push_back("227 IN_F.PSD_NC(1, " + std::to_string(j) + ").SPEC := 4 (spec)");
+  EXPECT_EQ(run.Rows(227), psd);
+  EXPECT_EQ(run.Rows(228), (Names{"228 IN_F.PROXANAL(1, \"COAL\", \"ASH\").SPEC := 4 (spec)",
+                                  "228 IN_F.PROXANAL(1, \"COAL\", \"FC\").SPEC := 4 (spec)",
+                                  "228 IN_F.PROXANAL(1, \"COAL\", \"MOISTURE\").SPEC := 4 (spec)",
+                                  "228 IN_F.PROXANAL(1, \"COAL\", \"VM\").SPEC := 4 (spec)"}));
+  EXPECT_FALSE(run.Ran(229));
+  EXPECT_FALSE(run.Ran(231));
+  Names gen;
+  for (const char* e : {"ELEM1", "ELEM10", "ELEM11", "ELEM12", "ELEM13", "ELEM14", "ELEM15", "ELEM16", "ELEM17",
+                        "ELEM18", "ELEM19", "ELEM2", "ELEM20", "ELEM3", "ELEM4", "ELEM5", "ELEM6", "ELEM7", "ELEM8",
+                        "ELEM9"})
+    gen.push_back(std::string("230 IN_F.GENANAL(1, \"COAL\", \"") + e + "\").SPEC := 4 (spec)");
+  EXPECT_EQ(run.Rows(230), gen);
+
+  // The conventional inerts with their user attribute.
+  Driven ci(Solids("MCINCPSD", {{"CAUSR1COMPS", "SAND"}}));
+  ASSERT_TRUE(ci.ok) << testing::PrintToString(ci.errors());
+  EXPECT_EQ(ci.Rows(241).size(), 10u);
+  EXPECT_EQ(ci.Rows(242).size(), 10u);
+  EXPECT_EQ(ci.Rows(242).front(), "242 IN_F.CAUSR1(1, \"SAND\", \"ELEM1\").SPEC := 4 (spec)");
+  for (int n = 243; n <= 251; ++n) EXPECT_FALSE(ci.Ran(n)) << n;
+
+  // A connected inlet takes the copies, nothing is fixed.
+  Driven connected(Solids("MIXNCPSD", {}, {"IN_F"}));
+  ASSERT_TRUE(connected.ok);
+  for (int n = 218; n <= 223; ++n) EXPECT_TRUE(connected.Ran(n)) << n;
+  for (int n = 224; n <= 251; ++n) EXPECT_FALSE(connected.Ran(n)) << n;
+}
+
+// What the statements leave as they stand: a substream set is only ever made
+// {1}, never emptied, and a range too large walks no element.
+TEST(MaterialStreamAssignments, SubstreamsAsTheStatementsLeaveThem) {
+  Given noInerts = Solids("MIXCINC");
+  noInerts.lists.erase(std::remove_if(noInerts.lists.begin(), noInerts.lists.end(),
+                                      [](const auto& l) { return l.first == "CISOLIDS"; }),
+                       noInerts.lists.end());
+  Driven empty(noInerts);
+  ASSERT_TRUE(empty.ok) << testing::PrintToString(empty.errors());
+  EXPECT_TRUE(empty.Ran(212));
+  EXPECT_FALSE(empty.Ran(213));
+  EXPECT_EQ(empty.stream->CISOLID.v().SetSize(), 0);
+
+  Driven twice(Solids("MIXNC"));
+  ASSERT_TRUE(twice.ok);
+  ASSERT_TRUE(twice.session.Set("GLOBALSTREAMCLASS", "MIXCISLD"));
+  ASSERT_TRUE(twice.session.Drive()) << testing::PrintToString(twice.errors());
+  EXPECT_TRUE(twice.stream->NCSOLID.v().Contains(1));
+  EXPECT_TRUE(twice.stream->CISOLID.v().Contains(1));
+
+  // A class outside STREAMCLASSSET: the runtime refuses it for STREAMCLASS,
+  // naming both, and no substream is made.
+  Driven other(Solids("OTHER"));
+  ASSERT_EQ(other.errors().size(), 1u) << testing::PrintToString(other.errors());
+  EXPECT_NE(other.errors()[0].find("STREAMCLASS: \"OTHER\" is not one of"), std::string::npos) << other.errors()[0];
+  for (int n = 210; n <= 251; ++n) EXPECT_FALSE(other.Ran(n)) << n;
+
+  Driven huge(Solids("MIXNC", {{"IN_F.PSDNC", "100000"}, {"NINTERVALSNC", "100000"}}));
+  EXPECT_FALSE(huge.ok);
+  ASSERT_EQ(huge.errors().size(), 1u) << testing::PrintToString(huge.errors());
+  EXPECT_NE(huge.errors()[0].find("EQ_PSD_NC_SET2"), std::string::npos) << huge.errors()[0];
+  EXPECT_TRUE(huge.Ran(226));
+  EXPECT_FALSE(huge.Ran(227));
 }
 
 // ------------------------------------------------------------------ ISMATCHED
