@@ -228,7 +228,7 @@ void EQ_MATERIALSTREAM::Specifications(const qv::Assignments& set) {
   const bool reverseFlow = GLOBALRFLOW.LinkedParameter().v() && PDRIVEN.v();
   const bool cut = qv::TextIs(PASSTHROUGH.v(), "Cut");
   auto fix = [&](int number, auto& variable) { set(number, variable.SPEC(), EQ_SpecType::Fixed); };
-  auto free = [&](int number, auto& variable) { set(number, variable.SPEC(), EQ_SpecType::Calculated); };
+  auto release = [&](int number, auto& variable) { set(number, variable.SPEC(), EQ_SpecType::Calculated); };
   auto fixEach = [&](int number, const SUValue& over, auto& array) {
     for (EQ_StringSetIter c(over); c.More(); c.Next()) fix(number, array(*c));
   };
@@ -245,12 +245,9 @@ void EQ_MATERIALSTREAM::Specifications(const qv::Assignments& set) {
     }
   } else {
     if (!reverseFlow) {
+      EQ_REALVARIABLE* const totals[] = {&F, &FM, &FV, &FVLSTD, &FR, &FMR, &FVR, &FVLSTDR};
       int number = 148;
-      for (EQ_REALVARIABLE* flow : {static_cast<EQ_REALVARIABLE*>(&F), static_cast<EQ_REALVARIABLE*>(&FM),
-                                    static_cast<EQ_REALVARIABLE*>(&FV), static_cast<EQ_REALVARIABLE*>(&FVLSTD),
-                                    static_cast<EQ_REALVARIABLE*>(&FR), static_cast<EQ_REALVARIABLE*>(&FMR),
-                                    static_cast<EQ_REALVARIABLE*>(&FVR), static_cast<EQ_REALVARIABLE*>(&FVLSTDR)})
-        set(number++, flow->LOWER(), 0);
+      for (EQ_REALVARIABLE* total : totals) set(number++, total->LOWER(), 0);
       auto zeroLower = [&](int n, const SUValue& over, auto& array) {
         for (EQ_StringSetIter c(over); c.More(); c.Next()) set(n, array(*c).LOWER(), 0);
       };
@@ -275,7 +272,7 @@ void EQ_MATERIALSTREAM::Specifications(const qv::Assignments& set) {
     const int basis = qv::FirstMatch(FLOWBASIS.v(), kFlowBases);
     if (basis < 4) {
       if (computed)
-        free(165 + basis, *specified[basis]);
+        release(165 + basis, *specified[basis]);
       else
         fix(169 + basis, *specified[basis]);
     }
@@ -323,11 +320,11 @@ void EQ_MATERIALSTREAM::Specifications(const qv::Assignments& set) {
         if (PDRIVEN.v() && outletFree)
           fix(192, P);
         else
-          free(193, P);
+          release(193, P);
       } else if (PDRIVEN.v()) {
         fix(194, IN_F.P);
       } else {
-        free(195, IN_F.P);
+        release(195, IN_F.P);
       }
     }
     if (reverseFlow && !outletFree) {
