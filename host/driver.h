@@ -188,6 +188,11 @@ class Session {
   bool Hold(const std::string& path, Held action, const std::string& value);
   bool Apply(EQ_VarParamProp* found, const HeldSet& h);
   std::vector<HeldSet> held_;
+  // What was held for an element and given once the drive made it: a set
+  // emptied and filled again in one round makes its elements anew, and the
+  // user's value, match or connection is given to the new element again.
+  std::vector<HeldSet> made_;
+  void ApplyToRemade();
   bool applyingHeld_ = false;
 
   long long refusalsAtStart_;

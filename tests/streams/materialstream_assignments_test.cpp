@@ -633,6 +633,26 @@ TEST(MaterialStreamAssignments, SubstreamsAsTheStatementsLeaveThem) {
   EXPECT_FALSE(huge.Ran(227));
 }
 
+// Statement 59 empties FEEDINDEX and 77 fills it again in every round: the
+// specified arrays' elements are made anew, and what the user gave them, before
+// the first drive or between drives, stays.
+TEST(MaterialStreamAssignments, WhatTheUserGaveAnElementMadeAnewStays) {
+  Driven run({kABCD, {{"ZR(\"A\")", "0.7"}}}, false);
+  ASSERT_TRUE(run.ok);
+  ASSERT_TRUE(run.session.Match("ZR(\"B\")"));
+  ASSERT_TRUE(run.session.Drive()) << testing::PrintToString(run.errors());
+  auto zr = [&](const char* c) { return dynamic_cast<EQ_Variable*>(run.session.Find(std::string("ZR(\"") + c + "\")")); };
+  ASSERT_NE(zr("A"), nullptr);
+  EXPECT_EQ(zr("A")->v(), 0.7);
+  EXPECT_TRUE(zr("B")->ISMATCHED.v());
+  EXPECT_EQ(zr("C")->v(), 0.25);
+  ASSERT_TRUE(run.session.Set("ZR(\"C\")", "0.1"));
+  ASSERT_TRUE(run.session.Drive()) << testing::PrintToString(run.errors());
+  EXPECT_EQ(zr("A")->v(), 0.7);
+  EXPECT_EQ(zr("C")->v(), 0.1);
+  EXPECT_EQ(zr("D")->v(), 0.25);
+}
+
 // ------------------------------------------------------------------ ISMATCHED
 
 TEST(MaterialStreamMatching, TheHostMatchesAVariableAndStatementsNinetyTwoAndThreeReadIt) {
