@@ -65,3 +65,4 @@
 #include "equilibrium/props_lle.h"
 #include "equilibrium/props_lle_ext.h"
 #include "sensors/strmsensor.h"
+#include "streams/materialstream.h"

@@ -4,10 +4,12 @@
 //   static const char* ScriptLines[];        // name, lines, null
 //   static constexpr int kScriptLength = 321;
 //
-// and its Script member returns qv::ScriptHolder<Block>::Script(text, n). The
-// two script objects are built on the first call and live until the library
-// is unloaded; a call that cannot build them returns null, and the next call
-// tries again.
+// and its Script member returns qv::ScriptHolder<Block>::Script(text, n). A
+// script whose text several block classes carry stands once in a table type
+// of its own with the same two members (ScriptHolder<Block, Table>); each
+// block class still keeps its own two script objects. The two script objects
+// are built on the first call and live until the library is unloaded; a call
+// that cannot build them returns null, and the next call tries again.
 #pragma once
 
 #include <cstdlib>
@@ -17,7 +19,7 @@
 
 namespace qv {
 
-template <class Block>
+template <class Block, class Table = Block>
 class ScriptHolder {
  public:
   static const unsigned short* Script(const unsigned short* text, int n) {
@@ -37,12 +39,12 @@ class ScriptHolder {
   // The full script, then a second object over the table only.
   static bool Build() {
     try {
-      new (storage_[0]) EQ_Script(Block::ScriptLines, 0, Block::kScriptLength);
+      new (storage_[0]) EQ_Script(Table::ScriptLines, 0, Table::kScriptLength);
     } catch (...) {
       return false;
     }
     try {
-      new (storage_[1]) EQ_Script(Block::ScriptLines, -1, 0);
+      new (storage_[1]) EQ_Script(Table::ScriptLines, -1, 0);
     } catch (...) {
       Object(0)->~EQ_Script();
       return false;
@@ -72,4 +74,15 @@ class ScriptHolder {
 #define QV_SCRIPT_DEFINITIONS(CLASS)                                                   \
   const unsigned short* CLASS::StaticScript(const unsigned short* text, int n) {       \
     return qv::ScriptHolder<CLASS>::Script(text, n);                                  \
+  }
+
+// The script members of a block class whose script is the shared table TABLE.
+#define QV_SHARED_SCRIPT                                                                               \
+ public:                                                                                               \
+  static const unsigned short* StaticScript(const unsigned short* text, int n);                       \
+  const unsigned short* Script(const unsigned short* text, int n) override { return StaticScript(text, n); }
+
+#define QV_SHARED_SCRIPT_DEFINITIONS(CLASS, TABLE)                                     \
+  const unsigned short* CLASS::StaticScript(const unsigned short* text, int n) {       \
+    return qv::ScriptHolder<CLASS, TABLE>::Script(text, n);                           \
   }

@@ -123,6 +123,12 @@ const OptionSpec kOptions[] = {
        line.inputs.push_back({CommandLine::Input::Kind::ConnectOutput, value, ""});
        return std::string();
      }},
+    {"--match", "PATH", Bit(Command::Show), true,
+     [](CommandLine& line, const std::string& value) {
+       if (value.empty()) return std::string("--match needs the path of a variable, not ''");
+       line.inputs.push_back({CommandLine::Input::Kind::Match, value, ""});
+       return std::string();
+     }},
     {"--time", "T", Bit(Command::Show), false,
      [](CommandLine& line, const std::string& value) {
        const NumberRead read = ReadReal(value, line.time);

@@ -13,7 +13,7 @@ struct CommandLine {
 
   // What the user hands the model, in command-line order.
   struct Input {
-    enum class Kind { Set, Connect, ConnectOutput };
+    enum class Kind { Set, Connect, ConnectOutput, Match };
     Kind kind;
     std::string path;
     std::string value;  // Set only

@@ -365,6 +365,8 @@ bool Session::Connect(const std::string& path) { return Hold(path, Held::Input, 
 
 bool Session::ConnectAsOutput(const std::string& path) { return Hold(path, Held::Output, ""); }
 
+bool Session::Match(const std::string& path) { return Hold(path, Held::Match, ""); }
+
 bool Session::ConnectFound(EQ_VarParamProp* found, const std::string& path, bool asOutput) {
   if (auto* variable = dynamic_cast<EQ_Variable*>(found)) {
     variable->Connect(asOutput);
@@ -385,6 +387,13 @@ bool Session::Apply(EQ_VarParamProp* found, const HeldSet& h) {
     case Held::Value: return SetFound(found, h.path, h.value);
     case Held::Input: return ConnectFound(found, h.path, false);
     case Held::Output: return ConnectFound(found, h.path, true);
+    case Held::Match:
+      if (auto* variable = dynamic_cast<EQ_Variable*>(found)) {
+        variable->Match();
+        return true;
+      }
+      recorder_->Error("cannot match " + h.path + ": it is not a variable");
+      return false;
   }
   return false;
 }
@@ -401,7 +410,11 @@ bool Session::Hold(const std::string& path, Held action, const std::string& valu
   // A reference that reaches nothing yields a stand-in; the user's value
   // would be lost there.
   if (found == nullptr || r.errors.size() != errorsBefore) return false;
-  return Apply(found, {action, path, value, ""});
+  const HeldSet h{action, path, value, ""};
+  if (!Apply(found, h)) return false;
+  // An element may be made anew by a later round.
+  if (path.find('(') != std::string::npos) made_.push_back(h);
+  return true;
 }
 
 namespace {
@@ -421,8 +434,35 @@ std::vector<std::pair<std::string, std::string>> Session::HeldSets() const {
   return out;
 }
 
+// Whether an element made anew has lost what the user gave the one before.
+static bool LostUserInput(EQ_VarParamProp* found, bool value, bool match) {
+  if (value) {
+    auto* property = dynamic_cast<EQ_VarParam*>(found);
+    return property != nullptr && !property->UserSet(zrk::Attribute::Value);
+  }
+  auto* variable = dynamic_cast<EQ_Variable*>(found);
+  if (variable == nullptr) return false;
+  return match ? !variable->ISMATCHED.v() : !variable->ISCONNECTED.v();
+}
+
+void Session::ApplyToRemade() {
+  zrk::Recorder& r = *recorder_;
+  for (const HeldSet& h : made_) {
+    const size_t errorsBefore = r.errors.size();
+    std::string missing;
+    EQ_VarParamProp* found = Locate(h.path, &missing);
+    if (found == nullptr || r.errors.size() != errorsBefore ||
+        !LostUserInput(found, h.action == Held::Value, h.action == Held::Match))
+      continue;
+    const size_t recorded = r.assignments.size();
+    Apply(found, h);
+    r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
+  }
+}
+
 void Session::ApplyHeldSets() {
   zrk::Recorder& r = *recorder_;
+  ApplyToRemade();
   for (size_t k = 0; k < held_.size();) {
     HeldSet& h = held_[k];
     const size_t errorsBefore = r.errors.size();
@@ -437,7 +477,7 @@ void Session::ApplyHeldSets() {
       // The user's value belongs to no container's statements: it stays out
       // of the round's assignments.
       const size_t recorded = r.assignments.size();
-      Apply(found, h);
+      if (Apply(found, h)) made_.push_back(h);
       r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
     }
     held_.erase(held_.begin() + static_cast<long>(k));
@@ -770,7 +810,7 @@ void Session::Assignments() {
   // that the statements that follow in the same container read them.
   r.elementsMade = [](void* session) {
     auto* s = static_cast<Session*>(session);
-    if (s->applyingHeld_ || s->held_.empty()) return;
+    if (s->applyingHeld_ || (s->held_.empty() && s->made_.empty())) return;
     s->applyingHeld_ = true;
     s->ApplyHeldSets();
     s->applyingHeld_ = false;
@@ -821,7 +861,8 @@ void Session::Assignments() {
   r.elementsMade = nullptr;
   r.elementsMadeContext = nullptr;
   for (const HeldSet& h : held_)
-    r.Error((h.action == Held::Value ? "cannot set " : "cannot connect ") + h.path + ": the drive made no element " +
+    r.Error((h.action == Held::Value ? "cannot set " : h.action == Held::Match ? "cannot match " : "cannot connect ") +
+            h.path + ": the drive made no element " +
             h.missing);
   held_.clear();
   containers_ = Tree();

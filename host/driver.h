@@ -108,6 +108,8 @@ class Session {
   // Marks a variable as connected as an output, to another block's input:
   // ISCONNECTED and ISCONNECTEDASOUTPUT.
   bool ConnectAsOutput(const std::string& path);
+  // Marks a variable as matched (its ISMATCHED), held as a connection is.
+  bool Match(const std::string& path);
   // A variable of an array element that does not exist yet is connected, as
   // a value is set (Set), the moment the drive makes that element.
   // The simulation time, in model time units, that the model reads.
@@ -176,9 +178,9 @@ class Session {
   // Sets what the drive has made room for by now.
   void ApplyHeldSets();
 
-  // What the user gives a member: a value, or a connection as an input or
-  // an output.
-  enum class Held { Value, Input, Output };
+  // What the user gives a member: a value, a connection as an input or an
+  // output, or a match.
+  enum class Held { Value, Input, Output, Match };
   struct HeldSet {
     Held action;
     std::string path, value;
@@ -194,6 +196,11 @@ class Session {
   // The text of each number the user gave, by member, for the check
   // against the bounds the assignments leave.
   std::unordered_map<const EQ_VarParam*, std::string> givenNumbers_;
+  // What was held for an element and given once the drive made it: a set
+  // emptied and filled again in one round makes its elements anew, and the
+  // user's value, match or connection is given to the new element again.
+  std::vector<HeldSet> made_;
+  void ApplyToRemade();
   bool applyingHeld_ = false;
 
   long long refusalsAtStart_;

@@ -7,7 +7,7 @@
 //   quorvel types [--json] [--library PATH]
 //   quorvel show TYPE [--components [PATH=]A,B,...]... [--option [PATH:]NAME=V1,V2,...]...
 //                     [--set PATH=VALUE]... [--structure NAME=STYPE]... [--connect PATH]...
-//                     [--connect-output PATH]...
+//                     [--connect-output PATH]... [--match PATH]...
 //                     [--time T] [--evaluate] [--json] [--library PATH]
 //
 // --library lists or shows the types of another model library (a user's own,
@@ -137,6 +137,7 @@ int Show(std::ostream& out, const host::ModelLibrary& library, const host::Comma
       case host::CommandLine::Input::Kind::Set: ok = session.Set(input.path, input.value); break;
       case host::CommandLine::Input::Kind::Connect: ok = session.Connect(input.path); break;
       case host::CommandLine::Input::Kind::ConnectOutput: ok = session.ConnectAsOutput(input.path); break;
+      case host::CommandLine::Input::Kind::Match: ok = session.Match(input.path); break;
     }
   }
   session.SetTime(line.time);

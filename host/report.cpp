@@ -102,6 +102,7 @@ void Describe(const EQ_Type& m, const EQ_Container* root, const zrk::Recorder& r
     out.connection = "output";
   else if (variable->ISCONNECTED.v())
     out.connection = "input";
+  out.matched = variable->ISMATCHED.v();
   out.spec = static_cast<int>(property->CurrentSpec());
   const std::string lower = RuntimeText(property->CurrentLower()), upper = RuntimeText(property->CurrentUpper());
   if (!lower.empty()) {
@@ -466,6 +467,7 @@ void PrintReport(std::ostream& out, const Report& report) {
     if (m.reaches) out << "  reaches " << p(*m.reaches);
     if (m.outside) out << "  outside its sets";
     if (m.connection) out << "  connected as " << *m.connection;
+    if (m.matched) out << "  matched";
     if (m.plugged) out << "  plugged " << p(*m.plugged);
     out << "\n";
   }
@@ -684,7 +686,8 @@ void PrintReportJson(std::ostream& out, const Report& report) {
            JsonTyped("value", m.valueJson, m.value) + ", \"spec\": " + (m.spec ? std::to_string(*m.spec) : "null") +
            JsonTyped("lower", m.lowerJson, m.lower) + JsonTyped("upper", m.upperJson, m.upper) +
            ", \"reaches\": " + JsonOptional(m.reaches) + ", \"outside\": " + (m.outside ? "true" : "false") +
-           ", \"connection\": " + JsonOptional(m.connection) + ", \"plugged\": " + JsonOptional(m.plugged);
+           ", \"connection\": " + JsonOptional(m.connection) + ", \"matched\": " + (m.matched ? "true" : "false") +
+           ", \"plugged\": " + JsonOptional(m.plugged);
   });
   JsonArray(out, "assignments", report.assignments, [](const Report::Assignment& a) {
     return "\"container\": " + JsonString(a.container) + ", \"number\": " + std::to_string(a.number) +

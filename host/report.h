@@ -31,6 +31,7 @@ struct Report {
     bool outside = false;  // an element outside its array's sets
     // A variable the host connected: "input" or "output".
     std::optional<std::string> connection;
+    bool matched = false;  // a variable the host matched
     // The class of what fills a replaceable member; absent while nothing
     // has asked for its default yet.
     std::optional<std::string> plugged;

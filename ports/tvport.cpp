@@ -35,20 +35,8 @@ void EvenDistribution(const qv::Assignments& set, int number, const SUValue& sub
 }  // namespace
 
 void EQ_TVPORT::Statements(const qv::Assignments& set) {
+  ports::AttributeGlobalDefaults(set, *this);
   const EQ_StrSetValue none(nullptr);  // the empty set is a null text
-  set(1, CAUSR1COMPS.LinkedParameter(), none);
-  set(2, CAUSR2COMPS.LinkedParameter(), none);
-  set(3, CAUSR3COMPS.LinkedParameter(), none);
-  set(4, CAUSR4COMPS.LinkedParameter(), none);
-  set(5, CAUSR5COMPS.LinkedParameter(), none);
-  set(6, CAUSRACOMPS.LinkedParameter(), none);
-  set(7, CAUSRATTS.LinkedParameter(), EQ_StrSetValue(ports::kUserAttributeElements));
-  set(8, CAUSRBCOMPS.LinkedParameter(), none);
-  set(9, CAUSRCCOMPS.LinkedParameter(), none);
-  set(10, CAUSRDCOMPS.LinkedParameter(), none);
-  set(11, CAUSRECOMPS.LinkedParameter(), none);
-  set(12, GENANALATTS.LinkedParameter(), EQ_StrSetValue(ports::kGenanalElements));
-  set(13, GENANALCOMPS.LinkedParameter(), none);
   set(14, NINTERVALSCI.LinkedParameter(), 10);
   set(15, NINTERVALSNC.LinkedParameter(), 10);
   set(16, PROXANALATTS.LinkedParameter(), EQ_StrSetValue(ports::kProxanalElements));

@@ -12,7 +12,10 @@
   M(ARRAY, EQ_ARRAY_ISS, EQ_COMPONENTATTRIBUTE, NAME, DESCRIPTION, OVER(SUBSTREAMS),                 \
     OVER(COMPS.LinkedParameter()), OVER(ATTS.LinkedParameter()))
 
-#define QV_TVPORT_MEMBERS(M)                                                                          \
+// The flowsheet's sets of user-attribute and general-analysis components
+// and attributes, the first global links of every holder of solid
+// substreams (the port, the material stream), in their order.
+#define QV_SUBSTREAM_ATTRIBUTE_GLOBALS(M)                                                             \
   M(GLOBAL, EQ_STRINGSET, CAUSR1COMPS, "Components with CAUSR1 attribute")                            \
   M(GLOBAL, EQ_STRINGSET, CAUSR2COMPS, "Components with CAUSR2 attribute")                            \
   M(GLOBAL, EQ_STRINGSET, CAUSR3COMPS, "Components with CAUSR3 attribute")                            \
@@ -25,7 +28,10 @@
   M(GLOBAL, EQ_STRINGSET, CAUSRDCOMPS, "Components with CAUSRD attribute")                            \
   M(GLOBAL, EQ_STRINGSET, CAUSRECOMPS, "Components with CAUSRE attribute")                            \
   M(GLOBAL, EQ_STRINGSET, GENANALATTS, nullptr)                                                       \
-  M(GLOBAL, EQ_STRINGSET, GENANALCOMPS, "Components with GENANAL attribute")                          \
+  M(GLOBAL, EQ_STRINGSET, GENANALCOMPS, "Components with GENANAL attribute")
+
+#define QV_TVPORT_MEMBERS(M)                                                                          \
+  QV_SUBSTREAM_ATTRIBUTE_GLOBALS(M)                                                                   \
   M(GLOBAL, EQ_INTEGERPARAMETER, NINTERVALSCI, "Number of intervals for CI substreams")               \
   M(GLOBAL, EQ_INTEGERPARAMETER, NINTERVALSNC, "Number of intervals for NC substreams")               \
   M(GLOBAL, EQ_STRINGSET, PROXANALATTS, nullptr)                                                      \

@@ -310,7 +310,8 @@ EQ_PortType::~EQ_PortType() = default;
 
 void EQ_PortType::HostPortType(int kind) {
   hostPortType_ = kind;
-  Recorder::Current().hostPorts.push_back({this, kind});
+  Recorder& r = Recorder::Current();
+  r.hostPorts.push_back({this, kind, r.registrations.size()});
 }
 
 void EQ_PortType::DumpStructure() {}

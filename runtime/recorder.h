@@ -43,6 +43,7 @@ struct RegistrationRecord {
 struct HostPortRecord {
   const EQ_Type* port;
   int kind;
+  size_t registrations = 0;  // registrations recorded before the call
 };
 
 struct NameMapRecord {

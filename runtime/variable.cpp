@@ -1,5 +1,7 @@
 #include "runtime/variable.h"
 
+#include <string>
+
 #include "runtime/default_value.h"
 
 using zrk::Attribute;
@@ -21,11 +23,13 @@ EQ_Variable::EQ_Variable(const EQ_Variable& other)
     : EQ_VarParam(other), scale_(other.scale_), quantity_(other.quantity_), unit_(other.unit_) {
   ISCONNECTED = other.ISCONNECTED;
   ISCONNECTEDASOUTPUT = other.ISCONNECTEDASOUTPUT;
+  ISMATCHED = other.ISMATCHED;
 }
 EQ_Variable& EQ_Variable::operator=(const EQ_Variable& other) {
   EQ_VarParam::operator=(other);
   ISCONNECTED = other.ISCONNECTED;
   ISCONNECTEDASOUTPUT = other.ISCONNECTEDASOUTPUT;
+  ISMATCHED = other.ISMATCHED;
   return *this;
 }
 EQ_Variable::~EQ_Variable() { delete derivative_; }
@@ -41,12 +45,14 @@ void EQ_Variable::InitializeSystemAttributes() {
   unit_ = EQ_DefaultBASEUOMNAME()->AsText();
   ISCONNECTED.on_ = EQ_DefaultISCONNECTED()->AsBool();
   ISCONNECTEDASOUTPUT.on_ = EQ_DefaultISCONNECTEDASOUTPUT()->AsBool();
+  ISMATCHED.on_ = EQ_DefaultISMATCHED()->AsBool();
 }
 
 EQ_AssignStatus EQ_ConnectionFlag::Assign(EQ_Value* value) {
   (void)value;
-  zrk::Recorder::Current().Error(zrk::PathOf(variable_, nullptr) + "." + name_ +
-                                 ": only the host connects a variable; the assignment is refused");
+  const bool matched = std::string(name_) == "ISMATCHED";
+  zrk::Recorder::Current().Error(zrk::PathOf(variable_, nullptr) + "." + name_ + ": only the host " +
+                                 (matched ? "matches" : "connects") + " a variable; the assignment is refused");
   return EQ_AssignStatus::Refused;
 }
 
@@ -54,6 +60,8 @@ void EQ_Variable::Connect(bool asOutput) {
   ISCONNECTED.on_ = true;
   ISCONNECTEDASOUTPUT.on_ = asOutput;  // a later connection replaces an earlier one
 }
+
+void EQ_Variable::Match() { ISMATCHED.on_ = true; }
 
 double EQ_Variable::Time() { return zrk::Recorder::Current().time; }
 

@@ -8,13 +8,14 @@
 
 class EQ_Variable;
 
-// A connection flag of a variable (ISCONNECTED, ISCONNECTEDASOUTPUT): set by
-// the host when its user connects the variable; the library only reads it.
+// A logical flag of a variable that only the host sets: ISCONNECTED and
+// ISCONNECTEDASOUTPUT when its user connects the variable, ISMATCHED when
+// the user matches it; the library only reads them.
 class ZRK_API EQ_ConnectionFlag {
  public:
   bool v() const { return on_; }
   bool fv() const { return on_; }
-  // The library cannot connect a variable: refused, with an error naming it.
+  // The library cannot set the flag: refused, with an error naming it.
   EQ_AssignStatus Assign(EQ_Value* value);
   const char* Name() const { return name_; }
 
@@ -81,9 +82,13 @@ class ZRK_API EQ_Variable : public EQ_VarParam {
   // (this variable drives it). Both start from their default members.
   EQ_ConnectionFlag ISCONNECTED{this, "ISCONNECTED"};
   EQ_ConnectionFlag ISCONNECTEDASOUTPUT{this, "ISCONNECTEDASOUTPUT"};
+  // Matched by the host's user; starts from its default member.
+  EQ_ConnectionFlag ISMATCHED{this, "ISMATCHED"};
   // Runtime use: the host's user connected the variable; as an output it is
   // connected as well.
   void Connect(bool asOutput);
+  // Runtime use: the host's user matched the variable.
+  void Match();
 
   // The simulation time, in model time units: 0.0 until the host sets it.
   static double Time();

@@ -13,6 +13,7 @@
 #include "frame/generated.h"
 #include "host/report.h"
 #include "tests/support/adopt.h"
+#include "tests/support/user_assign.h"
 #include "types/variable_types.h"
 
 namespace {
@@ -86,12 +87,6 @@ struct Driven {
 
 Sample& Of(qv::FlashEmitter& e) { return dynamic_cast<Sample&>(e.walk().model()); }
 
-// A value given as the user gives it: it outlasts the model's statements.
-template <class V>
-void UserSets(EQ_VarParam& target, const V& value) {
-  EQ_Value given(value, 0, zrk::kUserLevel, 0);
-  target.Assign(&given);
-}
 
 std::vector<std::string> Elements(const SUValue& set) {
   std::vector<std::string> out;
@@ -171,7 +166,7 @@ TEST(FlashEmitter, OptionTestsCompareWholeTextsIgnoringCase) {
     Driven d({}, [&](qv::FlashEmitter& e) {
       seen.push_back(e.Is(Of(e).OPTION, "ProcedurePH"));
     });
-    UserSets(d.model->OPTION, c.text);
+    testsupport::UserAssign(d.model->OPTION, c.text);
     seen.clear();
     ASSERT_TRUE(d.session.Drive());
     // Both passes test the same text.
@@ -190,7 +185,7 @@ TEST(FlashEmitter, SetsBuiltFromTheComponentsTheWaterNameAndTheKeys) {
     keys.push_back(Elements(e.KeyComponents(m.KEYCOMPS)));
   };
   Driven d({"A", "Water", "B"}, probe);
-  UserSets(d.model->WATERID, "WATER");
+  testsupport::UserAssign(d.model->WATERID, "WATER");
   for (auto* v : {&water, &water2, &rest, &keys, &components}) v->clear();
   ASSERT_TRUE(d.session.Drive());
   using Texts = std::vector<std::string>;
@@ -201,7 +196,7 @@ TEST(FlashEmitter, SetsBuiltFromTheComponentsTheWaterNameAndTheKeys) {
   EXPECT_EQ(rest, (std::vector<Texts>{{"A", "B"}, {"A", "B"}}));
   EXPECT_EQ(keys, (std::vector<Texts>{{"0"}, {"0"}}));
 
-  UserSets(d.model->KEYCOMPS, EQ_SetValue(SUValue::ParseSetText("K2\"K1\"")));
+  testsupport::UserAssign(d.model->KEYCOMPS, EQ_SetValue(SUValue::ParseSetText("K2\"K1\"")));
   keys.clear();
   ASSERT_TRUE(d.session.Drive());
   EXPECT_EQ(keys, (std::vector<Texts>{{"0", "K2", "K1"}, {"0", "K2", "K1"}}));

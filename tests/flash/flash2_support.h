@@ -41,12 +41,6 @@ struct Inputs {
   std::function<void(host::Session&)> prepare;
 };
 
-// A value given at the user's level, which outlasts the model's statements.
-template <class V>
-void UserAssign(EQ_VarParam& target, const V& value) {
-  EQ_Value given(value, 0, zrk::kUserLevel, 0);
-  target.Assign(&given);
-}
 
 // The type name of a model class: its identity "Model NAME\tV7.3" less the
 // kind and the version.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/driver.h"
+#include "host/port_types.h"
 #include "runtime/allocator.h"
 #include "runtime/container.h"
 #include "tests/support/export_surface.h"
@@ -253,6 +254,13 @@ TEST_F(Exports, GlobalsAndReferencesComeFirstInLowerCaseOrder) {
     if (!t.exported) continue;
     host::Session session;
     ASSERT_TRUE(session.Create(library, t.name));
+    exported.push_back({session.root()->EQ_DefaultDESCRIPTION(), namesOf(*session.root())});
+  }
+  // A model's ports derive from the port types of the list, which have no
+  // factory: their members count as a held port's base members too.
+  for (const host::PortType& p : host::PortTypes()) {
+    host::Session session;
+    ASSERT_TRUE(session.Adopt(p.create(), p.name));
     exported.push_back({session.root()->EQ_DefaultDESCRIPTION(), namesOf(*session.root())});
   }
   // How many of c's members come from its nearest exported base.

@@ -147,12 +147,29 @@ Inputs Discover(const std::string& type) {
     return inputs;
   }
   inputs.holdsComponentList = session.root()->HeldComponentList() != nullptr;
+  // The same type with the largest list, for valid sets made from it.
+  host::Session listed;
+  if (inputs.holdsComponentList && sweep::Create(listed, type)) {
+    listed.SetComponents("", FirstComponents(static_cast<int>(kComponents.size())));
+    listed.Drive();
+  }
+  auto validOf = [](host::Session& s, const std::string& name) {
+    std::vector<std::string> texts;
+    auto* option = s.root() != nullptr ? dynamic_cast<EQ_STRINGPARAMETER*>(s.Find(name)) : nullptr;
+    if (option == nullptr) return texts;
+    const SUValue& valid = option->CurrentValid();
+    for (int k = 0; k < valid.SetSize(); ++k) texts.push_back(valid.Element(k));
+    return texts;
+  };
   for (EQ_Type* member : session.root()->Members()) {
     if (member->RegisteredAs() != zrk::MemberKind::Plain) continue;
-    if (auto* option = dynamic_cast<EQ_STRINGPARAMETER*>(member)) {
-      Inputs::Option o{member->Name(), {}};
-      const SUValue& valid = option->CurrentValid();
-      for (int k = 0; k < valid.SetSize(); ++k) o.valid.push_back(valid.Element(k));
+    if (dynamic_cast<EQ_STRINGPARAMETER*>(member) != nullptr) {
+      Inputs::Option o{member->Name(), validOf(session, member->Name())};
+      if (inputs.holdsComponentList) {
+        std::vector<std::string> withList = validOf(listed, member->Name());
+        o.byComponents = withList != o.valid;
+        if (o.byComponents) o.valid = std::move(withList);
+      }
       inputs.options.push_back(std::move(o));
     } else if (dynamic_cast<EQ_PortType*>(member) != nullptr) {
       inputs.ports.push_back(member->Name());
@@ -178,8 +195,8 @@ std::vector<Combination> Grid(const Inputs& inputs) {
   size_t turn = 0;
   for (const Inputs::Option& o : inputs.options) {
     for (const std::string& value : o.valid) {
-      grid.push_back({sizes[turn % sizes.size()], {{o.path, value}}, patterns[(turn / sizes.size()) % patterns.size()],
-                      false});
+      grid.push_back({o.byComponents ? sizes.back() : sizes[turn % sizes.size()], {{o.path, value}},
+                      patterns[(turn / sizes.size()) % patterns.size()], false});
       ++turn;
     }
     grid.push_back({sizes.back(), {{o.path, kOutsideText}}, {}, !o.valid.empty()});

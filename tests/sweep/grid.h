@@ -38,6 +38,10 @@ struct Inputs {
     std::string path;
     // As the assignments leave it; empty: the parameter takes any text.
     std::vector<std::string> valid;
+    // The assignments make it from the component list (a model's component
+    // names): then `valid` is the one they make from the largest list, and
+    // the option is given its texts with that list only.
+    bool byComponents = false;
   };
   std::vector<Option> options;
   std::vector<std::string> ports;
