@@ -57,7 +57,7 @@ double ExtremumOver(const SUValue& set, int n, double x, double start, Value val
   const auto visit = [&](auto element) {
     if (n == -1) {
       accumulator = fold(accumulator, value(element));
-    } else if (n-- == 0) {
+    } else if (n >= 0 && n-- == 0) {  // another negative n matches none
       accumulator = x == value(element) ? 1.0 : 0.0;
       found = true;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <set>
 #include <string>
@@ -205,6 +206,8 @@ TEST(MaterialStreamEvaluation, TheSpecifiedCompositionOfAComponentAndTheLargestM
   const Case cases[] = {
       {-1, 30.0, 30.0}, {-1, 0.0, 30.0}, {1, 30.0, 1.0},     {2, 30.0, 1.0},     {0, 30.0, 0.0},
       {0, 10.0, 1.0},   {1, 30.5, 0.0},  {3, 30.0, kNone},     {7, 10.0, kNone},
+      // A negative position other than -1 names no element.
+      {-2, 30.0, kNone}, {INT_MIN, 10.0, kNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "position " << c.position << ", value " << c.value);
