@@ -2,6 +2,11 @@
 // table (streams/materialstream_evaluation.h).
 #include "streams/materialstream.h"
 
+#include <cfloat>
+
+#include "frame/evaluation.h"
+#include "frame/shared_functions.h"
+
 namespace {
 
 // A copy of set a intersected with set b, in a's order.
@@ -30,8 +35,8 @@ SUValue Alone(const char* text) {
 // Position -1 gives the maximum, from the most negative finite double.
 #define QV_EVALUATION_MAX(NUMBER, SET, TERM, STATEMENT)                                                 \
   double EQ_MATERIALSTREAM::Max##NUMBER(EQ_StringSetIter& c, int position, double value) {             \
-    return qv::ExtremumOver(                                                                           \
-        QV_EVALUATION_SET_##SET, position, value, -DBL_MAX, [&](const char* i) { return TERM; }, qv::MaxOfTwo); \
+    return qv::ExtremumOver(QV_EVALUATION_SET_##SET, position, value, -DBL_MAX,                        \
+                            [&](const char* i) { return TERM; }, qv::MaxOfTwo);                        \
   }
 
 QV_MATERIALSTREAM_EVALUATION(QV_EVALUATION_SIGMA, QV_EVALUATION_MAX)

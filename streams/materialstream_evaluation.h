@@ -16,12 +16,9 @@
 //   STATEMENT  the equation statement whose list it is
 #pragma once
 
-#include <cfloat>
+#include "runtime/parameter.h"
 
-#include "frame/evaluation.h"
-#include "frame/shared_functions.h"
-
-#define QV_MATERIALSTREAM_EVALUATION(SIGMA, MAX) \
+#define QV_MATERIALSTREAM_EVALUATION(SIGMA, MAX)                                                                     \
   SIGMA(91032376, NONE, ALL(ComponentList()), GEN(i).v(), EQ_Eqn203)                                              \
   SIGMA(91063136, NONE, ALL(ComponentList()), ZR_N(i).v() * VLSTDC(i).v(), EQ_Eqn243)                             \
   SIGMA(91064816, NONE, ALL(ComponentList()), ZN(i).v() * VLSTDC(i).v(), EQ_Eqn245)                               \
@@ -115,6 +112,6 @@
 #define QV_MATERIALSTREAM_EVALUATION_MAX_DECLARATION(NUMBER, SET, TERM, STATEMENT) \
   double Max##NUMBER(EQ_StringSetIter& c, int position, double value);
 // The 85 member declarations, in the class.
-#define QV_MATERIALSTREAM_EVALUATION_MEMBERS                                            \
+#define QV_MATERIALSTREAM_EVALUATION_MEMBERS                                   \
   QV_MATERIALSTREAM_EVALUATION(QV_MATERIALSTREAM_EVALUATION_SIGMA_DECLARATION, \
                                QV_MATERIALSTREAM_EVALUATION_MAX_DECLARATION)
