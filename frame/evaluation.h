@@ -48,19 +48,27 @@ double ProductOver(const SUValue& set, int skip, Term term) {
   return product;
 }
 
-// A Min or Max member over the elements value(i) of an integer set. With n
-// -1: the fold of them from `start` (fold(accumulator, element)). Otherwise:
-// 1.0 when x equals the element at 0-based position n, 0.0 when it does not,
-// and `start` when there is no element there.
+// A Min or Max member over the elements value(i) of a string or an integer
+// set, in set order. With n -1: the fold of them from `start`
+// (fold(accumulator, element)). Otherwise: 1.0 when x equals the element at
+// 0-based position n, 0.0 when it does not, and `start` when there is no
+// element there.
 template <class Value, class Fold>
 double ExtremumOver(const SUValue& set, int n, double x, double start, Value value, Fold fold) {
   double accumulator = start;
-  for (EQ_IntegerSetIter i(set); i.More(); i.Next()) {
+  bool found = false;
+  const auto visit = [&](auto element) {
     if (n == -1) {
-      accumulator = fold(accumulator, value(*i));
-    } else if (n-- == 0) {
-      return x == value(*i) ? 1.0 : 0.0;
+      accumulator = fold(accumulator, value(element));
+    } else if (n >= 0 && n-- == 0) {  // another negative n matches none
+      accumulator = x == value(element) ? 1.0 : 0.0;
+      found = true;
     }
+  };
+  if constexpr (std::is_invocable_v<Value, const char*>) {
+    for (EQ_StringSetIter s(set); s.More() && !found; s.Next()) visit(*s);
+  } else {
+    for (EQ_IntegerSetIter i(set); i.More() && !found; i.Next()) visit(*i);
   }
   return accumulator;
 }

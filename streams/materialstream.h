@@ -24,6 +24,7 @@
 #include "properties/props_vapor.h"
 #include "sensors/strmsensor.h"
 #include "streams/assay_blend.h"
+#include "streams/materialstream_evaluation.h"
 #include "streams/reconcile_script.h"
 #include "types/parameter_types.h"
 
@@ -189,6 +190,7 @@ class QV_API EQ_MATERIALSTREAM : public qv::Generated<EQ_MATERIALSTREAM, EQ_GENE
   QV_CONTAINER(EQ_MATERIALSTREAM, QV_MATERIALSTREAM_MEMBERS)
   QV_SHARED_SCRIPT
   void Statements(const qv::Assignments& set);
+  QV_MATERIALSTREAM_EVALUATION_MEMBERS
 
  private:
   // The statements after pass 0, in their order.
