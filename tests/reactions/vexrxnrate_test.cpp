@@ -1,0 +1,202 @@
+// The reactor-facing rate block on set U (components A, B and C, two
+// power-law reactions in the vapour): its rows, its equations per option
+// with their counts, groups, tokens and calls, and a phase its set lacks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reactions/vexrxnrate.h"
+#include "tests/reactions/held_in_set.h"
+
+namespace {
+
+using reactiontests::ReactionSet;
+using reactiontests::Sets;
+using Names = std::vector<std::string>;
+
+// Set U: R1 and R2, each A + B -> C in the vapour, of the one power-law
+// class, on the vapour's molarities (with `components` false, of no
+// components at all).
+ReactionSet SetU(const std::string& phase = "Vapor", bool components = true) {
+  ReactionSet r = ReactionSet().Class("PowerLaw");
+  for (const std::string name : {"R1", "R2"}) {
+    r.Reaction(name, 1).Of(name, "PHASE", phase).Set("RXNCONCTYPE(\"" + name + "\")", "1");
+    if (!components) continue;
+    r.Of(name, "REACTANTS", "A,B")
+        .Of(name, "PRODUCTS", "C")
+        .Coefficient(phase, "A", name, "-1")
+        .Coefficient(phase, "B", name, "-1")
+        .Coefficient(phase, "C", name, "1");
+  }
+  return r.Set("CLSCONCTYPE(1)", "1")
+      .Set("NCONCTYPE", "1")
+      .Set("ACTIVECONCTYPE(1, 1)", phase)
+      .Set("ACTIVECONCTYPE(1, 2)", "Molarity");
+}
+
+// The block, as "HOLDER", on the set RS1.
+struct Block : reactiontests::HeldInSet<EQ_VEXRXNRATE> {
+  Block(const ReactionSet& input, Sets values = {}, const Names& components = {"A", "B", "C"})
+      : HeldInSet("", input, Named(std::move(values)), components) {}
+  static Sets Named(Sets values) {
+    values.insert(values.begin(), {"IRXNCFG", "RS1"});
+    return values;
+  }
+};
+
+// The block's own container record.
+host::Report::Container Own(const Block& b) {
+  for (const host::Report::Container& c : b.report().containers)
+    if (c.path.empty()) return c;
+  ADD_FAILURE() << "no record of the block";
+  return {};
+}
+
+Names Repeat(const std::string& row, int times) { return Names(static_cast<size_t>(times), row); }
+Names Join(std::initializer_list<Names> parts) {
+  Names all;
+  for (const Names& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+// The default list with three components and two reactions, as
+// "name group"; `catalyst` adds G+3, `heats` G+11, `density` names G+7.
+Names Defaults(bool catalyst = false, bool heats = true, const std::string& density = "EQ_Eqn9") {
+  return Join({Repeat("EQ_Eqn1 1", 3), Repeat("EQ_Eqn2 2", 3), catalyst ? Names{"EQ_Eqn3 3", "EQ_Eqn4 3"} : Names{},
+               {"EQ_Eqn5 4", "EQ_Eqn6 5", "EQ_Eqn7 6", density + " 7"}, Repeat("EQ_Eqn10 8", 3), {"EQ_Eqn11 9"},
+               Repeat("EQ_Eqn12 10", 3), heats ? Repeat("EQ_Eqn13 11", 2) : Names{}, {"EQ_Eqn14 12"}});
+}
+
+struct Case {
+  const char* name;
+  ReactionSet input;
+  Sets values;
+  Names components;
+  Names equations;
+  int nonZeros;
+};
+
+class RateBlockEquations : public testing::TestWithParam<Case> {};
+
+// Each count written by hand: a connection has two non-zeros, the
+// holdup's one, the molar weights' call one per output, the density's
+// call T, P and the three fractions plus one.
+TEST_P(RateBlockEquations, OwnListCountsAndNonZeros) {
+  const Case& c = GetParam();
+  Block b(c.input, c.values, c.components);
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_TRUE(b.errors().empty()) << testing::PrintToString(b.errors());
+  EXPECT_TRUE(b.report().warnings.empty()) << testing::PrintToString(b.report().warnings);
+  EXPECT_EQ(b.OwnEquations(""), c.equations);
+  EXPECT_EQ(Own(b).localEqnCount, static_cast<int>(c.equations.size()));
+  EXPECT_EQ(Own(b).patternLength, c.nonZeros);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetU, RateBlockEquations,
+    testing::Values(Case{"Defaults", SetU(), {}, {"A", "B", "C"}, Defaults(), 40},
+                    Case{"SolidCatalyst", SetU(), {{"SOLIDCATALYSTPRESENT", "yes"}}, {"A", "B", "C"}, Defaults(true), 44},
+                    Case{"NoHeatsOfReaction", SetU().Set("CALCHEATOFREACTION", "No"), {}, {"A", "B", "C"},
+                         Defaults(false, false), 36},
+                    Case{"Liquid1", SetU("Liquid1"), {{"PHASE", "Liquid1"}}, {"A", "B", "C"},
+                         Defaults(false, true, "EQ_Eqn8"), 40},
+                    Case{"VaporInLowerCase", SetU(), {{"PHASE", "vapor"}}, {"A", "B", "C"}, Defaults(), 40},
+                    Case{"NoComponents",
+                         SetU("Vapor", false),
+                         {},
+                         {},
+                         {"EQ_Eqn5 4", "EQ_Eqn6 5", "EQ_Eqn7 6", "EQ_Eqn9 7", "EQ_Eqn11 9", "EQ_Eqn13 11", "EQ_Eqn13 11",
+                          "EQ_Eqn14 12"},
+                         16}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(RateBlockAssignments, PointBothHeldModelsAtTheSet) {
+  Block b(SetU());
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(testsupport::HeldRows(b.report(), ""),
+            (Names{"1 EQ_IRXNCFGMODEL_SET1.INDEXSET0 := {1} (set)", "2 SOLIDCATALYSTPRESENT := \"No\" (text)",
+                   "3 IRXNCFGMODEL(1).IRXNCFG := \"RS1\" (text)", "4 IRXNMODEL.IRXNCFG := \"RS1\" (text)",
+                   "1 EQ_IRXNCFGMODEL_SET1.INDEXSET1 := {1} (set)"}));
+  EXPECT_STREQ(b.holder->IRXNCFGMODEL(1).IRXNCFG.v(), "RS1");
+  EXPECT_STREQ(b.holder->IRXNMODEL.IRXNCFG.v(), "RS1");
+}
+
+TEST(RateBlockEquationTokens, ConnectThePhasesEntries) {
+  Block b(SetU());
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(b.OwnTokens("", "EQ_Eqn7"), (Names{"op:19", "real:-1.0", "var:IRXNMODEL.HOLDUP(\"Vapor\")"}));
+  EXPECT_EQ(b.OwnTokens("", "EQ_Eqn10"), (Names{"op:20", "var:IRXNMODEL.Z(\"Vapor\", \"A\")", "var:Z(\"A\")"}));
+  EXPECT_EQ(b.OwnTokens("", "EQ_Eqn12"), (Names{"op:20", "var:RATE(\"A\")", "var:IRXNMODEL.COMPRATE(\"Vapor\", \"A\")"}));
+  EXPECT_EQ(b.OwnTokens("", "EQ_Eqn13"),
+            (Names{"op:20", "var:DHRXNREF(\"R1\")", "var:IRXNCFGMODEL(1).DHRXNREF(\"R1\")"}));
+  EXPECT_EQ(b.OwnTokens("", "EQ_Eqn14"), (Names{"op:20", "var:QRXNCORR", "var:IRXNMODEL.QRXNCORRPHASE(\"Vapor\")"}));
+  EXPECT_EQ(b.OwnTokens("", "EQ_Eqn2", 2),
+            (Names{"op:20", "var:IRXNCFGMODEL(1).MWS(\"C\")", "var:MWS(\"C\")"}));
+  EXPECT_EQ(b.OwnTokens("", "EQ_Eqn11"), (Names{"op:20", "var:IRXNMODEL.RHO(\"Vapor\")", "var:RHO"}));
+}
+
+struct CallCase {
+  const char* phase;
+  const char* label;
+  const char* cls;
+  int callId;
+};
+
+// The molar weights' call, then the phase's density call, each over the
+// list in list order.
+TEST(RateBlockCalls, MolarWeightsThenThePhasesDensity) {
+  for (const CallCase& c : {CallCase{"Vapor", "EQ_Eqn9", "EQProc_PDENS_MOL_VAP", 87487448},
+                            CallCase{"Liquid", "EQ_Eqn8", "EQProc_PDENS_MOL_LIQ", 87486536},
+                            CallCase{"Liquid2", "EQ_Eqn8", "EQProc_PDENS_MOL_LIQ", 87486536}}) {
+    Block b(SetU(c.phase), {{"PHASE", c.phase}});
+    ASSERT_TRUE(b.ok) << c.phase << testing::PrintToString(b.errors());
+    const host::Report report = b.report();
+    std::vector<host::Report::ProcedureCall> calls;
+    for (const host::Report::ProcedureCall& call : report.procedureCalls)
+      if (call.container.empty()) calls.push_back(call);
+    ASSERT_EQ(calls.size(), 2u) << c.phase;
+    const host::Report::ProcedureCall& weights = calls[0];
+    EXPECT_EQ(weights.label, "EQ_Eqn1");
+    EXPECT_EQ(weights.cls, "EQProc_PMOLWEIGHTS");
+    EXPECT_EQ(weights.callId, 87482144);
+    EXPECT_EQ(weights.mode, 0);
+    EXPECT_EQ(weights.flag, 0);
+    ASSERT_EQ(weights.arguments.size(), 1u);
+    EXPECT_EQ(weights.arguments[0].direction, "out");
+    EXPECT_EQ(weights.arguments[0].sizes, std::vector<int>{3});
+    EXPECT_EQ(weights.arguments[0].elements, (Names{"MWS(\"A\")", "MWS(\"B\")", "MWS(\"C\")"}));
+    const host::Report::ProcedureCall& density = calls[1];
+    EXPECT_EQ(density.label, c.label) << c.phase;
+    EXPECT_EQ(density.cls, c.cls) << c.phase;
+    EXPECT_EQ(density.callId, c.callId) << c.phase;
+    EXPECT_EQ(density.mode, 0);
+    EXPECT_EQ(density.flag, 0);
+    EXPECT_EQ(density.group - weights.group, 6) << c.phase;
+    ASSERT_EQ(density.arguments.size(), 4u);
+    EXPECT_EQ(density.arguments[0].elements, Names{"T"});
+    EXPECT_EQ(density.arguments[1].elements, Names{"P"});
+    EXPECT_EQ(density.arguments[2].sizes, std::vector<int>{3});
+    EXPECT_EQ(density.arguments[2].elements, (Names{"Z(\"A\")", "Z(\"B\")", "Z(\"C\")"}));
+    EXPECT_EQ(density.arguments[3].direction, "out");
+    EXPECT_EQ(density.arguments[3].elements, Names{"RHO"});
+  }
+}
+
+// A phase the set does not have reaches the reaction model's entries made
+// on demand: warned about, never a crash.
+TEST(RateBlockBadInput, PhaseOutsideTheSetsPhasesIsWarnedAbout) {
+  Block b(SetU(), {{"PHASE", "Liquid"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  const Names& warnings = b.report().warnings;
+  for (const std::string entry : {"array Z has element (\"Liquid\", \"A\")", "array RHO has element (\"Liquid\")",
+                                  "array COMPRATE has element (\"Liquid\", \"A\")",
+                                  "array QRXNCORRPHASE has element (\"Liquid\")"}) {
+    bool found = false;
+    for (const std::string& w : warnings) found = found || (w.find("IRXNMODEL") != std::string::npos && w.find(entry) != std::string::npos);
+    EXPECT_TRUE(found) << entry << testing::PrintToString(warnings);
+  }
+  EXPECT_EQ(b.OwnEquations(""), Defaults(false, true, "EQ_Eqn8"));
+}
+
+}  // namespace
