@@ -3,15 +3,19 @@
 // with their counts, groups, tokens and calls, and a phase its set lacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "reactions/vexrxnrate.h"
+#include "host/checks.h"
 #include "tests/reactions/held_in_set.h"
 
 namespace {
 
 using reactiontests::ReactionSet;
+using reactiontests::SetT;
 using reactiontests::Sets;
 using Names = std::vector<std::string>;
 
@@ -197,6 +201,93 @@ TEST(RateBlockBadInput, PhaseOutsideTheSetsPhasesIsWarnedAbout) {
     EXPECT_TRUE(found) << entry << testing::PrintToString(warnings);
   }
   EXPECT_EQ(b.OwnEquations(""), Defaults(false, true, "EQ_Eqn8"));
+}
+
+// ------------------------------------------------------------ end to end
+
+// Own equation counts of the containers on set T, by path.
+std::map<std::string, int> Counts(const Block& b) {
+  std::map<std::string, int> counts;
+  for (const host::Report::Container& c : b.report().containers) counts[c.path] = c.localEqnCount;
+  return counts;
+}
+
+// The counts written by hand for the framework's own containers on set T:
+// the block 4 x 3 components + 1 phase + 5 + 4 reactions; the
+// configuration model one total activity per reaction; the heat-of-reaction
+// model 56; the reaction model 1 + 3 + 2; the concentration model 3 and its
+// link 5; the dispatchers none.
+const std::map<std::string, int> kFrameworkCounts = {
+    {"", 22},
+    {"IRXNCFGMODEL(1)", 4},
+    {"IRXNCFGMODEL(1).CALCDHRXN(1)", 56},
+    {"IRXNMODEL", 6},
+    {"IRXNMODEL.DRVFORCE(1)", 3},
+    {"IRXNMODEL.IDRVFORCE", 5},
+    {"IRXNMODEL.CLSDIST(1)", 0},
+    {"IRXNMODEL.CLSDIST(2)", 0},
+    {"IRXNMODEL.CLSDIST(4)", 0},
+    {"IRXNMODEL.RXNDIST(\"R1\")", 0},
+    {"IRXNMODEL.RXNDIST(\"R2\")", 0},
+    {"IRXNMODEL.RXNDIST(\"R3\")", 0},
+    {"IRXNMODEL.RXNDIST(\"R4\")", 0},
+};
+
+void ExpectFrameworkCounts(const std::map<std::string, int>& counts) {
+  for (const auto& [path, count] : kFrameworkCounts) {
+    const auto found = counts.find(path);
+    ASSERT_NE(found, counts.end()) << path;
+    EXPECT_EQ(found->second, count) << path;
+  }
+}
+
+TEST(RateBlockOnSetT, DrivesEveryModelCleanly) {
+  Block b(SetT());
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(b.errors(), Names{});
+  EXPECT_EQ(b.report().warnings, Names{});
+  const std::map<std::string, int> counts = Counts(b);
+  ExpectFrameworkCounts(counts);
+  // Every rate law and the class model of the GLHHW class are in place.
+  for (const char* path : {"IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1)", "IRXNMODEL.RXNDIST(\"R2\").LHHW(1)",
+                           "IRXNMODEL.RXNDIST(\"R3\").GLHHW(1)", "IRXNMODEL.RXNDIST(\"R4\").EQUIL(1)",
+                           "IRXNMODEL.CLSDIST(3).GLHHW(1)"})
+    EXPECT_NE(counts.find(path), counts.end()) << path;
+  // The total is the sum of the containers' own counts.
+  int sum = 0;
+  for (const auto& [path, count] : counts) sum += count;
+  EXPECT_EQ(b.report().equationCount, sum);
+  for (const std::string& problem : host::PassProblems(*b.session)) ADD_FAILURE() << problem;
+  for (const std::string& problem : host::NumericProblems(*b.session)) ADD_FAILURE() << problem;
+}
+
+// A reaction switched off loses its rate law, and its dispatcher holds its
+// rate at zero; nothing else changes.
+TEST(RateBlockOnSetT, AReactionSwitchedOffLosesItsRateLaw) {
+  Block on(SetT());
+  Block off(SetT().Of("R1", "STATUS", "Off"));
+  ASSERT_TRUE(on.ok && off.ok) << testing::PrintToString(off.errors());
+  EXPECT_EQ(off.report().warnings, Names{});
+  std::map<std::string, int> expected = Counts(on);
+  ASSERT_EQ(expected.erase("IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1)"), 1u);
+  expected["IRXNMODEL.RXNDIST(\"R1\")"] = 1;
+  EXPECT_EQ(Counts(off), expected);
+  EXPECT_EQ(off.OwnTokens("IRXNMODEL.RXNDIST(\"R1\")", "EQ_Eqn1"), (Names{"op:1", "var:IRXNMODEL.RATE(\"R1\")"}));
+}
+
+TEST(RateBlockOnSetT, WithoutHeatsOfReaction) {
+  Block b(SetT().Set("CALCHEATOFREACTION", "No"));
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(b.report().warnings, Names{});
+  const std::map<std::string, int> counts = Counts(b);
+  EXPECT_EQ(counts.count("IRXNCFGMODEL(1).CALCDHRXN(1)"), 0u);
+  EXPECT_EQ(b.holder->IRXNCFGMODEL(1).CALCDHRXN.ElementCount(), 0);
+  EXPECT_EQ(counts.at(""), 18);
+  const Names own = b.OwnEquations("");
+  EXPECT_EQ(std::count(own.begin(), own.end(), "EQ_Eqn13 11"), 0);
+  EXPECT_EQ(b.OwnEquations("IRXNMODEL"), (Names{"EQ_Eqn1 1", "EQ_Eqn2 2", "EQ_Eqn2 2", "EQ_Eqn2 2", "EQ_Eqn5 3",
+                                                "EQ_Eqn6 3"}));
+  for (const std::string& problem : host::NumericProblems(*b.session)) ADD_FAILURE() << problem;
 }
 
 }  // namespace
