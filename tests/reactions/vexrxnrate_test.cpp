@@ -11,6 +11,17 @@
 #include "reactions/vexrxnrate.h"
 #include "host/checks.h"
 #include "tests/reactions/held_in_set.h"
+#include "tests/support/adopt.h"
+
+// A model of the tests' own holding two rate blocks.
+#define QV_TWO_BLOCKS_MEMBERS(M)          \
+  M(MEMBER, EQ_VEXRXNRATE, B1, nullptr) \
+  M(MEMBER, EQ_VEXRXNRATE, B2, nullptr)
+
+class TwoBlocks : public qv::Generated<TwoBlocks, EQ_GENERICMODEL> {
+  QV_CONTAINER(TwoBlocks, QV_TWO_BLOCKS_MEMBERS)
+};
+QV_CONTAINER_DEFINITIONS(TwoBlocks, "Model TWOBLOCKS", QV_TWO_BLOCKS_MEMBERS)
 
 namespace {
 
@@ -288,6 +299,75 @@ TEST(RateBlockOnSetT, WithoutHeatsOfReaction) {
   EXPECT_EQ(b.OwnEquations("IRXNMODEL"), (Names{"EQ_Eqn1 1", "EQ_Eqn2 2", "EQ_Eqn2 2", "EQ_Eqn2 2", "EQ_Eqn5 3",
                                                 "EQ_Eqn6 3"}));
   for (const std::string& problem : host::NumericProblems(*b.session)) ADD_FAILURE() << problem;
+}
+
+// Two blocks on set X; the second then named Y. Each set is filled and
+// driven in a session of its own, then registered in the model's.
+struct TwoOnSets {
+  host::ModelLibrary library;
+  host::Session xSession, ySession;
+  host::Session session;
+  EQ_VEXRXNCFG* x = nullptr;
+  EQ_VEXRXNCFG* y = nullptr;
+  bool ok = true;
+
+  EQ_VEXRXNCFG* Registered(host::Session& own, const char* name) {
+    if (!own.Create(library, "VEXRXNCFG")) return nullptr;
+    auto* set = dynamic_cast<EQ_VEXRXNCFG*>(own.root());
+    ok = SetT().Fill(own, {"A", "B", "C"}) && own.Drive() && ok;
+    set->SetPlace(nullptr, name);
+    session.recorder().AddStructure(name, set);
+    return set;
+  }
+  TwoOnSets() {
+    x = Registered(xSession, "X");
+    y = Registered(ySession, "Y");
+    testsupport::AdoptNew<TwoBlocks>(session, "HOLDER");
+    ok = ok && x != nullptr && y != nullptr && session.SetComponents("", {"A", "B", "C"}) &&
+         session.Set("B1.IRXNCFG", "X") && session.Set("B2.IRXNCFG", "X") && session.Drive();
+  }
+  // The set named by every reference to a reaction set below `block`.
+  std::map<std::string, std::string> Named(const std::string& block) const {
+    std::map<std::string, std::string> named;
+    for (const host::Report::Member& m : host::MakeReport(session).members)
+      if (m.path.rfind(block + ".", 0) == 0 && m.kind == "structure" && m.path.size() > 8 &&
+          m.path.compare(m.path.size() - 8, 8, ".IRXNCFG") == 0)
+        named[m.path] = m.value.value_or("-");
+    return named;
+  }
+};
+
+TEST(RateBlocksSideBySide, RenamingOnesSetMovesEveryModelBelowItAlone) {
+  TwoOnSets t;
+  ASSERT_TRUE(t.ok) << testing::PrintToString(t.session.recorder().errors);
+  const std::map<std::string, std::string> before = t.Named("B2");
+  // The block, its configuration model and heat-of-reaction model, its
+  // reaction model, its concentration link, its dispatchers and rate laws.
+  for (const char* path : {"B2.IRXNCFG", "B2.IRXNCFGMODEL(1).IRXNCFG", "B2.IRXNCFGMODEL(1).CALCDHRXN(1).IRXNCFG",
+                           "B2.IRXNMODEL.IRXNCFG", "B2.IRXNMODEL.IDRVFORCE.IRXNCFG",
+                           "B2.IRXNMODEL.CLSDIST(3).IRXNCFG", "B2.IRXNMODEL.RXNDIST(\"R1\").IRXNCFG",
+                           "B2.IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1).IRXNCFG"}) {
+    ASSERT_EQ(before.count(path), 1u) << path << testing::PrintToString(before);
+    EXPECT_EQ(before.at(path), "\"X\"") << path;
+  }
+  ASSERT_TRUE(t.session.Set("B2.IRXNCFG", "Y") && t.session.Drive())
+      << testing::PrintToString(t.session.recorder().errors);
+  EXPECT_EQ(t.session.recorder().warnings, Names{});
+  std::map<std::string, std::string> moved = before;
+  for (auto& [path, value] : moved) value = "\"Y\"";
+  EXPECT_EQ(t.Named("B2"), moved);
+  std::map<std::string, std::string> stayed;
+  for (const auto& [path, value] : t.Named("B1")) stayed[path] = value;
+  std::map<std::string, std::string> onX;
+  for (const auto& [path, value] : before) onX["B1" + path.substr(2)] = "\"X\"";
+  EXPECT_EQ(stayed, onX);
+  // X keeps its name, and both blocks reach their own set.
+  EXPECT_EQ(t.x->Name(), "X");
+  EXPECT_EQ(t.y->Name(), "Y");
+  auto* holder = dynamic_cast<TwoBlocks*>(t.session.root());
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(&*holder->B1.IRXNMODEL.IRXNCFG, static_cast<EQ_VEXRXNBASECFG*>(t.x));
+  EXPECT_EQ(&*holder->B2.IRXNMODEL.IRXNCFG, static_cast<EQ_VEXRXNBASECFG*>(t.y));
 }
 
 }  // namespace
