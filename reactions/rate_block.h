@@ -46,7 +46,8 @@ void RateBlockEquations(Block& b, EquationWalk& eq, const RateBlockCalls& calls,
   eq.equation(4, "EQ_Eqn5", reactions().T - b.T);
   eq.equation(5, "EQ_Eqn6", reactions().P - b.P);
   EQ_VEXRXNBASECFG& held = *reactions().IRXNCFG;
-  eq.forEach(eq.read(held.ACTIVEPHASE), [&](const char* ph) { eq.equation(6, "EQ_Eqn7", -1.0 + reactions().HOLDUP(ph)); });
+  eq.forEach(eq.read(held.ACTIVEPHASE),
+             [&](const char* ph) { eq.equation(6, "EQ_Eqn7", -1.0 + reactions().HOLDUP(ph)); });
   const std::string phase = eq.read(b.PHASE);
   const auto density = [&](auto& p) {
     p.Argument(b.T);
@@ -55,11 +56,11 @@ void RateBlockEquations(Block& b, EquationWalk& eq, const RateBlockCalls& calls,
     p.Argument(b.RHO);
   };
   if (ElementInSet(phase.c_str(), SUValue::ParseSetText("Liquid\"Liquid1\"Liquid2\"")))
-    ProcedureCall<EQProc_PDENS_MOL_LIQ>(eq, 7, "EQ_Eqn8", calls.liquidDensity, 0,
-                                        [&](EQProc_PDENS_MOL_LIQ& p) { density(p); }, &b.ComponentList());
+    ProcedureCall<EQProc_PDENS_MOL_LIQ>(
+        eq, 7, "EQ_Eqn8", calls.liquidDensity, 0, [&](EQProc_PDENS_MOL_LIQ& p) { density(p); }, &b.ComponentList());
   else if (TextIs(phase.c_str(), "Vapor"))
-    ProcedureCall<EQProc_PDENS_MOL_VAP>(eq, 7, "EQ_Eqn9", calls.vapourDensity, 0,
-                                        [&](EQProc_PDENS_MOL_VAP& p) { density(p); }, &b.ComponentList());
+    ProcedureCall<EQProc_PDENS_MOL_VAP>(
+        eq, 7, "EQ_Eqn9", calls.vapourDensity, 0, [&](EQProc_PDENS_MOL_VAP& p) { density(p); }, &b.ComponentList());
   const char* ph = phase.c_str();
   eq.forEach(components, [&](const char* c) { eq.equation(8, "EQ_Eqn10", reactions().Z(ph, c) - b.Z(c)); });
   eq.equation(9, "EQ_Eqn11", reactions().RHO(ph) - b.RHO);

@@ -213,7 +213,8 @@ TEST(ShowRateBlock, TheReadmesReactionSetAtWork) {
       " --set T1.NCONCTYPE=1 --set \"T1.ACTIVECONCTYPE(1,1)=Vapor\" --set \"T1.ACTIVECONCTYPE(1,2)=Molarity\""
       " --set \"T1.RXNCONCTYPE(\\\"R1\\\")=1\" --set \"T1.RXNPARAM(\\\"R1\\\").PHASE=Vapor\""
       " --set \"T1.RXNPARAM(\\\"R1\\\").REACTANTS=A,B\" --set \"T1.RXNPARAM(\\\"R1\\\").PRODUCTS=C\""
-      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"A\\\").ACTIVERXN=R1\" --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"B\\\").ACTIVERXN=R1\""
+      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"A\\\").ACTIVERXN=R1\" --set "
+      "\"T1.CSTOICH(\\\"Vapor\\\",\\\"B\\\").ACTIVERXN=R1\""
       " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"C\\\").ACTIVERXN=R1\""
       " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"A\\\").COEF(\\\"R1\\\")=-1\""
       " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"B\\\").COEF(\\\"R1\\\")=-1\""
@@ -226,12 +227,12 @@ TEST(ShowRateBlock, TheReadmesReactionSetAtWork) {
   for (const testjson::Value& c : report["containers"].items)
     if (c["localEqnCount"].number != 0) counts.emplace_back(c["path"].text, c["localEqnCount"].number);
   EXPECT_EQ(counts, (std::vector<std::pair<std::string, double>>{{"", 19},
-                                                                  {"IRXNCFGMODEL(1)", 1},
-                                                                  {"IRXNCFGMODEL(1).CALCDHRXN(1)", 14},
-                                                                  {"IRXNMODEL", 6},
-                                                                  {"IRXNMODEL.DRVFORCE(1)", 3},
-                                                                  {"IRXNMODEL.IDRVFORCE", 5},
-                                                                  {"IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1)", 6}}));
+                                                                 {"IRXNCFGMODEL(1)", 1},
+                                                                 {"IRXNCFGMODEL(1).CALCDHRXN(1)", 14},
+                                                                 {"IRXNMODEL", 6},
+                                                                 {"IRXNMODEL.DRVFORCE(1)", 3},
+                                                                 {"IRXNMODEL.IDRVFORCE", 5},
+                                                                 {"IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1)", 6}}));
   EXPECT_EQ(report["counts"]["equations"].number, 54);
   EXPECT_TRUE(report["errors"].items.empty()) << out.text;
 }

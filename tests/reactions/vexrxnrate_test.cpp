@@ -1,6 +1,8 @@
 // The reactor-facing rate block on set U (components A, B and C, two
 // power-law reactions in the vapour): its rows, its equations per option
 // with their counts, groups, tokens and calls, and a phase its set lacks.
+#include "reactions/vexrxnrate.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "reactions/vexrxnrate.h"
 #include "host/checks.h"
 #include "tests/reactions/held_in_set.h"
 #include "tests/support/adopt.h"
 
 // A model of the tests' own holding two rate blocks.
-#define QV_TWO_BLOCKS_MEMBERS(M)          \
+#define QV_TWO_BLOCKS_MEMBERS(M)        \
   M(MEMBER, EQ_VEXRXNRATE, B1, nullptr) \
   M(MEMBER, EQ_VEXRXNRATE, B2, nullptr)
 
@@ -26,8 +27,8 @@ QV_CONTAINER_DEFINITIONS(TwoBlocks, "Model TWOBLOCKS", QV_TWO_BLOCKS_MEMBERS)
 namespace {
 
 using reactiontests::ReactionSet;
-using reactiontests::SetT;
 using reactiontests::Sets;
+using reactiontests::SetT;
 using Names = std::vector<std::string>;
 
 // Set U: R1 and R2, each A + B -> C in the vapour, of the one power-law
@@ -78,9 +79,15 @@ Names Join(std::initializer_list<Names> parts) {
 // The default list with three components and two reactions, as
 // "name group"; `catalyst` adds G+3, `heats` G+11, `density` names G+7.
 Names Defaults(bool catalyst = false, bool heats = true, const std::string& density = "EQ_Eqn9") {
-  return Join({Repeat("EQ_Eqn1 1", 3), Repeat("EQ_Eqn2 2", 3), catalyst ? Names{"EQ_Eqn3 3", "EQ_Eqn4 3"} : Names{},
-               {"EQ_Eqn5 4", "EQ_Eqn6 5", "EQ_Eqn7 6", density + " 7"}, Repeat("EQ_Eqn10 8", 3), {"EQ_Eqn11 9"},
-               Repeat("EQ_Eqn12 10", 3), heats ? Repeat("EQ_Eqn13 11", 2) : Names{}, {"EQ_Eqn14 12"}});
+  return Join({Repeat("EQ_Eqn1 1", 3),
+               Repeat("EQ_Eqn2 2", 3),
+               catalyst ? Names{"EQ_Eqn3 3", "EQ_Eqn4 3"} : Names{},
+               {"EQ_Eqn5 4", "EQ_Eqn6 5", "EQ_Eqn7 6", density + " 7"},
+               Repeat("EQ_Eqn10 8", 3),
+               {"EQ_Eqn11 9"},
+               Repeat("EQ_Eqn12 10", 3),
+               heats ? Repeat("EQ_Eqn13 11", 2) : Names{},
+               {"EQ_Eqn14 12"}});
 }
 
 struct Case {
@@ -110,20 +117,24 @@ TEST_P(RateBlockEquations, OwnListCountsAndNonZeros) {
 
 INSTANTIATE_TEST_SUITE_P(
     SetU, RateBlockEquations,
-    testing::Values(Case{"Defaults", SetU(), {}, {"A", "B", "C"}, Defaults(), 40},
-                    Case{"SolidCatalyst", SetU(), {{"SOLIDCATALYSTPRESENT", "yes"}}, {"A", "B", "C"}, Defaults(true), 44},
-                    Case{"NoHeatsOfReaction", SetU().Set("CALCHEATOFREACTION", "No"), {}, {"A", "B", "C"},
-                         Defaults(false, false), 36},
-                    Case{"Liquid1", SetU("Liquid1"), {{"PHASE", "Liquid1"}}, {"A", "B", "C"},
-                         Defaults(false, true, "EQ_Eqn8"), 40},
-                    Case{"VaporInLowerCase", SetU(), {{"PHASE", "vapor"}}, {"A", "B", "C"}, Defaults(), 40},
-                    Case{"NoComponents",
-                         SetU("Vapor", false),
-                         {},
-                         {},
-                         {"EQ_Eqn5 4", "EQ_Eqn6 5", "EQ_Eqn7 6", "EQ_Eqn9 7", "EQ_Eqn11 9", "EQ_Eqn13 11", "EQ_Eqn13 11",
-                          "EQ_Eqn14 12"},
-                         16}),
+    testing::Values(
+        Case{"Defaults", SetU(), {}, {"A", "B", "C"}, Defaults(), 40},
+        Case{"SolidCatalyst", SetU(), {{"SOLIDCATALYSTPRESENT", "yes"}}, {"A", "B", "C"}, Defaults(true), 44},
+        Case{"NoHeatsOfReaction",
+             SetU().Set("CALCHEATOFREACTION", "No"),
+             {},
+             {"A", "B", "C"},
+             Defaults(false, false),
+             36},
+        Case{"Liquid1", SetU("Liquid1"), {{"PHASE", "Liquid1"}}, {"A", "B", "C"}, Defaults(false, true, "EQ_Eqn8"), 40},
+        Case{"VaporInLowerCase", SetU(), {{"PHASE", "vapor"}}, {"A", "B", "C"}, Defaults(), 40},
+        Case{"NoComponents",
+             SetU("Vapor", false),
+             {},
+             {},
+             {"EQ_Eqn5 4", "EQ_Eqn6 5", "EQ_Eqn7 6", "EQ_Eqn9 7", "EQ_Eqn11 9", "EQ_Eqn13 11", "EQ_Eqn13 11",
+              "EQ_Eqn14 12"},
+             16}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(RateBlockAssignments, PointBothHeldModelsAtTheSet) {
@@ -142,12 +153,12 @@ TEST(RateBlockEquationTokens, ConnectThePhasesEntries) {
   ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
   EXPECT_EQ(b.OwnTokens("", "EQ_Eqn7"), (Names{"op:19", "real:-1.0", "var:IRXNMODEL.HOLDUP(\"Vapor\")"}));
   EXPECT_EQ(b.OwnTokens("", "EQ_Eqn10"), (Names{"op:20", "var:IRXNMODEL.Z(\"Vapor\", \"A\")", "var:Z(\"A\")"}));
-  EXPECT_EQ(b.OwnTokens("", "EQ_Eqn12"), (Names{"op:20", "var:RATE(\"A\")", "var:IRXNMODEL.COMPRATE(\"Vapor\", \"A\")"}));
+  EXPECT_EQ(b.OwnTokens("", "EQ_Eqn12"),
+            (Names{"op:20", "var:RATE(\"A\")", "var:IRXNMODEL.COMPRATE(\"Vapor\", \"A\")"}));
   EXPECT_EQ(b.OwnTokens("", "EQ_Eqn13"),
             (Names{"op:20", "var:DHRXNREF(\"R1\")", "var:IRXNCFGMODEL(1).DHRXNREF(\"R1\")"}));
   EXPECT_EQ(b.OwnTokens("", "EQ_Eqn14"), (Names{"op:20", "var:QRXNCORR", "var:IRXNMODEL.QRXNCORRPHASE(\"Vapor\")"}));
-  EXPECT_EQ(b.OwnTokens("", "EQ_Eqn2", 2),
-            (Names{"op:20", "var:IRXNCFGMODEL(1).MWS(\"C\")", "var:MWS(\"C\")"}));
+  EXPECT_EQ(b.OwnTokens("", "EQ_Eqn2", 2), (Names{"op:20", "var:IRXNCFGMODEL(1).MWS(\"C\")", "var:MWS(\"C\")"}));
   EXPECT_EQ(b.OwnTokens("", "EQ_Eqn11"), (Names{"op:20", "var:IRXNMODEL.RHO(\"Vapor\")", "var:RHO"}));
 }
 
@@ -204,11 +215,12 @@ TEST(RateBlockBadInput, PhaseOutsideTheSetsPhasesIsWarnedAbout) {
   Block b(SetU(), {{"PHASE", "Liquid"}});
   ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
   const Names& warnings = b.report().warnings;
-  for (const std::string entry : {"array Z has element (\"Liquid\", \"A\")", "array RHO has element (\"Liquid\")",
-                                  "array COMPRATE has element (\"Liquid\", \"A\")",
-                                  "array QRXNCORRPHASE has element (\"Liquid\")"}) {
+  for (const std::string entry :
+       {"array Z has element (\"Liquid\", \"A\")", "array RHO has element (\"Liquid\")",
+        "array COMPRATE has element (\"Liquid\", \"A\")", "array QRXNCORRPHASE has element (\"Liquid\")"}) {
     bool found = false;
-    for (const std::string& w : warnings) found = found || (w.find("IRXNMODEL") != std::string::npos && w.find(entry) != std::string::npos);
+    for (const std::string& w : warnings)
+      found = found || (w.find("IRXNMODEL") != std::string::npos && w.find(entry) != std::string::npos);
     EXPECT_TRUE(found) << entry << testing::PrintToString(warnings);
   }
   EXPECT_EQ(b.OwnEquations(""), Defaults(false, true, "EQ_Eqn8"));
@@ -260,9 +272,9 @@ TEST(RateBlockOnSetT, DrivesEveryModelCleanly) {
   const std::map<std::string, int> counts = Counts(b);
   ExpectFrameworkCounts(counts);
   // Every rate law and the class model of the GLHHW class are in place.
-  for (const char* path : {"IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1)", "IRXNMODEL.RXNDIST(\"R2\").LHHW(1)",
-                           "IRXNMODEL.RXNDIST(\"R3\").GLHHW(1)", "IRXNMODEL.RXNDIST(\"R4\").EQUIL(1)",
-                           "IRXNMODEL.CLSDIST(3).GLHHW(1)"})
+  for (const char* path :
+       {"IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1)", "IRXNMODEL.RXNDIST(\"R2\").LHHW(1)",
+        "IRXNMODEL.RXNDIST(\"R3\").GLHHW(1)", "IRXNMODEL.RXNDIST(\"R4\").EQUIL(1)", "IRXNMODEL.CLSDIST(3).GLHHW(1)"})
     EXPECT_NE(counts.find(path), counts.end()) << path;
   // The total is the sum of the containers' own counts.
   int sum = 0;
@@ -296,8 +308,8 @@ TEST(RateBlockOnSetT, WithoutHeatsOfReaction) {
   EXPECT_EQ(counts.at(""), 18);
   const Names own = b.OwnEquations("");
   EXPECT_EQ(std::count(own.begin(), own.end(), "EQ_Eqn13 11"), 0);
-  EXPECT_EQ(b.OwnEquations("IRXNMODEL"), (Names{"EQ_Eqn1 1", "EQ_Eqn2 2", "EQ_Eqn2 2", "EQ_Eqn2 2", "EQ_Eqn5 3",
-                                                "EQ_Eqn6 3"}));
+  EXPECT_EQ(b.OwnEquations("IRXNMODEL"),
+            (Names{"EQ_Eqn1 1", "EQ_Eqn2 2", "EQ_Eqn2 2", "EQ_Eqn2 2", "EQ_Eqn5 3", "EQ_Eqn6 3"}));
   for (const std::string& problem : host::NumericProblems(*b.session)) ADD_FAILURE() << problem;
 }
 
@@ -343,10 +355,10 @@ TEST(RateBlocksSideBySide, RenamingOnesSetMovesEveryModelBelowItAlone) {
   const std::map<std::string, std::string> before = t.Named("B2");
   // The block, its configuration model and heat-of-reaction model, its
   // reaction model, its concentration link, its dispatchers and rate laws.
-  for (const char* path : {"B2.IRXNCFG", "B2.IRXNCFGMODEL(1).IRXNCFG", "B2.IRXNCFGMODEL(1).CALCDHRXN(1).IRXNCFG",
-                           "B2.IRXNMODEL.IRXNCFG", "B2.IRXNMODEL.IDRVFORCE.IRXNCFG",
-                           "B2.IRXNMODEL.CLSDIST(3).IRXNCFG", "B2.IRXNMODEL.RXNDIST(\"R1\").IRXNCFG",
-                           "B2.IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1).IRXNCFG"}) {
+  for (const char* path :
+       {"B2.IRXNCFG", "B2.IRXNCFGMODEL(1).IRXNCFG", "B2.IRXNCFGMODEL(1).CALCDHRXN(1).IRXNCFG", "B2.IRXNMODEL.IRXNCFG",
+        "B2.IRXNMODEL.IDRVFORCE.IRXNCFG", "B2.IRXNMODEL.CLSDIST(3).IRXNCFG", "B2.IRXNMODEL.RXNDIST(\"R1\").IRXNCFG",
+        "B2.IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1).IRXNCFG"}) {
     ASSERT_EQ(before.count(path), 1u) << path << testing::PrintToString(before);
     EXPECT_EQ(before.at(path), "\"X\"") << path;
   }
