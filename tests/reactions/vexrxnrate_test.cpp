@@ -113,6 +113,8 @@ TEST_P(RateBlockEquations, OwnListCountsAndNonZeros) {
   EXPECT_EQ(b.OwnEquations(""), c.equations);
   EXPECT_EQ(Own(b).localEqnCount, static_cast<int>(c.equations.size()));
   EXPECT_EQ(Own(b).patternLength, c.nonZeros);
+  // Both passes emit the same list, the calls with the same arguments.
+  for (const std::string& problem : host::PassProblems(*b.session)) ADD_FAILURE() << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(
