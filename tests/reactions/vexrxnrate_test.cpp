@@ -113,7 +113,7 @@ TEST_P(RateBlockEquations, OwnListCountsAndNonZeros) {
   EXPECT_EQ(b.OwnEquations(""), c.equations);
   EXPECT_EQ(Own(b).localEqnCount, static_cast<int>(c.equations.size()));
   EXPECT_EQ(Own(b).patternLength, c.nonZeros);
-  // Both passes emit the same list, the calls with the same arguments.
+  // Both passes agree on counts, non-zeros and incidence.
   for (const std::string& problem : host::PassProblems(*b.session)) ADD_FAILURE() << problem;
 }
 
