@@ -46,6 +46,7 @@
 #include "reactions/vexrxncfgmodel.h"
 #include "reactions/vexrxndistunion.h"
 #include "reactions/vexrxnmodel.h"
+#include "reactions/vexrxnrate.h"
 #include "control/signalselector.h"
 #include "control/sensor.h"
 #include "control/onoffcontrol.h"

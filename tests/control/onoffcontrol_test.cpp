@@ -352,7 +352,7 @@ TEST(OnOffControl, RunModeOperatingModeAndDeadBandSelectTheEquations) {
 TEST(OnOffControl, ShowGivesBranchesAndConnectionMarks) {
   const testsupport::Output out = testsupport::Quorvel("show ONOFFCONTROL --connect-output OP --connect PV --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  const testjson::Value report = testjson::Parse(out.text);
+  const testjson::Value report = testjson::Parse(out.out);
   BranchRows branches;
   for (const testjson::Value& e : report["equations"].items) {
     const std::string name = e["name"].text;

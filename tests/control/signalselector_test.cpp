@@ -124,7 +124,7 @@ TEST(SignalSelector, SigmaAddsTheContributionsOfTheSignals) {
 TEST(SignalSelector, ShowGivesScriptEquationsConditionsAndNoWarning) {
   const testsupport::Output out = testsupport::Quorvel("show SIGNALSELECTOR --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  const testjson::Value report = testjson::Parse(out.text);
+  const testjson::Value report = testjson::Parse(out.out);
   const testjson::Value& script = report["script"];
   EXPECT_EQ(script["name"].text, "Initialize");
   EXPECT_EQ(script["length"].number, 321);

@@ -22,7 +22,7 @@ std::vector<std::string> Strings(const testjson::Value& list) {
 TEST(QuorvelShow, WorkStreamAsJson) {
   Output out = Quorvel("show WORKSTREAM --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  testjson::Value report = testjson::Parse(out.text);
+  testjson::Value report = testjson::Parse(out.out);
   EXPECT_EQ(report["schemaVersion"].number, 2);
   EXPECT_EQ(report["type"].text, "WORKSTREAM");
   EXPECT_EQ(report["identity"].text, "Model WORKSTREAM\tV7.3");
@@ -120,7 +120,7 @@ TEST(QuorvelShow, WorkStreamAsJson) {
 TEST(QuorvelShow, ConnectedInputChoosesTheOtherBranch) {
   Output out = Quorvel("show WORKSTREAM --connect IN_WS --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  testjson::Value report = testjson::Parse(out.text);
+  testjson::Value report = testjson::Parse(out.out);
   const testjson::Value& a = report["assignments"];
   ASSERT_EQ(a.size(), 3u);
   EXPECT_EQ(a[1]["number"].number, 4);
@@ -131,7 +131,7 @@ TEST(QuorvelShow, ConnectedInputChoosesTheOtherBranch) {
 TEST(QuorvelShow, TheUsersValueBeatsTheModelsStatement) {
   Output out = Quorvel("show WORKSTREAM --set SPEED=1500 --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  testjson::Value report = testjson::Parse(out.text);
+  testjson::Value report = testjson::Parse(out.out);
   const testjson::Value& first = report["assignments"][0];
   EXPECT_EQ(first["target"].text, "SPEED");
   EXPECT_EQ(first["value"].text, "3600");
@@ -149,7 +149,7 @@ TEST(QuorvelShow, EvaluateGivesEachResidualAtTheCurrentValues) {
   // W and IN_WS.SPEED keep their defaults 10 and 5000.
   Output out = Quorvel("show WORKSTREAM --evaluate --set SPEED=3000 --set IN_WS.W=4 --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  const testjson::Value report = testjson::Parse(out.text);
+  const testjson::Value report = testjson::Parse(out.out);
   const testjson::Value& equations = report["equations"];
   ASSERT_EQ(equations.size(), 4u);
   const double values[] = {10.0 - 4.0, 10.0 - 10.0, 3000.0 - 5000.0, 5000.0 - 3000.0};
@@ -169,7 +169,7 @@ TEST(QuorvelShow, EvaluateGivesEachResidualAtTheCurrentValues) {
 TEST(QuorvelShow, ComponentListsOfTheirOwnAreReported) {
   Output out = Quorvel("show WORKSTREAM --components A,B --option Polymer=PE,PP --components IN_WS=C --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  testjson::Value report = testjson::Parse(out.text);
+  testjson::Value report = testjson::Parse(out.out);
   const testjson::Value& lists = report["componentLists"];
   // OUT_WS follows the model's list and is not shown on its own.
   ASSERT_EQ(lists.size(), 2u);
@@ -193,7 +193,7 @@ TEST(QuorvelShow, ComponentListsOfTheirOwnAreReported) {
 TEST(QuorvelShow, PortsAreCreatedFromTheListOfPortTypes) {
   Output out = Quorvel("show materialportrprev --components A,B --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  testjson::Value report = testjson::Parse(out.text);
+  testjson::Value report = testjson::Parse(out.out);
   EXPECT_EQ(report["type"].text, "MATERIALPORTRPREV");
   EXPECT_EQ(report["identity"].text, "Port MATERIALPORTRPREV\tV7.3");
   // The port's own members, its array elements aside.

@@ -285,7 +285,7 @@ TEST(PropsBubDew, ShowWithoutComponentsKeepsTheKValueCallsIdentity) {
 
     const testsupport::Output json = testsupport::Quorvel(std::string("show ") + c.type + " --json");
     ASSERT_EQ(json.status, 0) << json.text;
-    const testjson::Value report = testjson::Parse(json.text);
+    const testjson::Value report = testjson::Parse(json.out);
     const testjson::Value* kValues = nullptr;
     for (const testjson::Value& k : report["procedureCalls"].items)
       if (k["label"].text == "Rig_kvalues") kValues = &k;

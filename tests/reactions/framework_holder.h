@@ -25,27 +25,6 @@ class FrameworkHolder : public qv::Generated<FrameworkHolder, EQ_GENERICMODEL> {
 
 namespace reactiontests {
 
-// Set T: components A, B and C; concentration type 1 the vapour's
-// molarities; classes 1 "PowerLaw", 2 "LHHW", 3 "GLHHW" (one subclass) and
-// 4 "Equil", each of concentration type 1; the first `reactions` of R1 to
-// R4, reaction k of class k, each A + B -> C in the vapour of type 1 (with
-// `components` false, of no components at all).
-inline ReactionSet SetT(int reactions = 4, bool components = true) {
-  ReactionSet r = ReactionSet().Class("PowerLaw").Class("LHHW").Class("GLHHW").Class("Equil");
-  for (int k = 1; k <= reactions; ++k) {
-    const std::string name = "R" + std::to_string(k);
-    r.Reaction(name, k).Of(name, "PHASE", "Vapor").Set("RXNCONCTYPE(\"" + name + "\")", "1");
-    if (!components) continue;
-    r.Of(name, "REACTANTS", "A,B")
-        .Of(name, "PRODUCTS", "C")
-        .Coefficient("Vapor", "A", name, "-1")
-        .Coefficient("Vapor", "B", name, "-1")
-        .Coefficient("Vapor", "C", name, "1");
-  }
-  for (int c = 1; c <= 4; ++c) r.Set("CLSCONCTYPE(" + std::to_string(c) + ")", "1");
-  return r.Set("NCONCTYPE", "1").Set("ACTIVECONCTYPE(1, 1)", "Vapor").Set("ACTIVECONCTYPE(1, 2)", "Molarity");
-}
-
 // The holder as "HOLDER" on the set RS1; `held` is the path whose rows are
 // read ("IRXNMODEL.RXNDIST(\"R1\")").
 struct InFramework : HeldInSet<FrameworkHolder> {

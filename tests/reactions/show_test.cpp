@@ -25,7 +25,7 @@ const testjson::Value* Row(const testjson::Value& members, const std::string& pa
 TEST(ShowReactionBlock, AValueHeldForATermTheDriveMakesIsSetAndShown) {
   Output out = Quorvel("show LHHWRXNPARAM --set NADSTERM=2 --set \"ADSPARAM(2).ACTIVECOMPS=A,B\" --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  testjson::Value report = testjson::Parse(out.text);
+  testjson::Value report = testjson::Parse(out.out);
   const testjson::Value& members = report["members"];
 
   const testjson::Value* b = Row(members, "ADSPARAM(2).EXPONENT(\"B\")");
@@ -102,7 +102,7 @@ TEST(ShowReactionSet, SetsOfTwoAndThreeReactionsDriveWithoutWarnings) {
     SCOPED_TRACE(arguments);
     Output out = Quorvel(arguments);
     ASSERT_EQ(out.status, 0) << out.text;
-    testjson::Value report = testjson::Parse(out.text);
+    testjson::Value report = testjson::Parse(out.out);
     const testjson::Value& members = report["members"];
     // The blocks the unions made are there, with their coefficients.
     ASSERT_NE(Row(members, "RXNPARAM(\"R1\").LHHW(1).KADSCOEF(1, 4)"), nullptr) << out.text;
@@ -162,7 +162,7 @@ TEST(ShowReactionSet, TwoReactionsWithTheirDerivedValues) {
       "--set \"RXNPARAM(R1).PRODUCTS=B\" --set \"RXNPARAM(R2).PHASE=Liquid\" "
       "--set \"RXNPARAM(R2).LHHW(1).ADSPARAM(1).ACTIVECOMPS=C\" --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  testjson::Value report = testjson::Parse(out.text);
+  testjson::Value report = testjson::Parse(out.out);
   EXPECT_TRUE(report["errors"].items.empty()) << out.text;
   const testjson::Value& members = report["members"];
   const std::vector<std::pair<std::string, std::string>> expected = {
@@ -201,6 +201,57 @@ TEST(ShowReactionSet, TwoReactionsWithTheirDerivedValues) {
   EXPECT_NE(Row(members, "RXNPARAM(\"R1\").POWERLAW(1)"), nullptr);
   EXPECT_EQ(Row(members, "RXNPARAM(\"R1\").LHHW(1)"), nullptr);
   EXPECT_NE(Row(members, "RXNPARAM(\"R2\").LHHW(1)"), nullptr);
+}
+
+// The README's example: a one-reaction power-law set at work through the
+// reactor-facing rate block. Counts by hand: the block 4 x 3 + 1 + 5 + 1,
+// the configuration model 1, its heat-of-reaction model 14, the reaction
+// model 6, the concentration model 3 and its link 5, the power law 6.
+TEST(ShowRateBlock, TheReadmesReactionSetAtWork) {
+  const std::string set =
+      " --set T1.RXNSET=R1 --set T1.NCLS=1 --set \"T1.ACTIVECLS(1)=PowerLaw\" --set \"T1.RXNLIST(1)=R1\""
+      " --set \"T1.RXNCLS(\\\"R1\\\",1)=1\" --set \"T1.RXNCLS(\\\"R1\\\",2)=1\" --set \"T1.CLSCONCTYPE(1)=1\""
+      " --set T1.NCONCTYPE=1 --set \"T1.ACTIVECONCTYPE(1,1)=Vapor\" --set \"T1.ACTIVECONCTYPE(1,2)=Molarity\""
+      " --set \"T1.RXNCONCTYPE(\\\"R1\\\")=1\" --set \"T1.RXNPARAM(\\\"R1\\\").PHASE=Vapor\""
+      " --set \"T1.RXNPARAM(\\\"R1\\\").REACTANTS=A,B\" --set \"T1.RXNPARAM(\\\"R1\\\").PRODUCTS=C\""
+      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"A\\\").ACTIVERXN=R1\" --set "
+      "\"T1.CSTOICH(\\\"Vapor\\\",\\\"B\\\").ACTIVERXN=R1\""
+      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"C\\\").ACTIVERXN=R1\""
+      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"A\\\").COEF(\\\"R1\\\")=-1\""
+      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"B\\\").COEF(\\\"R1\\\")=-1\""
+      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"C\\\").COEF(\\\"R1\\\")=1\"";
+  Output out =
+      Quorvel("show VEXRXNRATE --components A,B,C --structure T1=VEXRXNCFG --set IRXNCFG=T1" + set + " --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  testjson::Value report = testjson::Parse(out.out);
+  std::vector<std::pair<std::string, double>> counts;
+  for (const testjson::Value& c : report["containers"].items)
+    if (c["localEqnCount"].number != 0) counts.emplace_back(c["path"].text, c["localEqnCount"].number);
+  EXPECT_EQ(counts, (std::vector<std::pair<std::string, double>>{{"", 19},
+                                                                 {"IRXNCFGMODEL(1)", 1},
+                                                                 {"IRXNCFGMODEL(1).CALCDHRXN(1)", 14},
+                                                                 {"IRXNMODEL", 6},
+                                                                 {"IRXNMODEL.DRVFORCE(1)", 3},
+                                                                 {"IRXNMODEL.IDRVFORCE", 5},
+                                                                 {"IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1)", 6}}));
+  EXPECT_EQ(report["counts"]["equations"].number, 54);
+  EXPECT_TRUE(report["errors"].items.empty()) << out.text;
+}
+
+// A reaction set the flowsheet does not hold: one warning names the
+// reference and the name, and an empty set stands in.
+TEST(ShowRateBlock, ASetTheFlowsheetLacksIsNamedInOneWarning) {
+  Output out = Quorvel("show VEXRXNRATE --components A,B,C --structure T1=VEXRXNCFG --set IRXNCFG=NOSUCH --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  testjson::Value report = testjson::Parse(out.out);
+  int naming = 0;
+  for (const testjson::Value& w : report["warnings"].items)
+    if (w.text.find("NOSUCH") != std::string::npos) {
+      ++naming;
+      EXPECT_NE(w.text.find("IRXNCFG"), std::string::npos) << w.text;
+    }
+  EXPECT_EQ(naming, 1) << out.text;
+  EXPECT_TRUE(report["errors"].items.empty()) << out.text;
 }
 
 }  // namespace

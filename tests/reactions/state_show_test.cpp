@@ -46,7 +46,7 @@ TEST(ShowReactionState, SizedFromASetNamedOnTheCommandLine) {
   const Output out =
       Quorvel("show VEXRXNBASEMODEL --components A,B,C,D " + SetSArguments() + " --set IRXNCFG=RS --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  const testjson::Value report = testjson::Parse(out.text);
+  const testjson::Value report = testjson::Parse(out.out);
   EXPECT_EQ(Texts(report["warnings"]), Names{});
   EXPECT_EQ(Texts(report["errors"]), Names{});
   EXPECT_EQ(MemberPaths(report, "RATE"), (Names{"RATE", "RATE(\"R1\")", "RATE(\"R2\")"}));
@@ -86,7 +86,7 @@ TEST(ShowReactionState, ANameNoStructureHasIsAWarning) {
 
   const Output unnamed = Quorvel("show VEXRXNBASEMODEL --components A --json");
   ASSERT_EQ(unnamed.status, 0) << unnamed.text;
-  EXPECT_EQ(Texts(testjson::Parse(unnamed.text)["warnings"]), Names{});
+  EXPECT_EQ(Texts(testjson::Parse(unnamed.out)["warnings"]), Names{});
 }
 
 }  // namespace

@@ -509,7 +509,7 @@ TEST(MaterialStreamScript, ReconcileIsTheTwentyLinesAsWrittenAndIsBuiltOnce) {
 TEST(MaterialStreamCommand, ShowListsTheMembersInOrderEachWithWhatItHolds) {
   const testsupport::Output out = testsupport::Quorvel("show MATERIALSTREAM --components A,B,C --json");
   ASSERT_EQ(out.status, 0) << out.text;
-  const testjson::Value report = testjson::Parse(out.text);
+  const testjson::Value report = testjson::Parse(out.out);
   const testjson::Value& members = report["members"];
   Names top;
   int below = 0;

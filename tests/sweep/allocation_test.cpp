@@ -18,15 +18,57 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome CreateAndDrive(host::Session& session, const std::string& type) {
+// The type alone, or with the structures of one of its fixtures.
+Outcome CreateAndDrive(host::Session& session, const std::string& type, const sweep::Fixture* fixture) {
   Outcome out;
-  out.ok = session.Create(sweep::Library(), type);
-  if (out.ok) session.Drive();
-  out.ok = out.ok && sweep::Problems(session, type).empty();
+  sweep::Combination alone;
+  alone.fixture = fixture;
+  std::string refusal;
+  out.ok = sweep::Apply(session, type, alone, refusal) && sweep::Problems(session, type).empty();
   out.equations = session.equationCount();
   out.nonZeros = session.nonZeros();
   out.tokens = session.recorder().tokens.size();
   return out;
+}
+
+// Drives the type (with the fixture) while the heap refuses each of its
+// allocations in turn.
+void RefuseEachAllocation(const std::string& type, const sweep::Fixture* fixture) {
+  const std::string what = type + (fixture == nullptr ? "" : " with " + fixture->name);
+  // A first run builds the defaults that live as long as the process.
+  {
+    host::Session warm;
+    ASSERT_TRUE(CreateAndDrive(warm, type, fixture).ok) << sweep::Errors(warm);
+  }
+  const zrk::AllocatorCounters before = zrk::CurrentAllocatorCounters();
+  Outcome clean;
+  {
+    host::Session session;
+    clean = CreateAndDrive(session, type, fixture);
+  }
+  const long long n = zrk::CurrentAllocatorCounters().allocations - before.allocations;
+  ASSERT_TRUE(clean.ok) << what;
+  ASSERT_GT(n, 0);
+
+  for (long long k = 1; k <= n; ++k) {
+    const long long live = zrk::CurrentAllocatorCounters().live();
+    const long long refusals = zrk::CurrentAllocatorCounters().refusals;
+    {
+      host::Session session;
+      zrk::FailNthAllocation(k);
+      const Outcome out = CreateAndDrive(session, type, fixture);
+      zrk::FailNthAllocation(0);
+      const bool refused = zrk::CurrentAllocatorCounters().refusals > refusals;
+      if (!out.ok)
+        EXPECT_FALSE(sweep::ExtraErrors(session, type).empty()) << what << ", allocation " << k << " of " << n
+                                                        << " refused: failed without an error";
+      else
+        EXPECT_EQ(out, clean) << what << ", allocation " << k << " of " << n << (refused ? " refused" : "")
+                              << ": reported success with a different result";
+    }
+    ASSERT_EQ(zrk::CurrentAllocatorCounters().live(), live)
+        << what << ", allocation " << k << " of " << n << " refused: blocks were not given back";
+  }
 }
 
 class EveryTypeAllocations : public ::testing::TestWithParam<std::string> {};
@@ -38,40 +80,8 @@ TEST_P(EveryTypeAllocations, EveryAllocationMayFail) {
   GTEST_SKIP() << "refused allocations inside the runtime DLL are checked on Linux";
 #endif
   const std::string& type = GetParam();
-  // A first run builds the defaults that live as long as the process.
-  {
-    host::Session warm;
-    ASSERT_TRUE(CreateAndDrive(warm, type).ok) << sweep::Errors(warm);
-  }
-  const zrk::AllocatorCounters before = zrk::CurrentAllocatorCounters();
-  Outcome clean;
-  {
-    host::Session session;
-    clean = CreateAndDrive(session, type);
-  }
-  const long long n = zrk::CurrentAllocatorCounters().allocations - before.allocations;
-  ASSERT_TRUE(clean.ok);
-  ASSERT_GT(n, 0);
-
-  for (long long k = 1; k <= n; ++k) {
-    const long long live = zrk::CurrentAllocatorCounters().live();
-    const long long refusals = zrk::CurrentAllocatorCounters().refusals;
-    {
-      host::Session session;
-      zrk::FailNthAllocation(k);
-      const Outcome out = CreateAndDrive(session, type);
-      zrk::FailNthAllocation(0);
-      const bool refused = zrk::CurrentAllocatorCounters().refusals > refusals;
-      if (!out.ok)
-        EXPECT_FALSE(sweep::ExtraErrors(session, type).empty()) << type << ", allocation " << k << " of " << n
-                                                        << " refused: failed without an error";
-      else
-        EXPECT_EQ(out, clean) << type << ", allocation " << k << " of " << n << (refused ? " refused" : "")
-                              << ": reported success with a different result";
-    }
-    ASSERT_EQ(zrk::CurrentAllocatorCounters().live(), live)
-        << type << ", allocation " << k << " of " << n << " refused: blocks were not given back";
-  }
+  RefuseEachAllocation(type, nullptr);
+  for (const sweep::Fixture& f : sweep::Fixtures(type)) RefuseEachAllocation(type, &f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exported, EveryTypeAllocations, ::testing::ValuesIn(sweep::ExportedTypes()),

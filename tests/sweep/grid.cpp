@@ -4,6 +4,7 @@
 
 #include "host/port_types.h"
 #include "runtime/container.h"
+#include "tests/reactions/reaction_set.h"
 
 namespace sweep {
 
@@ -51,6 +52,7 @@ std::string Combination::Describe() const {
   }
   for (const auto& [path, value] : sets) text += (text.empty() ? "" : ", ") + path + "=" + value;
   for (const std::string& port : connects) text += (text.empty() ? "" : ", ") + port + " connected";
+  if (fixture != nullptr) text += (text.empty() ? "" : ", ") + fixture->name;
   return text.empty() ? "defaults" : text;
 }
 
@@ -112,6 +114,31 @@ bool IsUnresolved(const std::string& error, const std::string& reference) {
 
 }  // namespace
 
+namespace {
+
+// Set T of the reaction tests (four reactions, one of each class, of no
+// components, so that any component list takes it) as the flowsheet's
+// structure T1, named by the type's IRXNCFG.
+void NamedSetT(host::Session& session) {
+  session.AddStructure(Library(), "T1", "VEXRXNCFG");
+  for (const auto& [path, value] : reactiontests::SetT(4, false).Values()) session.Set("T1." + path, value);
+  session.Set("IRXNCFG", "T1");
+}
+
+// Type, and the fixtures it is driven with besides alone.
+const std::vector<std::pair<std::string, std::vector<Fixture>>> kFixtures = {
+    {"VEXRXNRATE", {{"set T", NamedSetT}}},
+};
+
+}  // namespace
+
+const std::vector<Fixture>& Fixtures(const std::string& type) {
+  static const std::vector<Fixture> none;
+  for (const auto& [name, fixtures] : kFixtures)
+    if (name == type) return fixtures;
+  return none;
+}
+
 std::vector<std::string> HolderReferences(const std::string& type) {
   for (const auto& [name, references] : kHolderReferences)
     if (name == type) return references;
@@ -147,6 +174,7 @@ Inputs Discover(const std::string& type) {
     return inputs;
   }
   inputs.holdsComponentList = session.root()->HeldComponentList() != nullptr;
+  inputs.fixtures = &Fixtures(type);
   // The same type with the largest list, for valid sets made from it.
   host::Session listed;
   if (inputs.holdsComponentList && sweep::Create(listed, type)) {
@@ -201,6 +229,13 @@ std::vector<Combination> Grid(const Inputs& inputs) {
     }
     grid.push_back({sizes.back(), {{o.path, kOutsideText}}, {}, !o.valid.empty()});
   }
+  if (inputs.fixtures == nullptr) return grid;
+  const size_t alone = grid.size();
+  for (const Fixture& f : *inputs.fixtures)
+    for (size_t k = 0; k < alone; ++k) {
+      grid.push_back(grid[k]);
+      grid.back().fixture = &f;
+    }
   return grid;
 }
 
@@ -210,6 +245,7 @@ bool Apply(host::Session& session, const std::string& type, const Combination& c
     return false;
   }
   if (c.components >= 0) session.SetComponents("", FirstComponents(c.components));
+  if (c.fixture != nullptr) c.fixture->prepare(session);
   for (const std::string& port : c.connects) session.Connect(port);
   for (const auto& [path, value] : c.sets) session.Set(path, value);
   session.Drive();

@@ -5,6 +5,7 @@
 // product, so that it stays small for types with many parameters.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,11 +25,22 @@ std::vector<std::string> PortTypes();
 // port types (ports have no factory).
 bool Create(host::Session& session, const std::string& type);
 
+// Flowsheet structures a type is driven with, registered (and filled) on
+// the session before each of its drives that takes the fixture. A type with
+// fixtures is driven alone as well.
+struct Fixture {
+  std::string name;
+  std::function<void(host::Session&)> prepare;
+};
+// The fixtures of `type` (kFixtures in grid.cpp), none for most types.
+const std::vector<Fixture>& Fixtures(const std::string& type);
+
 struct Combination {
   int components = -1;  // names given to the model's component list; -1: none given
   std::vector<std::pair<std::string, std::string>> sets;  // path, text
   std::vector<std::string> connects;
   bool outsideValidSet = false;  // the one set text lies outside its valid set
+  const Fixture* fixture = nullptr;  // none: the type alone
   std::string Describe() const;
 };
 
@@ -46,16 +58,19 @@ struct Inputs {
   std::vector<Option> options;
   std::vector<std::string> ports;
   bool holdsComponentList = false;
+  const std::vector<Fixture>* fixtures = nullptr;
   std::string error;  // why the type could not be driven with its defaults
 };
 Inputs Discover(const std::string& type);
 
+// The covering, once alone and once with each fixture of the type.
 std::vector<Combination> Grid(const Inputs& inputs);
 
 // A text that no valid set of the library holds.
 inline constexpr const char* kOutsideText = "QV_NOT_A_VALID_TEXT";
 
-// Creates the type, applies the combination and drives it. False with the
+// Creates the type, prepares its fixture, applies the combination and
+// drives it. False with the
 // reason when the type could not even be created.
 bool Apply(host::Session& session, const std::string& type, const Combination& c, std::string& refusal);
 

@@ -1,6 +1,9 @@
 // The grid that the sweep drives each type under.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "host/report.h"
 #include "tests/sweep/grid.h"
 
 namespace {
@@ -41,6 +44,30 @@ TEST(SweepGrid, EachOptionValueOnceAndOneTextOutside) {
                                                 // Any text is valid for a parameter without a valid set.
                                                 "TAG=QV_NOT_A_VALID_TEXT",
                                             }));
+}
+
+// The rate block is driven alone and on set T: the fixture's drive reaches
+// every rate law of the set without an error.
+TEST(SweepGrid, RateBlockAloneAndOnSetT) {
+  const sweep::Inputs inputs = sweep::Discover("VEXRXNRATE");
+  ASSERT_EQ(inputs.error, "");
+  const std::vector<sweep::Combination> grid = sweep::Grid(inputs);
+  ASSERT_EQ(grid.size() % 2, 0u);
+  const size_t alone = grid.size() / 2;
+  for (size_t k = 0; k < alone; ++k) {
+    EXPECT_EQ(grid[k].fixture, nullptr);
+    ASSERT_NE(grid[alone + k].fixture, nullptr);
+    EXPECT_EQ(grid[alone + k].Describe(), grid[k].Describe() + ", set T");
+  }
+  host::Session session;
+  std::string refusal;
+  ASSERT_TRUE(sweep::Apply(session, "VEXRXNRATE", grid[alone], refusal)) << refusal;
+  EXPECT_EQ(sweep::Errors(session), "");
+  std::vector<std::string> containers;
+  for (const host::Report::Container& c : host::MakeReport(session).containers) containers.push_back(c.path);
+  for (const char* path : {"IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1)", "IRXNMODEL.RXNDIST(\"R2\").LHHW(1)",
+                           "IRXNMODEL.RXNDIST(\"R3\").GLHHW(1)", "IRXNMODEL.RXNDIST(\"R4\").EQUIL(1)"})
+    EXPECT_NE(std::find(containers.begin(), containers.end(), path), containers.end()) << path;
 }
 
 }  // namespace

@@ -47,7 +47,13 @@ TEST_P(EveryTypeNumbers, ResidualsAndJacobianAtTheStartValues) {
   defaults.components = inputs.holdsComponentList ? 3 : -1;
   sweep::Combination connected = defaults;
   connected.connects = inputs.ports;
-  for (const sweep::Combination& c : {defaults, connected}) {
+  // And with the defaults on each of its fixtures.
+  std::vector<sweep::Combination> runs = {defaults, connected};
+  for (const sweep::Fixture& f : sweep::Fixtures(type)) {
+    runs.push_back(defaults);
+    runs.back().fixture = &f;
+  }
+  for (const sweep::Combination& c : runs) {
     host::Session session;
     std::string refusal;
     ASSERT_TRUE(sweep::Apply(session, type, c, refusal)) << refusal;
