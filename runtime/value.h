@@ -2,6 +2,7 @@
 // reader.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,9 @@ class ZRK_API SUValue {
   struct Index;
   mutable std::unique_ptr<Index> index_;
   const Index* Indexed() const;
+  // The position of an element of an indexed set, or -1.
+  int IndexedFind(const char* text, uint64_t hash) const;
+  int IndexedFind(int value, uint64_t hash) const;
 };
 
 // A set value as handed to assignments.
