@@ -1,5 +1,6 @@
 #include "runtime/value.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 
@@ -33,7 +34,8 @@ constexpr size_t kIndexedSize = 32;
 // The copy takes the index too: copying it costs less than building it, and
 // set values are copied often (a parameter's value read by value).
 SUValue::SUValue(const SUValue& other)
-    : code_(other.code_),
+    : stamp_(other.stamp_),
+      code_(other.code_),
       integer_(other.integer_),
       real_(other.real_),
       text_(other.text_),
@@ -42,6 +44,7 @@ SUValue::SUValue(const SUValue& other)
       index_(other.index_ != nullptr ? std::make_unique<Index>(*other.index_) : nullptr) {}
 SUValue& SUValue::operator=(const SUValue& other) {
   if (this == &other) return *this;
+  stamp_ = other.stamp_;
   code_ = other.code_;
   integer_ = other.integer_;
   real_ = other.real_;
@@ -57,6 +60,11 @@ SUValue& SUValue::operator=(const SUValue& other) {
   return *this;
 }
 SUValue::~SUValue() = default;
+
+std::uint64_t SUValue::NewStamp() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 int SUValue::IndexedFind(const char* text, uint64_t hash) const {
   return index_->positions.Find(hash, [&](int k) { return CompareCI(texts_[static_cast<size_t>(k)].c_str(), text) == 0; });
@@ -148,6 +156,7 @@ bool SUValue::Contains(int value) const {
 }
 
 SUValue& SUValue::operator+=(const char* text) {
+  Touch();
   if (code_ == kEmpty || code_ == kSet) code_ = kTextSet;
   if (code_ == kTextSet && !Contains(text)) {
     if (index_ != nullptr)
@@ -158,6 +167,7 @@ SUValue& SUValue::operator+=(const char* text) {
 }
 
 SUValue& SUValue::operator+=(int value) {
+  Touch();
   if (code_ == kEmpty || code_ == kSet) code_ = kIntegerSet;
   if (code_ == kIntegerSet && !Contains(value)) {
     if (index_ != nullptr) index_->positions.Insert(zrk::HashInteger(zrk::kHashStart, value), static_cast<int>(integers_.size()));
@@ -167,6 +177,7 @@ SUValue& SUValue::operator+=(int value) {
 }
 
 SUValue& SUValue::operator-=(const char* text) {
+  Touch();
   int k = Find(text);
   if (k >= 0) {
     texts_.erase(texts_.begin() + k);
@@ -176,6 +187,7 @@ SUValue& SUValue::operator-=(const char* text) {
 }
 
 SUValue& SUValue::operator-=(int value) {
+  Touch();
   for (size_t k = 0; k < integers_.size(); ++k)
     if (integers_[k] == value) {
       integers_.erase(integers_.begin() + static_cast<long>(k));
@@ -186,6 +198,7 @@ SUValue& SUValue::operator-=(int value) {
 }
 
 void SUValue::Clear(int) {
+  Touch();
   texts_.clear();
   integers_.clear();
   index_.reset();
@@ -201,6 +214,7 @@ SUValue& SUValue::operator+=(const SUValue& other) {
 
 // One pass over this set's elements, whatever the sizes.
 SUValue& SUValue::operator-=(const SUValue& other) {
+  Touch();
   if (code_ == kTextSet && other.code_ == kTextSet) {
     std::erase_if(texts_, [&](const std::string& t) { return other.Contains(t.c_str()); });
   } else if (code_ == kIntegerSet && other.code_ == kIntegerSet) {
@@ -224,6 +238,7 @@ SUValue SUValue::operator*(const SUValue& other) const {
 }
 
 SUValue& SUValue::operator*=(const SUValue& other) {
+  Touch();
   if (code_ == kTextSet) {
     std::vector<std::string> kept;
     for (std::string& t : texts_)
@@ -240,6 +255,7 @@ SUValue& SUValue::operator*=(const SUValue& other) {
 }
 
 bool SUValue::SameSet(const SUValue& other) const {
+  if (SameState(other)) return true;
   if (SetSize() != other.SetSize()) return false;
   if (code_ == kTextSet) {
     for (const std::string& t : texts_)

@@ -71,6 +71,10 @@ class ZRK_API SUValue {
   SUValue operator*(const SUValue& other) const;  // intersection: left order kept
   SUValue& operator*=(const SUValue& other);      // intersection in place: left order kept
   bool SameSet(const SUValue& other) const;       // equal elements, ignoring case
+  // True only when both are copies of one state, neither changed since: a
+  // check in constant time before a comparison element by element (false
+  // says nothing).
+  bool SameState(const SUValue& other) const { return stamp_ == other.stamp_; }
   // Empties a set, keeping its kind; `flags` is the runtime's, 0.
   void Clear(int flags);
 
@@ -99,6 +103,10 @@ class ZRK_API SUValue {
   static SUValue ParseSetText(const char* text);
 
  private:
+  // Each new state of a value gets a stamp of its own; copies keep it.
+  static std::uint64_t NewStamp();
+  void Touch() { stamp_ = NewStamp(); }
+  std::uint64_t stamp_ = NewStamp();
   unsigned short code_ = kEmpty;
   int integer_ = 0;
   double real_ = 0.0;
