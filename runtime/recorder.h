@@ -11,7 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/position_table.h"
 #include "runtime/round_changes.h"
 #include "runtime/value.h"
 #include "runtime/zrk_api.h"
@@ -290,9 +289,7 @@ class ZRK_API Recorder {
  private:
   std::vector<std::pair<std::string, EQ_Type*>> globals_;
   std::vector<std::pair<std::string, EQ_ModelType*>> structures_;
-  // Operands by id, and ids by the operand's hash.
-  std::vector<const void*> operands_;
-  PositionTable operandIds_;
+  std::unordered_map<const void*, int> operandIds_;
   std::deque<std::string> texts_;
   std::deque<std::string> concatenated_;
   std::vector<IUnknown*> held_;
