@@ -50,7 +50,7 @@ inline Output Quorvel(const std::string& arguments, const std::string& redirect 
   int status = pclose(pipe);
   out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   {
-    std::ifstream err(errFile, std::ios::binary);
+    std::ifstream err(errFile);  // text mode, as the pipe reads standard output
     out.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
   }
   std::error_code ignored;
