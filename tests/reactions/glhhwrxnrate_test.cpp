@@ -329,7 +329,7 @@ const Names kForward = {"RateConstant 1", "ConcU 2", "ConcU 2", "EQ_Eqn7 3", "EQ
 INSTANTIATE_TEST_SUITE_P(
     Options, GlhhwEquations,
     testing::Values(
-        // The Part's ten equations.
+        // The model's ten equations.
         EquationCase{"IrreversibleStandardMolarityPerVolume", R1(), Rows(kForward), 10, 9 + 8 + 6 + 5 + 3 + 10},
         EquationCase{"PowerProcedure", R1().Set("POWMETHOD", "Procedure"),
                      Rows({"RateConstant 1", "ConcU 2", "ConcU 2", "EQ_Eqn8 3", "EQ_Eqn8 3"}), 10, 41},

@@ -337,7 +337,7 @@ TEST(MaterialStreamAssignments, ComponentSetVariants) {
   }
 }
 
-// The order the Part gives: 95 after 77, 71 after 54 and before the ports.
+// The order of the statements: 95 after 77, 71 after 54 and before the ports.
 TEST(MaterialStreamAssignments, ReverseFlowStatementsStandInSourceOrder) {
   Driven run({kABCD, {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}});
   ASSERT_TRUE(run.ok);
