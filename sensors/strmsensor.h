@@ -16,6 +16,22 @@
 #include "properties/props_vapor.h"
 #include "types/component_arrays.h"
 
+// The phase properties that a sensor and a material stream both carry, in
+// their order.
+#define QV_PHASE_PROPERTY_MEMBERS(M)                          \
+  M(MEMBER, EQ_ENTH_MOL_VAP, HV, "Vapor molar enthalpy")      \
+  M(MEMBER, EQ_ENTH_MOL_LIQ, HL, "Liquid molar enthalpy")     \
+  M(MEMBER, EQ_ENTH_MOL_LIQ, HL1, "Liquid 1 molar enthalpy")  \
+  M(MEMBER, EQ_ENTH_MOL_LIQ, HL2, "Liquid 2 molar enthalpy")  \
+  M(MEMBER, EQ_DENS_MOL_VAP, RHOV, "Vapor molar density")     \
+  M(MEMBER, EQ_DENS_MOL_LIQ, RHOL, "Liquid molar density")    \
+  M(MEMBER, EQ_DENS_MOL_LIQ, RHOL1, "Liquid 1 molar density") \
+  M(MEMBER, EQ_DENS_MOL_LIQ, RHOL2, "Liquid 2 molar density") \
+  M(MEMBER, EQ_MOLWEIGHT, MWV, "Vapor molar weight ")         \
+  M(MEMBER, EQ_MOLWEIGHT, MWL, "Liquid molar weight")         \
+  M(MEMBER, EQ_MOLWEIGHT, MWL1, "Liquid 1 molar weight")      \
+  M(MEMBER, EQ_MOLWEIGHT, MWL2, "Liquid 2 molar weight")
+
 // Each sub-model array is declared before its index set and registered
 // after it (OWN).
 #define QV_STRMSENSOR_MEMBERS(M)                                                                                  \
@@ -81,18 +97,7 @@
   M(MEMBER, EQ_DENS_MASS_LIQ, RHOML, "Liquid mass density")                                                       \
   M(MEMBER, EQ_DENS_MASS_LIQ, RHOML1, "Liquid1 mass density")                                                     \
   M(MEMBER, EQ_DENS_MASS_LIQ, RHOML2, "Liquid2 mass density")                                                     \
-  M(MEMBER, EQ_ENTH_MOL_VAP, HV, "Vapor molar enthalpy")                                                          \
-  M(MEMBER, EQ_ENTH_MOL_LIQ, HL, "Liquid molar enthalpy")                                                         \
-  M(MEMBER, EQ_ENTH_MOL_LIQ, HL1, "Liquid 1 molar enthalpy")                                                      \
-  M(MEMBER, EQ_ENTH_MOL_LIQ, HL2, "Liquid 2 molar enthalpy")                                                      \
-  M(MEMBER, EQ_DENS_MOL_VAP, RHOV, "Vapor molar density")                                                         \
-  M(MEMBER, EQ_DENS_MOL_LIQ, RHOL, "Liquid molar density")                                                        \
-  M(MEMBER, EQ_DENS_MOL_LIQ, RHOL1, "Liquid 1 molar density")                                                     \
-  M(MEMBER, EQ_DENS_MOL_LIQ, RHOL2, "Liquid 2 molar density")                                                     \
-  M(MEMBER, EQ_MOLWEIGHT, MWV, "Vapor molar weight ")                                                             \
-  M(MEMBER, EQ_MOLWEIGHT, MWL, "Liquid molar weight")                                                             \
-  M(MEMBER, EQ_MOLWEIGHT, MWL1, "Liquid 1 molar weight")                                                          \
-  M(MEMBER, EQ_MOLWEIGHT, MWL2, "Liquid 2 molar weight")                                                          \
+  QV_PHASE_PROPERTY_MEMBERS(M)                           \
   M(MEMBER, EQ_NOTYPE, SOLMODE, nullptr)                                                                          \
   M(ARRAY, EQ_ARRAY_I, EQ_PROPS_VAPOR, PVAP, nullptr, OWN(EQ_INTEGERSET))                                         \
   M(ARRAY, EQ_ARRAY_I, EQ_PROPS_LIQUID, PLIQ, nullptr, OWN(EQ_INTEGERSET))                                        \

@@ -117,18 +117,7 @@
   M(MEMBER, EQ_FRACTION, LF1, "Molar liquid 1 fraction")                                                                                 \
   M(MEMBER, EQ_FRACTION, LF2, "Molar liquid 2 fraction")                                                                                 \
   M(MEMBER, EQ_FRACTION, BETA, "Molar ratio of the first liquid phase to the total liquid mixture")                                      \
-  M(MEMBER, EQ_ENTH_MOL_VAP, HV, "Vapor molar enthalpy")                                                                                 \
-  M(MEMBER, EQ_ENTH_MOL_LIQ, HL, "Liquid molar enthalpy")                                                                                \
-  M(MEMBER, EQ_ENTH_MOL_LIQ, HL1, "Liquid 1 molar enthalpy")                                                                             \
-  M(MEMBER, EQ_ENTH_MOL_LIQ, HL2, "Liquid 2 molar enthalpy")                                                                             \
-  M(MEMBER, EQ_DENS_MOL_VAP, RHOV, "Vapor molar density")                                                                                \
-  M(MEMBER, EQ_DENS_MOL_LIQ, RHOL, "Liquid molar density")                                                                               \
-  M(MEMBER, EQ_DENS_MOL_LIQ, RHOL1, "Liquid 1 molar density")                                                                            \
-  M(MEMBER, EQ_DENS_MOL_LIQ, RHOL2, "Liquid 2 molar density")                                                                            \
-  M(MEMBER, EQ_MOLWEIGHT, MWV, "Vapor molar weight ")                                                                                    \
-  M(MEMBER, EQ_MOLWEIGHT, MWL, "Liquid molar weight")                                                                                    \
-  M(MEMBER, EQ_MOLWEIGHT, MWL1, "Liquid 1 molar weight")                                                                                 \
-  M(MEMBER, EQ_MOLWEIGHT, MWL2, "Liquid 2 molar weight")                                                                                 \
+  QV_PHASE_PROPERTY_MEMBERS(M)                                                                                                           \
   M(ARRAY, EQ_ARRAY_S, EQ_MOLWEIGHT, MWC, "Component molar weight", OVER(ComponentList()))                                               \
   M(ARRAY, EQ_ARRAY_S, EQ_VOL_MOL_LIQ, VLSTDC, "Component std. liq. volume", OVER(ComponentList()))                                      \
   M(MEMBER, EQ_NOTYPE, AV_DIFF, "In/Out diff")                                                                                           \
