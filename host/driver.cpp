@@ -672,7 +672,7 @@ void Session::ForEachContainer(Action action) {
   std::unordered_set<const EQ_Container*> done;
   for (;;) {
     const long long seen = r.changes;
-    const std::vector<DrivenContainer> tree = Tree();
+    const std::vector<DrivenContainer> tree = Tree(true);
     bool changed = false;
     for (const DrivenContainer& c : tree) {
       if (!done.insert(c.object).second) continue;
@@ -686,7 +686,7 @@ void Session::ForEachContainer(Action action) {
   }
 }
 
-std::vector<DrivenContainer> Session::Tree() const {
+std::vector<DrivenContainer> Session::Tree(bool structuresFirst) const {
   std::vector<DrivenContainer> tree;
   if (root_ == nullptr) return tree;
   struct Walker {
@@ -710,9 +710,13 @@ std::vector<DrivenContainer> Session::Tree() const {
       }
     }
   } walker{tree};
-  walker.Visit(root_, 0);
-  // Named global structures are the flowsheet's: they are driven too.
+  // Named global structures are the flowsheet's: they are driven too. A
+  // model reads what they hold (a reaction set's reactions), so their
+  // assignments run before the model's: a model that read a structure not
+  // yet filled in would make elements for names that are not there.
+  if (!structuresFirst) walker.Visit(root_, 0);
   for (const auto& [name, structure] : recorder_->structures()) walker.Visit(structure, 0);
+  if (structuresFirst) walker.Visit(root_, 0);
   return tree;
 }
 

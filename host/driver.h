@@ -152,8 +152,10 @@ class Session {
   const std::vector<int>& incidenceColumns() const { return columns_; }
   int equationCount() const { return equationCount_; }
 
-  // Containers of the tree, the root first, each before what it holds.
-  std::vector<DrivenContainer> Tree() const;
+  // Containers of the tree, the root first, each before what it holds; the
+  // flowsheet's named structures follow the model's. `structuresFirst` puts
+  // them before it instead: the order the assignments drive them in.
+  std::vector<DrivenContainer> Tree(bool structuresFirst = false) const;
 
  private:
   template <class Action>

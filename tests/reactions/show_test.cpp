@@ -236,6 +236,11 @@ TEST(ShowRateBlock, TheReadmesReactionSetAtWork) {
                                                                  {"IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1)", 6}}));
   EXPECT_EQ(report["counts"]["equations"].number, 54);
   EXPECT_TRUE(report["errors"].items.empty()) << out.text;
+  // The set is filled in before the block's models read it: no dispatcher
+  // reads a reaction the set does not list.
+  EXPECT_TRUE(report["warnings"].items.empty()) << out.text;
+  for (const testjson::Value& c : report["containers"].items)
+    EXPECT_EQ(c["path"].text.find("(\"\")"), std::string::npos) << c["path"].text;
 }
 
 // A reaction set the flowsheet does not hold: one warning names the
