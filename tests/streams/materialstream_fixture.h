@@ -149,11 +149,14 @@ struct Driven {
     // The calls' first equations and ids.
     std::map<int, int> callOf;  // equation index -> call id
     std::map<int, bool> callStarts;
-    for (const host::Report::ProcedureCall& c : report().procedureCalls)
+    for (const host::Report::ProcedureCall& c : report().procedureCalls) {
+      // The held blocks number their equations on their own.
+      if (!c.container.empty()) continue;
       for (size_t k = 0; k < c.equations.size(); ++k) {
         callOf[c.equations[k]] = c.callId;
         callStarts[c.equations[k]] = k == 0;
       }
+    }
     // The counting pass: one group opening per written equation or call,
     // followed by that equation's operands.
     std::vector<std::pair<int, int>> counted;  // group, non-zeros
