@@ -4,12 +4,7 @@
 #include "streams/materialstream_statements.h"
 
 using qv::Ex;
-using qv::materialstream::Assembly;
-using qv::materialstream::Equation;
-using qv::materialstream::FeedSets;
-using qv::materialstream::OneOf;
-using qv::materialstream::Sum;
-using qv::materialstream::SumOfRatios;
+using namespace qv::materialstream;
 
 namespace {
 
@@ -100,9 +95,6 @@ void EQ_MATERIALSTREAM::BasisComponentFlows(qv::EquationWalk& eq) {
 }
 
 void EQ_MATERIALSTREAM::CompositionBases(qv::EquationWalk& eq) {
-  using qv::materialstream::MassFractions;
-  using qv::materialstream::MoleFractions;
-  using qv::materialstream::StdVolFractions;
   const FeedSets sets(*this, eq);
   const SUValue& comps = sets.components;
   const SUValue& feed = sets.feed;

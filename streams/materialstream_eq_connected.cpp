@@ -4,11 +4,7 @@
 #include "streams/materialstream_statements.h"
 
 using qv::Ex;
-using qv::materialstream::Assembly;
-using qv::materialstream::Equation;
-using qv::materialstream::FeedSets;
-using qv::materialstream::OneOf;
-using qv::materialstream::Sum;
+using namespace qv::materialstream;
 
 namespace {
 
@@ -100,8 +96,6 @@ void EQ_MATERIALSTREAM::ConnectedInletFlows(qv::EquationWalk& eq) {
 }
 
 void EQ_MATERIALSTREAM::ReverseOutletComposition(qv::EquationWalk& eq) {
-  using qv::materialstream::MassFractions;
-  using qv::materialstream::MoleFractions;
   // The stretch closes the connected inlet's block, which a cut stream
   // leaves after statement 310.
   if (eq.is(PASSTHROUGH, "Cut")) return;
