@@ -1,5 +1,6 @@
 // Statements 308 to 340: flows of a connected inlet and the reverse-flow outlet's composition.
 #include "streams/materialstream.h"
+#include "streams/materialstream_calls.h"
 #include "streams/materialstream_eq_feed.h"
 #include "streams/materialstream_statements.h"
 
@@ -31,14 +32,8 @@ void EQ_MATERIALSTREAM::ConnectedInletFlows(qv::EquationWalk& eq) {
     Equation<308>(eq, FR - F_T * (1.0 - Sum(comps, GEN)));
     eq.forEach(comps * sets.outlet * comps,
                [&](const char* i) { Equation<309>(eq, FR * ZR_N(i) - F_T * (OUT_P.ZREV(i) - GEN(i))); });
-    // EQ_Eqn310: MW_A, the molar weight of ZR_N.
-    qv::ProcedureCall<EQProc_PMOLWEIGHT>(
-        eq, qv::materialstream::Statement<310>::group, qv::materialstream::Statement<310>::Name(), 91151832, 0,
-        [&](EQProc_PMOLWEIGHT& p) {
-          qv::ArrayArgument(p, [&](qv::SetIndex j) -> EQ_VarParam& { return ZR_N(j); }, comps);
-          p.Argument(MW_A);
-        },
-        &ComponentList());
+    // MW_A, the molar weight of ZR_N.
+    Call<310>(eq, *this, [&](auto& a) { a(qv::Over<decltype(ZR_N)>{ZR_N, comps}, MW_A); });
   }
   if (eq.is(PASSTHROUGH, "Cut")) return;
 

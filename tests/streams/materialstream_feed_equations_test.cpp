@@ -303,6 +303,18 @@ TEST(MaterialStreamFeedEquations, TheFlowSignConditionAndTheMolarWeightCall) {
     EXPECT_EQ(e.group, 144);
   }
   EXPECT_EQ(run.Equations(310, 310).size(), 1u);
+  // ZR_N in, MW_A out.
+  Names calls;
+  for (const host::Report::ProcedureCall& c : run.report().procedureCalls) {
+    if (!c.container.empty()) continue;
+    std::string text = c.label + " " + c.cls + " flag " + std::to_string(c.flag) + ":";
+    for (const host::Report::ProcedureCall::Argument& a : c.arguments) {
+      text += " " + a.direction;
+      for (const std::string& e : a.elements) text += " " + e;
+    }
+    calls.push_back(text);
+  }
+  EXPECT_EQ(calls, (Names{"EQ_Eqn310 EQProc_PMOLWEIGHT flag 0: in ZR_N(\"A\") ZR_N(\"B\") ZR_N(\"C\") out MW_A"}));
 }
 
 // ---------------------------------------------------------------- non-zeros
