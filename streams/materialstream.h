@@ -189,5 +189,25 @@ class QV_API EQ_MATERIALSTREAM : public qv::Generated<EQ_MATERIALSTREAM, EQ_GENE
   void BlockSettings(const qv::Assignments& set);
   void Specifications(const qv::Assignments& set);
   void Substreams(const qv::Assignments& set);
+
+ public:
+  void Equations(qv::EquationWalk& eq);
+
+ private:
+  // The equation list's stretches, in source order; each lives in a file of
+  // its own (streams/materialstream_eq_*.cpp).
+  void BlockConnections(qv::EquationWalk& eq);          // 1-143
+  void OutletEqualsInlet(qv::EquationWalk& eq);         // 144-152
+  void PassThrough(qv::EquationWalk& eq);               // 153-187
+  void StateFromPorts(qv::EquationWalk& eq);            // 188-202
+  void FlowBases(qv::EquationWalk& eq);                 // 203-236
+  void MixtureRelations(qv::EquationWalk& eq);          // 237-247
+  void BasisComponentFlows(qv::EquationWalk& eq);       // 248-257
+  void CompositionBases(qv::EquationWalk& eq);          // 258-295
+  void Concentrations(qv::EquationWalk& eq);            // 296-307
+  void ConnectedInletFlows(qv::EquationWalk& eq);       // 308-329
+  void ReverseOutletComposition(qv::EquationWalk& eq);  // 330-340
+  void SensorVapourFraction(qv::EquationWalk& eq);      // 341
+  void Solids(qv::EquationWalk& eq);                    // 342-373
 };
 QV_REFERENCE_DECLARATIONS(EQ_MATERIALSTREAM)
