@@ -413,11 +413,16 @@ TEST(MaterialStreamSensorLink, AbsentUnlessAllFourTestsHold) {
 
 // ------------------------------------------------------------ stale options
 
-// Whether some error names both a and b.
-bool SomeErrorNames(const Names& errors, const std::string& a, const std::string& b) {
-  return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
-    return e.find(a) != std::string::npos && e.find(b) != std::string::npos;
-  });
+// Both passes run again end with -1 and an error naming the element and the
+// statement that needed it.
+void ExpectPassesEndAt(Driven& run, const std::string& element, const std::string& statement) {
+  const streamtest::PassStatus status = run.Passes();
+  EXPECT_EQ(status.counting, -1);
+  EXPECT_EQ(status.expressions, -1);
+  const Names& errors = run.errors();
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+    return e.find(element) != std::string::npos && e.find(statement) != std::string::npos;
+  })) << testing::PrintToString(errors);
 }
 
 // Options changed after the last assignment round choose a block whose
@@ -427,10 +432,7 @@ TEST(MaterialStreamConnections, OptionsChangedSinceTheRoundsEndBothPasses) {
   Driven run(Stream("Vapor-Liquid", false, false));
   ASSERT_TRUE(run.ok);
   testsupport::UserAssign(run.stream->VALIDPHASES, "Vapor-Only");
-  const streamtest::PassStatus status = run.Passes();
-  EXPECT_EQ(status.counting, -1);
-  EXPECT_EQ(status.expressions, -1);
-  EXPECT_TRUE(SomeErrorNames(run.errors(), "PVAP(1)", "EQ_Eqn6")) << testing::PrintToString(run.errors());
+  ExpectPassesEndAt(run, "PVAP(1)", "EQ_Eqn6");
   EXPECT_EQ(run.stream->PVAP.ElementCount(), 0);
 
   Driven sensor(Sensed("Vapor-Liquid", "Yes", true));
@@ -439,10 +441,7 @@ TEST(MaterialStreamConnections, OptionsChangedSinceTheRoundsEndBothPasses) {
   ASSERT_TRUE(sensor.Redrive());
   ASSERT_EQ(sensor.stream->SSENSOR.ElementCount(), 0);
   testsupport::UserAssign(sensor.stream->SENSORACTIVE, "Yes");
-  const streamtest::PassStatus sensed = sensor.Passes();
-  EXPECT_EQ(sensed.counting, -1);
-  EXPECT_EQ(sensed.expressions, -1);
-  EXPECT_TRUE(SomeErrorNames(sensor.errors(), "SSENSOR(1)", "EQ_Eqn341")) << testing::PrintToString(sensor.errors());
+  ExpectPassesEndAt(sensor, "SSENSOR(1)", "EQ_Eqn341");
   EXPECT_EQ(sensor.stream->SSENSOR.ElementCount(), 0);
 }
 
