@@ -91,9 +91,6 @@ void EQ_MATERIALSTREAM::ConnectedInletFlows(qv::EquationWalk& eq) {
 }
 
 void EQ_MATERIALSTREAM::ReverseOutletComposition(qv::EquationWalk& eq) {
-  // The stretch closes the connected inlet's block, which a cut stream
-  // leaves after statement 310.
-  if (eq.is(PASSTHROUGH, "Cut")) return;
   const FeedSets sets(*this, eq);
   const SUValue& comps = sets.components;
   const SUValue& outlet = sets.outlet;
