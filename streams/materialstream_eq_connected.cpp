@@ -3,23 +3,10 @@
 #include "streams/materialstream_calls.h"
 #include "streams/materialstream_eq_feed.h"
 #include "streams/materialstream_statements.h"
+#include "streams/materialstream_walk.h"
 
 using qv::Ex;
 using namespace qv::materialstream;
-
-namespace {
-
-// Reverse, pressure-driven flow is possible in the flowsheet and this stream.
-bool ReverseFlow(const qv::EquationWalk& eq, EQ_MATERIALSTREAM& s) {
-  return eq.read(s.GLOBALRFLOW.LinkedParameter()) && eq.read(s.PDRIVEN);
-}
-
-// A specified total flow the user gives or connects.
-bool GivenOrConnected(const qv::EquationWalk& eq, const EQ_Variable& flow) {
-  return flow.CurrSpec() == EQ_SpecType::Fixed || eq.read(flow.ISCONNECTED);
-}
-
-}  // namespace
 
 void EQ_MATERIALSTREAM::ConnectedInletFlows(qv::EquationWalk& eq) {
   const FeedSets sets(*this, eq);
@@ -49,7 +36,7 @@ void EQ_MATERIALSTREAM::ConnectedInletFlows(qv::EquationWalk& eq) {
 
   // A given or connected total follows the inlet's AV while it flows
   // forward and the outlet's AVREV while it flows back.
-  if (GivenOrConnected(eq, FR)) {
+  if (Given(eq, FR)) {
     if (reverse)
       eq.runtimeIf(
           "EQ_If139",
@@ -74,7 +61,7 @@ void EQ_MATERIALSTREAM::ConnectedInletFlows(qv::EquationWalk& eq) {
     Equation<323>(eq, F - FR);
   }
 
-  if (GivenOrConnected(eq, FMR)) {
+  if (Given(eq, FMR)) {
     if (reverse) {
       eq.runtimeIf(
           "EQ_If145", [&] { Equation<324>(eq, FM - FMR * IN_F.AV); }, [&] { return FMR >= 0; },

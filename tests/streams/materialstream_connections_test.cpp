@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -216,7 +217,9 @@ Names Expected(const std::string& block, const Names& components) {
 // Both passes agree with each other and with what the stream counted.
 void ExpectSoundPasses(const Driven& run) {
   EXPECT_EQ(host::PassProblems(run.session), Names{});
-  EXPECT_EQ(run.stream->m_localEqnCount, static_cast<int>(run.Equations().size()));
+  std::set<int> indices;  // a run-time condition's branches share theirs
+  for (const Recorded& e : run.Equations()) indices.insert(e.index);
+  EXPECT_EQ(run.stream->m_localEqnCount, static_cast<int>(indices.size()));
 }
 
 const std::vector<std::pair<std::string, Names>> kChemistry = {{"TRUE-COMP", {"Yes"}}, {"CHEMISTRY", {"C1"}}};

@@ -59,10 +59,16 @@ const Values kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
 const Values kAssays = {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,B,C,X1"}, {"ASSAYNAMES", "X1"}};
 
 // The names of the run-time conditions the stream recorded, in order.
+// Whether a run-time condition lies in statements 248 to 340: IF numbers grow
+// in source order, and those before statement 248 end at 68.
+bool InStretch(const zrk::ConditionRecord& c, const Driven& run) {
+  return c.container == run.stream && std::atoi(c.name + 5) > 68;
+}
+
 Names Conditions(const Driven& run) {
   Names out;
   for (const zrk::ConditionRecord& c : run.session.recorder().conditions)
-    if (c.container == run.stream) out.push_back(c.name);
+    if (InStretch(c, run)) out.push_back(c.name);
   return out;
 }
 
@@ -288,6 +294,7 @@ TEST(MaterialStreamFeedEquations, TheFlowSignConditionAndTheMolarWeightCall) {
   const zrk::Recorder& r = run.session.recorder();
   Names conditionTokens;
   for (const zrk::ConditionRecord& c : r.conditions) {
+    if (!InStretch(c, run)) continue;
     std::string text;
     for (const host::Token& t : host::TokensOf(r, c.firstToken, c.endToken, run.session.root()))
       text += (text.empty() ? "" : " ") + host::TokenText(t);
@@ -306,7 +313,8 @@ TEST(MaterialStreamFeedEquations, TheFlowSignConditionAndTheMolarWeightCall) {
   // ZR_N in, MW_A out.
   Names calls;
   for (const host::Report::ProcedureCall& c : run.report().procedureCalls) {
-    if (!c.container.empty()) continue;
+    const int number = std::atoi(c.label.c_str() + 6);  // EQ_Eqn<number>
+    if (!c.container.empty() || number < 248 || number > 340) continue;
     std::string text = c.label + " " + c.cls + " flag " + std::to_string(c.flag) + ":";
     for (const host::Report::ProcedureCall::Argument& a : c.arguments) {
       text += " " + a.direction;

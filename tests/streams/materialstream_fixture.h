@@ -62,6 +62,9 @@ struct Recorded {
   Names tokens;
   int nonZeros = 0;
   int callId = 0;
+  // The equation's index; the two branches of a run-time condition share
+  // theirs.
+  int index = 0;
   // The tokens as one text, "[op:20 var:PFLASH2(1).T var:T]".
   std::string Tokens() const {
     std::string out = "[";
@@ -167,6 +170,7 @@ struct Driven {
       rec.name = e.name != nullptr ? e.name : "";
       if (rec.name.rfind("EQ_Eqn", 0) == 0) rec.number = std::atoi(rec.name.c_str() + 6);
       rec.group = e.group - stream->m_groupBase;
+      rec.index = e.index;
       for (const host::Token& t : host::TokensOf(r, e.firstToken, e.endToken, session.root()))
         rec.tokens.push_back(host::TokenText(t));
       const bool isCall = e.procedure != nullptr;
