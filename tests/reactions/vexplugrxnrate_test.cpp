@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,14 @@ TEST(CustomPlugFlowBlockPoints, PluggedModelsReachThePluggedConfiguration) {
     EXPECT_EQ(static_cast<EQ_Type*>(&*point->IRXNCFGMODEL), static_cast<EQ_Type*>(&configurations)) << i;
   }
   EXPECT_STREQ(configurations(1).IRXNCFG.v(), "RS1");
+  // The report lists what fills the slots, each model with its members.
+  std::map<std::string, std::string> named;
+  for (const host::Report::Member& m : b.report().members)
+    if (m.kind == "structure" && m.path.find(").IRXNCFG") != std::string::npos && m.path.find('.') == m.path.rfind('.'))
+      named[m.path] = m.value.value_or("-");
+  EXPECT_EQ(named, (std::map<std::string, std::string>{{"IRXNCFGMODEL(1).IRXNCFG", "\"RS1\""},
+                                                       {"IRXNMODEL(1).IRXNCFG", "\"RS1\""},
+                                                       {"IRXNMODEL(2).IRXNCFG", "\"RS1\""}}));
   bool rateLaw = false;
   for (const host::Report::Container& c : b.report().containers)
     rateLaw = rateLaw || c.path == "IRXNMODEL(2).RXNDIST(\"R1\").POWERLAW(1)";
