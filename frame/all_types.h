@@ -41,6 +41,8 @@
 #include "reactions/mf2conc.h"
 #include "reactions/calcconc.h"
 #include "reactions/calcdhrxn.h"
+#include "reactions/vexplugrxnrate.h"
+#include "reactions/vexplugrxnratecustom.h"
 #include "reactions/vexrxnbasemodel.h"
 #include "reactions/vexrxnbasecfgmodel.h"
 #include "reactions/vexrxncfgmodel.h"

@@ -699,15 +699,22 @@ std::vector<DrivenContainer> Session::Tree(bool structuresFirst) const {
     }
     void Member(EQ_Type* member, int depth) {
       if (auto* v = member->AsVirtual()) {
-        if (v->Content() != nullptr) Visit(v->Content(), depth);
-      } else if (auto* array = member->AsMatrix()) {
-        for (int k = 0; k < array->ElementCount(); ++k) Visit(array->Element(k), depth);
+        // A slot holds a model or an array of them.
+        if (v->Content() != nullptr) Content(v->Content(), depth);
+      } else if (member->AsMatrix() != nullptr) {
+        Content(member, depth);
       } else if (member->RegisteredAs() == zrk::MemberKind::Plain) {
         Visit(member, depth);
       } else if (auto* ref = dynamic_cast<EQ_GlobalStructureRefBase*>(member)) {
         // A reference that names nothing reaches a structure of its own.
         if (ref->Unnamed() != nullptr) Visit(ref->Unnamed(), depth);
       }
+    }
+    void Content(EQ_Type* content, int depth) {
+      if (auto* array = content->AsMatrix())
+        for (int k = 0; k < array->ElementCount(); ++k) Visit(array->Element(k), depth);
+      else
+        Visit(content, depth);
     }
   } walker{tree};
   // Named global structures are the flowsheet's: they are driven too. A

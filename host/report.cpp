@@ -324,6 +324,17 @@ Report MakeReport(const Session& session, bool evaluate) {
         // stands below it.
         if (auto* ref = dynamic_cast<const EQ_GlobalStructureRefBase*>(m))
           if (ref->Unnamed() != nullptr) Container(ref->Unnamed());
+        // What fills a replaceable member stands below it: a model, or an
+        // array of them.
+        if (auto* slot = dynamic_cast<const EQ_VirtualBase*>(m)) {
+          if (const EQ_Type* content = slot->Content()) {
+            if (auto* array = dynamic_cast<const EQ_Matrix*>(content))
+              for (int k = 0; k < array->ElementCount(); ++k) Element(*array->Element(k), array->ElementOutside(k));
+            else
+              Container(content);
+          }
+          return;
+        }
         if (m->RegisteredAs() != zrk::MemberKind::Plain) return;
         if (auto* array = dynamic_cast<const EQ_Matrix*>(m)) {
           for (int k = 0; k < array->ElementCount(); ++k) Element(*array->Element(k), array->ElementOutside(k));

@@ -4,7 +4,9 @@
 // their three procedure calls and in the order of their last two statements
 // (the reference heats of reaction and the duty correction), which they
 // give as data. The configuration model is always element 1 of the block's
-// IRXNCFGMODEL.
+// IRXNCFGMODEL. The plug-flow blocks (reactions/plug_rate_block.h) share
+// the molar weights, the catalyst data, the density call and the heats of
+// reaction.
 #pragma once
 
 #include <string>
@@ -26,61 +28,97 @@ struct RateBlockCalls {
   bool heatsBeforeDuty;
 };
 
-// `configuration()` and `reactions()` give the held configuration model
-// (element 1) and the reaction model, read afresh at each use.
+// The pieces that the single-point and the plug-flow blocks share.
+// `configuration()` gives the held configuration model (element 1), read
+// afresh at each use.
+
+// EQ_Eqn1 and EQ_Eqn2: the molar weights from their procedure, connected to
+// the configuration model's for the components both lists hold.
+template <class Block, class Configuration>
+void MolarWeightEquations(Block& b, EquationWalk& eq, const SUValue& components, int callId,
+                          Configuration configuration) {
+  ProcedureCall<EQProc_PMOLWEIGHTS>(
+      eq, 1, "EQ_Eqn1", callId, 0,
+      [&](EQProc_PMOLWEIGHTS& p) {
+        ArrayArgument(p, [&](SetIndex c) -> EQ_VarParam& { return b.MWS(c); }, components);
+      },
+      &b.ComponentList());
+  SUValue both = eq.read(configuration().ComponentList());
+  both *= components;
+  eq.forEach(both, [&](const char* c) { eq.equation(2, "EQ_Eqn2", configuration().MWS(c) - b.MWS(c)); });
+}
+
+// EQ_Eqn3 and EQ_Eqn4 in group 3: the catalyst data, when solid catalyst is
+// present.
+template <class Block, class Configuration>
+void CatalystEquations(Block& b, EquationWalk& eq, Configuration configuration) {
+  if (!eq.is(b.SOLIDCATALYSTPRESENT, "Yes")) return;
+  eq.equation(3, "EQ_Eqn3", configuration().CATDENSITY - b.CATDENSITY);
+  eq.equation(3, "EQ_Eqn4", configuration().BEDVOIDAGE - b.BEDVOIDAGE);
+}
+
+// The phase's molar density from the liquid or the vapour procedure;
+// `declare` gives the arguments (temperature, pressure, the fractions, the
+// density). A phase that is neither has no density call.
+struct DensityCalls {
+  const char* liquidName;
+  int liquidId;
+  const char* vapourName;
+  int vapourId;
+};
+template <class Declare>
+void DensityEquation(EquationWalk& eq, int group, const DensityCalls& calls, const char* phase,
+                     EQ_COMPONENTLISTNAME& list, Declare declare) {
+  if (ElementInSet(phase, SUValue::ParseSetText("Liquid\"Liquid1\"Liquid2\"")))
+    ProcedureCall<EQProc_PDENS_MOL_LIQ>(eq, group, calls.liquidName, calls.liquidId, 0, declare, &list);
+  else if (TextIs(phase, "Vapor"))
+    ProcedureCall<EQProc_PDENS_MOL_VAP>(eq, group, calls.vapourName, calls.vapourId, 0, declare, &list);
+}
+
+// The reference heats of reaction of the reactions common to the block's set
+// and the configuration model's, when the block's set asks for them.
+template <class Block, class Configuration>
+void HeatOfReactionEquations(Block& b, EquationWalk& eq, int group, const char* name, Configuration configuration) {
+  EQ_VEXRXNBASECFG& own = *b.IRXNCFG;
+  if (!eq.is(own.CALCHEATOFREACTION, "Yes")) return;
+  SUValue common = eq.read(own.RXNSET);
+  common *= eq.read((*configuration().IRXNCFG).RXNSET);
+  eq.forEach(common, [&](const char* r) { eq.equation(group, name, b.DHRXNREF(r) - configuration().DHRXNREF(r)); });
+}
+
+// `reactions()` gives the held reaction model, read afresh at each use.
 template <class Block, class Configuration, class Reactions>
 void RateBlockEquations(Block& b, EquationWalk& eq, const RateBlockCalls& calls, Configuration configuration,
                         Reactions reactions) {
   const SUValue components = eq.read(b.ComponentList());
-  const auto over = [](auto& array) { return [&array](SetIndex c) -> EQ_VarParam& { return array(c); }; };
-  ProcedureCall<EQProc_PMOLWEIGHTS>(
-      eq, 1, "EQ_Eqn1", calls.molarWeights, 0,
-      [&](EQProc_PMOLWEIGHTS& p) { ArrayArgument(p, over(b.MWS), components); }, &b.ComponentList());
-  SUValue both = eq.read(configuration().ComponentList());
-  both *= components;
-  eq.forEach(both, [&](const char* c) { eq.equation(2, "EQ_Eqn2", configuration().MWS(c) - b.MWS(c)); });
-  if (eq.is(b.SOLIDCATALYSTPRESENT, "Yes")) {
-    eq.equation(3, "EQ_Eqn3", configuration().CATDENSITY - b.CATDENSITY);
-    eq.equation(3, "EQ_Eqn4", configuration().BEDVOIDAGE - b.BEDVOIDAGE);
-  }
+  MolarWeightEquations(b, eq, components, calls.molarWeights, configuration);
+  CatalystEquations(b, eq, configuration);
   eq.equation(4, "EQ_Eqn5", reactions().T - b.T);
   eq.equation(5, "EQ_Eqn6", reactions().P - b.P);
   EQ_VEXRXNBASECFG& held = *reactions().IRXNCFG;
   eq.forEach(eq.read(held.ACTIVEPHASE),
              [&](const char* ph) { eq.equation(6, "EQ_Eqn7", -1.0 + reactions().HOLDUP(ph)); });
   const std::string phase = eq.read(b.PHASE);
-  const auto density = [&](auto& p) {
-    p.Argument(b.T);
-    p.Argument(b.P);
-    ArrayArgument(p, over(b.Z), components);
-    p.Argument(b.RHO);
-  };
-  if (ElementInSet(phase.c_str(), SUValue::ParseSetText("Liquid\"Liquid1\"Liquid2\"")))
-    ProcedureCall<EQProc_PDENS_MOL_LIQ>(
-        eq, 7, "EQ_Eqn8", calls.liquidDensity, 0, [&](EQProc_PDENS_MOL_LIQ& p) { density(p); }, &b.ComponentList());
-  else if (TextIs(phase.c_str(), "Vapor"))
-    ProcedureCall<EQProc_PDENS_MOL_VAP>(
-        eq, 7, "EQ_Eqn9", calls.vapourDensity, 0, [&](EQProc_PDENS_MOL_VAP& p) { density(p); }, &b.ComponentList());
   const char* ph = phase.c_str();
+  DensityEquation(eq, 7, {"EQ_Eqn8", calls.liquidDensity, "EQ_Eqn9", calls.vapourDensity}, ph, b.ComponentList(),
+                  [&](auto& p) {
+                    p.Argument(b.T);
+                    p.Argument(b.P);
+                    ArrayArgument(p, [&](SetIndex c) -> EQ_VarParam& { return b.Z(c); }, components);
+                    p.Argument(b.RHO);
+                  });
   eq.forEach(components, [&](const char* c) { eq.equation(8, "EQ_Eqn10", reactions().Z(ph, c) - b.Z(c)); });
   eq.equation(9, "EQ_Eqn11", reactions().RHO(ph) - b.RHO);
   eq.forEach(components, [&](const char* c) { eq.equation(10, "EQ_Eqn12", b.RATE(c) - reactions().COMPRATE(ph, c)); });
-  EQ_VEXRXNBASECFG& own = *b.IRXNCFG;
-  const auto heats = [&](int group, const char* name) {
-    if (!eq.is(own.CALCHEATOFREACTION, "Yes")) return;
-    SUValue common = eq.read(own.RXNSET);
-    common *= eq.read((*configuration().IRXNCFG).RXNSET);
-    eq.forEach(common, [&](const char* r) { eq.equation(group, name, b.DHRXNREF(r) - configuration().DHRXNREF(r)); });
-  };
   const auto duty = [&](int group, const char* name) {
     eq.equation(group, name, b.QRXNCORR - reactions().QRXNCORRPHASE(ph));
   };
   if (calls.heatsBeforeDuty) {
-    heats(11, "EQ_Eqn13");
+    HeatOfReactionEquations(b, eq, 11, "EQ_Eqn13", configuration);
     duty(12, "EQ_Eqn14");
   } else {
     duty(11, "EQ_Eqn13");
-    heats(12, "EQ_Eqn14");
+    HeatOfReactionEquations(b, eq, 12, "EQ_Eqn14", configuration);
   }
 }
 

@@ -75,7 +75,9 @@ class ZRK_API EQ_VirtualBase : public EQ_STRINGPARAMETER {
   // Turns an object of the type a text names into the slot's content: the
   // object itself, or a new array of its type for an array slot. When the
   // slot does not take it: null, `made` destroyed and `why` said.
-  using Plug = EQ_Type* (*)(EQ_Type* made, std::string& why);
+  // `why` is a buffer of `size` bytes: the plug is the library's, and no
+  // allocation crosses the boundary.
+  using Plug = EQ_Type* (*)(EQ_Type* made, char* why, std::size_t size);
   // The slot's own plug; without one the slot keeps its default.
   void SetPlug(Plug plug) { plug_ = plug; }
 

@@ -49,6 +49,8 @@ struct HeldInSet {
       EXPECT_TRUE(given) << error;
     }
     session.emplace();
+    // The library's types plug replaceable members.
+    session->UseLibrary(library);
     set->SetPlace(nullptr, "RS1");
     session->recorder().AddStructure("RS1", set);
     holder = testsupport::AdoptNew<Holder>(*session, "HOLDER");

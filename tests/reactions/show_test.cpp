@@ -203,31 +203,41 @@ TEST(ShowReactionSet, TwoReactionsWithTheirDerivedValues) {
   EXPECT_NE(Row(members, "RXNPARAM(\"R2\").LHHW(1)"), nullptr);
 }
 
+// The README's one-reaction power-law set, A + B -> C in the vapour, as
+// the flowsheet's T1.
+const std::string kSetT1 =
+    " --set T1.RXNSET=R1 --set T1.NCLS=1 --set \"T1.ACTIVECLS(1)=PowerLaw\" --set \"T1.RXNLIST(1)=R1\""
+    " --set \"T1.RXNCLS(\\\"R1\\\",1)=1\" --set \"T1.RXNCLS(\\\"R1\\\",2)=1\" --set \"T1.CLSCONCTYPE(1)=1\""
+    " --set T1.NCONCTYPE=1 --set \"T1.ACTIVECONCTYPE(1,1)=Vapor\" --set \"T1.ACTIVECONCTYPE(1,2)=Molarity\""
+    " --set \"T1.RXNCONCTYPE(\\\"R1\\\")=1\" --set \"T1.RXNPARAM(\\\"R1\\\").PHASE=Vapor\""
+    " --set \"T1.RXNPARAM(\\\"R1\\\").REACTANTS=A,B\" --set \"T1.RXNPARAM(\\\"R1\\\").PRODUCTS=C\""
+    " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"A\\\").ACTIVERXN=R1\" --set "
+    "\"T1.CSTOICH(\\\"Vapor\\\",\\\"B\\\").ACTIVERXN=R1\""
+    " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"C\\\").ACTIVERXN=R1\""
+    " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"A\\\").COEF(\\\"R1\\\")=-1\""
+    " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"B\\\").COEF(\\\"R1\\\")=-1\""
+    " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"C\\\").COEF(\\\"R1\\\")=1\"";
+
+using Paths = std::vector<std::pair<std::string, double>>;
+
+// The own equation counts of the containers that have equations, by path.
+Paths Counts(const testjson::Value& report) {
+  Paths counts;
+  for (const testjson::Value& c : report["containers"].items)
+    if (c["localEqnCount"].number != 0) counts.emplace_back(c["path"].text, c["localEqnCount"].number);
+  return counts;
+}
+
 // The README's example: a one-reaction power-law set at work through the
 // reactor-facing rate block. Counts by hand: the block 4 x 3 + 1 + 5 + 1,
 // the configuration model 1, its heat-of-reaction model 14, the reaction
 // model 6, the concentration model 3 and its link 5, the power law 6.
 TEST(ShowRateBlock, TheReadmesReactionSetAtWork) {
-  const std::string set =
-      " --set T1.RXNSET=R1 --set T1.NCLS=1 --set \"T1.ACTIVECLS(1)=PowerLaw\" --set \"T1.RXNLIST(1)=R1\""
-      " --set \"T1.RXNCLS(\\\"R1\\\",1)=1\" --set \"T1.RXNCLS(\\\"R1\\\",2)=1\" --set \"T1.CLSCONCTYPE(1)=1\""
-      " --set T1.NCONCTYPE=1 --set \"T1.ACTIVECONCTYPE(1,1)=Vapor\" --set \"T1.ACTIVECONCTYPE(1,2)=Molarity\""
-      " --set \"T1.RXNCONCTYPE(\\\"R1\\\")=1\" --set \"T1.RXNPARAM(\\\"R1\\\").PHASE=Vapor\""
-      " --set \"T1.RXNPARAM(\\\"R1\\\").REACTANTS=A,B\" --set \"T1.RXNPARAM(\\\"R1\\\").PRODUCTS=C\""
-      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"A\\\").ACTIVERXN=R1\" --set "
-      "\"T1.CSTOICH(\\\"Vapor\\\",\\\"B\\\").ACTIVERXN=R1\""
-      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"C\\\").ACTIVERXN=R1\""
-      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"A\\\").COEF(\\\"R1\\\")=-1\""
-      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"B\\\").COEF(\\\"R1\\\")=-1\""
-      " --set \"T1.CSTOICH(\\\"Vapor\\\",\\\"C\\\").COEF(\\\"R1\\\")=1\"";
   Output out =
-      Quorvel("show VEXRXNRATE --components A,B,C --structure T1=VEXRXNCFG --set IRXNCFG=T1" + set + " --json");
+      Quorvel("show VEXRXNRATE --components A,B,C --structure T1=VEXRXNCFG --set IRXNCFG=T1" + kSetT1 + " --json");
   ASSERT_EQ(out.status, 0) << out.text;
   testjson::Value report = testjson::Parse(out.out);
-  std::vector<std::pair<std::string, double>> counts;
-  for (const testjson::Value& c : report["containers"].items)
-    if (c["localEqnCount"].number != 0) counts.emplace_back(c["path"].text, c["localEqnCount"].number);
-  EXPECT_EQ(counts, (std::vector<std::pair<std::string, double>>{{"", 19},
+  EXPECT_EQ(Counts(report), (Paths{{"", 19},
                                                                  {"IRXNCFGMODEL(1)", 1},
                                                                  {"IRXNCFGMODEL(1).CALCDHRXN(1)", 14},
                                                                  {"IRXNMODEL", 6},
@@ -241,6 +251,28 @@ TEST(ShowRateBlock, TheReadmesReactionSetAtWork) {
   EXPECT_TRUE(report["warnings"].items.empty()) << out.text;
   for (const testjson::Value& c : report["containers"].items)
     EXPECT_EQ(c["path"].text.find("(\"\")"), std::string::npos) << c["path"].text;
+}
+
+// The plug-flow blocks on the same set with two points, the custom one with
+// the library's models plugged: the block 3 + 3 + 2 x (1 + 3 + 3 + 1) + 6 +
+// 1 + 2, and below it the counts above, the reaction model's per point.
+TEST(ShowRateBlock, ThePlugFlowBlocksAtTwoPoints) {
+  for (const std::string block :
+       {"VEXPLUGRXNRATE", "VEXPLUGRXNRATECUSTOM --set IRXNCFGMODEL=VEXRXNCFGMODEL --set IRXNMODEL=VEXRXNMODEL"}) {
+    Output out = Quorvel("show " + block + " --components A,B,C --structure T1=VEXRXNCFG --set IRXNCFG=T1" + kSetT1 +
+                         " --set NPOINTS=2 --json");
+    ASSERT_EQ(out.status, 0) << block << out.text;
+    testjson::Value report = testjson::Parse(out.out);
+    Paths expected = {{"", 31}, {"IRXNCFGMODEL(1)", 1}, {"IRXNCFGMODEL(1).CALCDHRXN(1)", 14}};
+    for (const std::string point : {"IRXNMODEL(1)", "IRXNMODEL(2)"})
+      expected.insert(expected.end(), {{point, 6},
+                                       {point + ".DRVFORCE(1)", 3},
+                                       {point + ".IDRVFORCE", 5},
+                                       {point + ".RXNDIST(\"R1\").POWERLAW(1)", 6}});
+    EXPECT_EQ(Counts(report), expected) << block;
+    EXPECT_EQ(report["counts"]["equations"].number, 86) << block;
+    EXPECT_TRUE(report["errors"].items.empty()) << block << out.text;
+  }
 }
 
 // A reaction set the flowsheet does not hold: one warning names the

@@ -125,9 +125,23 @@ void NamedSetT(host::Session& session) {
   session.Set("IRXNCFG", "T1");
 }
 
+// The plug-flow blocks on set T with two points; the custom block with the
+// library's configuration and reaction models plugged in.
+void TwoPointsOnSetT(host::Session& session) {
+  NamedSetT(session);
+  session.Set("NPOINTS", "2");
+}
+void TwoPluggedPointsOnSetT(host::Session& session) {
+  TwoPointsOnSetT(session);
+  session.Set("IRXNCFGMODEL", "VEXRXNCFGMODEL");
+  session.Set("IRXNMODEL", "VEXRXNMODEL");
+}
+
 // Type, and the fixtures it is driven with besides alone.
 const std::vector<std::pair<std::string, std::vector<Fixture>>> kFixtures = {
     {"VEXRXNRATE", {{"set T", NamedSetT}}},
+    {"VEXPLUGRXNRATE", {{"set T", NamedSetT}, {"set T, 2 points", TwoPointsOnSetT}}},
+    {"VEXPLUGRXNRATECUSTOM", {{"set T", NamedSetT}, {"set T, 2 points, plugged", TwoPluggedPointsOnSetT}}},
 };
 
 }  // namespace
