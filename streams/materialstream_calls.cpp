@@ -1,6 +1,8 @@
 // The lists the stream's procedure calls are built with.
 #include "streams/materialstream_calls.h"
 
+#include <iterator>
+
 namespace qv::materialstream {
 
 EQ_COMPONENTLISTNAME* ListOf(EQ_MATERIALSTREAM& stream, CallList list) {

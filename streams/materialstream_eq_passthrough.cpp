@@ -24,7 +24,7 @@ void EQ_MATERIALSTREAM::OutletEqualsInlet(qv::EquationWalk& eq) {
 }
 
 void EQ_MATERIALSTREAM::PassThrough(qv::EquationWalk& eq) {
-  if (qv::materialstream::ReverseFlow(eq, *this)) {
+  if (qv::materialstream::ReverseFlowEnabled(eq, *this)) {
     // Under reverse flow the ports are tied plainly, forward and reverse
     // members alike, whatever PASSTHROUGH and TEARSTREAM say.
     Equation<177>(eq, OUT_P.F - IN_F.F);

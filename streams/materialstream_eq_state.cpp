@@ -9,7 +9,7 @@ using qv::materialstream::Call;
 using qv::materialstream::Common;
 using qv::materialstream::Equation;
 using qv::materialstream::Given;
-using qv::materialstream::ReverseFlow;
+using qv::materialstream::ReverseFlowEnabled;
 
 // The stream's flow, pressure, temperature, enthalpy and composition from its
 // ports; under reverse flow the sign of F chooses at solve time between the
@@ -20,13 +20,13 @@ void EQ_MATERIALSTREAM::StateFromPorts(qv::EquationWalk& eq) {
   Equation<189>(eq, P - IN_F.P);
   if (qv::LogicalNot(eq.read(IN_F.CONNECTED))) {
     Equation<190>(eq, T - IN_F.T);
-  } else if (ReverseFlow(eq, *this)) {
+  } else if (ReverseFlowEnabled(eq, *this)) {
     eq.runtimeIf(
         "EQ_If29", [&] { Equation<191>(eq, T - IN_F.T); }, forward, [&] { Equation<192>(eq, T - OUT_P.TREV); });
   } else {
     Equation<193>(eq, T - IN_F.T);
   }
-  if (ReverseFlow(eq, *this)) {
+  if (ReverseFlowEnabled(eq, *this)) {
     // The branches hold as many compositions as the stream shares with each
     // port; the runtime refuses branches of unequal size.
     eq.runtimeIf(
@@ -57,7 +57,7 @@ void EQ_MATERIALSTREAM::StateFromPorts(qv::EquationWalk& eq) {
 // to the stream's flows; under reverse flow a given flow's sign chooses
 // between the inlet's AV and the outlet's AVREV.
 void EQ_MATERIALSTREAM::FlowBases(qv::EquationWalk& eq) {
-  const bool reverse = ReverseFlow(eq, *this);
+  const bool reverse = ReverseFlowEnabled(eq, *this);
   const auto components = [&] { return eq.read(ComponentList()); };
   if (eq.is(TRUECOMPS, "YES")) {
     Equation<203>(eq, FR - F_T * (1.0 - qv::SIGMA(components(), [&](const char* c) { return qv::Ex(GEN(c)); })));

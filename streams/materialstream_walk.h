@@ -14,7 +14,7 @@ namespace qv::materialstream {
 
 // Reverse flow: GLOBALRFLOW and then PDRIVEN (not read when the first is
 // false).
-inline bool ReverseFlow(const EquationWalk& eq, EQ_MATERIALSTREAM& s) {
+inline bool ReverseFlowEnabled(const EquationWalk& eq, EQ_MATERIALSTREAM& s) {
   return eq.read(s.GLOBALRFLOW.LinkedParameter()) && eq.read(s.PDRIVEN);
 }
 
