@@ -12,7 +12,7 @@ void EQ_MATERIALSTREAM::ConnectedInletFlows(qv::EquationWalk& eq) {
   const FeedSets sets(*this, eq);
   const SUValue& comps = sets.components;
   const bool trueComps = eq.is(TRUECOMPS, "Yes");
-  const bool reverse = ReverseFlow(eq, *this);
+  const bool reverse = ReverseFlowEnabled(eq, *this);
 
   // The specified flow is the true flow less what the chemistry generates.
   if (trueComps && reverse) {
@@ -83,7 +83,7 @@ void EQ_MATERIALSTREAM::ReverseOutletComposition(qv::EquationWalk& eq) {
   const SUValue& outlet = sets.outlet;
   const SUValue& feed = sets.feed;
 
-  if (qv::LogicalNot(eq.read(OUT_P.CONNECTED)) && ReverseFlow(eq, *this)) {
+  if (qv::LogicalNot(eq.read(OUT_P.CONNECTED)) && ReverseFlowEnabled(eq, *this)) {
     const bool assays = eq.read(ASSAYBLEND);
     const bool trueComps = eq.is(TRUECOMPS, "Yes");
     if (OneOf(eq, COMPBASIS, {"Mass-Conc", "Mass-Flow", "Mass-Frac"})) {

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-#include "flash/flash_emitter.h"
+#include "frame/call_rows.h"
 #include "frame/equations.h"
 
 namespace qv::materialstream {
