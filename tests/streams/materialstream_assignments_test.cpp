@@ -15,93 +15,18 @@
 #include "runtime/recorder.h"
 #include "runtime/variable.h"
 #include "streams/materialstream.h"
+#include "tests/streams/materialstream_fixture.h"
 #include "tests/support/held_model.h"
 #include "tests/support/quorvel.h"
 #include "tests/support/user_assign.h"
 
 namespace {
 
-using Names = std::vector<std::string>;
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-const Names kABCD = {"A", "B", "C", "D"};
-
-// What the test gives a stream before its drive.
-struct Given {
-  Names components = kABCD;
-  Values sets;                                                // path, text
-  Names connects;                                             // ports
-  std::vector<std::pair<std::string, Names>> options;         // list option, values
-  bool chemistry = false;  // the flowsheet holds the structure "Chemistry.C1"
-  Names matched;           // variables the host matches
-  Names fixed;             // variables the user fixes (SPEC 4)
-  // A valid set the test widens, and the text then given at the user's level.
-  std::pair<std::string, std::string> widened;
-  std::vector<std::pair<std::string, Names>> lists;  // named lists: path, names
-};
-
-// A stream made by the factory, given what the test gives and driven.
-struct Driven {
-  host::ModelLibrary library;
-  host::Session session;
-  EQ_MATERIALSTREAM* stream = nullptr;
-  bool ok = false;
-
-  explicit Driven(const Given& g, bool drive = true) {
-    if (!session.Create(library, "MATERIALSTREAM")) return;
-    stream = dynamic_cast<EQ_MATERIALSTREAM*>(session.root());
-    if (g.chemistry) EXPECT_EQ(session.AddStructure(library, "Chemistry.C1", "CHEMISTRY"), "");
-    ok = session.SetComponents("", g.components);
-    for (const auto& [path, names] : g.lists) ok = session.SetComponents(path, names) && ok;
-    for (const auto& [name, values] : g.options) ok = session.SetOption("", name, values) && ok;
-    for (const std::string& port : g.connects) ok = session.Connect(port) && ok;
-    for (const auto& [path, value] : g.sets) ok = session.Set(path, value) && ok;
-    for (const std::string& path : g.matched) ok = session.Match(path) && ok;
-    for (const std::string& path : g.fixed) {
-      auto* variable = dynamic_cast<EQ_VarParam*>(session.Find(path));
-      EXPECT_NE(variable, nullptr) << path;
-      if (variable != nullptr) testsupport::UserAssign(variable->SPEC(), EQ_SpecType::Fixed);
-    }
-    if (!g.widened.first.empty()) {
-      auto* option = dynamic_cast<EQ_STRINGPARAMETER*>(session.Find(g.widened.first));
-      EXPECT_NE(option, nullptr);
-      if (option != nullptr) {
-        EQ_SetValue valid(option->CurrentValid());
-        valid.Set() += g.widened.second.c_str();
-        testsupport::UserAssign(option->VALID(), valid);
-        testsupport::UserAssign(*option, g.widened.second.c_str());
-      }
-    }
-    if (drive) ok = session.Drive() && ok;
-  }
-  host::Report report() const { return host::MakeReport(session); }
-  // The stream's own rows of the last round, "n TARGET := VALUE (kind)".
-  Names Rows() const { return testsupport::HeldRows(report(), ""); }
-  // The rows of statement `number`.
-  Names Rows(int number) const {
-    Names out;
-    const std::string prefix = std::to_string(number) + " ";
-    for (const std::string& row : Rows())
-      if (row.rfind(prefix, 0) == 0) out.push_back(row);
-    return out;
-  }
-  bool Ran(int number) const { return !Rows(number).empty(); }
-  // The index sets holding {1}, in member order.
-  Names Chosen() const {
-    Names out;
-    for (EQ_Type* m : stream->Members())
-      if (std::string(m->Name()).rfind("EQ_", 0) == 0) {
-        auto* set = dynamic_cast<EQ_INTEGERSET*>(m);
-        if (set != nullptr && set->v().Contains(1)) out.push_back(m->Name());
-      }
-    return out;
-  }
-  std::string Text(const std::string& path) {
-    auto* p = dynamic_cast<EQ_STRINGPARAMETER*>(session.Find(path));
-    return p != nullptr ? p->v() : "(none)";
-  }
-  const Names& errors() const { return session.recorder().errors; }
-};
+using streamtest::Driven;
+using streamtest::Given;
+using streamtest::kABCD;
+using streamtest::Names;
+using streamtest::Values;
 
 std::string Joined(const Names& names) {
   std::string out;

@@ -1,0 +1,236 @@
+// A material stream made by the library's factory in a host session, given
+// components, options, connections and values, and driven; and what its
+// counting and expression passes recorded of its own equations, as texts
+// that the tests compare with the stream's tables:
+//
+//   streamtest::Driven run({streamtest::kABC, {{"VALIDPHASES", "Vapor-Liquid"}}});
+//   for (const streamtest::Recorded& e : run.Equations(1, 143))
+//     ... e.number, e.group (from m_groupBase), e.Tokens() "[op:20 var:PFLASH2(1).T var:T]",
+//         e.nonZeros, e.callId
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/driver.h"
+#include "host/render.h"
+#include "host/report.h"
+#include "runtime/recorder.h"
+#include "runtime/variable.h"
+#include "streams/materialstream.h"
+#include "tests/support/held_model.h"
+#include "tests/support/user_assign.h"
+
+namespace streamtest {
+
+using Names = std::vector<std::string>;
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+inline const Names kABC = {"A", "B", "C"};
+inline const Names kABCD = {"A", "B", "C", "D"};
+
+// What the test gives a stream before its drive.
+struct Given {
+  Names components = kABCD;
+  Values sets;                                         // path, text
+  Names connects;                                      // ports
+  std::vector<std::pair<std::string, Names>> options;  // list option, values
+  bool chemistry = false;  // the flowsheet holds the structure "Chemistry.C1"
+  Names matched;           // variables the host matches
+  Names fixed;             // variables the user fixes (SPEC 4)
+  // A valid set the test widens, and the text then given at the user's level.
+  std::pair<std::string, std::string> widened;
+  std::vector<std::pair<std::string, Names>> lists;  // named lists: path, names
+};
+
+// One equation the stream itself recorded: its statement number (from its
+// name "EQ_Eqn" + number), its group counted from the stream's m_groupBase,
+// its tokens, the non-zeros the counting pass added for it operand by
+// operand (a procedure call's equations add theirs to the call's total: -1)
+// and the call id of a procedure call's equation (0 otherwise).
+struct Recorded {
+  int number = 0;
+  std::string name;
+  int group = 0;
+  Names tokens;
+  int nonZeros = 0;
+  int callId = 0;
+  // The tokens as one text, "[op:20 var:PFLASH2(1).T var:T]".
+  std::string Tokens() const {
+    std::string out = "[";
+    for (const std::string& t : tokens) out += (out.size() > 1 ? " " : "") + t;
+    return out + "]";
+  }
+};
+
+// The statuses of the stream's two passes run again by the test.
+struct PassStatus {
+  int counting = 0, expressions = 0;
+};
+
+// A stream made by the factory, given what the test gives and driven.
+struct Driven {
+  host::ModelLibrary library;
+  host::Session session;
+  EQ_MATERIALSTREAM* stream = nullptr;
+  bool ok = false;
+
+  explicit Driven(const Given& g, bool drive = true) {
+    if (!session.Create(library, "MATERIALSTREAM")) return;
+    stream = dynamic_cast<EQ_MATERIALSTREAM*>(session.root());
+    if (g.chemistry) {
+      EXPECT_EQ(session.AddStructure(library, "Chemistry.C1", "CHEMISTRY"), "");
+    }
+    ok = session.SetComponents("", g.components);
+    for (const auto& [path, names] : g.lists) ok = session.SetComponents(path, names) && ok;
+    for (const auto& [name, values] : g.options) ok = session.SetOption("", name, values) && ok;
+    for (const std::string& port : g.connects) ok = session.Connect(port) && ok;
+    for (const auto& [path, value] : g.sets) ok = session.Set(path, value) && ok;
+    for (const std::string& path : g.matched) ok = session.Match(path) && ok;
+    for (const std::string& path : g.fixed) {
+      auto* variable = dynamic_cast<EQ_VarParam*>(session.Find(path));
+      EXPECT_NE(variable, nullptr) << path;
+      if (variable != nullptr) testsupport::UserAssign(variable->SPEC(), EQ_SpecType::Fixed);
+    }
+    if (!g.widened.first.empty()) {
+      auto* option = dynamic_cast<EQ_STRINGPARAMETER*>(session.Find(g.widened.first));
+      EXPECT_NE(option, nullptr);
+      if (option != nullptr) {
+        EQ_SetValue valid(option->CurrentValid());
+        valid.Set() += g.widened.second.c_str();
+        testsupport::UserAssign(option->VALID(), valid);
+        testsupport::UserAssign(*option, g.widened.second.c_str());
+      }
+    }
+    if (drive) ok = session.Drive() && ok;
+  }
+  // Drives the session again, after a change the test made to it.
+  bool Redrive() { return ok = session.Drive(); }
+
+  host::Report report() const { return host::MakeReport(session); }
+  // The stream's own rows of the last round, "n TARGET := VALUE (kind)".
+  Names Rows() const { return testsupport::HeldRows(report(), ""); }
+  // The rows of statement `number`.
+  Names Rows(int number) const {
+    Names out;
+    const std::string prefix = std::to_string(number) + " ";
+    for (const std::string& row : Rows())
+      if (row.rfind(prefix, 0) == 0) out.push_back(row);
+    return out;
+  }
+  bool Ran(int number) const { return !Rows(number).empty(); }
+  // The index sets holding {1}, in member order.
+  Names Chosen() const {
+    Names out;
+    for (EQ_Type* m : stream->Members())
+      if (std::string(m->Name()).rfind("EQ_", 0) == 0) {
+        auto* set = dynamic_cast<EQ_INTEGERSET*>(m);
+        if (set != nullptr && set->v().Contains(1)) out.push_back(m->Name());
+      }
+    return out;
+  }
+  std::string Text(const std::string& path) {
+    auto* p = dynamic_cast<EQ_STRINGPARAMETER*>(session.Find(path));
+    return p != nullptr ? p->v() : "(none)";
+  }
+  const Names& errors() const { return session.recorder().errors; }
+
+  // The stream's own equations of the last expression pass, in order, with
+  // the counting pass's groups and non-zeros beside them; statements first
+  // to last only, when given.
+  std::vector<Recorded> Equations(int first = 1, int last = 373) const {
+    const zrk::Recorder& r = session.recorder();
+    // The calls' first equations and ids.
+    std::map<int, int> callOf;  // equation index -> call id
+    std::map<int, bool> callStarts;
+    for (const host::Report::ProcedureCall& c : report().procedureCalls)
+      for (size_t k = 0; k < c.equations.size(); ++k) {
+        callOf[c.equations[k]] = c.callId;
+        callStarts[c.equations[k]] = k == 0;
+      }
+    // The counting pass: one group opening per written equation or call,
+    // followed by that equation's operands.
+    std::vector<std::pair<int, int>> counted;  // group, non-zeros
+    for (const zrk::CountRecord& c : r.counts) {
+      if (c.container != stream) continue;
+      if (c.op == zrk::CountOp::GroupLimits) counted.push_back({c.value, 0});
+      if (c.op == zrk::CountOp::NonZero && !counted.empty()) ++counted.back().second;
+    }
+    std::vector<Recorded> out;
+    size_t next = 0;
+    for (const zrk::EquationRecord& e : r.equations) {
+      if (e.container != stream) continue;
+      Recorded rec;
+      rec.name = e.name != nullptr ? e.name : "";
+      if (rec.name.rfind("EQ_Eqn", 0) == 0) rec.number = std::atoi(rec.name.c_str() + 6);
+      rec.group = e.group - stream->m_groupBase;
+      for (const host::Token& t : host::TokensOf(r, e.firstToken, e.endToken, session.root()))
+        rec.tokens.push_back(host::TokenText(t));
+      const auto call = callOf.find(e.index);
+      const bool opens = call == callOf.end() || callStarts[e.index];
+      if (call != callOf.end()) rec.callId = call->second;
+      if (opens) {
+        EXPECT_LT(next, counted.size()) << rec.name << ": emitted but not counted";
+        if (next < counted.size()) {
+          EXPECT_EQ(counted[next].first, e.group) << rec.name << ": counted in another group";
+          rec.nonZeros = call == callOf.end() ? counted[next].second : -1;
+          ++next;
+        }
+      } else {
+        rec.nonZeros = -1;
+      }
+      if (rec.number >= first && rec.number <= last) out.push_back(std::move(rec));
+    }
+    EXPECT_EQ(next, counted.size()) << "counted equations the expression pass did not emit";
+    return out;
+  }
+  // The names of those equations, in order.
+  Names Named(int first = 1, int last = 373) const {
+    Names out;
+    for (const Recorded& e : Equations(first, last)) out.push_back(e.name);
+    return out;
+  }
+
+  // Runs the stream's counting and expression passes again, as the runtime
+  // would after the group `lastGroup`, on the options as they stand now;
+  // Equations() then reads what these passes recorded.
+  PassStatus Passes(int lastGroup = 0) {
+    zrk::Recorder& r = session.recorder();
+    PassStatus status;
+    r.counts.clear();
+    r.equations.clear();
+    r.tokens.clear();
+    r.conditions.clear();
+    r.procedureCalls.clear();
+    r.driving = stream;
+    r.pass = zrk::Recorder::Pass::Counting;
+    EQ_ModelType::m_stLastGroup = lastGroup;
+    status.counting = stream->SetUpEquations();
+    r.pass = zrk::Recorder::Pass::Expressions;
+    std::vector<int> rows(static_cast<size_t>(std::max(stream->m_nonZeroCount, 0))), columns(rows.size());
+    int* p = rows.data();
+    int* q = columns.data();
+    r.rowsEnd = p + rows.size();
+    EQ_ModelType::m_stLastGroup = 0;
+    status.expressions = stream->JacPattern(p, q, nullptr);
+    r.SettleConditionals();
+    r.rowsEnd = nullptr;
+    r.pass = zrk::Recorder::Pass::None;
+    return status;
+  }
+};
+
+// The names "EQ_Eqn" first to last.
+inline Names Statements(int first, int last) {
+  Names out;
+  for (int n = first; n <= last; ++n) out.push_back("EQ_Eqn" + std::to_string(n));
+  return out;
+}
+
+}  // namespace streamtest
