@@ -149,11 +149,13 @@ struct Driven {
     // The calls' first equations and ids.
     std::map<int, int> callOf;  // equation index -> call id
     std::map<int, bool> callStarts;
-    for (const host::Report::ProcedureCall& c : report().procedureCalls)
+    for (const host::Report::ProcedureCall& c : report().procedureCalls) {
+      if (!c.container.empty()) continue;  // a sub-model's call: its indices are not the stream's
       for (size_t k = 0; k < c.equations.size(); ++k) {
         callOf[c.equations[k]] = c.callId;
         callStarts[c.equations[k]] = k == 0;
       }
+    }
     // The counting pass: one group opening per written equation or call,
     // followed by that equation's operands.
     std::vector<std::pair<int, int>> counted;  // group, non-zeros
@@ -231,6 +233,22 @@ inline Names Statements(int first, int last) {
   Names out;
   for (int n = first; n <= last; ++n) out.push_back("EQ_Eqn" + std::to_string(n));
   return out;
+}
+
+// A stream carrying solids: user's SOLIDSPRESENT "Yes", the flowsheet's
+// stream class, the lists NCSOLIDS {COAL, CHAR} and CISOLIDS {SAND} on the
+// stream and both ports, components {A, B, C}.
+inline Given Solids(const char* streamClass, Values more = {}, Names connects = {}) {
+  Given g;
+  g.components = kABC;
+  g.sets = {{"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", streamClass}};
+  g.sets.insert(g.sets.end(), more.begin(), more.end());
+  g.connects = std::move(connects);
+  for (const char* holder : {"", "IN_F.", "OUT_P."}) {
+    g.lists.push_back({std::string(holder) + "NCSOLIDS", {"COAL", "CHAR"}});
+    g.lists.push_back({std::string(holder) + "CISOLIDS", {"SAND"}});
+  }
+  return g;
 }
 
 }  // namespace streamtest
