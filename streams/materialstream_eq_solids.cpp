@@ -2,8 +2,6 @@
 // basis) and then the CI substreams (mole basis) pass from the inlet to the
 // outlet; a feed computes the outlet's enthalpy and density of substream 1
 // through its property procedures, a connected inlet hands them over.
-#include <initializer_list>
-
 #include "frame/int_range.h"
 #include "frame/procedure_call.h"
 #include "procedures/procedure_classes.h"
@@ -30,13 +28,35 @@ SUValue CommonIntervals(qv::EquationWalk& eq, EQ_INTEGERPARAMETER& out, EQ_INTEG
   return Common(qv::IntRange(1, eq.read(out) * n).Value().Set(), qv::IntRange(1, eq.read(in) * n).Value().Set());
 }
 
-// Statement N: OUT_P's element equals IN_F's, for each substream both hold.
-template <int N, class Element>
-void CopyEach(qv::EquationWalk& eq, const SUValue& substreams, Element element) {
+// Statement N: OUT_P's element of each substream both hold equals IN_F's.
+template <int N, class Array>
+void CopyEach(qv::EquationWalk& eq, const SUValue& substreams, Array& out, Array& in) {
+  eq.forEach(substreams, [&](EQ_IntegerSetIter& i) { Equation<N>(eq, out(*i) - in(*i)); });
+}
+
+// The copies of one kind of solid substream over the substreams both ports
+// hold, First being its enthalpy copy: enthalpy and volume (from a connected
+// inlet only), flow, temperature, fractions over the names both ports hold,
+// PSD over the intervals both hold. Returns the substreams.
+template <int First, auto Set, auto List, auto PsdFlag, auto H, auto V, auto F, auto T, auto Z, auto Psd>
+SUValue CopySubstreams(qv::EquationWalk& eq, bool connected, EQ_TVPORT& out, EQ_TVPORT& in,
+                       EQ_Global<EQ_INTEGERPARAMETER>& intervals) {
+  const SUValue substreams = Common(eq.read(out.*Set), eq.read(in.*Set));
+  if (connected) {
+    CopyEach<First>(eq, substreams, out.*H, in.*H);
+    CopyEach<First + 1>(eq, substreams, out.*V, in.*V);
+  }
+  CopyEach<First + 2>(eq, substreams, out.*F, in.*F);
+  CopyEach<First + 3>(eq, substreams, out.*T, in.*T);
+  const SUValue components = Common(eq.read(out.*List), eq.read(in.*List));
   eq.forEach(substreams, [&](EQ_IntegerSetIter& i) {
-    auto [out, in] = element(*i);
-    Equation<N>(eq, *out - *in);
+    eq.forEach(components, [&](const char* c) { Equation<First + 4>(eq, (out.*Z)(*i, c) - (in.*Z)(*i, c)); });
   });
+  const SUValue psd = CommonIntervals(eq, out.*PsdFlag, in.*PsdFlag, intervals);
+  eq.forEach(substreams, [&](EQ_IntegerSetIter& i) {
+    eq.forEach(psd, [&](EQ_IntegerSetIter& j) { Equation<First + 5>(eq, (out.*Psd)(*i, *j) - (in.*Psd)(*i, *j)); });
+  });
+  return substreams;
 }
 
 // Statement N: an attribute array copied over its components and elements.
@@ -97,7 +117,6 @@ void EQ_MATERIALSTREAM::Solids(qv::EquationWalk& eq) {
   };
 
   if (eq.read(NCSOLID).SetSize() != 0) {
-    const SUValue substreams = Common(eq.read(OUT_P.NCSOLID), eq.read(IN_F.NCSOLID));
     if (feed) {
       qv::ProcedureCall<EQProc_PENTH_MASS_NCSOLID>(
           eq, 146, qv::materialstream::Statement<342>::Name(), 91204440, 0,
@@ -107,27 +126,17 @@ void EQ_MATERIALSTREAM::Solids(qv::EquationWalk& eq) {
           [&](EQProc_PDENS_MASS_NCSOLID& p) { ncProperties(p, RHOM_NC); }, &NCSOLIDS);
       eq.forEach(eq.read(OUT_P.NCSOLID),
                  [&](EQ_IntegerSetIter& i) { Equation<344>(eq, OUT_P.VM_NC(*i) - 0.001 / RHOM_NC); });
-    } else {
-      CopyEach<345>(eq, substreams, [&](int i) { return std::pair(&OUT_P.HM_NC(i), &IN_F.HM_NC(i)); });
-      CopyEach<346>(eq, substreams, [&](int i) { return std::pair(&OUT_P.VM_NC(i), &IN_F.VM_NC(i)); });
     }
-    CopyEach<347>(eq, substreams, [&](int i) { return std::pair(&OUT_P.FM_NC(i), &IN_F.FM_NC(i)); });
-    CopyEach<348>(eq, substreams, [&](int i) { return std::pair(&OUT_P.T_NC(i), &IN_F.T_NC(i)); });
-    const SUValue components = Common(eq.read(OUT_P.NCSOLIDS), eq.read(IN_F.NCSOLIDS));
-    eq.forEach(substreams, [&](EQ_IntegerSetIter& i) {
-      eq.forEach(components, [&](const char* c) { Equation<349>(eq, OUT_P.ZM_NC(*i, c) - IN_F.ZM_NC(*i, c)); });
-    });
-    const SUValue intervals = CommonIntervals(eq, OUT_P.PSDNC, IN_F.PSDNC, NINTERVALSNC);
-    eq.forEach(substreams, [&](EQ_IntegerSetIter& i) {
-      eq.forEach(intervals, [&](EQ_IntegerSetIter& j) { Equation<350>(eq, OUT_P.PSD_NC(*i, *j) - IN_F.PSD_NC(*i, *j)); });
-    });
+    const SUValue substreams =
+        CopySubstreams<345, &EQ_TVPORT::NCSOLID, &EQ_TVPORT::NCSOLIDS, &EQ_TVPORT::PSDNC, &EQ_TVPORT::HM_NC,
+                       &EQ_TVPORT::VM_NC, &EQ_TVPORT::FM_NC, &EQ_TVPORT::T_NC, &EQ_TVPORT::ZM_NC, &EQ_TVPORT::PSD_NC>(
+            eq, !feed, OUT_P, IN_F, NINTERVALSNC);
 #define QV_SOLIDS_COPY(N, NAME) CopyAttribute<N>(eq, substreams, OUT_P.NAME, IN_F.NAME, NAME##COMPS, NAME##ATTS);
     QV_NC_ATTRIBUTE_COPIES(QV_SOLIDS_COPY)
 #undef QV_SOLIDS_COPY
   }
 
   if (eq.read(CISOLID).SetSize() != 0) {
-    const SUValue substreams = Common(eq.read(OUT_P.CISOLID), eq.read(IN_F.CISOLID));
     if (feed) {
       qv::ProcedureCall<EQProc_PENTH_MOL_CISOL>(
           eq, 146, qv::materialstream::Statement<355>::Name(), 91212472, 0,
@@ -136,20 +145,11 @@ void EQ_MATERIALSTREAM::Solids(qv::EquationWalk& eq) {
           eq, 146, qv::materialstream::Statement<356>::Name(), 91213096, 0,
           [&](EQProc_PDENS_MOL_CISOL& p) { ciProperties(p, RHO_CI); }, &CISOLIDS);
       eq.forEach(eq.read(OUT_P.CISOLID), [&](EQ_IntegerSetIter& i) { Equation<357>(eq, OUT_P.V_CI(*i) - 1 / RHO_CI); });
-    } else {
-      CopyEach<358>(eq, substreams, [&](int i) { return std::pair(&OUT_P.H_CI(i), &IN_F.H_CI(i)); });
-      CopyEach<359>(eq, substreams, [&](int i) { return std::pair(&OUT_P.V_CI(i), &IN_F.V_CI(i)); });
     }
-    CopyEach<360>(eq, substreams, [&](int i) { return std::pair(&OUT_P.F_CI(i), &IN_F.F_CI(i)); });
-    CopyEach<361>(eq, substreams, [&](int i) { return std::pair(&OUT_P.T_CI(i), &IN_F.T_CI(i)); });
-    const SUValue components = Common(eq.read(OUT_P.CISOLIDS), eq.read(IN_F.CISOLIDS));
-    eq.forEach(substreams, [&](EQ_IntegerSetIter& i) {
-      eq.forEach(components, [&](const char* c) { Equation<362>(eq, OUT_P.Z_CI(*i, c) - IN_F.Z_CI(*i, c)); });
-    });
-    const SUValue intervals = CommonIntervals(eq, OUT_P.PSDCI, IN_F.PSDCI, NINTERVALSCI);
-    eq.forEach(substreams, [&](EQ_IntegerSetIter& i) {
-      eq.forEach(intervals, [&](EQ_IntegerSetIter& j) { Equation<363>(eq, OUT_P.PSD_CI(*i, *j) - IN_F.PSD_CI(*i, *j)); });
-    });
+    const SUValue substreams =
+        CopySubstreams<358, &EQ_TVPORT::CISOLID, &EQ_TVPORT::CISOLIDS, &EQ_TVPORT::PSDCI, &EQ_TVPORT::H_CI,
+                       &EQ_TVPORT::V_CI, &EQ_TVPORT::F_CI, &EQ_TVPORT::T_CI, &EQ_TVPORT::Z_CI, &EQ_TVPORT::PSD_CI>(
+            eq, !feed, OUT_P, IN_F, NINTERVALSCI);
 #define QV_SOLIDS_COPY(N, NAME) CopyAttribute<N>(eq, substreams, OUT_P.NAME, IN_F.NAME, NAME##COMPS, CAUSRATTS);
     QV_CI_ATTRIBUTE_COPIES(QV_SOLIDS_COPY)
 #undef QV_SOLIDS_COPY
