@@ -36,10 +36,7 @@
 //   for (EQ_StringSetIter c(e.Components()); c.More(); c.Next()) ...
 #pragma once
 
-#include <array>
-#include <type_traits>
-
-#include "frame/procedure_call.h"
+#include "frame/call_rows.h"
 #include "frame/qv_api.h"
 #include "runtime/component_list.h"
 #include "runtime/parameter.h"
@@ -51,22 +48,6 @@ namespace qv {
 template <class Table, auto Key>
 struct FlashRow {
   static constexpr int number = 0;
-};
-
-// "EQ_Eqn" and the number, as a text that lives as long as the program.
-template <int Number>
-struct UnnamedEquation {
-  static constexpr std::array<char, 20> text = [] {
-    std::array<char, 20> t{'E', 'Q', '_', 'E', 'q', 'n'};
-    char digits[12] = {};
-    int n = Number, k = 0;
-    do {
-      digits[k++] = static_cast<char>('0' + n % 10);
-      n /= 10;
-    } while (n > 0);
-    for (int i = 0; i < k; ++i) t[static_cast<size_t>(6 + i)] = digits[k - 1 - i];
-    return t;
-  }();
 };
 
 enum class FlashList { list, none };
@@ -81,60 +62,7 @@ struct FlashStatement {
 };
 
 template <class P, int Number, int Group, int Mode, FlashList List, int Id, int Flag>
-struct FlashCallStatement : FlashStatement<Number, Group> {
-  using Class = P;
-  static_assert(Mode == P::kMode, "the call's mode is its class's");
-  static_assert(std::is_constructible_v<P, bool, int, EQ_COMPONENTLISTNAME*> == (List == FlashList::list),
-                "a class takes the component list exactly when its row says list");
-  static constexpr int mode = Mode;
-  static constexpr FlashList list = List;
-  static constexpr int callId = Id;
-  static constexpr int flag = Flag;
-};
-
-// An array argument: the array and the set its elements are taken over.
-template <class A>
-struct Over {
-  A& array;
-  SUValue set;
-};
-
-// An array argument whose elements a function gives, over one set
-// (ArrayArgument).
-template <class F>
-struct ElementsOver {
-  F element;
-  SUValue set;
-};
-
-// The argument list of one call: each argument in order, inputs first.
-template <class P>
-class FlashArguments {
- public:
-  explicit FlashArguments(P& p) : p_(p) {}
-  template <class... A>
-  void operator()(A&&... arguments) {
-    (One(arguments), ...);
-  }
-
- private:
-  void One(EQ_VarParam& scalar) { p_.Argument(scalar); }
-  void One(double constant) { p_.Argument(constant); }
-  void One(int constant) { p_.Argument(constant); }
-  // The text of the set element the loop stands at.
-  void One(EQ_StringSetIter& element) { p_.Argument(element); }
-  template <class A>
-  void One(const Over<A>& over) {
-    p_.Argument();
-    p_.SetDimensionSize(over.set.SetSize());
-    for (EQ_StringSetIter e(over.set); e.More(); e.Next()) p_.Element(over.array(*e));
-  }
-  template <class F>
-  void One(const ElementsOver<F>& elements) {
-    ArrayArgument(p_, elements.element, elements.set);
-  }
-  P& p_;
-};
+struct FlashCallStatement : FlashStatement<Number, Group>, ProcedureRow<P, Mode, List, Id, Flag> {};
 
 // The key-component set of the given key components: the one-element set
 // read from the text "0", united with them.
@@ -186,20 +114,10 @@ class QV_API FlashEmitter {
   }
 
   // The call of statement Row, its arguments declared by declare(args) with
-  // a FlashArguments of the row's class.
+  // a CallArguments of the row's class.
   template <class Row, class Declare>
   void call(Declare declare) {
-    if constexpr (Row::number != 0) {
-      using P = typename Row::Class;
-      auto declareAll = [&](P& p) {
-        FlashArguments<P> arguments(p);
-        declare(arguments);
-      };
-      if constexpr (Row::list == FlashList::list)
-        ProcedureCall<P>(walk_, Row::group, Row::Name(), Row::callId, Row::flag, declareAll, &list_);
-      else
-        ProcedureCall<P>(walk_, Row::group, Row::Name(), Row::callId, Row::flag, declareAll);
-    }
+    if constexpr (Row::number != 0) RunProcedureRow<Row>(walk_, &list_, declare);
   }
 
  private:
