@@ -3,13 +3,13 @@
 // outlet; a feed computes the outlet's enthalpy and density of substream 1
 // through its property procedures, a connected inlet hands them over.
 #include "frame/int_range.h"
-#include "frame/procedure_call.h"
-#include "procedures/procedure_classes.h"
 #include "streams/materialstream.h"
+#include "streams/materialstream_calls.h"
 #include "streams/materialstream_statements.h"
 
 namespace {
 
+using qv::materialstream::Call;
 using qv::materialstream::Equation;
 using Attribute = EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE>;
 using AttributeSet = EQ_Global<EQ_STRINGSET>;
@@ -74,11 +74,13 @@ void CopyAttribute(qv::EquationWalk& eq, const SUValue& substreams, Attribute& o
 
 // An attribute argument of substream 1: components by elements, the
 // component index fastest.
-template <class Call>
-void AttributeArgument(qv::EquationWalk& eq, Call& p, Attribute& array, AttributeSet& comps, AttributeSet& atts) {
-  qv::ArrayArgument(
-      p, [&](qv::SetIndex c, qv::SetIndex a) -> EQ_VarParam& { return array(1, c, a); },
-      eq.read(comps.LinkedParameter()), eq.read(atts.LinkedParameter()));
+struct FirstSubstream {
+  Attribute* array;
+  EQ_VarParam& operator()(qv::SetIndex c, qv::SetIndex a) const { return (*array)(1, c, a); }
+};
+qv::ElementsOver<FirstSubstream, 2> AttributeArgument(qv::EquationWalk& eq, Attribute& array, AttributeSet& comps,
+                                                      AttributeSet& atts) {
+  return {{&array}, {eq.read(comps.LinkedParameter()), eq.read(atts.LinkedParameter())}};
 }
 
 }  // namespace
@@ -97,33 +99,24 @@ void EQ_MATERIALSTREAM::Solids(qv::EquationWalk& eq) {
 
   // The NC enthalpy and density of substream 1: temperature, pressure, mass
   // fractions and the four analyses in, one value out.
-  auto ncProperties = [&](auto& p, EQ_VarParam& output) {
-    p.Argument(IN_F.T_NC(1));
-    p.Argument(P);
-    qv::ArrayArgument(
-        p, [&](qv::SetIndex c) -> EQ_VarParam& { return OUT_P.ZM_NC(1, c); }, eq.read(OUT_P.NCSOLIDS));
-#define QV_SOLIDS_ARGUMENT(NAME) AttributeArgument(eq, p, OUT_P.NAME, NAME##COMPS, NAME##ATTS);
-    QV_NC_ATTRIBUTE_ARGUMENTS(QV_SOLIDS_ARGUMENT)
+  auto ncProperties = [&](auto& a, EQ_VarParam& output) {
+    auto fraction = [&](qv::SetIndex c) -> EQ_VarParam& { return OUT_P.ZM_NC(1, c); };
+    a(IN_F.T_NC(1), P, qv::ElementsOver<decltype(fraction)>{fraction, {eq.read(OUT_P.NCSOLIDS)}},
+#define QV_SOLIDS_ARGUMENT(NAME) AttributeArgument(eq, OUT_P.NAME, NAME##COMPS, NAME##ATTS),
+      QV_NC_ATTRIBUTE_ARGUMENTS(QV_SOLIDS_ARGUMENT)
 #undef QV_SOLIDS_ARGUMENT
-    p.Argument(output);
+      output);
   };
   // The CI enthalpy and density of substream 1.
-  auto ciProperties = [&](auto& p, EQ_VarParam& output) {
-    p.Argument(IN_F.T_CI(1));
-    p.Argument(P);
-    qv::ArrayArgument(
-        p, [&](qv::SetIndex c) -> EQ_VarParam& { return OUT_P.Z_CI(1, c); }, eq.read(OUT_P.CISOLIDS));
-    p.Argument(output);
+  auto ciProperties = [&](auto& a, EQ_VarParam& output) {
+    auto fraction = [&](qv::SetIndex c) -> EQ_VarParam& { return OUT_P.Z_CI(1, c); };
+    a(IN_F.T_CI(1), P, qv::ElementsOver<decltype(fraction)>{fraction, {eq.read(OUT_P.CISOLIDS)}}, output);
   };
 
   if (eq.read(NCSOLID).SetSize() != 0) {
     if (feed) {
-      qv::ProcedureCall<EQProc_PENTH_MASS_NCSOLID>(
-          eq, 146, qv::materialstream::Statement<342>::Name(), 91204440, 0,
-          [&](EQProc_PENTH_MASS_NCSOLID& p) { ncProperties(p, OUT_P.HM_NC(1)); }, &NCSOLIDS);
-      qv::ProcedureCall<EQProc_PDENS_MASS_NCSOLID>(
-          eq, 146, qv::materialstream::Statement<343>::Name(), 91205456, 0,
-          [&](EQProc_PDENS_MASS_NCSOLID& p) { ncProperties(p, RHOM_NC); }, &NCSOLIDS);
+      Call<342>(eq, *this, [&](auto& a) { ncProperties(a, OUT_P.HM_NC(1)); });
+      Call<343>(eq, *this, [&](auto& a) { ncProperties(a, RHOM_NC); });
       eq.forEach(eq.read(OUT_P.NCSOLID),
                  [&](EQ_IntegerSetIter& i) { Equation<344>(eq, OUT_P.VM_NC(*i) - 0.001 / RHOM_NC); });
     }
@@ -138,12 +131,8 @@ void EQ_MATERIALSTREAM::Solids(qv::EquationWalk& eq) {
 
   if (eq.read(CISOLID).SetSize() != 0) {
     if (feed) {
-      qv::ProcedureCall<EQProc_PENTH_MOL_CISOL>(
-          eq, 146, qv::materialstream::Statement<355>::Name(), 91212472, 0,
-          [&](EQProc_PENTH_MOL_CISOL& p) { ciProperties(p, OUT_P.H_CI(1)); }, &CISOLIDS);
-      qv::ProcedureCall<EQProc_PDENS_MOL_CISOL>(
-          eq, 146, qv::materialstream::Statement<356>::Name(), 91213096, 0,
-          [&](EQProc_PDENS_MOL_CISOL& p) { ciProperties(p, RHO_CI); }, &CISOLIDS);
+      Call<355>(eq, *this, [&](auto& a) { ciProperties(a, OUT_P.H_CI(1)); });
+      Call<356>(eq, *this, [&](auto& a) { ciProperties(a, RHO_CI); });
       eq.forEach(eq.read(OUT_P.CISOLID), [&](EQ_IntegerSetIter& i) { Equation<357>(eq, OUT_P.V_CI(*i) - 1 / RHO_CI); });
     }
     const SUValue substreams =
