@@ -13,13 +13,20 @@
 //   }
 #pragma once
 
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "frame/expr.h"
 #include "frame/shared_functions.h"
 #include "runtime/container.h"
 
 namespace qv {
+
+// What ends a pass early (EquationWalk::fail): the error the pass reports.
+struct PassFailed {
+  std::string error;
+};
 
 class QV_API EquationWalk {
  public:
@@ -35,6 +42,10 @@ class QV_API EquationWalk {
   // last equation is the same hard error.
   void finish() const { CheckHandles("expression", "after the last equation"); }
   bool counting() const { return mode_ == Mode::Counting; }
+  // Ends the pass where the list cannot go on (an element a statement needs
+  // is missing): the pass returns a negative status and reports `error`,
+  // which names the model, what is missing and the statement.
+  [[noreturn]] void fail(std::string error) const { throw PassFailed{std::move(error)}; }
   int count() const { return count_; }
 
   // One equation instance of the statement numbered `group` within the type.

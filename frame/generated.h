@@ -101,6 +101,8 @@ class Assignments {
 
 // A pass that ran out of memory reports this status.
 inline constexpr int kOutOfMemory = -1;
+// So does a pass whose equation list ended it with an error.
+inline constexpr int kListFailed = -1;
 
 // Its members are defined after the class (Windows exports no inline
 // function); QV_CONTAINER_DEFINITIONS instantiates them for each container,
@@ -148,8 +150,9 @@ class QV_TEMPLATE_API Generated : public Base {
 
  private:
   Self& self();
-  // Runs the equation list; false when memory ran out on the way.
-  bool Walk(EquationWalk&& walk, int& count);
+  // Runs the equation list: 0, or the negative status that ends the pass
+  // when memory ran out or the list failed on the way.
+  int Walk(EquationWalk&& walk, int& count);
 };
 
 template <class Self, class Base>
@@ -215,7 +218,7 @@ int Generated<Self, Base>::SetUpEquations() {
   m_groupBase = EQ_ModelType::m_stLastGroup;
   m_localEqnCount = 0;
   int count = base;
-  if (!Walk(EquationWalk(*this, m_groupBase, base), count)) return kOutOfMemory;
+  if (const int failed = Walk(EquationWalk(*this, m_groupBase, base), count); failed < 0) return failed;
   m_localEqnCount = count - base;
   return this->SetLocalEqnCount(count);
 }
@@ -227,9 +230,9 @@ int Generated<Self, Base>::JacPattern(int*& rows, int*& columns, void** types) {
   if (base < 0) return base;
   int* const start = rows;
   int count = base;
-  const bool walked = Walk(EquationWalk(*this, m_groupBase, base, rows, columns), count);
+  const int failed = Walk(EquationWalk(*this, m_groupBase, base, rows, columns), count);
   m_patternLength = static_cast<int>(rows - start);
-  return walked ? count : kOutOfMemory;
+  return failed < 0 ? failed : count;
 }
 
 template <class Self, class Base>
@@ -264,17 +267,23 @@ Self& Generated<Self, Base>::self() {
 }
 
 template <class Self, class Base>
-bool Generated<Self, Base>::Walk(EquationWalk&& walk, int& count) {
+int Generated<Self, Base>::Walk(EquationWalk&& walk, int& count) {
   try {
     self().Equations(walk);
     walk.finish();
   } catch (const std::bad_alloc&) {
     Arena::Current().Clear();
     zrk::NoteRefusal();
-    return false;
+    return kOutOfMemory;
+  } catch (const PassFailed& failed) {
+    Arena::Current().Clear();
+    // Both passes walk the same list to the same fault: one error is enough.
+    zrk::Recorder& r = zrk::Recorder::Current();
+    if (std::find(r.errors.begin(), r.errors.end(), failed.error) == r.errors.end()) r.Error(failed.error);
+    return kListFailed;
   }
   count = walk.count();
-  return true;
+  return 0;
 }
 
 }  // namespace qv

@@ -21,7 +21,9 @@ void EQ_MATERIALSTREAM::Equations(qv::EquationWalk& eq) {
     }
     if (inletConnected) {
       ConnectedInletFlows(eq);
-      ReverseOutletComposition(eq);
+      // The reverse-flow outlet composition closes the connected inlet's
+      // block that is not cut.
+      if (!eq.is(PASSTHROUGH, "Cut")) ReverseOutletComposition(eq);
     }
   }
   SensorVapourFraction(eq);

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +21,7 @@
 #include "host/driver.h"
 #include "host/render.h"
 #include "host/report.h"
+#include "runtime/procedure.h"
 #include "runtime/recorder.h"
 #include "runtime/variable.h"
 #include "streams/materialstream.h"
@@ -146,16 +147,9 @@ struct Driven {
   // to last only, when given.
   std::vector<Recorded> Equations(int first = 1, int last = 373) const {
     const zrk::Recorder& r = session.recorder();
-    // The calls' first equations and ids.
-    std::map<int, int> callOf;  // equation index -> call id
-    std::map<int, bool> callStarts;
-    for (const host::Report::ProcedureCall& c : report().procedureCalls) {
-      if (!c.container.empty()) continue;  // a sub-model's call: its indices are not the stream's
-      for (size_t k = 0; k < c.equations.size(); ++k) {
-        callOf[c.equations[k]] = c.callId;
-        callStarts[c.equations[k]] = k == 0;
-      }
-    }
+    // The calls met so far: each opened its group once for all its
+    // equations.
+    std::set<const void*> calls;
     // The counting pass: one group opening per written equation or call,
     // followed by that equation's operands.
     std::vector<std::pair<int, int>> counted;  // group, non-zeros
@@ -166,7 +160,8 @@ struct Driven {
     }
     std::vector<Recorded> out;
     size_t next = 0;
-    for (const zrk::EquationRecord& e : r.equations) {
+    for (size_t k = 0; k < r.equations.size(); ++k) {
+      const zrk::EquationRecord& e = r.equations[k];
       if (e.container != stream) continue;
       Recorded rec;
       rec.name = e.name != nullptr ? e.name : "";
@@ -174,14 +169,14 @@ struct Driven {
       rec.group = e.group - stream->m_groupBase;
       for (const host::Token& t : host::TokensOf(r, e.firstToken, e.endToken, session.root()))
         rec.tokens.push_back(host::TokenText(t));
-      const auto call = callOf.find(e.index);
-      const bool opens = call == callOf.end() || callStarts[e.index];
-      if (call != callOf.end()) rec.callId = call->second;
+      const bool isCall = e.procedure != nullptr;
+      const bool opens = !isCall || calls.insert(e.procedure->ProcedureEquation()).second;
+      if (isCall) rec.callId = e.procedure->CallId();
       if (opens) {
         EXPECT_LT(next, counted.size()) << rec.name << ": emitted but not counted";
         if (next < counted.size()) {
           EXPECT_EQ(counted[next].first, e.group) << rec.name << ": counted in another group";
-          rec.nonZeros = call == callOf.end() ? counted[next].second : -1;
+          rec.nonZeros = isCall ? -1 : counted[next].second;
           ++next;
         }
       } else {
