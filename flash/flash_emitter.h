@@ -62,7 +62,7 @@ struct FlashStatement {
 };
 
 template <class P, int Number, int Group, int Mode, FlashList List, int Id, int Flag>
-struct FlashCallStatement : FlashStatement<Number, Group>, ProcedureRow<P, Mode, List, Id, Flag> {};
+struct FlashCallStatement : FlashStatement<Number, Group>, CallRow<P, Mode, List, Id, Flag> {};
 
 // The key-component set of the given key components: the one-element set
 // read from the text "0", united with them.
@@ -117,7 +117,7 @@ class QV_API FlashEmitter {
   // a CallArguments of the row's class.
   template <class Row, class Declare>
   void call(Declare declare) {
-    if constexpr (Row::number != 0) RunProcedureRow<Row>(walk_, &list_, declare);
+    if constexpr (Row::number != 0) RunCallRow<Row>(walk_, &list_, declare);
   }
 
  private:

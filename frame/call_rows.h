@@ -1,14 +1,14 @@
 // A procedure call written as a row of its type's statement table: the
 // class, mode, component list, call id and flag live in the row, the
 // arguments at the call site. The statement row gives the group and the
-// name (Row::group, Row::Name()); ProcedureRow gives the rest:
+// name (Row::group, Row::Name()); CallRow gives the rest:
 //
-//   struct Row : SomeStatement<160>, qv::ProcedureRow<EQProc_PCOPY1, 0, Lists::none, 91007720, 1> {};
-//   qv::RunProcedureRow<Row>(eq, nullptr, [&](auto& a) { a(IN_F.AV, OUT_P.AV); });
+//   struct Row : SomeStatement<160>, qv::CallRow<EQProc_PCOPY1, 0, Lists::none, 91007720, 1> {};
+//   qv::RunCallRow<Row>(eq, nullptr, [&](auto& a) { a(IN_F.AV, OUT_P.AV); });
 //
 // A row's LIST is an enumerator of the table's own list enum, whose
 // enumerator `none` says the class takes no component list; any other names
-// the list that the caller hands to RunProcedureRow.
+// the list that the caller hands to RunCallRow.
 #pragma once
 
 #include <array>
@@ -39,7 +39,7 @@ struct UnnamedEquation {
 };
 
 template <class P, int Mode, auto List, int Id, int Flag>
-struct ProcedureRow {
+struct CallRow {
   using Class = P;
   using ListKind = decltype(List);
   static_assert(Mode == P::kMode, "the call's mode is its class's");
@@ -99,7 +99,7 @@ class CallArguments {
 // CallArguments of the row's class; `list` is the component list the row
 // names (unused for a row whose list is none).
 template <class Row, class Declare>
-void RunProcedureRow(EquationWalk& walk, EQ_COMPONENTLISTNAME* list, Declare declare) {
+void RunCallRow(EquationWalk& walk, EQ_COMPONENTLISTNAME* list, Declare declare) {
   using P = typename Row::Class;
   auto declareAll = [&](P& p) {
     CallArguments<P> arguments(p);

@@ -2,7 +2,9 @@
 // holds each call's class, id, flag and component list; the call site gives
 // only the arguments, inputs first:
 //
-//   qv::materialstream::Call<201>(eq, *this, [&](auto& a) { a(qv::Over<decltype(ZN)>{ZN, eq.read(ComponentList())}, MW); });
+//   qv::materialstream::Call<201>(eq, *this, [&](auto& a) { a(ArrayOver(ZN, eq.read(ComponentList())), MW); });
+//
+// (ArrayOver: streams/materialstream_walk.h.)
 //
 // A statement without a row does not compile as a call.
 #pragma once
@@ -22,7 +24,7 @@ struct CallStatement;
 
 #define QV_STREAM_CALL(STATEMENT, CLASS, ID, FLAG, LIST) \
   template <>                                          \
-  struct CallStatement<STATEMENT> : Statement<STATEMENT>, ProcedureRow<EQProc_##CLASS, 0, CallList::LIST, ID, FLAG> {};
+  struct CallStatement<STATEMENT> : Statement<STATEMENT>, CallRow<EQProc_##CLASS, 0, CallList::LIST, ID, FLAG> {};
 #include "streams/materialstream_calls.def"
 #undef QV_STREAM_CALL
 
@@ -40,7 +42,7 @@ EQ_COMPONENTLISTNAME* ListOf(EQ_MATERIALSTREAM& stream, CallList list);
 template <int Number, class Declare>
 void Call(EquationWalk& eq, EQ_MATERIALSTREAM& stream, Declare declare) {
   using Row = CallStatement<Number>;
-  RunProcedureRow<Row>(eq, ListOf(stream, Row::list), declare);
+  RunCallRow<Row>(eq, ListOf(stream, Row::list), declare);
 }
 
 }  // namespace qv::materialstream
