@@ -3,16 +3,12 @@
 #include "streams/materialstream_calls.h"
 #include "streams/materialstream_eq_feed.h"
 #include "streams/materialstream_statements.h"
+#include "streams/materialstream_walk.h"
 
 using qv::Ex;
 using namespace qv::materialstream;
 
 namespace {
-
-// Reverse, pressure-driven flow is possible in the flowsheet and this stream.
-bool ReverseFlow(const qv::EquationWalk& eq, EQ_MATERIALSTREAM& s) {
-  return eq.read(s.GLOBALRFLOW.LinkedParameter()) && eq.read(s.PDRIVEN);
-}
 
 // A specified total flow the user gives or connects.
 bool GivenOrConnected(const qv::EquationWalk& eq, const EQ_Variable& flow) {

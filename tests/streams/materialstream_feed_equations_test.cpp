@@ -59,10 +59,15 @@ const Values kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
 const Values kAssays = {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,B,C,X1"}, {"ASSAYNAMES", "X1"}};
 
 // The names of the run-time conditions the stream recorded, in order.
+// The run-time conditions of statements 248 to 340 (the others' are not
+// these tests').
+bool Own(const zrk::ConditionRecord& c) {
+  return c.name != nullptr && (std::string(c.name) == "EQ_If139" || std::string(c.name) == "EQ_If145");
+}
 Names Conditions(const Driven& run) {
   Names out;
   for (const zrk::ConditionRecord& c : run.session.recorder().conditions)
-    if (c.container == run.stream) out.push_back(c.name);
+    if (c.container == run.stream && Own(c)) out.push_back(c.name);
   return out;
 }
 
@@ -288,6 +293,7 @@ TEST(MaterialStreamFeedEquations, TheFlowSignConditionAndTheMolarWeightCall) {
   const zrk::Recorder& r = run.session.recorder();
   Names conditionTokens;
   for (const zrk::ConditionRecord& c : r.conditions) {
+    if (!Own(c)) continue;
     std::string text;
     for (const host::Token& t : host::TokensOf(r, c.firstToken, c.endToken, run.session.root()))
       text += (text.empty() ? "" : " ") + host::TokenText(t);
@@ -306,7 +312,7 @@ TEST(MaterialStreamFeedEquations, TheFlowSignConditionAndTheMolarWeightCall) {
   // ZR_N in, MW_A out.
   Names calls;
   for (const host::Report::ProcedureCall& c : run.report().procedureCalls) {
-    if (!c.container.empty()) continue;
+    if (!c.container.empty() || c.label != "EQ_Eqn310") continue;
     std::string text = c.label + " " + c.cls + " flag " + std::to_string(c.flag) + ":";
     for (const host::Report::ProcedureCall::Argument& a : c.arguments) {
       text += " " + a.direction;
