@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +19,6 @@ namespace {
 using streamtest::Driven;
 using streamtest::Given;
 using streamtest::Names;
-using streamtest::Recorded;
 using streamtest::Solids;
 
 // One level of a factor: its text in a failure message and what it adds to
@@ -114,14 +114,17 @@ std::vector<Factor> StreamFactors() {
 // The group of statement n, counted from the stream's first.
 int GroupOf(int n) { return n <= 143 ? n : n <= 340 ? 144 : n == 341 ? 145 : 146; }
 
-// What is wrong with one equation's name and group.
-std::string NameProblem(const Recorded& e) {
+// What is wrong with the name and group of one of the stream's equations.
+std::string NameProblem(const host::Report::Equation& e) {
   const std::string prefix = "EQ_Eqn";
-  if (e.name.rfind(prefix, 0) != 0 || e.number < 1 || e.number > 373) return e.name + ": not a statement's name";
-  const std::string rest = e.name.substr(prefix.size() + std::to_string(e.number).size());
-  // A call's equation names its output element: "[1]".
-  if (!rest.empty() && rest != "[1]") return e.name + ": not a statement's name";
-  if (e.group != GroupOf(e.number)) return e.name + " in group " + std::to_string(e.group);
+  const int number = e.name.rfind(prefix, 0) == 0 ? std::atoi(e.name.c_str() + prefix.size()) : 0;
+  if (number < 1 || number > 373) return e.name + ": not a statement's name";
+  // A call's equation names its output element: "[1]", or "[1_k]" for the
+  // k-th element of an array output.
+  static const std::regex suffix(R"((\[1(_[1-9][0-9]*)?\])?)");
+  if (!std::regex_match(e.name.substr(prefix.size() + std::to_string(number).size()), suffix))
+    return e.name + ": not a statement's name";
+  if (e.localGroup != GroupOf(number)) return e.name + " in group " + std::to_string(e.localGroup);
   return "";
 }
 
@@ -153,13 +156,12 @@ TEST(MaterialStreamOptions, BothPassesAgreeOnEveryPairOfOptions) {
       if (!ownList || e.find("run-time condition EQ_If31 ") == std::string::npos) errors.push_back(e);
     EXPECT_EQ(errors, Names{});
     EXPECT_EQ(host::PassProblems(run.session), Names{});
-    for (const Recorded& e : run.Equations()) {
-      const std::string problem = NameProblem(e);
-      EXPECT_EQ(problem, "");
-    }
+    const host::Report report = run.report();
+    for (const host::Report::Equation& e : report.equations)
+      if (e.container.empty()) EXPECT_EQ(NameProblem(e), "");
     // The index-set statements run in both passes of the last round.
     std::set<std::string> indexSets;
-    for (const host::Report::Assignment& a : run.report().assignments)
+    for (const host::Report::Assignment& a : report.assignments)
       if (a.container.empty() && a.attribute.rfind("INDEXSET", 0) == 0)
         indexSets.insert(std::to_string(a.number) + " " + a.attribute);
     std::set<std::string> expected;
