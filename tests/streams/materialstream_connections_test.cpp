@@ -1,0 +1,448 @@
+// The material stream's statements 1 to 143, which tie the stream to the one
+// property or flash block its options choose, and statement 341, which takes
+// its vapour fraction from its active sensor; and a pass that meets options
+// changed since the last assignment round.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/checks.h"
+#include "runtime/recorder.h"
+#include "tests/streams/materialstream_fixture.h"
+#include "tests/support/user_assign.h"
+
+namespace {
+
+using streamtest::Driven;
+using streamtest::Given;
+using streamtest::kABC;
+using streamtest::Names;
+using streamtest::Recorded;
+
+// Statement, block member = stream or port member, and the set the block's
+// component list is intersected with for the loop over c ("" for none).
+struct Tie {
+  int number;
+  const char* left;
+  const char* right;
+  const char* over;
+};
+
+const Tie kTies[] = {
+    {1, "PSOL(1).T", "T", ""},
+    {2, "PSOL(1).P", "P", ""},
+    {3, "PSOL(1).X(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
+    {4, "PSOL(1).H", "IN_F.H", ""},
+    {5, "PSOL(1).RHO", "RHO", ""},
+    {6, "PVAP(1).T", "T", ""},
+    {7, "PVAP(1).P", "P", ""},
+    {8, "PVAP(1).Y(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
+    {9, "PVAP(1).H", "IN_F.H", ""},
+    {10, "PVAP(1).RHO", "RHO", ""},
+    {11, "PEVAP(1).T", "T", ""},
+    {12, "PEVAP(1).P", "P", ""},
+    {13, "PEVAP(1).Y(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
+    {14, "PEVAP(1).HV", "IN_F.H", ""},
+    {15, "PEVAP(1).RHOV", "RHO", ""},
+    {16, "PLIQ(1).T", "T", ""},
+    {17, "PLIQ(1).P", "P", ""},
+    {18, "PLIQ(1).X(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
+    {19, "PLIQ(1).H", "IN_F.H", ""},
+    {20, "PLIQ(1).RHO", "RHO", ""},
+    {21, "PELIQ(1).T", "T", ""},
+    {22, "PELIQ(1).P", "P", ""},
+    {23, "PELIQ(1).XS(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
+    {24, "PELIQ(1).RHOLS", "RHO", ""},
+    {25, "PELIQ(1).RHOL", "RHO_A", ""},
+    {26, "PELIQ(1).HLS", "IN_F.H", ""},
+    {27, "PELIQ(1).GEN(c)", "GEN(c)", "ComponentList"},
+    {28, "PLIQW(1).T", "T", ""},
+    {29, "PLIQW(1).P", "P", ""},
+    {30, "PLIQW(1).Z(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
+    {31, "PLIQW(1).X1(c)", "X1(c)", "L1COMPS"},
+    {32, "PLIQW(1).X2(c)", "X2(c)", "L2COMPS"},
+    {33, "PLIQW(1).LF1", "LF1", ""},
+    {34, "PLIQW(1).LF2", "LF2", ""},
+    {35, "PLIQW(1).H", "IN_F.H", ""},
+    {36, "PLIQW(1).RHOL1", "RHOL1", ""},
+    {37, "PLIQW(1).RHOL2", "RHOL2", ""},
+    {38, "PLIQW(1).MWL1", "MWL1", ""},
+    {39, "PLIQW(1).MWL2", "MWL2", ""},
+    {40, "PFLASH2(1).T", "T", ""},
+    {41, "PFLASH2(1).P", "P", ""},
+    {42, "PFLASH2(1).Z(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
+    {43, "PFLASH2(1).X(c)", "X(c)", "LCOMPS"},
+    {44, "PFLASH2(1).Y(c)", "Y(c)", "VCOMPS"},
+    {45, "PFLASH2(1).VF", "VF", ""},
+    {46, "PFLASH2(1).VFR", "VFR", ""},
+    {47, "PFLASH2(1).LF", "LF", ""},
+    {48, "PFLASH2(1).H", "IN_F.H", ""},
+    {49, "PFLASH2(1).RHOV", "RHOV", ""},
+    {50, "PFLASH2(1).RHOL", "RHOL", ""},
+    {51, "PFLASH2(1).MWV", "MWV", ""},
+    {52, "PFLASH2(1).MWL", "MWL", ""},
+    {53, "PEFLASH2(1).T", "T", ""},
+    {54, "PEFLASH2(1).P", "P", ""},
+    {55, "PEFLASH2(1).ZT(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
+    {56, "PEFLASH2(1).XS(c)", "X(c)", "LCOMPS"},
+    {57, "PEFLASH2(1).Y(c)", "Y(c)", "VCOMPS"},
+    {58, "PEFLASH2(1).VF", "VF", ""},
+    {59, "PEFLASH2(1).VFR", "VFR", ""},
+    {60, "PEFLASH2(1).LSF", "LF", ""},
+    {61, "PEFLASH2(1).HT", "IN_F.H", ""},
+    {62, "PEFLASH2(1).RHOV", "RHOV", ""},
+    {63, "PEFLASH2(1).RHOLS", "RHOL", ""},
+    {64, "PEFLASH2(1).RHOL", "RHO_A", ""},
+    {65, "PEFLASH2(1).MWV", "MWV", ""},
+    {66, "PEFLASH2(1).MWLS", "MWL", ""},
+    {67, "PEFLASH2(1).GEN(c)", "GEN(c)", "ComponentList"},
+    {68, "PFLASH2W(1).T", "T", ""},
+    {69, "PFLASH2W(1).P", "P", ""},
+    {70, "PFLASH2W(1).Z(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
+    {71, "PFLASH2W(1).X1(c)", "X1(c)", "L1COMPS"},
+    {72, "PFLASH2W(1).X2(c)", "X2(c)", "L2COMPS"},
+    {73, "PFLASH2W(1).Y(c)", "Y(c)", "VCOMPS"},
+    {74, "PFLASH2W(1).VF", "VF", ""},
+    {75, "PFLASH2W(1).VFR", "VFR", ""},
+    {76, "PFLASH2W(1).LF1", "LF1", ""},
+    {77, "PFLASH2W(1).LF2", "LF2", ""},
+    {78, "PFLASH2W(1).H", "IN_F.H", ""},
+    {79, "PFLASH2W(1).RHOV", "RHOV", ""},
+    {80, "PFLASH2W(1).RHOL1", "RHOL1", ""},
+    {81, "PFLASH2W(1).RHOL2", "RHOL2", ""},
+    {82, "PFLASH2W(1).MWV", "MWV", ""},
+    {83, "PFLASH2W(1).MWL1", "MWL1", ""},
+    {84, "PFLASH2W(1).MWL2", "MWL2", ""},
+    {85, "PFLASH3(1).T", "T", ""},
+    {86, "PFLASH3(1).P", "P", ""},
+    {87, "PFLASH3(1).Z(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
+    {88, "PFLASH3(1).X1(c)", "X1(c)", "L1COMPS"},
+    {89, "PFLASH3(1).X2(c)", "X2(c)", "L2COMPS"},
+    {90, "PFLASH3(1).Y(c)", "Y(c)", "VCOMPS"},
+    {91, "PFLASH3(1).VF", "VF", ""},
+    {92, "PFLASH3(1).VFR", "VFR", ""},
+    {93, "PFLASH3(1).LF1", "LF1", ""},
+    {94, "PFLASH3(1).LF2", "LF2", ""},
+    {95, "PFLASH3(1).H", "IN_F.H", ""},
+    {96, "PFLASH3(1).RHOV", "RHOV", ""},
+    {97, "PFLASH3(1).RHOL1", "RHOL1", ""},
+    {98, "PFLASH3(1).RHOL2", "RHOL2", ""},
+    {99, "PFLASH3(1).MWV", "MWV", ""},
+    {100, "PFLASH3(1).MWL1", "MWL1", ""},
+    {101, "PFLASH3(1).MWL2", "MWL2", ""},
+    {102, "PSOL_REV(1).T", "OUT_P.TREV", ""},
+    {103, "PSOL_REV(1).P", "P", ""},
+    {104, "PSOL_REV(1).X(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
+    {105, "PSOL_REV(1).H", "OUT_P.HREV", ""},
+    {106, "PVAP_REV(1).T", "OUT_P.TREV", ""},
+    {107, "PVAP_REV(1).P", "P", ""},
+    {108, "PVAP_REV(1).Y(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
+    {109, "PVAP_REV(1).H", "OUT_P.HREV", ""},
+    {110, "PEVAP_REV(1).T", "OUT_P.TREV", ""},
+    {111, "PEVAP_REV(1).P", "P", ""},
+    {112, "PEVAP_REV(1).Y(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
+    {113, "PEVAP_REV(1).HV", "OUT_P.HREV", ""},
+    {114, "PLIQ_REV(1).T", "OUT_P.TREV", ""},
+    {115, "PLIQ_REV(1).P", "P", ""},
+    {116, "PLIQ_REV(1).X(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
+    {117, "PLIQ_REV(1).H", "OUT_P.HREV", ""},
+    {118, "PELIQ_REV(1).T", "OUT_P.TREV", ""},
+    {119, "PELIQ_REV(1).P", "P", ""},
+    {120, "PELIQ_REV(1).XS(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
+    {121, "PELIQ_REV(1).HLS", "OUT_P.HREV", ""},
+    {122, "PELIQ_REV(1).GEN(c)", "GEN(c)", "ComponentList"},
+    {123, "PLIQW_REV(1).T", "OUT_P.TREV", ""},
+    {124, "PLIQW_REV(1).P", "P", ""},
+    {125, "PLIQW_REV(1).Z(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
+    {126, "PLIQW_REV(1).H", "OUT_P.HREV", ""},
+    {127, "PFLASH2_REV(1).T", "OUT_P.TREV", ""},
+    {128, "PFLASH2_REV(1).P", "P", ""},
+    {129, "PFLASH2_REV(1).Z(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
+    {130, "PFLASH2_REV(1).H", "OUT_P.HREV", ""},
+    {131, "PEFLASH2_REV(1).T", "OUT_P.TREV", ""},
+    {132, "PEFLASH2_REV(1).P", "P", ""},
+    {133, "PEFLASH2_REV(1).ZT(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
+    {134, "PEFLASH2_REV(1).HT", "OUT_P.HREV", ""},
+    {135, "PEFLASH2_REV(1).GEN(c)", "GEN(c)", "ComponentList"},
+    {136, "PFLASH2W_REV(1).T", "OUT_P.TREV", ""},
+    {137, "PFLASH2W_REV(1).P", "P", ""},
+    {138, "PFLASH2W_REV(1).Z(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
+    {139, "PFLASH2W_REV(1).H", "OUT_P.HREV", ""},
+    {140, "PFLASH3_REV(1).T", "OUT_P.TREV", ""},
+    {141, "PFLASH3_REV(1).P", "P", ""},
+    {142, "PFLASH3_REV(1).Z(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
+    {143, "PFLASH3_REV(1).H", "OUT_P.HREV", ""},
+};
+
+// The block of a tie: its left side up to "(1)".
+std::string BlockOf(const Tie& tie) {
+  const std::string left = tie.left;
+  return left.substr(0, left.find("(1)"));
+}
+
+std::string At(std::string member, const std::string& c) {
+  const size_t k = member.find("(c)");
+  if (k != std::string::npos) member.replace(k, 3, "(\"" + c + "\")");
+  return member;
+}
+
+// "EQ_EqnN gG nzK [tokens]" for each recorded equation.
+Names Seen(const std::vector<Recorded>& equations) {
+  Names out;
+  for (const Recorded& e : equations)
+    out.push_back(e.name + " g" + std::to_string(e.group) + " nz" + std::to_string(e.nonZeros) + " " + e.Tokens());
+  return out;
+}
+
+// What the table gives for `block` when every loop set holds `components`:
+// each instance in its own statement's group, with two non-zeros.
+Names Expected(const std::string& block, const Names& components) {
+  Names out;
+  for (const Tie& tie : kTies) {
+    if (BlockOf(tie) != block) continue;
+    const std::string head = "EQ_Eqn" + std::to_string(tie.number) + " g" + std::to_string(tie.number) + " nz2 ";
+    if (std::string(tie.over).empty()) {
+      out.push_back(head + "[op:20 var:" + tie.left + " var:" + tie.right + "]");
+      continue;
+    }
+    for (const std::string& c : components)
+      out.push_back(head + "[op:20 var:" + At(tie.left, c) + " var:" + At(tie.right, c) + "]");
+  }
+  return out;
+}
+
+// Both passes agree with each other and with what the stream counted.
+void ExpectSoundPasses(const Driven& run) {
+  EXPECT_EQ(host::PassProblems(run.session), Names{});
+  EXPECT_EQ(run.stream->m_localEqnCount, static_cast<int>(run.Equations().size()));
+}
+
+const std::vector<std::pair<std::string, Names>> kChemistry = {{"TRUE-COMP", {"Yes"}}, {"CHEMISTRY", {"C1"}}};
+
+// A stream over {A, B, C} with VALIDPHASES `phases`, the electrolyte
+// chemistry on or off; reverse: with reverse flow, the inlet connected and
+// the outlet not.
+Given Stream(const char* phases, bool chemistry, bool reverse) {
+  Given g;
+  g.components = kABC;
+  g.sets = {{"VALIDPHASES", phases}};
+  if (chemistry) {
+    g.options = kChemistry;
+    g.chemistry = true;
+  }
+  if (reverse) {
+    g.sets.push_back({"GLOBALRFLOW", "true"});
+    g.sets.push_back({"GLOBALPDRIVEN", "true"});
+    g.connects = {"IN_F"};
+  }
+  return g;
+}
+
+struct BlockCase {
+  const char* phases;
+  bool chemistry;
+  bool reverse;
+  const char* block;
+  int equations;  // of statements 1 to 143
+};
+
+// Each of the twenty blocks chosen in turn gives only its own statements,
+// in order, each in its own group, as the table writes them.
+TEST(MaterialStreamConnections, EachBlockGivesItsOwnTiesAsTheTableWritesThem) {
+  const BlockCase cases[] = {
+      {"Solid-Only", false, false, "PSOL", 7},
+      {"Solid-Only", true, false, "PSOL", 7},
+      {"Vapor-Only", false, false, "PVAP", 7},
+      {"Vapor-Only", true, false, "PEVAP", 7},
+      {"Liquid-Only", false, false, "PLIQ", 7},
+      {"Liquid-Only", true, false, "PELIQ", 11},
+      {"Liquid-FreeWater", false, false, "PLIQW", 18},
+      {"Liquid-FreeWater", true, false, "PLIQW", 18},
+      {"Vapor-Liquid", false, false, "PFLASH2", 19},
+      {"Vapor-Liquid", true, false, "PEFLASH2", 23},
+      {"Vapor-Liquid-FreeWater", false, false, "PFLASH2W", 25},
+      {"Vapor-Liquid-FreeWater", true, false, "PFLASH2W", 25},
+      {"Vapor-Liquid-Liquid", false, false, "PFLASH3", 25},
+      {"Vapor-Liquid-Liquid", true, false, "PFLASH3", 25},
+      {"Solid-Only", false, true, "PSOL_REV", 6},
+      {"Solid-Only", true, true, "PSOL_REV", 6},
+      {"Vapor-Only", false, true, "PVAP_REV", 6},
+      {"Vapor-Only", true, true, "PEVAP_REV", 6},
+      {"Liquid-Only", false, true, "PLIQ_REV", 6},
+      {"Liquid-Only", true, true, "PELIQ_REV", 9},
+      {"Liquid-FreeWater", false, true, "PLIQW_REV", 6},
+      {"Liquid-FreeWater", true, true, "PLIQW_REV", 6},
+      {"Vapor-Liquid", false, true, "PFLASH2_REV", 6},
+      {"Vapor-Liquid", true, true, "PEFLASH2_REV", 9},
+      {"Vapor-Liquid-FreeWater", false, true, "PFLASH2W_REV", 6},
+      {"Vapor-Liquid-FreeWater", true, true, "PFLASH2W_REV", 6},
+      {"Vapor-Liquid-Liquid", false, true, "PFLASH3_REV", 6},
+      {"Vapor-Liquid-Liquid", true, true, "PFLASH3_REV", 6},
+  };
+  for (const BlockCase& c : cases) {
+    SCOPED_TRACE(std::string(c.phases) + (c.chemistry ? ", chemistry" : "") + (c.reverse ? ", reverse" : ""));
+    Driven run(Stream(c.phases, c.chemistry, c.reverse));
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    const std::vector<Recorded> ties = run.Equations(1, 143);
+    EXPECT_EQ(Seen(ties), Expected(c.block, kABC));
+    EXPECT_EQ(static_cast<int>(ties.size()), c.equations);
+    ExpectSoundPasses(run);
+  }
+}
+
+// The loop runs over the block's components that the other set also holds,
+// in the block's order; an empty set drops its statement alone.
+TEST(MaterialStreamConnections, ComponentLoopsRunOverTheBlocksListIntersected) {
+  Driven run(Stream("Vapor-Liquid", false, false));
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  ASSERT_TRUE(run.session.SetComponents("PFLASH2(1)", {"C", "A", "D"}));
+  ASSERT_TRUE(run.Redrive()) << testing::PrintToString(run.errors());
+  Names seen;
+  for (const Recorded& e : run.Equations(42, 42)) seen.push_back(e.Tokens());
+  EXPECT_EQ(seen, (Names{"[op:20 var:PFLASH2(1).Z(\"C\") var:IN_F.Z(\"C\")]",
+                         "[op:20 var:PFLASH2(1).Z(\"A\") var:IN_F.Z(\"A\")]"}));
+  ExpectSoundPasses(run);
+
+  Driven emptied(Stream("Vapor-Liquid", false, false));
+  ASSERT_TRUE(emptied.ok);
+  testsupport::UserAssign(emptied.stream->LCOMPS, EQ_SetValue(SUValue::TextSet()));
+  ASSERT_TRUE(emptied.Redrive()) << testing::PrintToString(emptied.errors());
+  Names expected;
+  for (const std::string& row : Expected("PFLASH2", kABC))
+    if (row.rfind("EQ_Eqn43 ", 0) != 0) expected.push_back(row);
+  EXPECT_EQ(Seen(emptied.Equations(1, 143)), expected);
+  ExpectSoundPasses(emptied);
+}
+
+// Which options leave which ties.
+TEST(MaterialStreamConnections, TheConnectionFlagsAndTheMixedSubstreamDecide) {
+  struct Case {
+    const char* name;
+    Given given;
+    Names ties;
+  };
+  Given connected = Stream("Vapor-Liquid", false, false);
+  connected.connects = {"IN_F"};
+  Given noMixed = Stream("Vapor-Liquid", false, true);
+  noMixed.connects = {};
+  noMixed.sets.push_back({"MIXEDSUBSTREAM", "No"});
+  Names both = streamtest::Statements(40, 52);
+  for (const std::string& name : streamtest::Statements(127, 130)) both.push_back(name);
+  Given bothFree = Stream("Vapor-Liquid", false, true);
+  bothFree.connects = {};
+  const Case cases[] = {
+      {"inlet connected", connected, {}},
+      {"no mixed substream", noMixed, {}},
+      {"both ports free, reverse flow", bothFree, both},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Driven run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    Names names = run.Named(1, 143);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    EXPECT_EQ(names, c.ties);
+    ExpectSoundPasses(run);
+  }
+}
+
+// The groups count from the runtime's last group; those of absent
+// statements stay empty and later ones do not move.
+TEST(MaterialStreamConnections, GroupsFollowTheRuntimesLastGroup) {
+  Driven run(Stream("Vapor-Liquid", false, false));
+  ASSERT_TRUE(run.ok);
+  const streamtest::PassStatus status = run.Passes(100);
+  ASSERT_GE(status.counting, 0);
+  EXPECT_EQ(status.expressions, status.counting);
+  EXPECT_EQ(run.stream->m_groupBase, 100);
+  std::vector<int> opened;
+  for (const zrk::CountRecord& c : run.session.recorder().counts)
+    if (c.container == run.stream && c.op == zrk::CountOp::GroupLimits) opened.push_back(c.value);
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.front(), 140);
+  EXPECT_TRUE(std::none_of(opened.begin(), opened.end(), [](int g) { return g > 100 && g < 140; }));
+  const std::vector<Recorded> first = run.Equations(40, 40);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].group, 40);
+  EXPECT_EQ(run.session.recorder().equations.front().group, 140);
+}
+
+// ------------------------------------------------------------ sensor link
+
+Given Sensed(const char* phases, const char* calcPhaseProps, bool connected) {
+  Given g;
+  g.components = kABC;
+  g.sets = {{"VALIDPHASES", phases}, {"SENSORACTIVE", "Yes"}, {"SSENSOR(1).CALCPHASEPROPS", calcPhaseProps}};
+  if (connected) g.connects = {"IN_F"};
+  return g;
+}
+
+TEST(MaterialStreamSensorLink, TheStreamsVapourFractionIsItsSensors) {
+  Driven run(Sensed("Vapor-Liquid", "Yes", true));
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  EXPECT_EQ(Seen(run.Equations(341, 341)), Names{"EQ_Eqn341 g145 nz2 [op:20 var:VF var:SSENSOR(1).VF]"});
+  ExpectSoundPasses(run);
+}
+
+TEST(MaterialStreamSensorLink, AbsentUnlessAllFourTestsHold) {
+  struct Case {
+    const char* name;
+    Given given;
+  };
+  Given off = Sensed("Vapor-Liquid", "Yes", true);
+  off.sets = {{"VALIDPHASES", "Vapor-Liquid"}, {"SENSORACTIVE", "No"}};
+  const Case cases[] = {
+      {"vapour only", Sensed("Vapor-Only", "Yes", true)},
+      {"no phase properties", Sensed("Vapor-Liquid", "No", true)},
+      {"inlet not connected", Sensed("Vapor-Liquid", "Yes", false)},
+      {"sensor off", off},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Driven run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    EXPECT_EQ(run.Named(341, 341), Names{});
+    ExpectSoundPasses(run);
+  }
+  Driven run(off);
+  EXPECT_EQ(run.stream->SSENSOR.ElementCount(), 0);
+  EXPECT_EQ(run.session.recorder().warnings, Names{});
+}
+
+// ------------------------------------------------------------ stale options
+
+// Both passes run again end with -1 and an error naming the element and the
+// statement that needed it.
+void ExpectPassesEndAt(Driven& run, const std::string& element, const std::string& statement) {
+  const streamtest::PassStatus status = run.Passes();
+  EXPECT_EQ(status.counting, -1);
+  EXPECT_EQ(status.expressions, -1);
+  const Names& errors = run.errors();
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+    return e.find(element) != std::string::npos && e.find(statement) != std::string::npos;
+  })) << testing::PrintToString(errors);
+}
+
+// Options changed after the last assignment round choose a block whose
+// element was never made: both passes end with an error, and nothing is
+// made on demand.
+TEST(MaterialStreamConnections, OptionsChangedSinceTheRoundsEndBothPasses) {
+  Driven run(Stream("Vapor-Liquid", false, false));
+  ASSERT_TRUE(run.ok);
+  testsupport::UserAssign(run.stream->VALIDPHASES, "Vapor-Only");
+  ExpectPassesEndAt(run, "PVAP(1)", "EQ_Eqn6");
+  EXPECT_EQ(run.stream->PVAP.ElementCount(), 0);
+
+  Driven sensor(Sensed("Vapor-Liquid", "Yes", true));
+  ASSERT_TRUE(sensor.ok);
+  testsupport::UserAssign(sensor.stream->SENSORACTIVE, "No");
+  ASSERT_TRUE(sensor.Redrive());
+  ASSERT_EQ(sensor.stream->SSENSOR.ElementCount(), 0);
+  testsupport::UserAssign(sensor.stream->SENSORACTIVE, "Yes");
+  ExpectPassesEndAt(sensor, "SSENSOR(1)", "EQ_Eqn341");
+  EXPECT_EQ(sensor.stream->SSENSOR.ElementCount(), 0);
+}
+
+}  // namespace
