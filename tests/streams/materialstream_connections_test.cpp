@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -216,7 +217,11 @@ Names Expected(const std::string& block, const Names& components) {
 // Both passes agree with each other and with what the stream counted.
 void ExpectSoundPasses(const Driven& run) {
   EXPECT_EQ(host::PassProblems(run.session), Names{});
-  EXPECT_EQ(run.stream->m_localEqnCount, static_cast<int>(run.Equations().size()));
+  // The two branches of a run-time condition share their indices.
+  std::set<int> indices;
+  for (const zrk::EquationRecord& e : run.session.recorder().equations)
+    if (e.container == run.stream) indices.insert(e.index);
+  EXPECT_EQ(run.stream->m_localEqnCount, static_cast<int>(indices.size()));
 }
 
 const std::vector<std::pair<std::string, Names>> kChemistry = {{"TRUE-COMP", {"Yes"}}, {"CHEMISTRY", {"C1"}}};
