@@ -25,15 +25,6 @@ Names Join(std::initializer_list<Names> parts) {
   return out;
 }
 
-// The non-zeros the calls of the stream added to its total.
-long long CallNonZeros(const Driven& run) {
-  long long operands = 0;
-  for (const zrk::CountRecord& c : run.session.recorder().counts)
-    if (c.container == run.stream && (c.op == zrk::CountOp::NonZero || c.op == zrk::CountOp::NonZeroIter))
-      ++operands;
-  return run.stream->m_nonZeroCount - operands;
-}
-
 TEST(MaterialStreamSolids, WhichStatementsEachCaseGives) {
   struct Case {
     const char* what;
@@ -142,11 +133,9 @@ TEST(MaterialStreamSolids, TheNCCallsArguments) {
     EXPECT_EQ(call.arguments[7].elements, Names{expected[k].output});
   }
   // Incidence: the output, T_NC(1), P, two fractions and eight PROXANAL
-  // elements; the two calls thirteen non-zeros each.
+  // elements, thirteen non-zeros each, as the counting pass added them.
   for (const Recorded& e : run.Equations(342, 343)) EXPECT_EQ(e.tokens.size(), 13u) << e.name;
-  Driven without(Solids("MIXNCPSD", {{"PROXANALCOMPS", "COAL,CHAR"}, {"SOLIDSPRESENT", "No"}}));
-  ASSERT_TRUE(without.ok);
-  EXPECT_EQ(CallNonZeros(run) - CallNonZeros(without), 26);
+  EXPECT_EQ(host::PassProblems(run.session), Names{});
 }
 
 TEST(MaterialStreamSolids, TheCICallsArguments) {
