@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "frame/procedure_call.h"
@@ -57,12 +58,12 @@ struct Over {
   SUValue set;
 };
 
-// An array argument whose elements a function gives, over one set
-// (ArrayArgument).
-template <class F>
+// An array argument whose elements a function gives, over one to three
+// sets, the first index fastest (ArrayArgument).
+template <class F, size_t N = 1>
 struct ElementsOver {
   F element;
-  SUValue set;
+  std::array<SUValue, N> sets;
 };
 
 // The argument list of one call: each argument in order, inputs first.
@@ -87,9 +88,9 @@ class CallArguments {
     p_.SetDimensionSize(over.set.SetSize());
     for (EQ_StringSetIter e(over.set); e.More(); e.Next()) p_.Element(over.array(*e));
   }
-  template <class F>
-  void One(const ElementsOver<F>& elements) {
-    ArrayArgument(p_, elements.element, elements.set);
+  template <class F, size_t N>
+  void One(const ElementsOver<F, N>& elements) {
+    std::apply([&](const auto&... sets) { ArrayArgument(p_, elements.element, sets...); }, elements.sets);
   }
   P& p_;
 };

@@ -26,6 +26,7 @@ using streamtest::Driven;
 using streamtest::Given;
 using streamtest::kABCD;
 using streamtest::Names;
+using streamtest::Solids;
 using streamtest::Values;
 
 std::string Joined(const Names& names) {
@@ -431,18 +432,6 @@ TEST(MaterialStreamAssignments, SpecificationsAndBounds) {
 }
 
 // ------------------------------------------------------- stream class, solids
-
-// The solids lists on the stream and both ports, the class given as the
-// flowsheet's.
-Given Solids(const char* streamClass, Values more = {}, Names connects = {}) {
-  Given g{{"A", "B", "C"}, {{"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", streamClass}}, connects};
-  g.sets.insert(g.sets.end(), more.begin(), more.end());
-  for (const char* holder : {"", "IN_F.", "OUT_P."}) {
-    g.lists.push_back({std::string(holder) + "NCSOLIDS", {"COAL", "CHAR"}});
-    g.lists.push_back({std::string(holder) + "CISOLIDS", {"SAND"}});
-  }
-  return g;
-}
 
 TEST(MaterialStreamAssignments, TheStreamClassChoosesTheSubstreams) {
   struct Case {

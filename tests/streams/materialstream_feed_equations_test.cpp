@@ -58,13 +58,13 @@ Values Plus(Values a, const Values& b) {
 const Values kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
 const Values kAssays = {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,B,C,X1"}, {"ASSAYNAMES", "X1"}};
 
-// The names of the run-time conditions the stream recorded, in order.
 // Whether a run-time condition lies in statements 248 to 340: IF numbers grow
 // in source order, and those before statement 248 end at 68.
 bool InStretch(const zrk::ConditionRecord& c, const Driven& run) {
   return c.container == run.stream && std::atoi(c.name + 5) > 68;
 }
 
+// The names of those conditions the stream recorded, in order.
 Names Conditions(const Driven& run) {
   Names out;
   for (const zrk::ConditionRecord& c : run.session.recorder().conditions)
