@@ -29,6 +29,9 @@ class QV_API EquationWalk {
   EquationWalk(EQ_ModelType& model, int groupBase, int count);
   // An expression walk over the pass's incidence arrays.
   EquationWalk(EQ_ModelType& model, int groupBase, int count, int*& rows, int*& columns);
+  ~EquationWalk();
+  EquationWalk(const EquationWalk&) = delete;
+  EquationWalk& operator=(const EquationWalk&) = delete;
 
   Mode mode() const { return mode_; }
   // Called when the equation list has run: a stale handle used after the
@@ -107,6 +110,8 @@ class QV_API EquationWalk {
   int* scratch_ = nullptr;
   int*& rows_;
   int*& columns_;
+  bool arenaCounted_;  // the arena's mode before this walk
+  HeapVector<int> pending_;  // the counting pass's walk over a residual's pairs
 };
 
 }  // namespace qv

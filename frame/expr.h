@@ -72,12 +72,27 @@ struct Node {
 
 class Ex;
 
+// What the counting pass keeps of a residual: its variable and element
+// operands only, in a tree of pairs whose leaves read left to right are the
+// operands in the order the expression pass emits them. Operators,
+// constants and texts leave nothing.
+struct Counted {
+  int left = -1;  // a pair: both halves; a leaf: -1
+  int right = -1;
+  EQ_VarParam* var = nullptr;  // a leaf: the variable, or null for a set element
+  int element = 0;                   // a set element's value
+};
+
 // Storage of the tree being built; emptied after each equation or condition.
 // Capacity is kept, so building does not allocate in steady state. Each
 // emptying starts a new generation; handles of an earlier one are stale.
+// While a counting walk runs the arena keeps only what that pass counts.
 class QV_API Arena {
  public:
   static Arena& Current();
+  bool counting() const { return counting_; }
+  // Sets the mode and returns the one it replaces.
+  bool SetCounting(bool counting);
   // The node of a handle. A stale handle marks the arena, which the walk
   // reports before it emits or counts anything of the equation.
   int Use(const Ex& handle);
@@ -95,10 +110,17 @@ class QV_API Arena {
   EQ_IntegerSetIter& iterator(int k) { return iterators_[static_cast<size_t>(k)]; }
   void Clear();
 
+  // Counting mode: operands and pairs; -1 is a term without operands.
+  int AddCounted(EQ_VarParam* var, int element);
+  int Pair(int left, int right);
+  const Counted& counted(int k) const { return counted_[static_cast<size_t>(k)]; }
+
  private:
   int AddWithChildren(EOp code, const int* first, const int* last);
   unsigned generation_ = 0;
   bool stale_ = false;
+  bool counting_ = false;
+  HeapVector<Counted> counted_;
   HeapVector<Node> nodes_;
   HeapVector<int> kids_;
   HeapVector<EQ_IntegerSetIter> iterators_;
@@ -154,15 +176,30 @@ inline Ex DER(EQ_Variable& x) { return Ex(x.DERIVATIVE()); }
 // order. The term receives an EQ_IntegerSetIter& for an integer set and the
 // element text for a string set, and returns a qv::Ex:
 //   SIGMA(set, [&](EQ_IntegerSetIter& i) -> qv::Ex { return SIG(*i); })
+// The terms of a list as they are built: the list node's children, or in
+// the counting pass their operands joined in order.
+class QV_API ListTerms {
+ public:
+  explicit ListTerms(EOp code) : code_(code), counting_(Arena::Current().counting()) {}
+  void Add(Ex term);
+  Ex Finish();
+
+ private:
+  EOp code_;
+  bool counting_;
+  int joined_ = -1;
+  HeapVector<int> children_;
+};
+
 template <class Term>
 Ex ListOver(EOp code, const SUValue& set, Term term) {
-  HeapVector<int> children;
+  ListTerms terms(code);
   if constexpr (std::is_invocable_v<Term, const char*>) {
-    for (EQ_StringSetIter s(set); s.More(); s.Next()) children.push_back(Arena::Current().Use(Ex(term(*s))));
+    for (EQ_StringSetIter s(set); s.More(); s.Next()) terms.Add(Ex(term(*s)));
   } else {
-    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) children.push_back(Arena::Current().Use(Ex(term(i))));
+    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) terms.Add(Ex(term(i)));
   }
-  return Ex::FromNode(Arena::Current().AddList(code, children));
+  return terms.Finish();
 }
 template <class Term>
 Ex SIGMA(const SUValue& set, Term term) { return ListOver(EOp::Sigma, set, term); }
