@@ -54,14 +54,15 @@ void EquationWalk::CheckHandles(const char* what, const char* name) const {
 // The operands of a residual's pairs, left to right.
 void EquationWalk::CountOperands(int root) {
   Arena& arena = Arena::Current();
-  pending_.clear();
-  if (root >= 0) pending_.push_back(root);
-  while (!pending_.empty()) {
-    const Counted& c = arena.counted(pending_.back());
-    pending_.pop_back();
+  HeapVector<int>& pending = arena.pending();
+  pending.clear();
+  if (root >= 0) pending.push_back(root);
+  while (!pending.empty()) {
+    const Counted& c = arena.counted(pending.back());
+    pending.pop_back();
     if (c.left >= 0) {
-      pending_.push_back(c.right);
-      pending_.push_back(c.left);
+      pending.push_back(c.right);
+      pending.push_back(c.left);
     } else if (c.var != nullptr) {
       model_.AddNonZero(*c.var);
     } else {

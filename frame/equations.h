@@ -111,7 +111,6 @@ class QV_API EquationWalk {
   int*& rows_;
   int*& columns_;
   bool arenaCounted_;  // the arena's mode before this walk
-  HeapVector<int> pending_;  // the counting pass's walk over a residual's pairs
 };
 
 }  // namespace qv

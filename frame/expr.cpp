@@ -22,6 +22,11 @@ int Arena::AddOp(EOp code, std::initializer_list<int> children) {
 }
 
 int Arena::AddList(EOp code, const HeapVector<int>& children) {
+  if (counting_) {
+    int joined = -1;
+    for (int child : children) joined = Pair(joined, child);
+    return joined;
+  }
   return AddWithChildren(code, children.data(), children.data() + children.size());
 }
 
@@ -136,19 +141,6 @@ Ex Binary(EOp code, Ex a, Ex b) {
 Ex TIME() {
   Arena& arena = Arena::Current();
   return Ex::FromNode(arena.counting() ? -1 : arena.AddOp(EOp::Time, {}));
-}
-
-void ListTerms::Add(Ex term) {
-  Arena& arena = Arena::Current();
-  if (counting_)
-    joined_ = arena.Pair(joined_, arena.Use(term));
-  else
-    children_.push_back(arena.Use(term));
-}
-
-Ex ListTerms::Finish() {
-  Arena& arena = Arena::Current();
-  return Ex::FromNode(counting_ ? joined_ : arena.AddList(code_, children_));
 }
 
 }  // namespace qv

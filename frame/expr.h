@@ -100,6 +100,8 @@ class QV_API Arena {
   unsigned generation() const { return generation_; }
   int Add(Node node);
   int AddOp(EOp code, std::initializer_list<int> children);
+  // A list node over its terms; in the counting mode the terms' operands
+  // joined in order.
   int AddList(EOp code, const HeapVector<int>& children);
   int AddIter(const EQ_IntegerSetIter& it);
   // A text constant, copied: a set element's text dies with its iterator.
@@ -114,6 +116,10 @@ class QV_API Arena {
   int AddCounted(EQ_VarParam* var, int element);
   int Pair(int left, int right);
   const Counted& counted(int k) const { return counted_[static_cast<size_t>(k)]; }
+  // Room for the counting walk over a residual's pairs. Its capacity is
+  // kept, as the arena's own: the walk runs in this module, called from
+  // model code of any module, and an exception must not cross between them.
+  HeapVector<int>& pending() { return pending_; }
 
  private:
   int AddWithChildren(EOp code, const int* first, const int* last);
@@ -121,6 +127,7 @@ class QV_API Arena {
   bool stale_ = false;
   bool counting_ = false;
   HeapVector<Counted> counted_;
+  HeapVector<int> pending_;
   HeapVector<Node> nodes_;
   HeapVector<int> kids_;
   HeapVector<EQ_IntegerSetIter> iterators_;
@@ -176,30 +183,17 @@ inline Ex DER(EQ_Variable& x) { return Ex(x.DERIVATIVE()); }
 // order. The term receives an EQ_IntegerSetIter& for an integer set and the
 // element text for a string set, and returns a qv::Ex:
 //   SIGMA(set, [&](EQ_IntegerSetIter& i) -> qv::Ex { return SIG(*i); })
-// The terms of a list as they are built: the list node's children, or in
-// the counting pass their operands joined in order.
-class QV_API ListTerms {
- public:
-  explicit ListTerms(EOp code) : code_(code), counting_(Arena::Current().counting()) {}
-  void Add(Ex term);
-  Ex Finish();
-
- private:
-  EOp code_;
-  bool counting_;
-  int joined_ = -1;
-  HeapVector<int> children_;
-};
-
 template <class Term>
 Ex ListOver(EOp code, const SUValue& set, Term term) {
-  ListTerms terms(code);
+  // The terms' nodes are kept here, in the model's own module: a refused
+  // allocation throws where the pass that catches it can unwind.
+  HeapVector<int> children;
   if constexpr (std::is_invocable_v<Term, const char*>) {
-    for (EQ_StringSetIter s(set); s.More(); s.Next()) terms.Add(Ex(term(*s)));
+    for (EQ_StringSetIter s(set); s.More(); s.Next()) children.push_back(Arena::Current().Use(Ex(term(*s))));
   } else {
-    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) terms.Add(Ex(term(i)));
+    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) children.push_back(Arena::Current().Use(Ex(term(i))));
   }
-  return terms.Finish();
+  return Ex::FromNode(Arena::Current().AddList(code, children));
 }
 template <class Term>
 Ex SIGMA(const SUValue& set, Term term) { return ListOver(EOp::Sigma, set, term); }
