@@ -12,23 +12,38 @@
 
 namespace bench {
 
-// Processor time of each part of a drive, summed over the iterations.
+// Processor time of each part of a drive, summed over the iterations. A
+// reading of the thread's processor time is a system call that costs about
+// as much as a small model's whole pass: each part is charged the time
+// between two readings less what two readings in a row take.
 struct PartTimes {
   double nanoseconds[4] = {};
   double last = 0;
+  double reading = 0;
 
   static double Now() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
   }
+  // The least time between two readings in a row.
+  static double Reading() {
+    double least = 1e9;
+    for (int k = 0; k < 1000; ++k) {
+      const double first = Now();
+      const double second = Now();
+      if (second - first < least) least = second - first;
+    }
+    return least;
+  }
   // Follows the drives of `session`; Start before each.
   void Follow(host::Session& session) {
+    reading = Reading();
     session.partEndedContext = this;
     session.partEnded = [](void* context, host::Session::Part part) {
       auto* self = static_cast<PartTimes*>(context);
       const double now = Now();
-      self->nanoseconds[static_cast<int>(part)] += now - self->last;
+      self->nanoseconds[static_cast<int>(part)] += now - self->last - self->reading;
       self->last = now;
     };
   }

@@ -6,13 +6,20 @@
 
 namespace qv {
 
+// The counting walk puts the arena in its counting mode: residuals keep
+// their operands only.
 EquationWalk::EquationWalk(EQ_ModelType& model, int groupBase, int count)
     : mode_(Mode::Counting), model_(model), groupBase_(groupBase), count_(count), rows_(scratch_),
-      columns_(scratch_) {}
+      columns_(scratch_), arenaCounted_(Arena::Current().SetCounting(true)) {}
 
 EquationWalk::EquationWalk(EQ_ModelType& model, int groupBase, int count, int*& rows, int*& columns)
     : mode_(Mode::Expressions), model_(model), groupBase_(groupBase), count_(count), rows_(rows),
-      columns_(columns) {}
+      columns_(columns), arenaCounted_(Arena::Current().SetCounting(false)) {}
+
+EquationWalk::~EquationWalk() {
+  Arena::Current().Clear();
+  Arena::Current().SetCounting(arenaCounted_);
+}
 
 void EquationWalk::equation(int group, const char* name, Ex residual) {
   Arena& arena = Arena::Current();
@@ -44,23 +51,24 @@ void EquationWalk::CheckHandles(const char* what, const char* name) const {
   std::abort();
 }
 
-void EquationWalk::CountOperands(int k) {
+// The operands of a residual's pairs, left to right.
+void EquationWalk::CountOperands(int root) {
   Arena& arena = Arena::Current();
-  const Node& n = arena.node(k);
-  switch (n.kind) {
-    case Node::Kind::Op:
-      for (int c = 0; c < n.childCount; ++c) CountOperands(arena.child(n, c));
-      break;
-    case Node::Kind::Var:
-      model_.AddNonZero(*n.var);
-      break;
-    case Node::Kind::Iter:
-      model_.AddNonZero(arena.iterator(n.iter));
-      break;
-    case Node::Kind::Int:
-    case Node::Kind::Real:
-    case Node::Kind::Text:
-      break;
+  HeapVector<int>& pending = arena.pending();
+  pending.clear();
+  if (root >= 0) pending.push_back(root);
+  while (!pending.empty()) {
+    const Counted& c = arena.counted(pending.back());
+    pending.pop_back();
+    if (c.left >= 0) {
+      pending.push_back(c.right);
+      pending.push_back(c.left);
+    } else if (c.var != nullptr) {
+      model_.AddNonZero(*c.var);
+    } else {
+      EQ_IntegerSetIter element(EQ_IntSetValue(c.element, c.element).Set());
+      model_.AddNonZero(element);
+    }
   }
 }
 

@@ -36,6 +36,9 @@ class QV_API EquationWalk {
   EquationWalk(EQ_ModelType& model, int groupBase, int count);
   // An expression walk over the pass's incidence arrays.
   EquationWalk(EQ_ModelType& model, int groupBase, int count, int*& rows, int*& columns);
+  ~EquationWalk();
+  EquationWalk(const EquationWalk&) = delete;
+  EquationWalk& operator=(const EquationWalk&) = delete;
 
   Mode mode() const { return mode_; }
   // Called when the equation list has run: a stale handle used after the
@@ -118,6 +121,7 @@ class QV_API EquationWalk {
   int* scratch_ = nullptr;
   int*& rows_;
   int*& columns_;
+  bool arenaCounted_;  // the arena's mode before this walk
 };
 
 }  // namespace qv

@@ -22,6 +22,11 @@ int Arena::AddOp(EOp code, std::initializer_list<int> children) {
 }
 
 int Arena::AddList(EOp code, const HeapVector<int>& children) {
+  if (counting_) {
+    int joined = -1;
+    for (int child : children) joined = Pair(joined, child);
+    return joined;
+  }
   return AddWithChildren(code, children.data(), children.data() + children.size());
 }
 
@@ -49,6 +54,7 @@ int Arena::AddIter(const EQ_IntegerSetIter& it) {
 int Arena::Use(const Ex& handle) {
   if (handle.generation_ == generation_) return handle.node_;
   stale_ = true;
+  if (counting_) return -1;
   Node placeholder{};
   placeholder.kind = Node::Kind::Int;
   return Add(placeholder);
@@ -68,7 +74,32 @@ void Arena::Clear() {
   kids_.clear();
   iterators_.clear();
   texts_.clear();
+  counted_.clear();
   ++generation_;
+}
+
+bool Arena::SetCounting(bool counting) {
+  const bool previous = counting_;
+  counting_ = counting;
+  return previous;
+}
+
+int Arena::AddCounted(EQ_VarParam* var, int element) {
+  Counted c;
+  c.var = var;
+  c.element = element;
+  counted_.push_back(c);
+  return static_cast<int>(counted_.size()) - 1;
+}
+
+int Arena::Pair(int left, int right) {
+  if (left < 0) return right;
+  if (right < 0) return left;
+  Counted c;
+  c.left = left;
+  c.right = right;
+  counted_.push_back(c);
+  return static_cast<int>(counted_.size()) - 1;
 }
 
 namespace {
@@ -80,21 +111,36 @@ int Leaf(Node::Kind kind, auto set) {
 }
 }  // namespace
 
-Ex::Ex(EQ_VarParam& operand) : Ex(FromNode(Leaf(Node::Kind::Var, [&](Node& n) { n.var = &operand; }))) {}
-Ex::Ex(EQ_IntegerSetIter& element) : Ex(FromNode(Arena::Current().AddIter(element))) {}
-Ex::Ex(int constant) : Ex(FromNode(Leaf(Node::Kind::Int, [&](Node& n) { n.integer = constant; }))) {}
-Ex::Ex(double constant) : Ex(FromNode(Leaf(Node::Kind::Real, [&](Node& n) { n.real = constant; }))) {}
-Ex::Ex(const char* text) : Ex(FromNode(Arena::Current().AddText(text))) {}
+// In the counting pass a term without operands is node -1; a stale handle
+// marks the arena as in the expression pass.
+Ex::Ex(EQ_VarParam& operand)
+    : Ex(FromNode(Arena::Current().counting() ? Arena::Current().AddCounted(&operand, 0)
+                                              : Leaf(Node::Kind::Var, [&](Node& n) { n.var = &operand; }))) {}
+Ex::Ex(EQ_IntegerSetIter& element)
+    : Ex(FromNode(Arena::Current().counting() ? Arena::Current().AddCounted(nullptr, *element)
+                                              : Arena::Current().AddIter(element))) {}
+Ex::Ex(int constant)
+    : Ex(FromNode(Arena::Current().counting() ? -1
+                                              : Leaf(Node::Kind::Int, [&](Node& n) { n.integer = constant; }))) {}
+Ex::Ex(double constant)
+    : Ex(FromNode(Arena::Current().counting() ? -1
+                                              : Leaf(Node::Kind::Real, [&](Node& n) { n.real = constant; }))) {}
+Ex::Ex(const char* text) : Ex(FromNode(Arena::Current().counting() ? -1 : Arena::Current().AddText(text))) {}
 
 Ex Unary(EOp code, Ex a) {
   Arena& arena = Arena::Current();
+  if (arena.counting()) return Ex::FromNode(arena.Use(a));
   return Ex::FromNode(arena.AddOp(code, {arena.Use(a)}));
 }
 Ex Binary(EOp code, Ex a, Ex b) {
   Arena& arena = Arena::Current();
   const int first = arena.Use(a);
+  if (arena.counting()) return Ex::FromNode(arena.Pair(first, arena.Use(b)));
   return Ex::FromNode(arena.AddOp(code, {first, arena.Use(b)}));
 }
-Ex TIME() { return Ex::FromNode(Arena::Current().AddOp(EOp::Time, {})); }
+Ex TIME() {
+  Arena& arena = Arena::Current();
+  return Ex::FromNode(arena.counting() ? -1 : arena.AddOp(EOp::Time, {}));
+}
 
 }  // namespace qv

@@ -72,12 +72,27 @@ struct Node {
 
 class Ex;
 
+// What the counting pass keeps of a residual: its variable and element
+// operands only, in a tree of pairs whose leaves read left to right are the
+// operands in the order the expression pass emits them. Operators,
+// constants and texts leave nothing.
+struct Counted {
+  int left = -1;  // a pair: both halves; a leaf: -1
+  int right = -1;
+  EQ_VarParam* var = nullptr;  // a leaf: the variable, or null for a set element
+  int element = 0;                   // a set element's value
+};
+
 // Storage of the tree being built; emptied after each equation or condition.
 // Capacity is kept, so building does not allocate in steady state. Each
 // emptying starts a new generation; handles of an earlier one are stale.
+// While a counting walk runs the arena keeps only what that pass counts.
 class QV_API Arena {
  public:
   static Arena& Current();
+  bool counting() const { return counting_; }
+  // Sets the mode and returns the one it replaces.
+  bool SetCounting(bool counting);
   // The node of a handle. A stale handle marks the arena, which the walk
   // reports before it emits or counts anything of the equation.
   int Use(const Ex& handle);
@@ -85,6 +100,8 @@ class QV_API Arena {
   unsigned generation() const { return generation_; }
   int Add(Node node);
   int AddOp(EOp code, std::initializer_list<int> children);
+  // A list node over its terms; in the counting mode the terms' operands
+  // joined in order.
   int AddList(EOp code, const HeapVector<int>& children);
   int AddIter(const EQ_IntegerSetIter& it);
   // A text constant, copied: a set element's text dies with its iterator.
@@ -95,10 +112,22 @@ class QV_API Arena {
   EQ_IntegerSetIter& iterator(int k) { return iterators_[static_cast<size_t>(k)]; }
   void Clear();
 
+  // Counting mode: operands and pairs; -1 is a term without operands.
+  int AddCounted(EQ_VarParam* var, int element);
+  int Pair(int left, int right);
+  const Counted& counted(int k) const { return counted_[static_cast<size_t>(k)]; }
+  // Room for the counting walk over a residual's pairs. Its capacity is
+  // kept, as the arena's own: the walk runs in this module, called from
+  // model code of any module, and an exception must not cross between them.
+  HeapVector<int>& pending() { return pending_; }
+
  private:
   int AddWithChildren(EOp code, const int* first, const int* last);
   unsigned generation_ = 0;
   bool stale_ = false;
+  bool counting_ = false;
+  HeapVector<Counted> counted_;
+  HeapVector<int> pending_;
   HeapVector<Node> nodes_;
   HeapVector<int> kids_;
   HeapVector<EQ_IntegerSetIter> iterators_;
@@ -156,6 +185,8 @@ inline Ex DER(EQ_Variable& x) { return Ex(x.DERIVATIVE()); }
 //   SIGMA(set, [&](EQ_IntegerSetIter& i) -> qv::Ex { return SIG(*i); })
 template <class Term>
 Ex ListOver(EOp code, const SUValue& set, Term term) {
+  // The terms' nodes are kept here, in the model's own module: a refused
+  // allocation throws where the pass that catches it can unwind.
   HeapVector<int> children;
   if constexpr (std::is_invocable_v<Term, const char*>) {
     for (EQ_StringSetIter s(set); s.More(); s.Next()) children.push_back(Arena::Current().Use(Ex(term(*s))));

@@ -13,6 +13,7 @@
 #include "host/token.h"
 #include "host/user_input.h"
 #include "runtime/allocator.h"
+#include "runtime/eop.h"
 #include "runtime/links.h"
 #include "runtime/matrix.h"
 #include "runtime/script.h"
@@ -1020,6 +1021,46 @@ Tokens TokensOf(const zrk::Recorder& r, size_t first, size_t end, const EQ_VarPa
   return tokens;
 }
 
+namespace {
+
+// Whether the recorded tokens [first, end) hold one well-formed tree whose
+// tokens all carry equation `eq`, read straight from the record. A stream
+// that passes is one CheckStream passes; any other goes to CheckStream,
+// which builds the texts that name its fault. `awaited` is room for the
+// operands still awaited by each open operator (-1: a list awaiting its end).
+bool WellFormed(const zrk::Recorder& r, size_t first, size_t end, int eq, std::vector<int>& awaited) {
+  if (end > r.tokens.size()) return false;
+  awaited.clear();
+  bool done = false;
+  const auto complete = [&] {
+    while (!awaited.empty() && awaited.back() >= 0 && --awaited.back() == 0) awaited.pop_back();
+    done = awaited.empty();
+  };
+  for (size_t k = first; k < end; ++k) {
+    const zrk::TokenRecord& t = r.tokens[k];
+    if (done || t.eq != eq) return false;
+    if (t.kind != zrk::TokenKind::Op) {
+      complete();
+      continue;
+    }
+    if (t.code == static_cast<int>(EOp::End)) {
+      if (awaited.empty() || awaited.back() != -1) return false;
+      awaited.pop_back();
+      complete();
+      continue;
+    }
+    const zrk::EOpInfo* op = zrk::FindEOp(t.code);
+    if (op == nullptr || awaited.size() >= static_cast<size_t>(zrk::kMaxStreamDepth)) return false;
+    if (op->arity == 0)
+      complete();
+    else
+      awaited.push_back(op->arity < 0 ? -1 : op->arity);
+  }
+  return done;
+}
+
+}  // namespace
+
 void Session::Checks() {
   zrk::Recorder& r = *recorder_;
   r.pass = zrk::Recorder::Pass::None;
@@ -1041,12 +1082,14 @@ void Session::Checks() {
   }
   // Every equation and condition parses to one tree; a procedure call's
   // equations carry their incidence instead.
+  std::vector<int> awaited;
   for (const zrk::EquationRecord& e : r.equations) {
-    if (e.procedure != nullptr) continue;
+    if (e.procedure != nullptr || WellFormed(r, e.firstToken, e.endToken, e.index, awaited)) continue;
     ParseResult p = CheckStream(TokensOf(r, e.firstToken, e.endToken, root_), e.index);
     if (!p.ok) r.Error(where(e.container) + ": equation " + e.name + " (" + std::to_string(e.index) + "): " + p.error);
   }
   for (const zrk::ConditionRecord& c : r.conditions) {
+    if (WellFormed(r, c.firstToken, c.endToken, c.last, awaited)) continue;
     ParseResult p = CheckStream(TokensOf(r, c.firstToken, c.endToken, root_), c.last);
     if (!p.ok) r.Error(where(c.container) + ": condition " + (c.name ? c.name : "") + ": " + p.error);
   }

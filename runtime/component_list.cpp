@@ -5,6 +5,7 @@ using zrk::Recorder;
 namespace {
 
 bool SameElements(const SUValue& a, const SUValue& b) {
+  if (a.SameState(b)) return true;
   if (a.SetSize() != b.SetSize()) return false;
   for (int k = 0; k < a.SetSize(); ++k)
     if (SUValue::CompareCI(a.Element(k), b.Element(k)) != 0) return false;

@@ -9,44 +9,49 @@ using zrk::Recorder;
 
 namespace {
 
-// A key in a form that compares equal exactly when the keys are the same
-// element: texts ignoring case, integers by value.
-std::string HashKey(const IndexPart* parts, size_t count) {
-  std::string out;
-  for (size_t k = 0; k < count; ++k) {
-    if (parts[k].isText) {
-      out += 't';
-      out += std::to_string(parts[k].text.size());
-      out += ':';
-      SUValue::AppendFolded(out, parts[k].text.c_str());
-    } else {
-      out += 'i';
-      out += std::to_string(parts[k].integer);
-      out += ';';
-    }
-  }
-  return out;
+// A key's hash: texts ignoring case, integers by value, as SamePart compares.
+uint64_t HashKey(const IndexPart* parts, size_t count) {
+  uint64_t h = zrk::kHashStart;
+  for (size_t k = 0; k < count; ++k)
+    h = parts[k].isText ? zrk::HashFolded(zrk::HashByte(h, 't'), parts[k].text.c_str())
+                        : zrk::HashInteger(zrk::HashByte(h, 'i'), parts[k].integer);
+  return h;
 }
 
-std::string HashKey(const ArrayKey& key) { return HashKey(key.data(), key.size()); }
+uint64_t HashKey(const ArrayKey& key) { return HashKey(key.data(), key.size()); }
 
 bool SamePart(const IndexPart& a, const IndexPart& b) {
   if (a.isText != b.isText) return false;
   return a.isText ? SUValue::CompareCI(a.text.c_str(), b.text.c_str()) == 0 : a.integer == b.integer;
 }
 
-bool SameKey(const ArrayKey& a, const ArrayKey& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), SamePart);
+bool SameKey(const IndexPart* parts, size_t count, const ArrayKey& b) {
+  return std::equal(parts, parts + count, b.begin(), b.end(), SamePart);
 }
 
-// Positions of entries by their keys, the first of equal keys.
+bool SameKey(const ArrayKey& a, const ArrayKey& b) { return SameKey(a.data(), a.size(), b); }
+
+// Positions of entries by their keys, each key once: the first of equal
+// keys.
 template <class Entries>
-std::unordered_map<std::string, size_t> Positions(const Entries& entries) {
-  std::unordered_map<std::string, size_t> positions;
-  positions.reserve(entries.size());
-  for (size_t k = 0; k < entries.size(); ++k) positions.try_emplace(HashKey(entries[k].key), k);
-  return positions;
-}
+class Positions {
+ public:
+  explicit Positions(const Entries& entries) : entries_(entries) {
+    table_.Reserve(entries.size());
+    for (size_t k = 0; k < entries.size(); ++k) {
+      const uint64_t hash = HashKey(entries[k].key);
+      if (Find(entries[k].key.data(), entries[k].key.size(), hash) < 0) table_.Insert(hash, static_cast<int>(k));
+    }
+  }
+  int Find(const IndexPart* parts, size_t count, uint64_t hash) const {
+    return table_.Find(hash, [&](int k) { return SameKey(parts, count, entries_[static_cast<size_t>(k)].key); });
+  }
+  int Find(const ArrayKey& key) const { return Find(key.data(), key.size(), HashKey(key)); }
+
+ private:
+  const Entries& entries_;
+  zrk::PositionTable table_;
+};
 
 // Every combination of the sets' elements, the last index running fastest.
 std::vector<ArrayKey> Product(const std::vector<EQ_SetParam*>& sets) {
@@ -87,14 +92,13 @@ EQ_Matrix& EQ_Matrix::operator=(const EQ_Matrix& other) {
   KeepRoundStart();
   std::vector<Entry> previous = std::move(elements_);
   elements_.clear();
-  index_.clear();
-  const auto positions = Positions(previous);
+  index_.Clear();
+  const Positions<std::vector<Entry>> positions(previous);
   bool changed = false;
   for (const Entry& theirs : other.elements_) {
-    auto at = positions.find(HashKey(theirs.key));
-    auto found = at != positions.end() && previous[at->second].object != nullptr
-                     ? previous.begin() + static_cast<long>(at->second)
-                     : previous.end();
+    const int at = positions.Find(theirs.key);
+    auto found = at >= 0 && previous[static_cast<size_t>(at)].object != nullptr ? previous.begin() + at
+                                                                                  : previous.end();
     EQ_Type* mine = nullptr;
     if (found != previous.end()) {
       elements_.push_back({std::move(found->key), found->object, theirs.outside});
@@ -166,21 +170,30 @@ EQ_Type* EQ_Matrix::Adopt(ArrayKey key, bool outside) {
     return nullptr;
   }
   element->SetElementKey(this, key);
-  index_.try_emplace(HashKey(key), element);
+  const uint64_t hash = HashKey(key);
+  if (IndexOf(key.data(), key.size(), hash) < 0) index_.Insert(hash, static_cast<int>(elements_.size()));
   elements_.push_back({std::move(key), element, outside});
   return element;
 }
 
+int EQ_Matrix::IndexOf(const IndexPart* parts, size_t count, uint64_t hash) const {
+  return index_.Find(hash, [&](int k) { return SameKey(parts, count, elements_[static_cast<size_t>(k)].key); });
+}
+
 void EQ_Matrix::Reindex() {
-  index_.clear();
-  index_.reserve(elements_.size());
-  for (const Entry& e : elements_) index_.try_emplace(HashKey(e.key), e.object);
+  index_.Clear();
+  index_.Reserve(elements_.size());
+  for (size_t k = 0; k < elements_.size(); ++k) {
+    const ArrayKey& key = elements_[k].key;
+    const uint64_t hash = HashKey(key);
+    if (IndexOf(key.data(), key.size(), hash) < 0) index_.Insert(hash, static_cast<int>(k));
+  }
 }
 
 void EQ_Matrix::Clear() {
   for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) delete it->object;
   elements_.clear();
-  index_.clear();
+  index_.Clear();
 }
 
 void EQ_Matrix::SetDim(EQ_SetParam& first) { Dimension({&first}); }
@@ -244,15 +257,14 @@ void EQ_Matrix::Redimension() {
   if (!same) KeepRoundStart();
   std::vector<Entry> previous = std::move(elements_);
   elements_.clear();
-  index_.clear();
-  const auto positions = Positions(previous);
+  index_.Clear();
+  const Positions<std::vector<Entry>> positions(previous);
   bool changed = false;
   bool made = false;
   for (ArrayKey& key : keys) {
-    auto at = positions.find(HashKey(key));
-    auto found = at != positions.end() && previous[at->second].object != nullptr
-                     ? previous.begin() + static_cast<long>(at->second)
-                     : previous.end();
+    const int at = positions.Find(key);
+    auto found = at >= 0 && previous[static_cast<size_t>(at)].object != nullptr ? previous.begin() + at
+                                                                                  : previous.end();
     if (found != previous.end()) {
       changed = changed || found->outside || (found - previous.begin()) != static_cast<long>(elements_.size());
       elements_.push_back({std::move(found->key), found->object, false});
@@ -280,8 +292,8 @@ void EQ_Matrix::Redimension() {
 }
 
 EQ_Type* EQ_Matrix::FindIndex(const IndexPart* parts, int count) {
-  auto found = index_.find(HashKey(parts, static_cast<size_t>(count)));
-  if (found != index_.end()) return found->second;
+  const int found = IndexOf(parts, static_cast<size_t>(count), HashKey(parts, static_cast<size_t>(count)));
+  if (found >= 0) return elements_[static_cast<size_t>(found)].object;
   EQ_Type* made = CreateMissingArrayElement(ArrayKey(parts, parts + count));
   if (made == nullptr) throw std::bad_alloc();  // never a null element
   return made;

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/container.h"
 #include "runtime/parameter.h"
+#include "runtime/position_table.h"
 
 // Elements are kept in the order of the product of the index sets; an index
 // outside the sets is created on demand and marked as such.
@@ -79,8 +79,9 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   std::vector<IndexKind> kinds_;
   std::vector<EQ_SetParam*> sets_;
   std::vector<Entry> elements_;
-  // Elements by their folded key (HashKey), the first of equal keys.
-  std::unordered_map<std::string, EQ_Type*> index_;
+  // Positions of elements by their keys, the first of equal keys.
+  zrk::PositionTable index_;
+  int IndexOf(const zrk::IndexPart* parts, size_t count, uint64_t hash) const;
   std::vector<std::string> nameMap_;
   int direction_ = 0;
   int hostPortType_ = -1;

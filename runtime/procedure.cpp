@@ -198,32 +198,42 @@ void EQ_ProcedureType::PackIntegerArray(int* place, int dimensions, const int* s
   int n = 1;
   for (int d = 0; d < dimensions; ++d) n *= sizes[d];
   char* bytes = reinterpret_cast<char*>(place);
+  // The cursor and the flag in locals: stores into the block could alias
+  // the members, which would be read and written once per element.
+  EQ_VarParamProp* const* cursor = m_cursor;
+  bool changed = false;
   for (int k = 0; k < n; ++k) {
-    const EQ_VarParam* v = VarOf(*m_cursor++);
+    const EQ_VarParam* v = VarOf(cursor[k]);
     const int value = v != nullptr ? v->Integer() : 0;
     int old = 0;
     std::memcpy(&old, bytes + 4 * k, 4);
     if (old != value) {
       std::memcpy(bytes + 4 * k, &value, 4);
-      m_changed = true;
+      changed = true;
     }
   }
+  m_cursor += n;
+  if (changed) m_changed = true;
 }
 
 void EQ_ProcedureType::PackRealArray(double* place, int dimensions, const int* sizes) {
   int n = 1;
   for (int d = 0; d < dimensions; ++d) n *= sizes[d];
+  EQ_VarParamProp* const* cursor = m_cursor;
+  bool changed = false;
   for (int k = 0; k < n; ++k) {
-    const EQ_VarParam* v = VarOf(*m_cursor++);
+    const EQ_VarParam* v = VarOf(cursor[k]);
     const double value = v != nullptr ? v->Real() : 0.0;
     double old = 0.0;
     std::memcpy(&old, place + k, sizeof old);
     // A NaN on either side counts as a difference.
     if (!(old == value)) {
       std::memcpy(place + k, &value, sizeof value);
-      m_changed = true;
+      changed = true;
     }
   }
+  m_cursor += n;
+  if (changed) m_changed = true;
 }
 
 // ---- conventions -----------------------------------------------------------

@@ -111,7 +111,14 @@ void Recorder::SettleConditionals() {
 
 int Recorder::OperandId(const void* operand) {
   // Numbered in the order operands are first seen.
-  return operandIds_.try_emplace(operand, static_cast<int>(operandIds_.size())).first->second;
+  const uint64_t hash = HashInteger(HashInteger(kHashStart, static_cast<int>(reinterpret_cast<uintptr_t>(operand))),
+                                    static_cast<int>(reinterpret_cast<uintptr_t>(operand) >> 32));
+  const int found = operandIds_.Find(hash, [&](int id) { return operands_[static_cast<size_t>(id)] == operand; });
+  if (found >= 0) return found;
+  const int id = static_cast<int>(operands_.size());
+  operands_.push_back(operand);
+  operandIds_.Insert(hash, id);
+  return id;
 }
 
 }  // namespace zrk

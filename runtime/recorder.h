@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/position_table.h"
 #include "runtime/round_changes.h"
 #include "runtime/value.h"
 #include "runtime/zrk_api.h"
@@ -289,7 +290,9 @@ class ZRK_API Recorder {
  private:
   std::vector<std::pair<std::string, EQ_Type*>> globals_;
   std::vector<std::pair<std::string, EQ_ModelType*>> structures_;
-  std::unordered_map<const void*, int> operandIds_;
+  // Operands by id, and ids by the operand's hash.
+  std::vector<const void*> operands_;
+  PositionTable operandIds_;
   std::deque<std::string> texts_;
   std::deque<std::string> concatenated_;
   std::vector<IUnknown*> held_;

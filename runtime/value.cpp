@@ -1,10 +1,10 @@
 #include "runtime/value.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <unordered_map>
-#include <unordered_set>
 
+#include "runtime/position_table.h"
 #include "runtime/recorder.h"
 
 namespace {
@@ -20,56 +20,78 @@ SUValue::SUValue(int value) : code_(kInteger), integer_(value) {}
 SUValue::SUValue(double value) : code_(kReal), real_(value) {}
 SUValue::SUValue(const char* text) : code_(kText), text_(text ? text : "") {}
 SUValue::SUValue(bool value) : code_(kLogical), integer_(value ? 1 : 0) {}
-// Text positions by folded text (the first of equal ones), integers by
-// value.
+// Positions by hash: texts by their folded form (the first of equal ones),
+// integers by value.
 struct SUValue::Index {
-  std::unordered_map<std::string, int> texts;
-  std::unordered_set<int> integers;
+  zrk::PositionTable positions;
 };
 
 namespace {
 // Below this many elements a scan is as fast as a lookup.
 constexpr size_t kIndexedSize = 32;
-
-std::string Folded(const char* text) {
-  std::string out;
-  SUValue::AppendFolded(out, text);
-  return out;
-}
 }  // namespace
 
-// The index is not copied: the copy builds its own when it needs one.
+// The copy takes the index too: copying it costs less than building it, and
+// set values are copied often (a parameter's value read by value).
 SUValue::SUValue(const SUValue& other)
-    : code_(other.code_),
+    : stamp_(other.stamp_),
+      code_(other.code_),
       integer_(other.integer_),
       real_(other.real_),
       text_(other.text_),
       texts_(other.texts_),
-      integers_(other.integers_) {}
+      integers_(other.integers_),
+      index_(other.index_ != nullptr ? std::make_unique<Index>(*other.index_) : nullptr) {}
 SUValue& SUValue::operator=(const SUValue& other) {
   if (this == &other) return *this;
+  stamp_ = other.stamp_;
   code_ = other.code_;
   integer_ = other.integer_;
   real_ = other.real_;
   text_ = other.text_;
   texts_ = other.texts_;
   integers_ = other.integers_;
-  index_.reset();
+  if (other.index_ == nullptr)
+    index_.reset();
+  else if (index_ != nullptr)
+    *index_ = *other.index_;
+  else
+    index_ = std::make_unique<Index>(*other.index_);
   return *this;
 }
 SUValue::~SUValue() = default;
+
+std::uint64_t SUValue::NewStamp() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+int SUValue::IndexedFind(const char* text, uint64_t hash) const {
+  return index_->positions.Find(hash, [&](int k) { return CompareCI(texts_[static_cast<size_t>(k)].c_str(), text) == 0; });
+}
+
+int SUValue::IndexedFind(int value, uint64_t hash) const {
+  return index_->positions.Find(hash, [&](int k) { return integers_[static_cast<size_t>(k)] == value; });
+}
 
 const SUValue::Index* SUValue::Indexed() const {
   if (index_ != nullptr) return index_.get();
   if (code_ == kTextSet ? texts_.size() < kIndexedSize : code_ != kIntegerSet || integers_.size() < kIndexedSize)
     return nullptr;
   index_ = std::make_unique<Index>();
+  zrk::PositionTable& positions = index_->positions;
   if (code_ == kTextSet) {
-    index_->texts.reserve(texts_.size());
-    for (size_t k = 0; k < texts_.size(); ++k) index_->texts.try_emplace(Folded(texts_[k].c_str()), static_cast<int>(k));
+    positions.Reserve(texts_.size());
+    for (size_t k = 0; k < texts_.size(); ++k) {
+      const uint64_t hash = zrk::HashFolded(zrk::kHashStart, texts_[k].c_str());
+      if (IndexedFind(texts_[k].c_str(), hash) < 0) positions.Insert(hash, static_cast<int>(k));
+    }
   } else {
-    index_->integers.reserve(integers_.size());
-    index_->integers.insert(integers_.begin(), integers_.end());
+    positions.Reserve(integers_.size());
+    for (size_t k = 0; k < integers_.size(); ++k) {
+      const uint64_t hash = zrk::HashInteger(zrk::kHashStart, integers_[k]);
+      if (IndexedFind(integers_[k], hash) < 0) positions.Insert(hash, static_cast<int>(k));
+    }
   }
   return index_.get();
 }
@@ -117,10 +139,7 @@ const char* SUValue::Element(int k) const {
 
 int SUValue::Find(const char* text) const {
   if (code_ != kTextSet || text == nullptr) return -1;
-  if (const Index* index = Indexed()) {
-    auto found = index->texts.find(Folded(text));
-    return found == index->texts.end() ? -1 : found->second;
-  }
+  if (Indexed() != nullptr) return IndexedFind(text, zrk::HashFolded(zrk::kHashStart, text));
   for (size_t k = 0; k < texts_.size(); ++k)
     if (CompareCI(texts_[k].c_str(), text) == 0) return static_cast<int>(k);
   return -1;
@@ -130,31 +149,35 @@ bool SUValue::Contains(const char* text) const { return Find(text) >= 0; }
 
 bool SUValue::Contains(int value) const {
   if (code_ != kIntegerSet) return false;
-  if (const Index* index = Indexed()) return index->integers.count(value) != 0;
+  if (Indexed() != nullptr) return IndexedFind(value, zrk::HashInteger(zrk::kHashStart, value)) >= 0;
   for (int v : integers_)
     if (v == value) return true;
   return false;
 }
 
 SUValue& SUValue::operator+=(const char* text) {
+  Touch();
   if (code_ == kEmpty || code_ == kSet) code_ = kTextSet;
   if (code_ == kTextSet && !Contains(text)) {
-    if (index_ != nullptr) index_->texts.try_emplace(Folded(text), static_cast<int>(texts_.size()));
+    if (index_ != nullptr)
+      index_->positions.Insert(zrk::HashFolded(zrk::kHashStart, text), static_cast<int>(texts_.size()));
     texts_.emplace_back(text ? text : "");
   }
   return *this;
 }
 
 SUValue& SUValue::operator+=(int value) {
+  Touch();
   if (code_ == kEmpty || code_ == kSet) code_ = kIntegerSet;
   if (code_ == kIntegerSet && !Contains(value)) {
-    if (index_ != nullptr) index_->integers.insert(value);
+    if (index_ != nullptr) index_->positions.Insert(zrk::HashInteger(zrk::kHashStart, value), static_cast<int>(integers_.size()));
     integers_.push_back(value);
   }
   return *this;
 }
 
 SUValue& SUValue::operator-=(const char* text) {
+  Touch();
   int k = Find(text);
   if (k >= 0) {
     texts_.erase(texts_.begin() + k);
@@ -164,6 +187,7 @@ SUValue& SUValue::operator-=(const char* text) {
 }
 
 SUValue& SUValue::operator-=(int value) {
+  Touch();
   for (size_t k = 0; k < integers_.size(); ++k)
     if (integers_[k] == value) {
       integers_.erase(integers_.begin() + static_cast<long>(k));
@@ -174,6 +198,7 @@ SUValue& SUValue::operator-=(int value) {
 }
 
 void SUValue::Clear(int) {
+  Touch();
   texts_.clear();
   integers_.clear();
   index_.reset();
@@ -189,6 +214,7 @@ SUValue& SUValue::operator+=(const SUValue& other) {
 
 // One pass over this set's elements, whatever the sizes.
 SUValue& SUValue::operator-=(const SUValue& other) {
+  Touch();
   if (code_ == kTextSet && other.code_ == kTextSet) {
     std::erase_if(texts_, [&](const std::string& t) { return other.Contains(t.c_str()); });
   } else if (code_ == kIntegerSet && other.code_ == kIntegerSet) {
@@ -212,6 +238,7 @@ SUValue SUValue::operator*(const SUValue& other) const {
 }
 
 SUValue& SUValue::operator*=(const SUValue& other) {
+  Touch();
   if (code_ == kTextSet) {
     std::vector<std::string> kept;
     for (std::string& t : texts_)
@@ -228,6 +255,7 @@ SUValue& SUValue::operator*=(const SUValue& other) {
 }
 
 bool SUValue::SameSet(const SUValue& other) const {
+  if (SameState(other)) return true;
   if (SetSize() != other.SetSize()) return false;
   if (code_ == kTextSet) {
     for (const std::string& t : texts_)

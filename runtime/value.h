@@ -2,6 +2,7 @@
 // reader.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,10 @@ class ZRK_API SUValue {
   SUValue operator*(const SUValue& other) const;  // intersection: left order kept
   SUValue& operator*=(const SUValue& other);      // intersection in place: left order kept
   bool SameSet(const SUValue& other) const;       // equal elements, ignoring case
+  // True only when both are copies of one state, neither changed since: a
+  // check in constant time before a comparison element by element (false
+  // says nothing).
+  bool SameState(const SUValue& other) const { return stamp_ == other.stamp_; }
   // Empties a set, keeping its kind; `flags` is the runtime's, 0.
   void Clear(int flags);
 
@@ -98,6 +103,10 @@ class ZRK_API SUValue {
   static SUValue ParseSetText(const char* text);
 
  private:
+  // Each new state of a value gets a stamp of its own; copies keep it.
+  static std::uint64_t NewStamp();
+  void Touch() { stamp_ = NewStamp(); }
+  std::uint64_t stamp_ = NewStamp();
   unsigned short code_ = kEmpty;
   int integer_ = 0;
   double real_ = 0.0;
@@ -109,6 +118,9 @@ class ZRK_API SUValue {
   struct Index;
   mutable std::unique_ptr<Index> index_;
   const Index* Indexed() const;
+  // The position of an element of an indexed set, or -1.
+  int IndexedFind(const char* text, uint64_t hash) const;
+  int IndexedFind(int value, uint64_t hash) const;
 };
 
 // A set value as handed to assignments.
