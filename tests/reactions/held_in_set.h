@@ -49,6 +49,7 @@ struct HeldInSet {
       EXPECT_TRUE(given) << error;
     }
     session.emplace();
+    session->UseLibrary(library);  // a replaceable member takes the library's types
     set->SetPlace(nullptr, "RS1");
     session->recorder().AddStructure("RS1", set);
     holder = testsupport::AdoptNew<Holder>(*session, "HOLDER");
