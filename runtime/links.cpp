@@ -132,7 +132,9 @@ bool EQ_VirtualBase::Accepts(zrk::Attribute attribute, const EQ_Value& value, st
   Recorder& r = Recorder::Current();
   EQ_Type* made = r.makeType != nullptr ? r.makeType(text, r.makeTypeContext) : nullptr;
   if (plug_ != nullptr) {
-    pending_ = plug_(made, why);
+    char refused[256] = "";
+    pending_ = plug_(made, refused, sizeof refused);
+    why = refused;
   } else {
     delete made;
     why = "names no exported type derived from " + KindShown(VirtualBaseType());

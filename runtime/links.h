@@ -3,6 +3,8 @@
 // global parameters and named references to global structures.
 #pragma once
 
+#include <cstddef>
+
 #include "runtime/container.h"
 #include "runtime/parameter.h"
 
@@ -74,8 +76,10 @@ class ZRK_API EQ_VirtualBase : public EQ_STRINGPARAMETER {
 
   // Turns an object of the type a text names into the slot's content: the
   // object itself, or a new array of its type for an array slot. When the
-  // slot does not take it: null, `made` destroyed and `why` said.
-  using Plug = EQ_Type* (*)(EQ_Type* made, std::string& why);
+  // slot does not take it: null, `made` destroyed and the reason written to
+  // `why` (of `size` bytes, the runtime's): text crosses the library
+  // boundary, no allocation does.
+  using Plug = EQ_Type* (*)(EQ_Type* made, char* why, std::size_t size);
   // The slot's own plug; without one the slot keeps its default.
   void SetPlug(Plug plug) { plug_ = plug; }
 
