@@ -38,6 +38,17 @@ struct BlockOnSet : HeldInSet<T> {
     values.insert(values.begin(), {"IRXNCFG", "RS1"});
     return values;
   }
+  // Driven cleanly, the block's own equations as "name group", its own
+  // count and non-zeros, both passes agreeing.
+  void ExpectOwnList(const std::vector<std::string>& equations, int nonZeros) const {
+    ASSERT_TRUE(this->ok) << testing::PrintToString(this->errors());
+    EXPECT_EQ(this->errors(), std::vector<std::string>{});
+    EXPECT_EQ(this->report().warnings, std::vector<std::string>{});
+    EXPECT_EQ(this->OwnEquations(""), equations);
+    EXPECT_EQ(Own().localEqnCount, static_cast<int>(equations.size()));
+    EXPECT_EQ(Own().patternLength, nonZeros);
+    for (const std::string& problem : host::PassProblems(*this->session)) ADD_FAILURE() << problem;
+  }
   // The block's own container record.
   host::Report::Container Own() const {
     for (const host::Report::Container& c : this->report().containers)

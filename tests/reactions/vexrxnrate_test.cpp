@@ -71,15 +71,7 @@ class RateBlockEquations : public testing::TestWithParam<Case> {};
 // call T, P and the three fractions plus one.
 TEST_P(RateBlockEquations, OwnListCountsAndNonZeros) {
   const Case& c = GetParam();
-  Block b(c.input, c.values, c.components);
-  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
-  EXPECT_TRUE(b.errors().empty()) << testing::PrintToString(b.errors());
-  EXPECT_TRUE(b.report().warnings.empty()) << testing::PrintToString(b.report().warnings);
-  EXPECT_EQ(b.OwnEquations(""), c.equations);
-  EXPECT_EQ(b.Own().localEqnCount, static_cast<int>(c.equations.size()));
-  EXPECT_EQ(b.Own().patternLength, c.nonZeros);
-  // Both passes agree on counts, non-zeros and incidence.
-  for (const std::string& problem : host::PassProblems(*b.session)) ADD_FAILURE() << problem;
+  Block(c.input, c.values, c.components).ExpectOwnList(c.equations, c.nonZeros);
 }
 
 INSTANTIATE_TEST_SUITE_P(

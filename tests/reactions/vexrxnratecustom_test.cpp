@@ -49,14 +49,7 @@ class CustomBlockEquations : public testing::TestWithParam<Case> {};
 
 TEST_P(CustomBlockEquations, OwnListCountsAndNonZeros) {
   const Case& c = GetParam();
-  Block b(c.input, c.values);
-  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
-  EXPECT_EQ(b.errors(), Names{});
-  EXPECT_EQ(b.report().warnings, Names{});
-  EXPECT_EQ(b.OwnEquations(""), c.equations);
-  EXPECT_EQ(b.Own().localEqnCount, static_cast<int>(c.equations.size()));
-  EXPECT_EQ(b.Own().patternLength, c.nonZeros);
-  for (const std::string& problem : host::PassProblems(*b.session)) ADD_FAILURE() << problem;
+  Block(c.input, c.values).ExpectOwnList(c.equations, c.nonZeros);
 }
 
 INSTANTIATE_TEST_SUITE_P(SetU, CustomBlockEquations,
