@@ -64,6 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Negative", {{"IMAXCFGS", "-1"}}, "{}", 0, &typeid(EQ_VEXRXNBASECFGMODEL)}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// A maximum too large to number is an error naming the set and the size;
+// the set stays empty and no model is made.
+TEST(ContainerSizingBadInput, AMaximumTooLargeIsAnErrorAndMakesNoModel) {
+  reactiontests::Driven d("VEXRXNCONTAINER", {{"IMAXCFGS", "200000"}});
+  EXPECT_FALSE(d.ok);
+  EXPECT_EQ(d.errors(), (Names{"EQ_VEXRXNCONTAINER (the model): index set EQ_IRXNCFGMODEL_SET1 would hold "
+                               "200000 elements, more than 100000; it is left empty"}));
+  auto* container = dynamic_cast<EQ_VEXRXNCONTAINER*>(d.session.root());
+  ASSERT_NE(container, nullptr);
+  EXPECT_EQ((*container->IRXNCFGMODEL).ElementCount(), 0);
+}
+
 // Both plugged, two configuration models, the reaction model told which one
 // it reads and which set: its own members and the set name are the user's.
 struct Reading : reactiontests::HeldInSet<EQ_VEXRXNCONTAINER> {
