@@ -49,6 +49,8 @@
 #include "reactions/vexrxndistunion.h"
 #include "reactions/vexrxnmodel.h"
 #include "reactions/vexrxnrate.h"
+#include "reactions/vexrxnratecustom.h"
+#include "reactions/vexrxncontainer.h"
 #include "control/signalselector.h"
 #include "control/sensor.h"
 #include "control/onoffcontrol.h"

@@ -13,6 +13,9 @@
 //   GLOBAL(T, NAME, DESCRIPTION)                    link to a global parameter
 //   EXTERNAL(T, NAME, DESCRIPTION)                  reference to the holder's property
 //   VIRTUAL(T, NAME, DESCRIPTION)                   replaceable member: a T or a derived type
+//   VIRTUAL_ARRAY(T, NAME, DESCRIPTION, SETTYPE)    replaceable array T by number,
+//                                                   sized over its internal index
+//                                                   set EQ_<NAME>_SET1 (as OWN)
 //   ARRAY(ARRAY, T, NAME, DESCRIPTION, DIMS...)     ARRAY<T,T> NAME, one DIM per index
 //   MAPPED(ARRAY, T, NAME, DESCRIPTION, PAIRS, DIMS...)
 //                                                   the same, and right after its
@@ -74,6 +77,18 @@
 #define QV_DECLARE_VIRTUAL(T, NAME, DESCRIPTION) EQ_Virtual<T> NAME;
 #define QV_REGISTER_VIRTUAL(T, NAME, DESCRIPTION) NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
 #define QV_COPY_VIRTUAL(T, NAME, DESCRIPTION) NAME = other.NAME;
+
+// Whatever array is plugged in is sized, not the slot's default.
+#define QV_DECLARE_VIRTUAL_ARRAY(T, NAME, DESCRIPTION, SETTYPE) \
+  EQ_Virtual<T> NAME;                                           \
+  SETTYPE EQ_##NAME##_SET1;
+#define QV_REGISTER_VIRTUAL_ARRAY(T, NAME, DESCRIPTION, SETTYPE)          \
+  EQ_##NAME##_SET1.AddProperty(this, "EQ_" #NAME "_SET1", nullptr, 0, false); \
+  NAME.AddProperty(this, #NAME, DESCRIPTION, 0, false);
+#define QV_COPY_VIRTUAL_ARRAY(T, NAME, DESCRIPTION, SETTYPE) \
+  NAME = other.NAME;                                         \
+  EQ_##NAME##_SET1 = other.EQ_##NAME##_SET1;
+#define QV_DIMS_VIRTUAL_ARRAY(T, NAME, DESCRIPTION, SETTYPE) (*NAME).SetDim(EQ_##NAME##_SET1);
 
 // ---- arrays -----------------------------------------------------------------
 

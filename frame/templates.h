@@ -81,9 +81,8 @@ QV_API ArrayMaker PluggableArray(const char* family, const std::type_info& eleme
 // The content that an object of the type a user's text names gives a slot of
 // type T: the object itself when it is a T; for an array slot, a new empty
 // array of the object's type when that array is a T. Null, with the object
-// destroyed and `why` (of `size` bytes, the runtime's) said, when the slot
-// does not take it (or the text named nothing: `made` null). Text crosses
-// the library boundary, no allocation does.
+// destroyed and why written to `why` (of `size` bytes, the runtime's), when
+// the slot does not take it (or the text named nothing: `made` null).
 template <class T>
 EQ_Type* PlugInto(EQ_Type* made, char* why, std::size_t size) {
   if constexpr (requires { typename T::ElementType; }) {
@@ -98,14 +97,15 @@ EQ_Type* PlugInto(EQ_Type* made, char* why, std::size_t size) {
       }
     }
     delete made;
-    if (array == nullptr)
+    if (array == nullptr && size > 0)
       std::snprintf(why, size, "names no exported element type derived from %s",
                     KindShown(KindIdentity<Element>()).c_str());
     return array;
   } else {
     if (dynamic_cast<T*>(made) != nullptr) return made;
     delete made;
-    std::snprintf(why, size, "names no exported type derived from %s", KindShown(KindIdentity<T>()).c_str());
+    if (size > 0)
+      std::snprintf(why, size, "names no exported type derived from %s", KindShown(KindIdentity<T>()).c_str());
     return nullptr;
   }
 }

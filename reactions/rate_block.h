@@ -12,6 +12,7 @@
 #include <string>
 
 #include "frame/expr.h"
+#include "frame/generated.h"
 #include "frame/procedure_call.h"
 #include "frame/shared_functions.h"
 #include "procedures/procedure_classes.h"
@@ -27,6 +28,20 @@ struct RateBlockCalls {
   // the duty correction; false: the other way round.
   bool heatsBeforeDuty;
 };
+
+// The blocks' one configuration model, {1}: the set literal of their
+// index-set statement and of the loop that names its reaction set.
+inline EQ_IntSetValue OneConfiguration() { return EQ_IntSetValue("1\""); }
+
+// Names the block's reaction set to the configuration models of the
+// literal {1} (statement `number`) and to the reaction model (`number` + 1).
+// The loop runs over the literal, not over the block's index set.
+template <class Block, class Configurations, class Reactions>
+void NameTheSet(const Assignments& set, int number, Block& b, Configurations& configurations, Reactions& reactions) {
+  const EQ_IntSetValue one = OneConfiguration();
+  for (EQ_IntegerSetIter i(one.Set()); i.More(); i.Next()) set(number, configurations(*i).IRXNCFG, b.IRXNCFG.v());
+  set(number + 1, reactions.IRXNCFG, b.IRXNCFG.v());
+}
 
 // The pieces that the single-point and the plug-flow blocks share.
 // `configuration()` gives the held configuration model (element 1), read
@@ -86,7 +101,8 @@ void HeatOfReactionEquations(Block& b, EquationWalk& eq, int group, const char* 
   eq.forEach(common, [&](const char* r) { eq.equation(group, name, b.DHRXNREF(r) - configuration().DHRXNREF(r)); });
 }
 
-// `reactions()` gives the held reaction model, read afresh at each use.
+// `configuration()` and `reactions()` give the held configuration model
+// (element 1) and the reaction model, read afresh at each use.
 template <class Block, class Configuration, class Reactions>
 void RateBlockEquations(Block& b, EquationWalk& eq, const RateBlockCalls& calls, Configuration configuration,
                         Reactions reactions) {

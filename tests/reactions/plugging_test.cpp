@@ -113,7 +113,7 @@ TEST_F(Plugging, ATypeThatIsNotExportedOrNotDerivedIsRefusedAndTheContentStays) 
 
 TEST_F(Plugging, TheSessionPlugsOnlyTypesItsLibraryExports) {
   session.UseLibrary(library);
-  EXPECT_FALSE(session.Set("CFG", "VEXRXNRATE"));  // listed, not exported yet
+  EXPECT_FALSE(session.Set("CFG", "VEXRXNRATE"));  // exported, not a configuration model
   EXPECT_TRUE(session.Set("CFG", "VEXRXNCFGMODEL"));
   EXPECT_EQ(typeid(*holder->CFG.Content()), typeid(EQ_VEXRXNCFGMODEL));
   EXPECT_TRUE(session.Set("CFG", "vexrxnbasecfgmodel"));

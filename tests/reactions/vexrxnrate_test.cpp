@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/checks.h"
-#include "tests/reactions/held_in_set.h"
+#include "tests/reactions/set_u.h"
 #include "tests/support/adopt.h"
 
 // A model of the tests' own holding two rate blocks.
@@ -31,43 +31,8 @@ using reactiontests::Sets;
 using reactiontests::SetT;
 using Names = std::vector<std::string>;
 
-// Set U: R1 and R2, each A + B -> C in the vapour, of the one power-law
-// class, on the vapour's molarities (with `components` false, of no
-// components at all).
-ReactionSet SetU(const std::string& phase = "Vapor", bool components = true) {
-  ReactionSet r = ReactionSet().Class("PowerLaw");
-  for (const std::string name : {"R1", "R2"}) {
-    r.Reaction(name, 1).Of(name, "PHASE", phase).Set("RXNCONCTYPE(\"" + name + "\")", "1");
-    if (!components) continue;
-    r.Of(name, "REACTANTS", "A,B")
-        .Of(name, "PRODUCTS", "C")
-        .Coefficient(phase, "A", name, "-1")
-        .Coefficient(phase, "B", name, "-1")
-        .Coefficient(phase, "C", name, "1");
-  }
-  return r.Set("CLSCONCTYPE(1)", "1")
-      .Set("NCONCTYPE", "1")
-      .Set("ACTIVECONCTYPE(1, 1)", phase)
-      .Set("ACTIVECONCTYPE(1, 2)", "Molarity");
-}
-
-// The block, as "HOLDER", on the set RS1.
-struct Block : reactiontests::HeldInSet<EQ_VEXRXNRATE> {
-  Block(const ReactionSet& input, Sets values = {}, const Names& components = {"A", "B", "C"})
-      : HeldInSet("", input, Named(std::move(values)), components) {}
-  static Sets Named(Sets values) {
-    values.insert(values.begin(), {"IRXNCFG", "RS1"});
-    return values;
-  }
-};
-
-// The block's own container record.
-host::Report::Container Own(const Block& b) {
-  for (const host::Report::Container& c : b.report().containers)
-    if (c.path.empty()) return c;
-  ADD_FAILURE() << "no record of the block";
-  return {};
-}
+using reactiontests::SetU;
+using Block = reactiontests::BlockOnSet<EQ_VEXRXNRATE>;
 
 Names Repeat(const std::string& row, int times) { return Names(static_cast<size_t>(times), row); }
 Names Join(std::initializer_list<Names> parts) {
@@ -106,15 +71,7 @@ class RateBlockEquations : public testing::TestWithParam<Case> {};
 // call T, P and the three fractions plus one.
 TEST_P(RateBlockEquations, OwnListCountsAndNonZeros) {
   const Case& c = GetParam();
-  Block b(c.input, c.values, c.components);
-  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
-  EXPECT_TRUE(b.errors().empty()) << testing::PrintToString(b.errors());
-  EXPECT_TRUE(b.report().warnings.empty()) << testing::PrintToString(b.report().warnings);
-  EXPECT_EQ(b.OwnEquations(""), c.equations);
-  EXPECT_EQ(Own(b).localEqnCount, static_cast<int>(c.equations.size()));
-  EXPECT_EQ(Own(b).patternLength, c.nonZeros);
-  // Both passes agree on counts, non-zeros and incidence.
-  for (const std::string& problem : host::PassProblems(*b.session)) ADD_FAILURE() << problem;
+  Block(c.input, c.values, c.components).ExpectOwnList(c.equations, c.nonZeros);
 }
 
 INSTANTIATE_TEST_SUITE_P(

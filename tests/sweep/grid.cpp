@@ -125,6 +125,30 @@ void NamedSetT(host::Session& session) {
   session.Set("IRXNCFG", "T1");
 }
 
+// The library's own reaction and configuration models plugged into the
+// replaceable members.
+void PluggedModels(host::Session& session) {
+  session.Set("IRXNMODEL", "VEXRXNMODEL");
+  session.Set("IRXNCFGMODEL", "VEXRXNCFGMODEL");
+}
+
+// The same on set T named by the custom rate block.
+void PluggedOnSetT(host::Session& session) {
+  PluggedModels(session);
+  NamedSetT(session);
+}
+
+// The container passes no set down: its user names set T to both models of
+// one configuration.
+void ContainerOnSetT(host::Session& session) {
+  PluggedModels(session);
+  session.AddStructure(Library(), "T1", "VEXRXNCFG");
+  for (const auto& [path, value] : reactiontests::SetT(4, false).Values()) session.Set("T1." + path, value);
+  session.Set("IMAXCFGS", "1");
+  session.Set("IRXNMODEL.IRXNCFG", "T1");
+  session.Set("IRXNCFGMODEL(1).IRXNCFG", "T1");
+}
+
 // The plug-flow blocks on set T with two points; the custom block with the
 // library's configuration and reaction models plugged in.
 void TwoPointsOnSetT(host::Session& session) {
@@ -133,13 +157,14 @@ void TwoPointsOnSetT(host::Session& session) {
 }
 void TwoPluggedPointsOnSetT(host::Session& session) {
   TwoPointsOnSetT(session);
-  session.Set("IRXNCFGMODEL", "VEXRXNCFGMODEL");
-  session.Set("IRXNMODEL", "VEXRXNMODEL");
+  PluggedModels(session);
 }
 
 // Type, and the fixtures it is driven with besides alone.
 const std::vector<std::pair<std::string, std::vector<Fixture>>> kFixtures = {
     {"VEXRXNRATE", {{"set T", NamedSetT}}},
+    {"VEXRXNRATECUSTOM", {{"set T", NamedSetT}, {"set T, plugged", PluggedOnSetT}}},
+    {"VEXRXNCONTAINER", {{"plugged", PluggedModels}, {"set T, plugged", ContainerOnSetT}}},
     {"VEXPLUGRXNRATE", {{"set T", NamedSetT}, {"set T, 2 points", TwoPointsOnSetT}}},
     {"VEXPLUGRXNRATECUSTOM", {{"set T", NamedSetT}, {"set T, 2 points, plugged", TwoPluggedPointsOnSetT}}},
 };

@@ -46,6 +46,19 @@ TEST(SweepGrid, EachOptionValueOnceAndOneTextOutside) {
                                             }));
 }
 
+// Drives `type` so; every rate law of set T is in place, without an error.
+void ExpectEveryRateLaw(const std::string& type, const sweep::Combination& c) {
+  host::Session session;
+  std::string refusal;
+  ASSERT_TRUE(sweep::Apply(session, type, c, refusal)) << refusal;
+  EXPECT_EQ(sweep::Errors(session), "");
+  std::vector<std::string> containers;
+  for (const host::Report::Container& held : host::MakeReport(session).containers) containers.push_back(held.path);
+  for (const char* path : {"IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1)", "IRXNMODEL.RXNDIST(\"R2\").LHHW(1)",
+                           "IRXNMODEL.RXNDIST(\"R3\").GLHHW(1)", "IRXNMODEL.RXNDIST(\"R4\").EQUIL(1)"})
+    EXPECT_NE(std::find(containers.begin(), containers.end(), path), containers.end()) << type << " " << path;
+}
+
 // The rate block is driven alone and on set T: the fixture's drive reaches
 // every rate law of the set without an error.
 TEST(SweepGrid, RateBlockAloneAndOnSetT) {
@@ -59,15 +72,21 @@ TEST(SweepGrid, RateBlockAloneAndOnSetT) {
     ASSERT_NE(grid[alone + k].fixture, nullptr);
     EXPECT_EQ(grid[alone + k].Describe(), grid[k].Describe() + ", set T");
   }
-  host::Session session;
-  std::string refusal;
-  ASSERT_TRUE(sweep::Apply(session, "VEXRXNRATE", grid[alone], refusal)) << refusal;
-  EXPECT_EQ(sweep::Errors(session), "");
-  std::vector<std::string> containers;
-  for (const host::Report::Container& c : host::MakeReport(session).containers) containers.push_back(c.path);
-  for (const char* path : {"IRXNMODEL.RXNDIST(\"R1\").POWERLAW(1)", "IRXNMODEL.RXNDIST(\"R2\").LHHW(1)",
-                           "IRXNMODEL.RXNDIST(\"R3\").GLHHW(1)", "IRXNMODEL.RXNDIST(\"R4\").EQUIL(1)"})
-    EXPECT_NE(std::find(containers.begin(), containers.end(), path), containers.end()) << path;
+  ExpectEveryRateLaw("VEXRXNRATE", grid[alone]);
+}
+
+// The custom block with the library's models plugged in reaches every rate
+// law of set T the same way; its defaults compute no rate.
+TEST(SweepGrid, CustomRateBlockPluggedOnSetT) {
+  const sweep::Inputs inputs = sweep::Discover("VEXRXNRATECUSTOM");
+  ASSERT_EQ(inputs.error, "");
+  ASSERT_NE(inputs.fixtures, nullptr);
+  ASSERT_EQ(inputs.fixtures->size(), 2u);
+  sweep::Combination plugged;
+  plugged.components = 3;
+  plugged.fixture = &inputs.fixtures->at(1);
+  EXPECT_EQ(plugged.Describe(), "components {WATER,METHANOL,NITROGEN}, set T, plugged");
+  ExpectEveryRateLaw("VEXRXNRATECUSTOM", plugged);
 }
 
 }  // namespace
