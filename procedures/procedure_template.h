@@ -128,6 +128,9 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
   int m_argIndex = -1;
   int m_wordCount = 0;
   int m_offsets[nIn + nOut] = {};
+  // The language's first index, taken when the offsets are made: every
+  // residual reads each argument's word through it.
+  int m_languageBase = 0;
   double* m_savedOutputs = nullptr;
   bool m_firstPass = true;
   bool m_byReference[nIn + nOut] = {};
@@ -646,7 +649,8 @@ void EQ_ProcedureTemplate<P, nIn, nOut, nDimSizes, Lang, k>::SetArg(bool byRefer
   m_argIndex += 1;
   m_byReference[m_argIndex] = byReference;
   if (!m_firstPass) return;
-  m_offsets[m_argIndex] = m_wordCount + this->LanguageBaseIndex();
+  m_languageBase = this->LanguageBaseIndex();
+  m_offsets[m_argIndex] = m_wordCount + m_languageBase;
   this->m_dimsLeft = P::Dimensions(m_argIndex);
   if (this->m_dimsLeft == 0)
     m_wordCount += (this->TypeSize(P::Type(m_argIndex)) + 7) / 8;
@@ -662,7 +666,7 @@ void EQ_ProcedureTemplate<P, nIn, nOut, nDimSizes, Lang, k>::SetOffset(int word)
 
 template <class P, int nIn, int nOut, int nDimSizes, class Lang, int k>
 int EQ_ProcedureTemplate<P, nIn, nOut, nDimSizes, Lang, k>::GetOffset(int i) const {
-  return m_offsets[i] - this->LanguageBaseIndex();
+  return m_offsets[i] - m_languageBase;
 }
 
 template <class P, int nIn, int nOut, int nDimSizes, class Lang, int k>
