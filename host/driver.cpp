@@ -700,10 +700,10 @@ std::vector<DrivenContainer> Session::Tree(bool structuresFirst) const {
     }
     void Member(EQ_Type* member, int depth) {
       if (auto* v = member->AsVirtual()) {
-        // A slot holds a model or an array of them.
-        if (v->Content() != nullptr) Content(v->Content(), depth);
+        // What is plugged in stands in the member's place.
+        if (v->Content() != nullptr) Held(v->Content(), depth);
       } else if (member->AsMatrix() != nullptr) {
-        Content(member, depth);
+        Held(member, depth);
       } else if (member->RegisteredAs() == zrk::MemberKind::Plain) {
         Visit(member, depth);
       } else if (auto* ref = dynamic_cast<EQ_GlobalStructureRefBase*>(member)) {
@@ -711,11 +711,12 @@ std::vector<DrivenContainer> Session::Tree(bool structuresFirst) const {
         if (ref->Unnamed() != nullptr) Visit(ref->Unnamed(), depth);
       }
     }
-    void Content(EQ_Type* content, int depth) {
-      if (auto* array = content->AsMatrix())
+    // A model, or each model of an array.
+    void Held(EQ_Type* held, int depth) {
+      if (auto* array = held->AsMatrix())
         for (int k = 0; k < array->ElementCount(); ++k) Visit(array->Element(k), depth);
       else
-        Visit(content, depth);
+        Visit(held, depth);
     }
   } walker{tree};
   // Named global structures are the flowsheet's: they are driven too. A
@@ -882,6 +883,16 @@ void Session::Assignments() {
   CheckUserValues();
 }
 
+namespace {
+
+// The array a member is, or the array plugged into it; else null.
+EQ_Matrix* ArrayAt(EQ_Type* member) {
+  if (auto* v = member->AsVirtual()) return v->Content() != nullptr ? v->Content()->AsMatrix() : nullptr;
+  return member->AsMatrix();
+}
+
+}  // namespace
+
 // A text the user gave is checked when given against the valid set it had
 // then; a member whose valid set the assignments give or change is checked
 // again against the set they left. A number given is checked against the
@@ -910,7 +921,7 @@ void Session::CheckUserValues() {
   // References reach members checked where they are held.
   for (const DrivenContainer& c : containers_)
     for (EQ_Type* member : c.object->Members()) {
-      if (auto* array = member->AsMatrix())
+      if (auto* array = ArrayAt(member))
         for (int k = 0; k < array->ElementCount(); ++k) check(array->Element(k));
       else
         check(member);
@@ -1073,10 +1084,10 @@ void Session::Checks() {
   for (const DrivenContainer& c : containers_) {
     for (EQ_Type* member : c.object->Members()) {
       if (auto* e = member->AsExternal()) e->ExternalLink();
-      if (auto* array = member->AsMatrix())
+      if (auto* array = ArrayAt(member))
         for (int k = 0; k < array->ElementCount(); ++k)
           if (array->ElementOutside(k))
-            r.Warning(where(c.object) + ": array " + array->Name() + " has element " +
+            r.Warning(where(c.object) + ": array " + member->Name() + " has element " +
                       zrk::PathOf(array->Element(k), array) + " outside its index sets");
     }
   }

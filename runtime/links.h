@@ -3,6 +3,8 @@
 // global parameters and named references to global structures.
 #pragma once
 
+#include <cstddef>
+
 #include "runtime/container.h"
 #include "runtime/parameter.h"
 
