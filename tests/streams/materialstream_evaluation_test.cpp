@@ -15,10 +15,13 @@
 #include "host/driver.h"
 #include "host/report.h"
 #include "streams/materialstream.h"
+#include "tests/streams/materialstream_evaluation_members.h"
 #include "tests/support/export_surface.h"
 #include "tests/support/paths.h"
 
 namespace {
+
+using streamtest::Outer;
 
 using Names = std::vector<std::string>;
 using Values = std::vector<std::pair<std::string, std::string>>;
@@ -126,9 +129,11 @@ TEST(MaterialStreamEvaluation, EveryMemberIsExportedUnderItsParametersAndNoOther
   }
   EXPECT_EQ(expected.size(), kMembers.size()) << "a member listed twice";
   // No other Sigma or Max member, nor one of these under other parameters.
-  for (const std::string& name : exported)
-    if (name.rfind("EQ_MATERIALSTREAM::Sigma", 0) == 0 || name.rfind("EQ_MATERIALSTREAM::Max", 0) == 0)
+  for (const std::string& name : exported) {
+    if (name.rfind("EQ_MATERIALSTREAM::Sigma", 0) == 0 || name.rfind("EQ_MATERIALSTREAM::Max", 0) == 0) {
       EXPECT_TRUE(expected.count(name)) << name << " is exported and not listed";
+    }
+  }
 }
 #endif
 
@@ -160,13 +165,6 @@ struct Stream {
   const Names& errors() const { return session.recorder().errors; }
 };
 
-// An iterator positioned on `element` of a set holding it alone.
-struct Outer {
-  SUValue set;
-  EQ_StringSetIter iter;
-  explicit Outer(const char* element) : set(EQ_StrSetValue(element).Set()), iter(set) {}
-};
-
 const Names kABC = {"A", "B", "C"};
 // What a maximum gives when no element answers: the most negative double.
 const double kNone = -1.7976931348623157e+308;
@@ -183,6 +181,7 @@ const Given kAssayFeed = {
      {"MWC(\"A\")", "10"},
      {"MWC(\"B\")", "30"},
      {"MWC(\"C\")", "30"}},
+    {},
 };
 
 TEST(MaterialStreamEvaluation, TheSpecifiedCompositionOfAComponentAndTheLargestMolarWeight) {
@@ -226,11 +225,6 @@ TEST(MaterialStreamEvaluation, AMaximumOverNoComponentsIsTheMostNegativeDouble) 
   EXPECT_EQ(s.stream->Sigma91032376(), 0.0);
   EXPECT_EQ(s.stream->Sigma91083064(a.iter), 0.0);
 }
-
-// One member evaluated at an outer element.
-using Member = std::function<double(EQ_MATERIALSTREAM&, EQ_StringSetIter&)>;
-#define QV_NO_OUTER(NAME) [](EQ_MATERIALSTREAM& m, EQ_StringSetIter&) { return m.NAME(); }
-#define QV_AT_OUTER(NAME) [](EQ_MATERIALSTREAM& m, EQ_StringSetIter& c) { return m.NAME(c); }
 
 // Feed indices C, X1, A, B1 (the blend B1); the standard-volume feed set
 // B, X1; the inlet's own list B, C, D and the outlet's C, A. Values are
@@ -281,7 +275,7 @@ TEST(MaterialStreamEvaluation, SetsTermsAndTheOuterElement) {
   ASSERT_TRUE(s.ok) << testing::PrintToString(s.errors());
   struct Case {
     const char* what;
-    Member member;
+    streamtest::EvaluationCall member;
     const char* outer;
     double expected;
   };
@@ -310,20 +304,6 @@ TEST(MaterialStreamEvaluation, SetsTermsAndTheOuterElement) {
   }
 }
 
-// Every member at element A of the stream's feed, as the table lists them.
-std::vector<Member> AllMembers() {
-#define QV_CALL_NONE(NAME) QV_NO_OUTER(NAME)
-#define QV_CALL_OUTER(NAME) QV_AT_OUTER(NAME)
-#define QV_SIGMA(NUMBER, ARGUMENT, SET, TERM, STATEMENT) QV_CALL_##ARGUMENT(Sigma##NUMBER),
-#define QV_MAX(NUMBER, SET, TERM, STATEMENT) \
-  [](EQ_MATERIALSTREAM& m, EQ_StringSetIter& c) { return m.Max##NUMBER(c, -1, 0.0); },
-  return {QV_MATERIALSTREAM_EVALUATION(QV_SIGMA, QV_MAX)};
-#undef QV_SIGMA
-#undef QV_MAX
-#undef QV_CALL_NONE
-#undef QV_CALL_OUTER
-}
-
 // The values of the stream's members and their elements, as reported.
 std::vector<std::tuple<std::string, std::string, bool>> ReportedValues(const host::Session& session) {
   std::vector<std::tuple<std::string, std::string, bool>> values;
@@ -336,12 +316,13 @@ TEST(MaterialStreamEvaluation, ACallTwiceGivesOneValueAndChangesNoValue) {
   Stream s(kWideFeed);
   ASSERT_TRUE(s.ok) << testing::PrintToString(s.errors());
   const auto before = ReportedValues(s.session);
-  const std::vector<Member> members = AllMembers();
+  const std::vector<streamtest::EvaluationMember> members = streamtest::EvaluationMembers();
   ASSERT_EQ(members.size(), kMembers.size());
   Outer a("A");
   for (size_t k = 0; k < members.size(); ++k) {
-    const double first = members[k](*s.stream, a.iter);
-    EXPECT_EQ(members[k](*s.stream, a.iter), first) << kMembers[k].first;
+    EXPECT_EQ(members[k].name, kMembers[k].first) << "the table's order";
+    const double first = members[k].value(*s.stream, a.iter);
+    EXPECT_EQ(members[k].value(*s.stream, a.iter), first) << members[k].name;
   }
   EXPECT_EQ(ReportedValues(s.session), before);
 }
