@@ -268,6 +268,53 @@ TEST(MaterialStreamFeedEquations, TokensOfTwoComponents) {
         "var:OUT_P.ZREV(\"A\") op:21 var:MWC(\"B\") var:OUT_P.ZREV(\"B\") op:0]"},
        {"11", "11"}},
       {"338", {kAB, kReverse, {"IN_F"}}, 338, {"[op:19 real:-1.0 var:OUT_P.AVREV]"}, {"1"}},
+      // Like statements multiply in different orders: the sum first in 249
+      // and 289, the fraction first in 272, the total first in 290.
+      {"249",
+       WithChemistry({kAB, {}}),
+       249,
+       {"[op:20 var:FCR(\"A\") op:21 op:44 var:FCR(\"A\") var:FCR(\"B\") op:0 var:ZR_N(\"A\")]",
+        "[op:20 var:FCR(\"B\") op:21 op:44 var:FCR(\"A\") var:FCR(\"B\") op:0 var:ZR_N(\"B\")]"},
+       {"4", "4"}},
+      {"272",
+       {kAB, {}},
+       272,
+       {"[op:20 var:FCN(\"A\") op:21 var:ZN(\"A\") var:F]", "[op:20 var:FCN(\"B\") op:21 var:ZN(\"B\") var:F]"},
+       {"3", "3"}},
+      {"290",
+       {kAB, {{"COMPBASIS", "StdVol-Flow"}}},
+       290,
+       {"[op:20 var:FVLSTDCN(\"A\") op:21 var:FVLSTD var:ZVLSTDN(\"A\")]",
+        "[op:20 var:FVLSTDCN(\"B\") op:21 var:FVLSTD var:ZVLSTDN(\"B\")]"},
+       {"3", "3"}},
+      // Both sums over the whole list inside every instance; the right side
+      // (SIGMA(ZR_N) * ZR_N(i)) * MWC(i).
+      {"300",
+       WithChemistry({kAB, {}}),
+       300,
+       {"[op:20 op:21 var:ZMR(\"A\") op:44 op:21 var:MWC(\"A\") var:ZR_N(\"A\") op:21 var:MWC(\"B\") var:ZR_N(\"B\") "
+        "op:0 op:21 op:21 op:44 var:ZR_N(\"A\") var:ZR_N(\"B\") op:0 var:ZR_N(\"A\") var:MWC(\"A\")]",
+        "[op:20 op:21 var:ZMR(\"B\") op:44 op:21 var:MWC(\"A\") var:ZR_N(\"A\") op:21 var:MWC(\"B\") var:ZR_N(\"B\") "
+        "op:0 op:21 op:21 op:44 var:ZR_N(\"A\") var:ZR_N(\"B\") op:0 var:ZR_N(\"B\") var:MWC(\"B\")]"},
+       {"9", "9"}},
+      // Without assays the specified mass fractions take the reverse shape,
+      // their own sum over FEEDINDEX.
+      {"333",
+       {kAB, Plus(kReverse, {{"COMPBASIS", "Mass-Frac"}}), {"IN_F"}},
+       333,
+       {"[op:20 op:21 op:21 op:44 var:OUT_P.ZREV(\"A\") var:OUT_P.ZREV(\"B\") op:0 var:OUT_P.ZREV(\"A\") op:21 "
+        "var:MWC(\"A\") op:44 var:ZMR(\"A\") var:ZMR(\"B\") op:0 op:21 var:ZMR(\"A\") op:44 op:21 var:MWC(\"A\") "
+        "var:OUT_P.ZREV(\"A\") op:21 var:MWC(\"B\") var:OUT_P.ZREV(\"B\") op:0]",
+        "[op:20 op:21 op:21 op:44 var:OUT_P.ZREV(\"A\") var:OUT_P.ZREV(\"B\") op:0 var:OUT_P.ZREV(\"B\") op:21 "
+        "var:MWC(\"B\") op:44 var:ZMR(\"A\") var:ZMR(\"B\") op:0 op:21 var:ZMR(\"B\") op:44 op:21 var:MWC(\"A\") "
+        "var:OUT_P.ZREV(\"A\") op:21 var:MWC(\"B\") var:OUT_P.ZREV(\"B\") op:0]"},
+       {"11", "11"}},
+      {"337",
+       {kAB, kReverse, {"IN_F"}},
+       337,
+       {"[op:20 op:21 var:OUT_P.ZREV(\"A\") op:44 var:ZR(\"A\") var:ZR(\"B\") op:0 var:ZR(\"A\")]",
+        "[op:20 op:21 var:OUT_P.ZREV(\"B\") op:44 var:ZR(\"A\") var:ZR(\"B\") op:0 var:ZR(\"B\")]"},
+       {"4", "4"}},
   };
   for (const TokenCase& c : cases) {
     Driven run(c.given);
