@@ -2,15 +2,12 @@
 #include "streams/materialstream.h"
 #include "streams/materialstream_eq_feed.h"
 #include "streams/materialstream_statements.h"
+#include "streams/materialstream_walk.h"
 
 using qv::Ex;
 using namespace qv::materialstream;
 
 namespace {
-
-bool StdVolBasis(const qv::EquationWalk& eq, EQ_MATERIALSTREAM& s) {
-  return eq.is(s.FLOWBASIS, "StdVol") || OneOf(eq, s.COMPBASIS, {"StdVol-Flow", "StdVol-Frac"});
-}
 
 // Alternatives 4 and 5 (mole flows, N = 270) and 6 and 7 (mass flows,
 // N = 279): the same statements over the mole or the mass members, nine
@@ -212,7 +209,7 @@ void EQ_MATERIALSTREAM::Concentrations(qv::EquationWalk& eq) {
       eq.forEach(feedComps, [&](const char* i) { Equation<303>(eq, ZR(i) - ZN(i)); });
   }
 
-  if (OneOf(eq, VALIDPHASES, {"Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"})) {
+  if (qv::ElementInSet(eq.read(VALIDPHASES), EQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"").Set())) {
     // VFMR = VFR * MWV over the inlet's molar weight, the weights summed
     // over the components both the stream and the inlet list.
     auto inletWeight = [&](const char* j) -> Ex { return MWC(j) * IN_F.Z(j); };

@@ -20,7 +20,7 @@ void EQ_MATERIALSTREAM::ConnectedInletFlows(qv::EquationWalk& eq) {
     eq.forEach(comps * sets.outlet * comps,
                [&](const char* i) { Equation<309>(eq, FR * ZR_N(i) - F_T * (OUT_P.ZREV(i) - GEN(i))); });
     // MW_A, the molar weight of ZR_N.
-    Call<310>(eq, *this, [&](auto& a) { a(qv::Over<decltype(ZR_N)>{ZR_N, comps}, MW_A); });
+    Call<310>(eq, *this, [&](auto& a) { a(ArrayOver(ZR_N, comps), MW_A); });
   }
   if (eq.is(PASSTHROUGH, "Cut")) return;
 
@@ -86,7 +86,7 @@ void EQ_MATERIALSTREAM::ReverseOutletComposition(qv::EquationWalk& eq) {
   if (qv::LogicalNot(eq.read(OUT_P.CONNECTED)) && ReverseFlowEnabled(eq, *this)) {
     const bool assays = eq.read(ASSAYBLEND);
     const bool trueComps = eq.is(TRUECOMPS, "Yes");
-    if (OneOf(eq, COMPBASIS, {"Mass-Conc", "Mass-Flow", "Mass-Frac"})) {
+    if (qv::ElementInSet(eq.read(COMPBASIS), EQ_StrSetValue("Mass-Conc\"Mass-Flow\"Mass-Frac\"").Set())) {
       // The mass fractions w take the shape of the outlet's reverse mole
       // fractions x: w(i) * SIGMA(MWC * ZREV) = SIGMA(ZREV) * x(i) * MWC(i) * SIGMA(w).
       auto shape = [&](Ex x, const char* i, Ex sumW, Ex w) {

@@ -4,7 +4,6 @@
 // weighted by a per-component quantity.
 #pragma once
 
-#include <initializer_list>
 
 #include "streams/materialstream.h"
 #include "streams/materialstream_statements.h"
@@ -25,14 +24,6 @@ struct FeedSets {
         blends(eq.read(s.BLENDNAMES)) {}
   SUValue components, inlet, outlet, feed, feed1, assays, blends;
 };
-
-// Whether an option's text is one of a set literal's texts, ignoring case.
-template <class P>
-bool OneOf(const EquationWalk& eq, const P& option, std::initializer_list<const char*> texts) {
-  for (const char* text : texts)
-    if (eq.is(option, text)) return true;
-  return false;
-}
 
 // The composition an element model carries, by basis.
 struct MoleFractions {

@@ -10,6 +10,7 @@ using qv::materialstream::Common;
 using qv::materialstream::Equation;
 using qv::materialstream::Given;
 using qv::materialstream::ReverseFlowEnabled;
+using qv::materialstream::StdVolBasis;
 
 // The stream's flow, pressure, temperature, enthalpy and composition from its
 // ports; under reverse flow the sign of F chooses at solve time between the
@@ -160,8 +161,7 @@ void EQ_MATERIALSTREAM::MixtureRelations(qv::EquationWalk& eq) {
   Equation<240>(eq, 1.0 - IN_F.V * RHO);
   Equation<241>(eq, F - FV * RHO);
   Equation<242>(eq, FM - F * MW);
-  if (eq.is(FLOWBASIS, "StdVol") ||
-      qv::ElementInSet(eq.read(COMPBASIS), EQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"").Set())) {
+  if (StdVolBasis(eq, *this)) {
     if (eq.is(TRUECOMPS, "Yes")) {
       Equation<243>(eq, FVLSTDR - FR * qv::SIGMA(components(), [&](const char* c) { return ZR_N(c) * VLSTDC(c); }));
       if (eq.is(COMPBASIS, "StdVol-Flow") && qv::LogicalNot(eq.read(TOTFLOWSPEC)) && qv::LogicalNot(eq.read(PDRIVEN)))

@@ -18,6 +18,12 @@ inline bool ReverseFlowEnabled(const EquationWalk& eq, EQ_MATERIALSTREAM& s) {
   return eq.read(s.GLOBALRFLOW.LinkedParameter()) && eq.read(s.PDRIVEN);
 }
 
+// The flow or the composition is given on the standard-volume basis.
+inline bool StdVolBasis(const EquationWalk& eq, EQ_MATERIALSTREAM& s) {
+  return eq.is(s.FLOWBASIS, "StdVol") ||
+         ElementInSet(eq.read(s.COMPBASIS), EQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"").Set());
+}
+
 // A variable is given when the user's value holds it (SPEC 4) or, failing
 // that, when it is connected (not read when the first holds).
 inline bool Given(const EquationWalk& eq, const EQ_Variable& x) {
