@@ -15,8 +15,14 @@ set(bad "")
 foreach(tree ${BUILD} ${WORK}/install)
   file(GLOB_RECURSE files LIST_DIRECTORIES false ${tree}/*)
   foreach(file ${files})
-    # Objects and archives carry no search path.
-    if(file MATCHES "/CMakeFiles/|\\.(o|a|cpp|h|txt|cmake|json)$")
+    # Objects and archives carry no search path. The user-library tests
+    # build, install and rename files in their own folders while this runs:
+    # those are a user's builds, not ours, and may vanish under the glob.
+    string(FIND "${file}" "${BUILD}/user_library" scratch)
+    if(file MATCHES "/CMakeFiles/|\\.(o|a|cpp|h|txt|cmake|json)$" OR scratch EQUAL 0)
+      continue()
+    endif()
+    if(NOT EXISTS ${file})
       continue()
     endif()
     unset(runpath)
