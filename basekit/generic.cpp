@@ -33,17 +33,8 @@ QV_GENERIC_CONTAINER(GENERICSTRUCTURE, EQ_StructureTypeEx, "Structure")
 #undef QV_GENERIC_CONTAINER_I
 
 namespace {
-zrk::IndexPart Text(const char* t) {
-  zrk::IndexPart p;
-  p.isText = true;
-  p.text = t ? t : "";
-  return p;
-}
-zrk::IndexPart Integer(int i) {
-  zrk::IndexPart p;
-  p.integer = i;
-  return p;
-}
+zrk::IndexView Text(const char* t) { return {true, 0, t ? t : ""}; }
+zrk::IndexView Integer(int i) { return {false, i, ""}; }
 constexpr auto S = EQ_Matrix::IndexKind::Text;
 constexpr auto I = EQ_Matrix::IndexKind::Integer;
 }  // namespace
@@ -57,7 +48,7 @@ constexpr auto I = EQ_Matrix::IndexKind::Integer;
   }                                                      \
   NAME::~NAME() = default;                               \
   EQ_Type* NAME::Find PARAMS {                           \
-    const zrk::IndexPart parts[] = {PARTS};              \
+    const zrk::IndexView parts[] = {PARTS};              \
     return FindIndex(parts, static_cast<int>(std::size(parts))); \
   }
 

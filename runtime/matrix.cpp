@@ -2,31 +2,36 @@
 
 #include <algorithm>
 #include <new>
+#include <span>
 
 using zrk::ArrayKey;
 using zrk::IndexPart;
+using zrk::IndexView;
 using zrk::Recorder;
 
 namespace {
 
 // A key's hash: texts ignoring case, integers by value, as SamePart compares.
-uint64_t HashKey(const IndexPart* parts, size_t count) {
+template <class Part>
+uint64_t HashKey(const Part* parts, size_t count) {
   uint64_t h = zrk::kHashStart;
   for (size_t k = 0; k < count; ++k)
-    h = parts[k].isText ? zrk::HashFolded(zrk::HashByte(h, 't'), parts[k].text.c_str())
+    h = parts[k].isText ? zrk::HashFolded(zrk::HashByte(h, 't'), zrk::TextOf(parts[k]))
                         : zrk::HashInteger(zrk::HashByte(h, 'i'), parts[k].integer);
   return h;
 }
 
 uint64_t HashKey(const ArrayKey& key) { return HashKey(key.data(), key.size()); }
 
-bool SamePart(const IndexPart& a, const IndexPart& b) {
+template <class Part>
+bool SamePart(const Part& a, const IndexPart& b) {
   if (a.isText != b.isText) return false;
-  return a.isText ? SUValue::CompareCI(a.text.c_str(), b.text.c_str()) == 0 : a.integer == b.integer;
+  return a.isText ? SUValue::CompareCI(zrk::TextOf(a), b.text.c_str()) == 0 : a.integer == b.integer;
 }
 
-bool SameKey(const IndexPart* parts, size_t count, const ArrayKey& b) {
-  return std::equal(parts, parts + count, b.begin(), b.end(), SamePart);
+template <class Part>
+bool SameKey(const Part* parts, size_t count, const ArrayKey& b) {
+  return std::equal(parts, parts + count, b.begin(), b.end(), SamePart<Part>);
 }
 
 bool SameKey(const ArrayKey& a, const ArrayKey& b) { return SameKey(a.data(), a.size(), b); }
@@ -171,22 +176,30 @@ EQ_Type* EQ_Matrix::Adopt(ArrayKey key, bool outside) {
   }
   element->SetElementKey(this, key);
   const uint64_t hash = HashKey(key);
-  if (IndexOf(key.data(), key.size(), hash) < 0) index_.Insert(hash, static_cast<int>(elements_.size()));
+  if (IndexOf(key.data(), key.size(), hash) < 0)
+    index_.Insert(hash, static_cast<int>(elements_.size()));
+  else
+    equalKeys_ = true;
   elements_.push_back({std::move(key), element, outside});
   return element;
 }
 
-int EQ_Matrix::IndexOf(const IndexPart* parts, size_t count, uint64_t hash) const {
+template <class Part>
+int EQ_Matrix::IndexOf(const Part* parts, size_t count, uint64_t hash) const {
   return index_.Find(hash, [&](int k) { return SameKey(parts, count, elements_[static_cast<size_t>(k)].key); });
 }
 
 void EQ_Matrix::Reindex() {
   index_.Clear();
   index_.Reserve(elements_.size());
+  equalKeys_ = false;
   for (size_t k = 0; k < elements_.size(); ++k) {
     const ArrayKey& key = elements_[k].key;
     const uint64_t hash = HashKey(key);
-    if (IndexOf(key.data(), key.size(), hash) < 0) index_.Insert(hash, static_cast<int>(k));
+    if (IndexOf(key.data(), key.size(), hash) < 0)
+      index_.Insert(hash, static_cast<int>(k));
+    else
+      equalKeys_ = true;
   }
 }
 
@@ -194,6 +207,7 @@ void EQ_Matrix::Clear() {
   for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) delete it->object;
   elements_.clear();
   index_.Clear();
+  equalKeys_ = false;
 }
 
 void EQ_Matrix::SetDim(EQ_SetParam& first) { Dimension({&first}); }
@@ -291,10 +305,19 @@ void EQ_Matrix::Redimension() {
   if (made && r.elementsMade != nullptr) r.elementsMade(r.elementsMadeContext);
 }
 
-EQ_Type* EQ_Matrix::FindIndex(const IndexPart* parts, int count) {
-  const int found = IndexOf(parts, static_cast<size_t>(count), HashKey(parts, static_cast<size_t>(count)));
-  if (found >= 0) return elements_[static_cast<size_t>(found)].object;
-  EQ_Type* made = CreateMissingArrayElement(ArrayKey(parts, parts + count));
+EQ_Type* EQ_Matrix::FindIndex(const IndexView* parts, int count) {
+  const size_t n = static_cast<size_t>(count);
+  // With no two keys equal, an element holding the key is the one to find.
+  if (!equalKeys_ && next_ < elements_.size() && SameKey(parts, n, elements_[next_].key))
+    return elements_[next_++].object;
+  const int found = IndexOf(parts, n, HashKey(parts, n));
+  if (found >= 0) {
+    next_ = static_cast<size_t>(found) + 1;
+    return elements_[static_cast<size_t>(found)].object;
+  }
+  ArrayKey key;
+  for (const IndexView& part : std::span(parts, n)) key.push_back({part.isText, part.integer, part.text});
+  EQ_Type* made = CreateMissingArrayElement(std::move(key));
   if (made == nullptr) throw std::bad_alloc();  // never a null element
   return made;
 }
@@ -342,9 +365,7 @@ EQ_BASE_S& EQ_BASE_S::operator=(const EQ_BASE_S& other) {
 }
 EQ_BASE_S::~EQ_BASE_S() = default;
 EQ_Type* EQ_BASE_S::Find(const char* index) {
-  IndexPart part;
-  part.isText = true;
-  part.text = index ? index : "";
+  const IndexView part{true, 0, index ? index : ""};
   return FindIndex(&part, 1);
 }
 
@@ -356,8 +377,7 @@ EQ_BASE_I& EQ_BASE_I::operator=(const EQ_BASE_I& other) {
 }
 EQ_BASE_I::~EQ_BASE_I() = default;
 EQ_Type* EQ_BASE_I::Find(int index) {
-  IndexPart part;
-  part.integer = index;
+  const IndexView part{false, index, ""};
   return FindIndex(&part, 1);
 }
 

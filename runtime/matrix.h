@@ -60,7 +60,7 @@ class ZRK_API EQ_Matrix : public EQ_Type {
  protected:
   // Looks an element up by its indices, making it when it is missing; never
   // null (std::bad_alloc when memory is exhausted).
-  EQ_Type* FindIndex(const zrk::IndexPart* parts, int count);
+  EQ_Type* FindIndex(const zrk::IndexView* parts, int count);
 
  private:
   struct Entry {
@@ -81,7 +81,13 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   std::vector<Entry> elements_;
   // Positions of elements by their keys, the first of equal keys.
   zrk::PositionTable index_;
-  int IndexOf(const zrk::IndexPart* parts, size_t count, uint64_t hash) const;
+  // Whether two elements have equal keys (only the first is ever found).
+  bool equalKeys_ = false;
+  // Where the next lookup is tried first: equations walk arrays in their
+  // order, so it is usually the element after the last one found.
+  size_t next_ = 0;
+  template <class Part>
+  int IndexOf(const Part* parts, size_t count, uint64_t hash) const;
   std::vector<std::string> nameMap_;
   int direction_ = 0;
   int hostPortType_ = -1;

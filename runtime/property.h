@@ -34,6 +34,17 @@ struct IndexPart {
 };
 using ArrayKey = std::vector<IndexPart>;
 
+// An index as a lookup gives it, borrowing its text: nothing is allocated
+// to look an element up.
+struct IndexView {
+  bool isText = false;
+  int integer = 0;
+  const char* text = "";
+};
+
+inline const char* TextOf(const IndexPart& p) { return p.text.c_str(); }
+inline const char* TextOf(const IndexView& v) { return v.text; }
+
 }  // namespace zrk
 
 // Place of a property in the tree (owner, name, description, direction) and

@@ -154,6 +154,32 @@ TEST(IndexSets, ElementLookupIgnoresCase) {
   EXPECT_EQ(session.Find("X(\"b\")"), m->X.Element(1));
 }
 
+// Lookups come in every order: along the array (as equations walk it),
+// backwards, repeated and skipping; each finds the element of its key.
+TEST(IndexSets, LookupsInAnyOrderFindTheElementOfTheirKey) {
+  host::Session session;
+  Indexed* m = AdoptNew<Indexed>(session, "INDEXED");
+  m->lookOutside = false;
+  ASSERT_TRUE(session.Drive());
+  ASSERT_TRUE(session.Set("NAMES", "P,Q,R,S"));
+  ASSERT_EQ(m->X.ElementCount(), 4);
+  const struct {
+    const char* key;
+    int position;
+  } lookups[] = {{"P", 0}, {"Q", 1}, {"R", 2}, {"S", 3}, {"s", 3}, {"R", 2}, {"P", 0},
+                 {"p", 0}, {"R", 2}, {"Q", 1}, {"S", 3}, {"Q", 1}, {"q", 1}};
+  for (const auto& lookup : lookups)
+    EXPECT_EQ(PositionOf(m->X, &m->X(lookup.key)), lookup.position) << lookup.key;
+
+  // The same keys in another order: a lookup right after the change finds
+  // by key, not by where the last one was.
+  ASSERT_TRUE(session.Set("NAMES", "S,R,Q,P"));
+  ASSERT_EQ(TextKeys(m->X), (std::vector<std::string>{"S", "R", "Q", "P"}));
+  for (const auto& lookup : {std::pair{"Q", 2}, {"P", 3}, {"S", 0}, {"r", 1}, {"Q", 2}})
+    EXPECT_EQ(PositionOf(m->X, &m->X(lookup.first)), lookup.second) << lookup.first;
+  EXPECT_EQ(m->X.ElementCount(), 4) << "a lookup made an element";
+}
+
 TEST(IndexSets, RemovingAnIndexDestroysItsElementAtOnce) {
   host::Session session;
   Indexed* m = AdoptNew<Indexed>(session, "INDEXED");
