@@ -179,8 +179,11 @@ TEST(EflashAssignments, TheSaltSlackFromTheFractions) {
     const Assignment* slack = flashtest::Find(assignments, c.number);
     ASSERT_NE(slack, nullptr);
     EXPECT_EQ(*slack, (Assignment{c.number, "SFACTOR(1)", "", c.kind, c.value}));
-    for (int other : {80, 81, 82})
-      if (other != c.number) EXPECT_EQ(flashtest::Find(assignments, other), nullptr) << other;
+    for (int other : {80, 81, 82}) {
+      if (other != c.number) {
+        EXPECT_EQ(flashtest::Find(assignments, other), nullptr) << other;
+      }
+    }
   }
 }
 

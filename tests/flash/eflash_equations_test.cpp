@@ -191,9 +191,11 @@ TEST(EflashEquations, TokenStreams) {
 
   // Without salt reactions every sum over them is the empty list.
   EflashRun plain;
-  for (const host::Report::Equation& e : plain.report.equations)
-    if (e.name == "Mole_liq_salt")
+  for (const host::Report::Equation& e : plain.report.equations) {
+    if (e.name == "Mole_liq_salt") {
       EXPECT_EQ(e.tokens, (Tokens{"op:20", "var:LSF", "op:19", "var:LF", "op:44", "op:0"}));
+    }
+  }
 
   EflashRun smooth(SaltFixtureWith({{"FLASHBASIS", "SmoothEquation"}}));
   const Tokens factor = {"op:20", "var:SFACTOR(1)", "op:21", "real:0.5", "op:19", "op:20", "var:SFACTOR(1)",

@@ -273,8 +273,12 @@ TEST_P(QuorvelStreams, SayTheirFirstLineOnTheirStream) {
   const std::string& said = c.onError ? out.err : out.out;
   const std::string first = said.substr(0, said.find('\n'));
   EXPECT_EQ(first.substr(0, std::string(c.firstLine).size()), c.firstLine) << out.text;
-  if (!c.onError) EXPECT_EQ(out.err, "");
-  if (c.redirected) EXPECT_EQ(out.out, "");
+  if (!c.onError) {
+    EXPECT_EQ(out.err, "");
+  }
+  if (c.redirected) {
+    EXPECT_EQ(out.out, "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -105,7 +105,9 @@ void ExpectCase(const Case& c) {
   ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
   EXPECT_EQ(b.errors(), Names{});
   EXPECT_EQ(b.report().warnings, Names{});
-  if (!c.list.empty()) EXPECT_EQ(b.OwnEquations(""), c.list);
+  if (!c.list.empty()) {
+    EXPECT_EQ(b.OwnEquations(""), c.list);
+  }
   EXPECT_EQ(b.Own().localEqnCount, c.equations);
   EXPECT_EQ(b.Own().patternLength, c.nonZeros);
   // Both passes agree on counts, non-zeros and incidence.

@@ -458,8 +458,12 @@ TEST(MaterialStreamAssignments, TheStreamClassChoosesTheSubstreams) {
     for (EQ_TVPORT* port : {&s.IN_F, &s.OUT_P}) {
       EXPECT_EQ(text(port->NCSOLID.v()), c.nc) << port->Name();
       EXPECT_EQ(text(port->CISOLID.v()), c.ci) << port->Name();
-      if (std::string(c.nc) == "{1}") EXPECT_EQ(port->PSDNC.v(), c.psdnc);
-      if (std::string(c.ci) == "{1}") EXPECT_EQ(port->PSDCI.v(), c.psdci);
+      if (std::string(c.nc) == "{1}") {
+        EXPECT_EQ(port->PSDNC.v(), c.psdnc);
+      }
+      if (std::string(c.ci) == "{1}") {
+        EXPECT_EQ(port->PSDCI.v(), c.psdci);
+      }
     }
   }
   // Without solids only the class statements run.

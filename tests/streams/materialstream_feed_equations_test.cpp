@@ -427,7 +427,9 @@ TEST(MaterialStreamFeedEquations, NonZerosOfTheSpecifiedBases) {
     for (const Recorded& e : run.Equations(248, 295)) {
       const auto expected = c.perInstance.find(e.number);
       EXPECT_NE(expected, c.perInstance.end()) << what << ": " << e.name << " written";
-      if (expected != c.perInstance.end()) EXPECT_EQ(e.nonZeros, expected->second) << what << ": " << e.name;
+      if (expected != c.perInstance.end()) {
+        EXPECT_EQ(e.nonZeros, expected->second) << what << ": " << e.name;
+      }
       ++seen[e.number];
     }
     for (const auto& [number, nonZeros] : c.perInstance) EXPECT_GT(seen[number], 0) << what << ": " << number;

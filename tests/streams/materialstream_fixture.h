@@ -39,15 +39,15 @@ inline const Names kABCD = {"A", "B", "C", "D"};
 // What the test gives a stream before its drive.
 struct Given {
   Names components = kABCD;
-  Values sets;                                         // path, text
-  Names connects;                                      // ports
-  std::vector<std::pair<std::string, Names>> options;  // list option, values
+  Values sets = {};                                         // path, text
+  Names connects = {};                                      // ports
+  std::vector<std::pair<std::string, Names>> options = {};  // list option, values
   bool chemistry = false;  // the flowsheet holds the structure "Chemistry.C1"
-  Names matched;           // variables the host matches
-  Names fixed;             // variables the user fixes (SPEC 4)
+  Names matched = {};      // variables the host matches
+  Names fixed = {};        // variables the user fixes (SPEC 4)
   // A valid set the test widens, and the text then given at the user's level.
-  std::pair<std::string, std::string> widened;
-  std::vector<std::pair<std::string, Names>> lists;  // named lists: path, names
+  std::pair<std::string, std::string> widened = {};
+  std::vector<std::pair<std::string, Names>> lists = {};  // named lists: path, names
 };
 
 // One equation the stream itself recorded: its statement number (from its

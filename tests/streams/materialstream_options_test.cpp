@@ -157,8 +157,11 @@ TEST(MaterialStreamOptions, BothPassesAgreeOnEveryPairOfOptions) {
     EXPECT_EQ(errors, Names{});
     EXPECT_EQ(host::PassProblems(run.session), Names{});
     const host::Report report = run.report();
-    for (const host::Report::Equation& e : report.equations)
-      if (e.container.empty()) EXPECT_EQ(NameProblem(e), "");
+    for (const host::Report::Equation& e : report.equations) {
+      if (e.container.empty()) {
+        EXPECT_EQ(NameProblem(e), "");
+      }
+    }
     // The index-set statements run in both passes of the last round.
     std::set<std::string> indexSets;
     for (const host::Report::Assignment& a : report.assignments)
