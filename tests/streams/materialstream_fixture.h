@@ -78,16 +78,23 @@ struct PassStatus {
   int counting = 0, expressions = 0;
 };
 
-// A stream made by the factory, given what the test gives and driven.
-struct Driven {
+// A stream of class S made by the library's factory (one that the library
+// does not export yet is built here and handed to the session), given what
+// the test gives and driven.
+template <class S>
+struct DrivenStream {
   host::ModelLibrary library;
   host::Session session;
-  EQ_MATERIALSTREAM* stream = nullptr;
+  S* stream = nullptr;
   bool ok = false;
 
-  explicit Driven(const Given& g, bool drive = true) {
-    if (!session.Create(library, "MATERIALSTREAM")) return;
-    stream = dynamic_cast<EQ_MATERIALSTREAM*>(session.root());
+  explicit DrivenStream(const Given& g, bool drive = true) {
+    // "Model NAME\tV7.3" gives NAME.
+    const std::string identity = S::EQ_ContainerId();
+    const std::string type = identity.substr(identity.find(' ') + 1, identity.find('\t') - identity.find(' ') - 1);
+    if (library.FindFactory(type) != nullptr ? !session.Create(library, type) : !session.Adopt(new S(true), type))
+      return;
+    stream = dynamic_cast<S*>(session.root());
     if (g.chemistry) {
       EXPECT_EQ(session.AddStructure(library, "Chemistry.C1", "CHEMISTRY"), "");
     }
@@ -226,6 +233,8 @@ struct Driven {
     return status;
   }
 };
+
+using Driven = DrivenStream<EQ_MATERIALSTREAM>;
 
 // The names "EQ_Eqn" first to last.
 inline Names Statements(int first, int last) {

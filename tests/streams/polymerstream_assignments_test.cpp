@@ -1,0 +1,151 @@
+// The polymer stream's assignment pass: the flowsheet's global defaults, what
+// every statement's value carries, and its script "Reconcile".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/recorder.h"
+#include "runtime/script.h"
+#include "streams/materialstream.h"
+#include "streams/polymerstream.h"
+#include "tests/streams/materialstream_fixture.h"
+
+namespace {
+
+using streamtest::Given;
+using streamtest::Names;
+using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
+
+// ------------------------------------------------------------------ globals
+
+TEST(PolymerStreamAssignments, GlobalDefaults) {
+  Polymer run({streamtest::kABC});
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  const Names rows = run.Rows();
+  ASSERT_GE(rows.size(), 48u);
+  EXPECT_EQ(Names(rows.begin(), rows.begin() + 48),
+            (Names{
+                "1 ASEFLOW_SCALE := 1e-09 (double)",
+                "2 ASSFLOW_SCALE := 1e-06 (double)",
+                "3 ASSMOM_SCALE := 0.001 (double)",
+                "4 ASTMOM_SCALE := 1000.0 (double)",
+                "5 ATTSET := {\"FRAGFLOW\", \"HTHFLOW\", \"LCB\", \"LSMOM\", \"SCB\", \"SMOM\", \"TMOM\", \"ZMOM\"} (set)",
+                "6 CATATTSET := {\"CDSFLOW\", \"CPSFLOW\"} (set)",
+                "7 CATSITEATTSET := {\"CIONFLOW\", \"CISFLOW\", \"CVSFLOW\", \"P0FLOW\", \"PT0FLOW\"} (set)",
+                "8 CDSFLOW_SCALE := 1e-06 (double)",
+                "9 CIONFLOW_SCALE := 1e-09 (double)",
+                "10 CIS_FLOW_SCALE := 0.001 (double)",
+                "11 CISFLOW_SCALE := 1e-06 (double)",
+                "12 CPSFLOW_SCALE := 1e-06 (double)",
+                "13 CVSFLOW_SCALE := 1e-06 (double)",
+                "14 DISTRIBUTION := \"Off\" (text)",
+                "15 DISTTYPE := \"MWD\" (text)",
+                "16 DSEFLOW_SCALE := 1e-09 (double)",
+                "17 DSSFLOW_SCALE := 1e-06 (double)",
+                "18 DSSMOM_SCALE := 0.001 (double)",
+                "19 DSTMOM_SCALE := 1000.0 (double)",
+                "20 FRAGFLOW_SCALE := 1e-06 (double)",
+                "21 GLOBALFLASHBASIS := \"Equation\" (text)",
+                "22 GLOBALMAX_SITES := 1.0 (double)",
+                "23 GLOBALMAX_SITES.SPEC := 1 (spec)",
+                "24 GLOBALPDRIVEN := false (bool)",
+                "25 HTHFLOW_SCALE := 0.001 (double)",
+                "26 LCB_SCALE := 0.001 (double)",
+                "27 LEFLOW_SCALE := 1e-06 (double)",
+                "28 LSFLOW_SCALE := 1e-06 (double)",
+                "29 LSMOM_SCALE := 0.001 (double)",
+                "30 LSTMOM_SCALE := 1000.0 (double)",
+                "31 NPTSMWD := 100 (int)",
+                "32 P0FLOW_SCALE := 1e-09 (double)",
+                "33 POLYMERSTREAMATTS := \"No\" (text)",
+                "34 PT0FLOW_SCALE := 1e-09 (double)",
+                "35 SATFLOW_SCALE := 0.001 (double)",
+                "36 SCB_SCALE := 0.001 (double)",
+                "37 SEGATTSET := {\"CIS-FLOW\", \"LEFLOW\", \"LSFLOW\", \"SFLOW\", \"TDBFLOW\", \"TRANSFLO\", \"XFLOW\"} (set)",
+                "38 SFLOW_SCALE := 0.001 (double)",
+                "39 SITEATTSET := {\"ASSMOM\", \"ASTMOM\", \"DSSMOM\", \"DSTMOM\", \"LSSMOM\", \"LSTMOM\", \"SATFLOW\", "
+                "\"SLCB\", \"SSCB\", \"SSMOM\", \"STMOM\", \"SZMOM\"} (set)",
+                "40 SITESEGATTSET := {\"ASEFLOW\", \"ASSFLOW\", \"DSEFLOW\", \"DSSFLOW\", \"LSEFLOW\", \"LSSFLOW\", "
+                "\"SSFLOW\"} (set)",
+                "41 SMOM_SCALE := 1.0 (double)",
+                "42 TDBFLOW_SCALE := 0.001 (double)",
+                "43 TMOM_SCALE := 1000.0 (double)",
+                "44 TRANSFLO_SCALE := 0.001 (double)",
+                "45 UPDATEVERSION := 13.2 (double)",
+                "46 UPPER := 100000 (int)",
+                "47 XFLOW_SCALE := 0.001 (double)",
+                "48 ZMOM_SCALE := 0.001 (double)",
+            }));
+}
+
+// Every value carries the pass's level and word; the base runs one level
+// down with the same word.
+TEST(PolymerStreamAssignments, EveryValueCarriesTheLevelAndTheWordOfItsCall) {
+  Polymer run({streamtest::kABC}, false);
+  ASSERT_NE(run.stream, nullptr);
+  zrk::Recorder& r = run.session.recorder();
+  r.assignments.clear();
+  r.indexSets.clear();
+  r.driving = run.stream;
+  EXPECT_EQ(run.stream->ExecuteAssignments(3, 7), 0);
+  int own = 0;
+  for (const zrk::AssignmentRecord& a : r.assignments) {
+    if (a.container != run.stream) continue;
+    ++own;
+    EXPECT_EQ(a.value.level(), 3u) << a.value.number();
+    EXPECT_EQ(a.value.word(), 7u) << a.value.number();
+  }
+  EXPECT_GE(own, 48);
+  for (const zrk::IndexSetRecord& i : r.indexSets) {
+    if (i.container != run.stream) continue;
+    EXPECT_EQ(i.value.level(), 3u) << i.set->Name();
+    EXPECT_EQ(i.value.word(), 7u) << i.set->Name();
+  }
+}
+
+// A user's value of a global beats the stream's default.
+TEST(PolymerStreamAssignments, TheUsersGlobalValueBeatsTheDefault) {
+  Polymer run({streamtest::kABC, {{"UPPER", "1000"}, {"DISTRIBUTION", "On"}}});
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  EXPECT_EQ(run.Rows(46), Names{"46 UPPER := 100000 (int) not applied"});
+  EXPECT_EQ(run.stream->UPPER.LinkedParameter().v(), 1000);
+  EXPECT_EQ(run.Text("DISTRIBUTION"), "On");
+}
+
+// ------------------------------------------------------------------- script
+
+// The polymer stream hands the host the material stream's "Reconcile" from
+// script objects of its own.
+TEST(PolymerStreamScript, ReconcileIsTheMaterialStreamsScript) {
+  zrk::Recorder recorder;
+  zrk::Recorder::Scope scope(recorder);
+  const unsigned short marker[] = {'P', 0};
+  const unsigned short* polymer = EQ_POLYMERSTREAM::StaticScript(marker, 3);
+  ASSERT_NE(polymer, nullptr);
+  const unsigned short* material = EQ_MATERIALSTREAM::StaticScript(nullptr, 0);
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(polymer)),
+            std::u16string(reinterpret_cast<const char16_t*>(material)));
+  ASSERT_GE(recorder.scripts.size(), 2u);
+  const zrk::ScriptRecord& r = recorder.scripts[0];
+  EXPECT_EQ(r.name, "Reconcile");
+  EXPECT_EQ(r.lines, 20);
+  EXPECT_EQ(r.declaredLength, 656);
+  EXPECT_EQ(r.textArgument, marker);
+  EXPECT_EQ(r.n, 3);
+  const std::u16string text(reinterpret_cast<const char16_t*>(polymer));
+  EXPECT_EQ(text.substr(0, 31), u"RECONCILE\n\nFunction RECONCILE\n ");
+  EXPECT_EQ(text.substr(text.size() - 14), u"End Function \n");
+  EXPECT_EQ(static_cast<int>(text.size()), 656);
+
+  // Later calls, also through an object, build nothing.
+  const long long built = zrk::CurrentScriptCounters().built;
+  auto* stream = new EQ_POLYMERSTREAM(false);
+  stream->AddRef();
+  EXPECT_EQ(stream->Script(nullptr, 0), polymer);
+  stream->Release();
+  EXPECT_EQ(zrk::CurrentScriptCounters().built, built);
+}
+
+}  // namespace
