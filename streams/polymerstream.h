@@ -342,5 +342,7 @@ class QV_API EQ_POLYMERSTREAM : public qv::Generated<EQ_POLYMERSTREAM, EQ_GENERI
  private:
   // Statements 1 to 48.
   void GlobalDefaults(const qv::Assignments& set);
+  // The statements after pass 0, in their order.
+  void Options(const qv::Assignments& set);
 };
 QV_REFERENCE_DECLARATIONS(EQ_POLYMERSTREAM)

@@ -2,11 +2,16 @@
 // declares, then the loop of the two passes over the index sets around the
 // options, component sets, specifications, polymer sets and start values and
 // the settings it passes into its chosen block and sensor.
+#include "frame/shared_functions.h"
 #include "streams/polymerstream.h"
 
 void EQ_POLYMERSTREAM::Statements(const qv::Assignments& set) {
   GlobalDefaults(set);
-  set.run([&](int) {}, [&] {});
+  set.run([&](int) {},
+          [&] {
+            Options(set);
+            set(130, EPS, 1e-10);
+          });
 }
 
 // Statements 1 to 48, in the globals' order. The attribute catalogues list
@@ -66,3 +71,64 @@ void EQ_POLYMERSTREAM::GlobalDefaults(const qv::Assignments& set) {
   set(48, ZMOM_SCALE.LinkedParameter(), 0.001);
 }
 
+// Statements 57 to 101: the options, the component sets emptied and filled
+// again from the component list for a stream whose inlet is free, recording
+// and even start fractions.
+void EQ_POLYMERSTREAM::Options(const qv::Assignments& set) {
+  const SUValue& components = ComponentList().v();
+  const int size = components.SetSize();
+  set(57, VALIDPHASES, "Vapor-Liquid");
+  set(58, FLOWBASIS, "Mole");
+  set(59, COMPBASIS, "Mole-Flow");
+  set(60, TOTFLOWSPEC, true);
+  set(61, PDRIVEN, GLOBALPDRIVEN.LinkedParameter().v());
+  set(62, SOLVENT.VALID(), EQ_SetValue(components));
+  set(63, ASSAYBLEND, false);
+  int number = 64;
+  for (EQ_STRINGSET* emptied :
+       {&FEEDCOMPS, &FEEDINDEX, &FEEDINDEX1, &VCOMPS, &LCOMPS, &L1COMPS, &L2COMPS, &ASSAYNAMES, &BLENDNAMES})
+    set(number++, *emptied, EQ_SetValue(8));
+  set(73, SENSORACTIVE, "No");
+  set(74, FLASHBASIS, GLOBALFLASHBASIS.LinkedParameter().v());
+  // Every start fraction is 1 / SIZE(ComponentList), the stream's list also
+  // over a port's; with assays and no components it is no number and is not
+  // assigned.
+  auto even = [&](int n, const SUValue& over, auto& array) {
+    for (EQ_StringSetIter c(over); c.More(); c.Next()) set.finite(n, array(*c), 1.0 / size);
+  };
+  if (size > 0) {
+    even(75, IN_F.ComponentList().v(), IN_F.Z);
+    even(76, OUT_P.ComponentList().v(), OUT_P.Z);
+  }
+  if (qv::LogicalNot(IN_F.CONNECTED.v())) {
+    if (ASSAYBLEND.v())
+      set(77, FEEDINDEX, EQ_SetValue(FEEDCOMPS.v()));
+    else
+      set(78, FEEDINDEX, EQ_SetValue(components));
+    if (qv::TextIs(FLOWBASIS.v(), "StdVol") ||
+        qv::ElementInSet(COMPBASIS.v(), EQ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"").Set()))
+      set(79, FEEDINDEX1, EQ_SetValue(components));
+    static const char* const kPhases[] = {"Vapor-Only",   "Liquid-Only",           "Liquid-FreeWater",
+                                          "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"};
+    auto fill = [&](int n, EQ_STRINGSET& phaseSet) { set(n, phaseSet, EQ_SetValue(components)); };
+    switch (qv::FirstMatch(VALIDPHASES.v(), kPhases)) {
+      case 0: fill(80, VCOMPS); break;
+      case 1: fill(81, LCOMPS); break;
+      case 2: fill(82, L1COMPS); fill(83, L2COMPS); break;
+      case 3: fill(84, VCOMPS); fill(85, LCOMPS); break;
+      case 4: fill(86, VCOMPS); fill(87, L1COMPS); fill(88, L2COMPS); break;
+      case 5: fill(89, VCOMPS); fill(90, L1COMPS); fill(91, L2COMPS); break;
+      default: break;
+    }
+  }
+  set(92, F.RECORD(), true);
+  set(93, FM.RECORD(), true);
+  even(94, FEEDINDEX.v(), ZR);
+  even(95, FEEDINDEX.v(), ZMR);
+  even(96, FEEDINDEX.v(), ZVLSTDR);
+  even(97, components, ZN);
+  even(98, components, ZMN);
+  even(99, FEEDINDEX1.v(), ZVLSTDN);
+  set(100, T.RECORD(), true);
+  set(101, P.RECORD(), true);
+}

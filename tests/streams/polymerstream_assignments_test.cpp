@@ -2,7 +2,9 @@
 // every statement's value carries, and its script "Reconcile".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/recorder.h"
@@ -146,6 +148,131 @@ TEST(PolymerStreamScript, ReconcileIsTheMaterialStreamsScript) {
   EXPECT_EQ(stream->Script(nullptr, 0), polymer);
   stream->Release();
   EXPECT_EQ(zrk::CurrentScriptCounters().built, built);
+}
+
+}  // namespace
+
+namespace {
+
+using streamtest::kABCD;
+using streamtest::Values;
+
+// ---------------------------------------------------- options and start values
+
+TEST(PolymerStreamOptions, OptionsSetsAndStartValuesOfAFreeStream) {
+  Polymer run({kABCD});
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  const Names rows = run.Rows();
+  const Names expected = {
+      "57 VALIDPHASES := \"Vapor-Liquid\" (text)",
+      "58 FLOWBASIS := \"Mole\" (text)",
+      "59 COMPBASIS := \"Mole-Flow\" (text)",
+      "60 TOTFLOWSPEC := true (bool)",
+      "61 PDRIVEN := false (bool)",
+      "62 SOLVENT.VALID := {\"A\", \"B\", \"C\", \"D\"} (set)",
+      "63 ASSAYBLEND := false (bool)",
+      "64 FEEDCOMPS := {} (set)",
+      "72 BLENDNAMES := {} (set)",
+      "73 SENSORACTIVE := \"No\" (text)",
+      "74 FLASHBASIS := \"Equation\" (text)",
+      "78 FEEDINDEX := {\"A\", \"B\", \"C\", \"D\"} (set)",
+      "84 VCOMPS := {\"A\", \"B\", \"C\", \"D\"} (set)",
+      "85 LCOMPS := {\"A\", \"B\", \"C\", \"D\"} (set)",
+      "92 F.RECORD := true (bool)",
+      "93 FM.RECORD := true (bool)",
+      "100 T.RECORD := true (bool)",
+      "101 P.RECORD := true (bool)",
+      "130 EPS := 1e-10 (double)",
+  };
+  for (const std::string& row : expected) EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+  for (const auto& [number, array] : std::vector<std::pair<int, std::string>>{
+           {75, "IN_F.Z"}, {76, "OUT_P.Z"}, {94, "ZR"}, {95, "ZMR"}, {96, "ZVLSTDR"}, {97, "ZN"}, {98, "ZMN"}}) {
+    Names each;
+    for (const char* c : {"A", "B", "C", "D"})
+      each.push_back(std::to_string(number) + " " + array + "(\"" + c + "\") := 0.25 (double)");
+    EXPECT_EQ(run.Rows(number), each);
+  }
+  // COMPBASIS "Mole-Flow": no standard-volume set, no fractions over it.
+  for (int n : {77, 79, 99}) EXPECT_FALSE(run.Ran(n)) << n;
+  EXPECT_EQ(run.stream->FEEDINDEX1.v().SetSize(), 0);
+  EXPECT_EQ(run.stream->PASSTHROUGH.v(), std::string("Normal"));
+}
+
+TEST(PolymerStreamOptions, ThreeComponentsStartAtAThirdEach) {
+  Polymer run({streamtest::kABC});
+  ASSERT_TRUE(run.ok);
+  for (const char* c : {"A", "B", "C"}) {
+    EXPECT_DOUBLE_EQ(run.stream->ZR(c).v(), 1.0 / 3.0) << c;
+    EXPECT_DOUBLE_EQ(run.stream->ZMN(c).v(), 1.0 / 3.0) << c;
+  }
+}
+
+// Which of statements 75 to 99 run with the options a row gives.
+TEST(PolymerStreamOptions, ComponentSetVariants) {
+  struct Case {
+    const char* name;
+    Given given;
+    std::vector<int> ran, skipped;
+    Names rows;  // rows that must be among the stream's
+  };
+  const Case cases[] = {
+      {"StdVol-Frac",
+       {kABCD, {{"COMPBASIS", "StdVol-Frac"}}},
+       {79, 99},
+       {},
+       {"79 FEEDINDEX1 := {\"A\", \"B\", \"C\", \"D\"} (set)", "99 ZVLSTDN(\"D\") := 0.25 (double)"}},
+      {"StdVol flow basis", {kABCD, {{"FLOWBASIS", "StdVol"}}}, {79, 99}, {}, {}},
+      {"Mass-Conc", {kABCD, {{"COMPBASIS", "Mass-Conc"}}}, {79}, {}, {}},
+      {"Vapor-Only", {kABCD, {{"VALIDPHASES", "Vapor-Only"}}}, {80}, {81, 82, 83, 84, 85, 86, 89}, {}},
+      {"Liquid-Only", {kABCD, {{"VALIDPHASES", "Liquid-Only"}}}, {81}, {80, 82, 84, 85}, {}},
+      {"Liquid-FreeWater",
+       {kABCD, {{"VALIDPHASES", "Liquid-FreeWater"}}},
+       {82, 83},
+       {80, 81, 84, 85, 86, 87, 88, 89, 90, 91},
+       {"82 L1COMPS := {\"A\", \"B\", \"C\", \"D\"} (set)", "83 L2COMPS := {\"A\", \"B\", \"C\", \"D\"} (set)"}},
+      {"Vapor-Liquid-FreeWater", {kABCD, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}}, {86, 87, 88}, {84, 89}, {}},
+      {"Vapor-Liquid-Liquid", {kABCD, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}}, {89, 90, 91}, {84, 86}, {}},
+      {"Solid-Only",
+       {kABCD, {{"VALIDPHASES", "Solid-Only"}}},
+       {78},
+       {80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91},
+       {}},
+      {"assays and blends",
+       {kABCD, {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,X1"}}},
+       {77},
+       {78},
+       {"77 FEEDINDEX := {\"A\", \"X1\"} (set)", "94 ZR(\"X1\") := 0.25 (double)"}},
+      // 1 / SIZE of an empty list is no number: the feed fractions are not
+      // assigned.
+      {"assays and blends, no components",
+       {{}, {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,X1"}}},
+       {77},
+       {75, 76, 78, 94, 95, 96, 97, 98},
+       {}},
+      {"no components", {{}}, {78}, {75, 76, 94, 97, 98}, {"78 FEEDINDEX := {} (set)"}},
+      {"inlet connected",
+       {kABCD, {{"VALIDPHASES", "Vapor-Only"}, {"COMPBASIS", "StdVol-Frac"}}, {"IN_F"}},
+       {75, 76, 97, 98},
+       {77, 78, 79, 80, 81, 84, 85, 94, 95, 96, 99},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polymer run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    for (int n : c.ran) EXPECT_TRUE(run.Ran(n)) << n;
+    for (int n : c.skipped) EXPECT_FALSE(run.Ran(n)) << n;
+    const Names rows = run.Rows();
+    for (const std::string& row : c.rows)
+      EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+  }
+}
+
+TEST(PolymerStreamOptions, PDrivenFollowsTheGlobal) {
+  Polymer run({kABCD, {{"GLOBALPDRIVEN", "true"}, {"GLOBALFLASHBASIS", "ProcedurePH"}}});
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  EXPECT_EQ(run.Rows(61), Names{"61 PDRIVEN := true (bool)"});
+  EXPECT_EQ(run.Rows(74), Names{"74 FLASHBASIS := \"ProcedurePH\" (text)"});
 }
 
 }  // namespace
