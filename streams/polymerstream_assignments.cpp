@@ -10,6 +10,7 @@ void EQ_POLYMERSTREAM::Statements(const qv::Assignments& set) {
   set.run([&](int) {},
           [&] {
             Options(set);
+            Specifications(set);
             set(130, EPS, 1e-10);
           });
 }
@@ -131,4 +132,67 @@ void EQ_POLYMERSTREAM::Options(const qv::Assignments& set) {
   even(99, FEEDINDEX1.v(), ZVLSTDN);
   set(100, T.RECORD(), true);
   set(101, P.RECORD(), true);
+}
+
+// Statements 106 to 128: which of the stream's variables are given. The
+// specified total flow of FLOWBASIS is computed for a connected, pressure
+// driven or cut stream, or one whose component flows carry the total;
+// otherwise given. A feed (or a cut stream) gives its state and its
+// specified composition on COMPBASIS; a connected stream's pressure is given
+// only when it drives the flow out of a free outlet.
+void EQ_POLYMERSTREAM::Specifications(const qv::Assignments& set) {
+  const bool inletFree = qv::LogicalNot(IN_F.CONNECTED.v()) != 0;
+  auto fix = [&](int n, auto& variable) { set(n, variable.SPEC(), EQ_SpecType::Fixed); };
+  auto release = [&](int n, auto& variable) { set(n, variable.SPEC(), EQ_SpecType::Calculated); };
+  auto fixEach = [&](int n, const SUValue& over, auto& array) {
+    for (EQ_StringSetIter c(over); c.More(); c.Next()) fix(n, array(*c));
+  };
+  static const char* const kFlowBases[] = {"Mole", "Mass", "Volume", "StdVol"};
+  EQ_REALVARIABLE* const specified[] = {&FR, &FMR, &FVR, &FVLSTDR};
+  const bool computed =
+      !inletFree || PDRIVEN.v() ||
+      (!TOTFLOWSPEC.v() &&
+       qv::ElementInSet(COMPBASIS.v(), EQ_StrSetValue("Mass-Flow\"Mole-Flow\"StdVol-Flow\"").Set())) ||
+      qv::TextIs(PASSTHROUGH.v(), "Cut");
+  if (const int basis = qv::FirstMatch(FLOWBASIS.v(), kFlowBases); basis < 4) {
+    if (computed)
+      release(106 + basis, *specified[basis]);
+    else
+      fix(110 + basis, *specified[basis]);
+  }
+  if (inletFree || qv::TextIs(PASSTHROUGH.v(), "Cut")) {
+    if (VFR.CurrentSpec() != EQ_SpecType::Fixed && VFMR.CurrentSpec() != EQ_SpecType::Fixed) {
+      fix(114, T);
+      fix(115, P);
+    }
+    static const char* const kCompBases[] = {"Mole-Frac", "Mass-Frac", "StdVol-Frac", "Mole-Flow",
+                                             "Mass-Flow", "StdVol-Flow", "Mole-Conc", "Mass-Conc"};
+    const SUValue& feed = FEEDINDEX.v();
+    switch (qv::FirstMatch(COMPBASIS.v(), kCompBases)) {
+      case 0: fixEach(116, feed, ZR); break;
+      case 1: fixEach(117, feed, ZMR); break;
+      case 2: fixEach(118, feed, ZVLSTDR); break;
+      case 3: fixEach(119, feed, FCR); break;
+      case 4: fixEach(120, feed, FMCR); break;
+      case 5: fixEach(121, feed, FVLSTDCR); break;
+      case 6: fixEach(122, feed, C); break;
+      case 7: fixEach(123, feed, CM); break;
+      default: break;
+    }
+    if (qv::TextIs(FLOWBASIS.v(), "StdVol") ||
+        qv::ElementInSet(COMPBASIS.v(), EQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"").Set()))
+      fixEach(124, ComponentList().v(), VLSTDC);
+  }
+  if (!inletFree) {
+    if (!qv::TextIs(PASSTHROUGH.v(), "Cut")) {
+      if (PDRIVEN.v() && qv::LogicalNot(OUT_P.CONNECTED.v()))
+        fix(125, P);
+      else
+        release(126, P);
+    } else if (PDRIVEN.v()) {
+      fix(127, IN_F.P);
+    } else {
+      release(128, IN_F.P);
+    }
+  }
 }

@@ -276,3 +276,80 @@ TEST(PolymerStreamOptions, PDrivenFollowsTheGlobal) {
 }
 
 }  // namespace
+
+namespace {
+
+// ----------------------------------------------------------- specifications
+
+// The rows of statements 106 to 128 (each loop's rows joined), by option.
+TEST(PolymerStreamSpecifications, WhichVariablesAreGivenByOption) {
+  struct Case {
+    const char* name;
+    Given given;
+    Names rows;  // of 106 to 128, in order
+  };
+  const auto each = [](int n, const char* array, const char* attribute = "SPEC := 4 (spec)") {
+    Names rows;
+    for (const char* c : {"A", "B", "C", "D"})
+      rows.push_back(std::to_string(n) + " " + array + "(\"" + c + "\")." + attribute);
+    return rows;
+  };
+  const auto join = [](std::initializer_list<Names> parts) {
+    Names all;
+    for (const Names& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const Case cases[] = {
+      {"defaults",
+       {kABCD},
+       join({{"110 FR.SPEC := 4 (spec)", "114 T.SPEC := 4 (spec)", "115 P.SPEC := 4 (spec)"}, each(119, "FCR")})},
+      {"components do not carry the total",
+       {kABCD, {{"TOTFLOWSPEC", "false"}}},
+       join({{"106 FR.SPEC := 1 (spec)", "114 T.SPEC := 4 (spec)", "115 P.SPEC := 4 (spec)"}, each(119, "FCR")})},
+      {"mass basis, fractions",
+       {kABCD, {{"FLOWBASIS", "Mass"}, {"COMPBASIS", "Mass-Frac"}}},
+       join({{"111 FMR.SPEC := 4 (spec)", "114 T.SPEC := 4 (spec)", "115 P.SPEC := 4 (spec)"}, each(117, "ZMR")})},
+      {"volume basis, concentrations",
+       {kABCD, {{"FLOWBASIS", "Volume"}, {"COMPBASIS", "Mole-Conc"}}},
+       join({{"112 FVR.SPEC := 4 (spec)", "114 T.SPEC := 4 (spec)", "115 P.SPEC := 4 (spec)"}, each(122, "C")})},
+      {"standard volume, mole fractions",
+       {kABCD, {{"FLOWBASIS", "StdVol"}, {"COMPBASIS", "Mole-Frac"}}},
+       join({{"113 FVLSTDR.SPEC := 4 (spec)", "114 T.SPEC := 4 (spec)", "115 P.SPEC := 4 (spec)"},
+             each(116, "ZR"),
+             each(124, "VLSTDC")})},
+      {"standard-volume flows",
+       {kABCD, {{"COMPBASIS", "StdVol-Flow"}}},
+       join({{"110 FR.SPEC := 4 (spec)", "114 T.SPEC := 4 (spec)", "115 P.SPEC := 4 (spec)"},
+             each(121, "FVLSTDCR"),
+             each(124, "VLSTDC")})},
+      {"vapour fraction given", {kABCD, {}, {}, {}, false, {}, {"VFR"}}, join({{"110 FR.SPEC := 4 (spec)"}, each(119, "FCR")})},
+      {"pressure driven feed",
+       {kABCD, {{"PDRIVEN", "true"}}},
+       join({{"106 FR.SPEC := 1 (spec)", "114 T.SPEC := 4 (spec)", "115 P.SPEC := 4 (spec)"}, each(119, "FCR")})},
+      {"connected, pressure driven, outlet free",
+       {kABCD, {{"GLOBALPDRIVEN", "true"}}, {"IN_F"}},
+       {"106 FR.SPEC := 1 (spec)", "125 P.SPEC := 4 (spec)"}},
+      {"connected, pressure driven, outlet connected",
+       {kABCD, {{"GLOBALPDRIVEN", "true"}}, {"IN_F", "OUT_P"}},
+       {"106 FR.SPEC := 1 (spec)", "126 P.SPEC := 1 (spec)"}},
+      {"connected", {kABCD, {}, {"IN_F"}}, {"106 FR.SPEC := 1 (spec)", "126 P.SPEC := 1 (spec)"}},
+      // A connected stream keeps the empty feed set of statement 65.
+      {"connected and cut",
+       {kABCD, {{"PASSTHROUGH", "Cut"}}, {"IN_F"}},
+       {"106 FR.SPEC := 1 (spec)", "114 T.SPEC := 4 (spec)", "115 P.SPEC := 4 (spec)", "128 IN_F.P.SPEC := 1 (spec)"}},
+      {"connected and cut, pressure driven",
+       {kABCD, {{"PASSTHROUGH", "Cut"}, {"GLOBALPDRIVEN", "true"}}, {"IN_F"}},
+       {"106 FR.SPEC := 1 (spec)", "114 T.SPEC := 4 (spec)", "115 P.SPEC := 4 (spec)", "127 IN_F.P.SPEC := 4 (spec)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polymer run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    Names rows;
+    for (int n = 106; n <= 128; ++n)
+      for (const std::string& row : run.Rows(n)) rows.push_back(row);
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+}  // namespace
