@@ -345,5 +345,6 @@ class QV_API EQ_POLYMERSTREAM : public qv::Generated<EQ_POLYMERSTREAM, EQ_GENERI
   // The statements after pass 0, in their order.
   void Options(const qv::Assignments& set);
   void Specifications(const qv::Assignments& set);
+  void PolymerSets(const qv::Assignments& set);
 };
 QV_REFERENCE_DECLARATIONS(EQ_POLYMERSTREAM)

@@ -12,6 +12,7 @@ void EQ_POLYMERSTREAM::Statements(const qv::Assignments& set) {
             Options(set);
             Specifications(set);
             set(130, EPS, 1e-10);
+            PolymerSets(set);
           });
 }
 

@@ -353,3 +353,74 @@ TEST(PolymerStreamSpecifications, WhichVariablesAreGivenByOption) {
 }
 
 }  // namespace
+
+namespace {
+
+// ------------------------------------------------------------ polymer sets
+
+std::string SetText(const SUValue& set) {
+  std::string out;
+  for (int k = 0; k < set.SetSize(); ++k) out += std::string(out.empty() ? "" : ",") + set.Element(k);
+  return out;
+}
+
+TEST(PolymerStreamPolymerSets, TheListsSelectionIntersectedWithEachCatalogue) {
+  Given g{kABCD};
+  g.options = {{"Polymer", {"PE"}},
+               {"Catalyst", {"TICL4"}},
+               {"Segments", {"E-SEG", "B-SEG"}},
+               {"SITES", {"3"}},
+               {"POLY-ATT", {"ZMOM", "SFLOW", "SZMOM", "XYZ"}},
+               {"CATA-ATT", {"CVSFLOW", "CDSFLOW"}}};
+  g.sets = {{"ZMOM_SCALE", "0.5"}};
+  Polymer run(g);
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  const EQ_POLYMERSTREAM& p = *run.stream;
+  EXPECT_EQ(SetText(p.POLYMER.v()), "PE");
+  EXPECT_EQ(SetText(p.CATALYST.v()), "TICL4");
+  EXPECT_EQ(SetText(p.SEGMENTS.v()), "E-SEG,B-SEG");
+  EXPECT_EQ(run.Rows(137), (Names{"137 ASEG := \"E-SEG\" (text)", "137 ASEG := \"B-SEG\" (text)"}));
+  EXPECT_EQ(run.Rows(138), Names{"138 NSITES := 3 (int)"});
+  EXPECT_EQ(p.SITES.v().SetSize(), 3);
+  EXPECT_EQ(p.SITES.v().Integer(2), 3);
+  EXPECT_EQ(SetText(p.ATTS.v()), "ZMOM");
+  EXPECT_EQ(SetText(p.SEGATTS.v()), "SFLOW");
+  EXPECT_EQ(SetText(p.SITEATTS.v()), "SZMOM");
+  EXPECT_EQ(SetText(p.SITESEGATTS.v()), "");
+  EXPECT_EQ(SetText(p.CATATTS.v()), "CDSFLOW");
+  EXPECT_EQ(SetText(p.CATSITEATTS.v()), "CVSFLOW");
+  EXPECT_EQ(SetText(p.ALLATTS.v()), "ZMOM,SFLOW,SZMOM,XYZ,CVSFLOW,CDSFLOW");
+  // The per-site moment takes the composite moment's scale.
+  EXPECT_EQ(run.Rows(149), Names{"149 POLSCALES(\"ZMOM\") := 0.5 (double)"});
+  EXPECT_EQ(run.Rows(164), Names{"164 POLSCALES(\"SZMOM\") := 0.5 (double)"});
+  EXPECT_EQ(run.Rows(150), Names{"150 POLSCALES(\"SFLOW\") := 0.001 (double)"});
+  EXPECT_EQ(run.Rows(176), Names{"176 POLSCALES(\"CVSFLOW\") := 1e-06 (double)"});
+  EXPECT_EQ(run.Rows(189), Names{"189 POLSCALES(\"CIONFLOW\") := 1e-09 (double)"});
+  EXPECT_EQ(p.DERIVEDATTRIBUTES.v(), std::string("No"));
+  EXPECT_EQ(p.POLYMER_IN_STREAM.v(), std::string("No"));
+  // Every scale statement addresses its key: one that ALLATTS does not hold
+  // makes an element outside the array's set, which the host warns of.
+  const auto& warnings = run.session.recorder().warnings;
+  auto warned = [&](const char* key) {
+    const std::string text = "POLYMERSTREAM: array POLSCALES has element (\"" + std::string(key) + "\") outside its index sets";
+    return std::find(warnings.begin(), warnings.end(), text) != warnings.end();
+  };
+  EXPECT_FALSE(warned("ZMOM"));
+  EXPECT_FALSE(warned("CVSFLOW"));
+  EXPECT_TRUE(warned("SMOM"));
+  EXPECT_TRUE(warned("CIONFLOW"));
+}
+
+TEST(PolymerStreamPolymerSets, WithoutOptionsEverySetIsEmpty) {
+  Polymer run({kABCD, {{"POLYMERSTREAMATTS", "Yes"}}});
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  const EQ_POLYMERSTREAM& p = *run.stream;
+  EXPECT_EQ(run.Rows(138), Names{"138 NSITES := 0 (int)"});
+  EXPECT_FALSE(run.Ran(137));
+  for (const EQ_STRINGSET* s : {&p.POLYMER, &p.SEGMENTS, &p.ATTS, &p.SEGATTS, &p.CATSITEATTS, &p.ALLATTS})
+    EXPECT_EQ(s->v().SetSize(), 0) << s->Name();
+  EXPECT_EQ(p.SITES.v().SetSize(), 0);
+  EXPECT_EQ(run.Rows(133), Names{"133 DERIVEDATTRIBUTES := \"Yes\" (text)"});
+}
+
+}  // namespace
