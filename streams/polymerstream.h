@@ -344,7 +344,10 @@ class QV_API EQ_POLYMERSTREAM : public qv::Generated<EQ_POLYMERSTREAM, EQ_GENERI
   void GlobalDefaults(const qv::Assignments& set);
   // The statements after pass 0, in their order.
   void Options(const qv::Assignments& set);
+  void BlockFlashBases(const qv::Assignments& set);
   void Specifications(const qv::Assignments& set);
+  void SensorPhases(const qv::Assignments& set);
   void PolymerSets(const qv::Assignments& set);
+  void BlockPolymer(const qv::Assignments& set);
 };
 QV_REFERENCE_DECLARATIONS(EQ_POLYMERSTREAM)

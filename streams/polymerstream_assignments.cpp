@@ -4,16 +4,27 @@
 // the settings it passes into its chosen block and sensor.
 #include "frame/shared_functions.h"
 #include "streams/polymerstream.h"
+#include "streams/polymerstream_selection.h"
+
+using qv::polymerstream::Chosen;
 
 void EQ_POLYMERSTREAM::Statements(const qv::Assignments& set) {
   GlobalDefaults(set);
-  set.run([&](int) {},
-          [&] {
-            Options(set);
-            Specifications(set);
-            set(130, EPS, 1e-10);
-            PolymerSets(set);
-          });
+  set.run(
+      [&](int pass) {
+        int number = qv::polymerstream::kFirstBlockStatement;
+        for (const qv::polymerstream::Block& row : qv::polymerstream::kBlocks)
+          set.indexSet(number++, this->*row.set, Chosen(*this, row.set), pass);
+      },
+      [&] {
+        Options(set);
+        BlockFlashBases(set);
+        Specifications(set);
+        SensorPhases(set);
+        set(130, EPS, 1e-10);
+        PolymerSets(set);
+        BlockPolymer(set);
+      });
 }
 
 // Statements 1 to 48, in the globals' order. The attribute catalogues list
@@ -195,5 +206,48 @@ void EQ_POLYMERSTREAM::Specifications(const qv::Assignments& set) {
     } else {
       release(128, IN_F.P);
     }
+  }
+}
+
+// Statements 102 to 105: the stream's flash basis into the chosen block that
+// has one.
+void EQ_POLYMERSTREAM::BlockFlashBases(const qv::Assignments& set) {
+  using S = EQ_POLYMERSTREAM;
+  for (int i : Chosen(*this, &S::EQ_PLIQW_SET1)) set(102, PLIQW(i).FLASHBASIS, FLASHBASIS.v());
+  for (int i : Chosen(*this, &S::EQ_PFLASH2_SET1)) set(103, PFLASH2(i).FLASHBASIS, FLASHBASIS.v());
+  for (int i : Chosen(*this, &S::EQ_PFLASH2W_SET1)) set(104, PFLASH2W(i).FLASHBASIS, FLASHBASIS.v());
+  for (int i : Chosen(*this, &S::EQ_PFLASH3_SET1)) set(105, PFLASH3(i).FLASHBASIS, FLASHBASIS.v());
+}
+
+// Statement 129: the stream's phases into its sensor.
+void EQ_POLYMERSTREAM::SensorPhases(const qv::Assignments& set) {
+  for (int i : Chosen(*this, &EQ_POLYMERSTREAM::EQ_SSENSOR_SET1)) set(129, SSENSOR(i).VALIDPHASES, VALIDPHASES.v());
+}
+
+// Statements 313 to 326, the last of the pass: a stream that carries polymer
+// tells its chosen block and its sensor so, with its segments.
+void EQ_POLYMERSTREAM::BlockPolymer(const qv::Assignments& set) {
+  if (!qv::TextIs(POLYMER_IN_STREAM.v(), "Yes")) return;
+  using S = EQ_POLYMERSTREAM;
+  auto polymer = [&](int n, auto& block) {
+    set(n, block.POLYMERPROP, "yes");
+    set(n + 1, block.SEGMENTS, EQ_SetValue(SEGMENTS.v()));
+  };
+  auto wants = [&](EQ_INTEGERSET S::*indexSet) { return qv::polymerstream::Wants(*this, indexSet); };
+  if (wants(&S::EQ_PVAP_SET1))
+    polymer(313, PVAP(1));
+  else if (wants(&S::EQ_PLIQ_SET1))
+    polymer(315, PLIQ(1));
+  else if (wants(&S::EQ_PLIQW_SET1))
+    polymer(317, PLIQW(1));
+  else if (wants(&S::EQ_PFLASH2_SET1))
+    polymer(319, PFLASH2(1));
+  else if (wants(&S::EQ_PFLASH2W_SET1))
+    polymer(321, PFLASH2W(1));
+  else if (wants(&S::EQ_PFLASH3_SET1))
+    polymer(323, PFLASH3(1));
+  if (qv::TextIs(SENSORACTIVE.v(), "Yes")) {
+    set(325, SSENSOR(1).POLYMER_IN_STREAM, "yes");
+    set(326, SSENSOR(1).SEGMENTS, EQ_SetValue(SEGMENTS.v()));
   }
 }

@@ -424,3 +424,119 @@ TEST(PolymerStreamPolymerSets, WithoutOptionsEverySetIsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ blocks
+
+// The index sets holding {1}, in member order.
+TEST(PolymerStreamBlocks, TheOptionsChooseTheBlockAndTheSensor) {
+  struct Case {
+    const char* name;
+    Given given;
+    Names chosen;
+    Names flashBasis;  // rows of 102 to 105
+  };
+  const Case cases[] = {
+      {"defaults", {kABCD}, {"EQ_PFLASH2_SET1"}, {"103 PFLASH2(1).FLASHBASIS := \"Equation\" (text)"}},
+      {"Vapor-Only", {kABCD, {{"VALIDPHASES", "Vapor-Only"}}}, {"EQ_PVAP_SET1"}, {}},
+      {"Liquid-Only", {kABCD, {{"VALIDPHASES", "Liquid-Only"}}}, {"EQ_PLIQ_SET1"}, {}},
+      {"Liquid-FreeWater",
+       {kABCD, {{"VALIDPHASES", "Liquid-FreeWater"}, {"GLOBALFLASHBASIS", "ProcedurePH"}}},
+       {"EQ_PLIQW_SET1"},
+       {"102 PLIQW(1).FLASHBASIS := \"ProcedurePH\" (text)"}},
+      {"Vapor-Liquid-FreeWater",
+       {kABCD, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}},
+       {"EQ_PFLASH2W_SET1"},
+       {"104 PFLASH2W(1).FLASHBASIS := \"Equation\" (text)"}},
+      {"Vapor-Liquid-Liquid",
+       {kABCD, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"FLASHBASIS", "SmoothEquation"}}},
+       {"EQ_PFLASH3_SET1"},
+       {"105 PFLASH3(1).FLASHBASIS := \"SmoothEquation\" (text)"}},
+      {"Solid-Only", {kABCD, {{"VALIDPHASES", "Solid-Only"}}}, {}, {}},
+      {"inlet connected", {kABCD, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, {"IN_F"}}, {}, {}},
+      {"sensor, inlet connected", {kABCD, {{"SENSORACTIVE", "yes"}}, {"IN_F"}}, {"EQ_SSENSOR_SET1"}, {}},
+      {"sensor", {kABCD, {{"SENSORACTIVE", "Yes"}}}, {"EQ_PFLASH2_SET1", "EQ_SSENSOR_SET1"},
+       {"103 PFLASH2(1).FLASHBASIS := \"Equation\" (text)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polymer run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    EXPECT_EQ(run.Chosen(), c.chosen);
+    Names rows;
+    for (int n = 102; n <= 105; ++n)
+      for (const std::string& row : run.Rows(n)) rows.push_back(row);
+    EXPECT_EQ(rows, c.flashBasis);
+  }
+}
+
+// A new stream's first round: pass 0 reads SENSORACTIVE as its type leaves
+// it ("Yes"), pass 1 what statement 73 assigned.
+TEST(PolymerStreamBlocks, TheFirstRoundsPassZeroReadsTheTypeDefaults) {
+  Polymer run({kABCD}, false);
+  ASSERT_TRUE(run.ok);
+  run.session.recorder().driving = run.stream;
+  run.stream->ExecuteAssignments(100, 0);
+  Names chosen[2];
+  std::vector<int> numbers[2];
+  for (const zrk::IndexSetRecord& r : run.session.recorder().indexSets)
+    if (r.container == run.stream) {
+      numbers[r.pass].push_back(r.value.number());
+      if (r.value.AsRuntime().Contains(1)) chosen[r.pass].push_back(r.set->Name());
+    }
+  EXPECT_EQ(chosen[0], (Names{"EQ_PFLASH2_SET1", "EQ_SSENSOR_SET1"}));
+  EXPECT_EQ(chosen[1], Names{"EQ_PFLASH2_SET1"});
+  EXPECT_EQ(numbers[0], numbers[1]);
+  EXPECT_EQ(std::vector<int>(numbers[0].begin(), numbers[0].begin() + 7), (std::vector<int>{49, 50, 51, 52, 53, 54, 55}));
+}
+
+TEST(PolymerStreamBlocks, APolymerStreamTellsItsBlockAndSensor) {
+  struct Case {
+    const char* name;
+    Given given;
+    Names rows;  // of 129 and 313 to 326
+  };
+  const Names segments = {"S1", "S2"};
+  const Case cases[] = {
+      {"Vapor-Liquid with a sensor",
+       {kABCD, {{"POLYMER_IN_STREAM", "Yes"}, {"SENSORACTIVE", "Yes"}}, {}, {{"Segments", segments}}},
+       {"129 SSENSOR(1).VALIDPHASES := \"Vapor-Liquid\" (text)", "319 PFLASH2(1).POLYMERPROP := \"yes\" (text)",
+        "320 PFLASH2(1).SEGMENTS := {\"S1\", \"S2\"} (set)", "325 SSENSOR(1).POLYMER_IN_STREAM := \"yes\" (text)",
+        "326 SSENSOR(1).SEGMENTS := {\"S1\", \"S2\"} (set)"}},
+      {"Vapor-Only",
+       {kABCD, {{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Vapor-Only"}}, {}, {{"Segments", segments}}},
+       {"313 PVAP(1).POLYMERPROP := \"yes\" (text)", "314 PVAP(1).SEGMENTS := {\"S1\", \"S2\"} (set)"}},
+      {"Liquid-Only",
+       {kABCD, {{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Liquid-Only"}}},
+       {"315 PLIQ(1).POLYMERPROP := \"yes\" (text)", "316 PLIQ(1).SEGMENTS := {} (set)"}},
+      {"Liquid-FreeWater",
+       {kABCD, {{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Liquid-FreeWater"}}},
+       {"317 PLIQW(1).POLYMERPROP := \"yes\" (text)", "318 PLIQW(1).SEGMENTS := {} (set)"}},
+      {"Vapor-Liquid-FreeWater",
+       {kABCD, {{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}},
+       {"321 PFLASH2W(1).POLYMERPROP := \"yes\" (text)", "322 PFLASH2W(1).SEGMENTS := {} (set)"}},
+      {"Vapor-Liquid-Liquid",
+       {kABCD, {{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
+       {"323 PFLASH3(1).POLYMERPROP := \"yes\" (text)", "324 PFLASH3(1).SEGMENTS := {} (set)"}},
+      {"inlet connected, sensor",
+       {kABCD, {{"POLYMER_IN_STREAM", "Yes"}, {"SENSORACTIVE", "Yes"}}, {"IN_F"}},
+       {"129 SSENSOR(1).VALIDPHASES := \"Vapor-Liquid\" (text)",
+        "325 SSENSOR(1).POLYMER_IN_STREAM := \"yes\" (text)", "326 SSENSOR(1).SEGMENTS := {} (set)"}},
+      {"no polymer, sensor",
+       {kABCD, {{"SENSORACTIVE", "Yes"}}},
+       {"129 SSENSOR(1).VALIDPHASES := \"Vapor-Liquid\" (text)"}},
+      {"Solid-Only", {kABCD, {{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Solid-Only"}}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polymer run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    Names rows = run.Rows(129);
+    for (int n = 313; n <= 326; ++n)
+      for (const std::string& row : run.Rows(n)) rows.push_back(row);
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+}  // namespace
