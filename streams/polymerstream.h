@@ -348,6 +348,7 @@ class QV_API EQ_POLYMERSTREAM : public qv::Generated<EQ_POLYMERSTREAM, EQ_GENERI
   void Specifications(const qv::Assignments& set);
   void SensorPhases(const qv::Assignments& set);
   void PolymerSets(const qv::Assignments& set);
+  void PolymerStarts(const qv::Assignments& set);
   void BlockPolymer(const qv::Assignments& set);
 };
 QV_REFERENCE_DECLARATIONS(EQ_POLYMERSTREAM)

@@ -23,6 +23,7 @@ void EQ_POLYMERSTREAM::Statements(const qv::Assignments& set) {
         SensorPhases(set);
         set(130, EPS, 1e-10);
         PolymerSets(set);
+        PolymerStarts(set);
         BlockPolymer(set);
       });
 }

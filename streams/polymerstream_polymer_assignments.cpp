@@ -70,3 +70,67 @@ void EQ_POLYMERSTREAM::PolymerSets(const qv::Assignments& set) {
   int number = 149;
   for (const AttributeScale& row : kScales) set(number++, POLSCALES(row.key), (this->*row.scale).LinkedParameter().v());
 }
+
+// Statements 190 to 229: segment fractions start at 1, live, atactic and
+// per-site polymer fractions and the catalyst's site flows at 0 (its
+// potential sites at 1), the polymer spreads evenly over the sites, the
+// average molar weights are bounded below by 0, and the site capacity is
+// given, copied from the flowsheet's.
+void EQ_POLYMERSTREAM::PolymerStarts(const qv::Assignments& set) {
+  const SUValue& segments = SEGMENTS.v();
+  const SUValue& sites = SITES.v();
+  auto eachSegment = [&](int n, auto& array, int value) {
+    for (EQ_StringSetIter s(segments); s.More(); s.Next()) set(n, array(*s), value);
+  };
+  auto eachSite = [&](int n, auto& array, int value) {
+    for (EQ_IntegerSetIter i(sites); i.More(); i.Next()) set(n, array(*i), value);
+  };
+  auto eachPair = [&](int n, auto& array, int value) {
+    for (EQ_StringSetIter s(segments); s.More(); s.Next())
+      for (EQ_IntegerSetIter i(sites); i.More(); i.Next()) set(n, array(*s, *i), value);
+  };
+  auto lower = [&](int n, EQ_REALVARIABLE& variable) { set(n, variable.LOWER(), 0); };
+  auto eachLower = [&](int n, auto& array) {
+    for (EQ_IntegerSetIter i(sites); i.More(); i.Next()) set(n, array(*i).LOWER(), 0);
+  };
+  eachSegment(190, SFRAC, 1);
+  lower(191, MWN);
+  lower(192, MWW);
+  lower(193, MWZ);
+  eachSegment(194, LSFRAC, 1);
+  eachSegment(195, LEFRAC, 1);
+  lower(196, LMWN);
+  lower(197, LMWW);
+  set(198, LPFRAC, 0);
+  eachSite(199, SATFRAC, 0);
+  set(200, ATFRAC, 0);
+  eachPair(201, ASSFRAC, 1);
+  eachPair(202, ASEFRAC, 1);
+  eachLower(203, ASMWN);
+  eachLower(204, ASMWW);
+  eachSite(205, ASPFRAC, 0);
+  eachPair(206, DSSFRAC, 1);
+  eachPair(207, DSEFRAC, 1);
+  eachLower(208, DSMWN);
+  eachLower(209, DSMWW);
+  eachSite(210, DSPFRAC, 0);
+  eachPair(211, LSSFRAC, 1);
+  eachPair(212, LSEFRAC, 1);
+  eachLower(213, LSMWN);
+  eachLower(214, LSMWW);
+  eachSite(215, LSPFRAC, 0);
+  eachPair(216, SSFRAC, 1);
+  eachLower(217, SMWN);
+  eachLower(218, SMWW);
+  eachLower(219, SMWZ);
+  set(220, CPSFRAC, 1);
+  set(221, CDSFRAC, 0);
+  eachSite(222, CVSFRAC, 0);
+  eachSite(223, CISFRAC, 0);
+  eachSite(224, P0FLOW, 0);
+  eachSite(225, PT0FLOW, 0);
+  eachSite(226, CIONFLOW, 0);
+  set(227, MAX_SITES.SPEC(), EQ_SpecType::Fixed);
+  set(228, MAX_SITES, GLOBALMAX_SITES.LinkedParameter().v());
+  for (EQ_IntegerSetIter i(sites); i.More(); i.Next()) set.finite(229, SPFRAC(*i), 1.0 / NSITES.v());
+}

@@ -540,3 +540,76 @@ TEST(PolymerStreamBlocks, APolymerStreamTellsItsBlockAndSensor) {
 }
 
 }  // namespace
+
+namespace {
+
+// ------------------------------------------------------------ start values
+
+// Rows of statements first to last, in order.
+Names RowsBetween(const Polymer& run, int first, int last) {
+  Names rows;
+  for (const std::string& row : run.Rows()) {
+    const int n = std::stoi(row.substr(0, row.find(' ')));
+    if (n >= first && n <= last) rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(PolymerStreamStarts, WithoutSitesOnlyTheSegmentsAndTheCompositesStart) {
+  Given g{kABCD};
+  g.options = {{"Segments", {"S1", "S2"}}};
+  Polymer run(g);
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  EXPECT_EQ(RowsBetween(run, 190, 229), (Names{
+                                            "190 SFRAC(\"S1\") := 1 (int)",
+                                            "190 SFRAC(\"S2\") := 1 (int)",
+                                            "191 MWN.LOWER := 0 (int)",
+                                            "192 MWW.LOWER := 0 (int)",
+                                            "193 MWZ.LOWER := 0 (int)",
+                                            "194 LSFRAC(\"S1\") := 1 (int)",
+                                            "194 LSFRAC(\"S2\") := 1 (int)",
+                                            "195 LEFRAC(\"S1\") := 1 (int)",
+                                            "195 LEFRAC(\"S2\") := 1 (int)",
+                                            "196 LMWN.LOWER := 0 (int)",
+                                            "197 LMWW.LOWER := 0 (int)",
+                                            "198 LPFRAC := 0 (int)",
+                                            "200 ATFRAC := 0 (int)",
+                                            "220 CPSFRAC := 1 (int)",
+                                            "221 CDSFRAC := 0 (int)",
+                                            "227 MAX_SITES.SPEC := 4 (spec)",
+                                            "228 MAX_SITES := 1.0 (double)",
+                                        }));
+  EXPECT_EQ(run.stream->MAX_SITES.CurrentSpec(), EQ_SpecType::Fixed);
+}
+
+TEST(PolymerStreamStarts, SitesStartEvenAndPairsRunSegmentsOuter) {
+  Given g{kABCD};
+  g.options = {{"Segments", {"S1", "S2"}}, {"SITES", {"3"}}};
+  g.sets = {{"GLOBALMAX_SITES", "2.5"}};
+  Polymer run(g);
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  EXPECT_EQ(run.Rows(201), (Names{"201 ASSFRAC(\"S1\", 1) := 1 (int)", "201 ASSFRAC(\"S1\", 2) := 1 (int)",
+                                  "201 ASSFRAC(\"S1\", 3) := 1 (int)", "201 ASSFRAC(\"S2\", 1) := 1 (int)",
+                                  "201 ASSFRAC(\"S2\", 2) := 1 (int)", "201 ASSFRAC(\"S2\", 3) := 1 (int)"}));
+  EXPECT_EQ(run.Rows(203), (Names{"203 ASMWN(1).LOWER := 0 (int)", "203 ASMWN(2).LOWER := 0 (int)",
+                                  "203 ASMWN(3).LOWER := 0 (int)"}));
+  EXPECT_EQ(run.Rows(226), (Names{"226 CIONFLOW(1) := 0 (int)", "226 CIONFLOW(2) := 0 (int)",
+                                  "226 CIONFLOW(3) := 0 (int)"}));
+  EXPECT_EQ(run.Rows(228), Names{"228 MAX_SITES := 2.5 (double)"});
+  for (int i : {1, 2, 3}) EXPECT_DOUBLE_EQ(run.stream->SPFRAC(i).v(), 1.0 / 3.0) << i;
+  // Every statement over the sites ran once per site.
+  for (int n : {199, 204, 205, 208, 209, 210, 213, 214, 215, 217, 218, 219, 222, 223, 224, 225, 229})
+    EXPECT_EQ(run.Rows(n).size(), 3u) << n;
+  for (int n : {202, 206, 207, 211, 212, 216}) EXPECT_EQ(run.Rows(n).size(), 6u) << n;
+}
+
+TEST(PolymerStreamStarts, FourSitesTakeAQuarterOfThePolymerEach) {
+  Given g{kABCD};
+  g.options = {{"SITES", {"4"}}};
+  Polymer run(g);
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  EXPECT_EQ(run.Rows(229), (Names{"229 SPFRAC(1) := 0.25 (double)", "229 SPFRAC(2) := 0.25 (double)",
+                                  "229 SPFRAC(3) := 0.25 (double)", "229 SPFRAC(4) := 0.25 (double)"}));
+}
+
+}  // namespace
