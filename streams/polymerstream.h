@@ -338,6 +338,10 @@ class QV_API EQ_POLYMERSTREAM : public qv::Generated<EQ_POLYMERSTREAM, EQ_GENERI
   QV_CONTAINER(EQ_POLYMERSTREAM, QV_POLYMERSTREAM_MEMBERS)
   QV_SHARED_SCRIPT
   void Statements(const qv::Assignments& set);
+  // The distinct values of the distribution's sample points RARRAY(1) to
+  // RARRAY(n): one static set shared by every polymer stream, emptied and
+  // filled again by each call.
+  EQ_SetValue& UnionFn85222896();
 
  private:
   // Statements 1 to 48.
@@ -349,6 +353,10 @@ class QV_API EQ_POLYMERSTREAM : public qv::Generated<EQ_POLYMERSTREAM, EQ_GENERI
   void SensorPhases(const qv::Assignments& set);
   void PolymerSets(const qv::Assignments& set);
   void PolymerStarts(const qv::Assignments& set);
+  void SamplePoints(const qv::Assignments& set);
+  // The number of sample points: NPTSMWD while the distribution is on and
+  // the stream carries polymer, else 0.
+  long long SamplePointCount();
   void BlockPolymer(const qv::Assignments& set);
 };
 QV_REFERENCE_DECLARATIONS(EQ_POLYMERSTREAM)

@@ -15,6 +15,7 @@ void EQ_POLYMERSTREAM::Statements(const qv::Assignments& set) {
         int number = qv::polymerstream::kFirstBlockStatement;
         for (const qv::polymerstream::Block& row : qv::polymerstream::kBlocks)
           set.indexSet(number++, this->*row.set, Chosen(*this, row.set), pass);
+        set.indexSet(56, EQ_RARRAY_SET1, qv::IntRange(1, SamplePointCount()), pass);
       },
       [&] {
         Options(set);
@@ -24,6 +25,7 @@ void EQ_POLYMERSTREAM::Statements(const qv::Assignments& set) {
         set(130, EPS, 1e-10);
         PolymerSets(set);
         PolymerStarts(set);
+        SamplePoints(set);
         BlockPolymer(set);
       });
 }

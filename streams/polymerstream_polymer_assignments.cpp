@@ -1,6 +1,8 @@
 // The polymer stream's polymer statements: what its component list says of
 // the polymer, the catalyst, the segments, the sites and the attributes, the
 // scale of each attribute.
+#include <climits>
+#include <cmath>
 #include <iterator>
 
 #include "frame/shared_functions.h"
@@ -133,4 +135,35 @@ void EQ_POLYMERSTREAM::PolymerStarts(const qv::Assignments& set) {
   set(227, MAX_SITES.SPEC(), EQ_SpecType::Fixed);
   set(228, MAX_SITES, GLOBALMAX_SITES.LinkedParameter().v());
   for (EQ_IntegerSetIter i(sites); i.More(); i.Next()) set.finite(229, SPFRAC(*i), 1.0 / NSITES.v());
+}
+
+long long EQ_POLYMERSTREAM::SamplePointCount() {
+  const bool on = qv::TextIs(DISTRIBUTION.LinkedParameter().v(), "On") && qv::TextIs(POLYMER_IN_STREAM.v(), "Yes");
+  return on ? static_cast<long long>(NPTSMWD.LinkedParameter().v()) : 0;
+}
+
+// Statements 230 to 232: NPTSMWD points spaced evenly on a logarithmic scale
+// from 1 to UPPER, cut to integers, and the set of their distinct values. A
+// point that is no number (UPPER below 0) or lies beyond the integers is
+// not assigned.
+void EQ_POLYMERSTREAM::SamplePoints(const qv::Assignments& set) {
+  set(230, RSET, EQ_SetValue(8));
+  for (int i : qv::IntRange(1, SamplePointCount())) {
+    const double x = std::log10(static_cast<double>(UPPER.LinkedParameter().v())) * static_cast<double>(i);
+    const double y = x / static_cast<double>(NPTSMWD.LinkedParameter().v());
+    const double point = std::pow(10.0, y);
+    if (point > static_cast<double>(INT_MIN) - 1.0 && point < static_cast<double>(INT_MAX) + 1.0)
+      set(231, RARRAY(i), qv::RealAsInteger(point));
+  }
+  set(232, RSET, UnionFn85222896());
+}
+
+EQ_SetValue& EQ_POLYMERSTREAM::UnionFn85222896() {
+  static EQ_SetValue result(8);
+  return qv::UnionOfTerms(result, [&](auto add) {
+    for (int i : qv::IntRange(1, SamplePointCount())) {
+      const int point = RARRAY(i).v();
+      add(EQ_IntSetValue(point, point).Set());
+    }
+  });
 }

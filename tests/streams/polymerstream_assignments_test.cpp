@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/report.h"
 #include "runtime/recorder.h"
 #include "runtime/script.h"
 #include "streams/materialstream.h"
@@ -610,6 +611,110 @@ TEST(PolymerStreamStarts, FourSitesTakeAQuarterOfThePolymerEach) {
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
   EXPECT_EQ(run.Rows(229), (Names{"229 SPFRAC(1) := 0.25 (double)", "229 SPFRAC(2) := 0.25 (double)",
                                   "229 SPFRAC(3) := 0.25 (double)", "229 SPFRAC(4) := 0.25 (double)"}));
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------ sample points
+
+std::vector<int> Integers(const SUValue& set) {
+  std::vector<int> out;
+  for (int k = 0; k < set.SetSize(); ++k) out.push_back(set.Integer(k));
+  return out;
+}
+
+Given Distribution(Values more = {}) {
+  Given g{kABCD, {{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}}};
+  g.sets.insert(g.sets.end(), more.begin(), more.end());
+  return g;
+}
+
+TEST(PolymerStreamSamplePoints, AHundredPointsUpToAHundredThousand) {
+  Polymer run(Distribution());
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  EQ_POLYMERSTREAM& p = *run.stream;
+  EXPECT_EQ(p.EQ_RARRAY_SET1.v().SetSize(), 100);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(p.RARRAY(i).v(), 1) << i;
+  EXPECT_EQ(p.RARRAY(7).v(), 2);
+  EXPECT_EQ(p.RARRAY(20).v(), 10);
+  EXPECT_EQ(p.RARRAY(96).v(), 63095);
+  EXPECT_EQ(p.RARRAY(100).v(), 100000);
+  EXPECT_EQ(run.Rows(231).front(), "231 RARRAY(1) := 1 (int)");
+  const std::vector<int> points = Integers(p.RSET.v());
+  ASSERT_EQ(points.size(), 89u);
+  EXPECT_EQ(points.front(), 1);
+  EXPECT_EQ(points.back(), 100000);
+  EXPECT_EQ(p.N.ElementCount(), 89);
+  EXPECT_EQ(run.Rows(230), Names{"230 RSET := {} (set)"});
+}
+
+TEST(PolymerStreamSamplePoints, FivePointsUpToAThousandAndTheNextCallsOwn) {
+  Polymer run(Distribution({{"UPPER", "1000"}, {"NPTSMWD", "5"}}));
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  EXPECT_EQ(run.Rows(231), (Names{"231 RARRAY(1) := 3 (int)", "231 RARRAY(2) := 15 (int)",
+                                  "231 RARRAY(3) := 63 (int)", "231 RARRAY(4) := 251 (int)",
+                                  "231 RARRAY(5) := 1000 (int)"}));
+  EXPECT_EQ(Integers(run.stream->RSET.v()), (std::vector<int>{3, 15, 63, 251, 1000}));
+  // The shared result is emptied before each call fills it.
+  ASSERT_TRUE(run.session.Set("UPPER", "100"));
+  ASSERT_TRUE(run.Redrive()) << testing::PrintToString(run.errors());
+  EXPECT_EQ(Integers(run.stream->RSET.v()), (std::vector<int>{2, 6, 15, 39, 100}));
+  EXPECT_EQ(Integers(run.stream->UnionFn85222896().Set()), (std::vector<int>{2, 6, 15, 39, 100}));
+}
+
+TEST(PolymerStreamSamplePoints, NoPointsUnlessTheDistributionIsOnForAPolymer) {
+  struct Case {
+    const char* name;
+    Given given;
+  };
+  const Case cases[] = {
+      {"distribution off", {kABCD, {{"POLYMER_IN_STREAM", "Yes"}}}},
+      {"no polymer", {kABCD, {{"DISTRIBUTION", "On"}}}},
+      {"no points", Distribution({{"NPTSMWD", "0"}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polymer run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    EXPECT_EQ(run.stream->EQ_RARRAY_SET1.v().SetSize(), 0);
+    EXPECT_EQ(run.stream->RSET.v().SetSize(), 0);
+    EXPECT_FALSE(run.Ran(231));
+    EXPECT_EQ(run.Rows(232), Names{"232 RSET := {} (set)"});
+    EXPECT_EQ(run.stream->UnionFn85222896().Set().SetSize(), 0);
+  }
+}
+
+// UPPER below 0 makes every point no number: none is assigned.
+TEST(PolymerStreamSamplePoints, ANegativeUpperAssignsNoPoint) {
+  Polymer run(Distribution({{"UPPER", "-10"}, {"NPTSMWD", "3"}}));
+  EXPECT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  EXPECT_EQ(run.stream->EQ_RARRAY_SET1.v().SetSize(), 3);
+  EXPECT_FALSE(run.Ran(231));
+}
+
+// ------------------------------------------------------------------ a round
+
+// 1 to 48, pass 0 of 49 to 56, the statements from 57 on in rising order,
+// pass 1 of 49 to 56.
+TEST(PolymerStreamAssignments, ARoundRunsTheGlobalsThePassesAndTheStatementsBetween) {
+  Given g = Distribution({{"SENSORACTIVE", "Yes"}});
+  g.options = {{"Segments", {"S1"}}, {"SITES", {"2"}}, {"POLY-ATT", {"SMOM"}}};
+  Polymer run(g);
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  std::vector<int> numbers;
+  for (const host::Report::Assignment& a : run.report().assignments)
+    if (a.container.empty() && (numbers.empty() || numbers.back() != a.number)) numbers.push_back(a.number);
+  std::vector<int> expected;
+  for (int n = 1; n <= 56; ++n) expected.push_back(n);
+  ASSERT_GT(numbers.size(), 56u + 8u);
+  EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.begin() + 56), expected);
+  const std::vector<int> between(numbers.begin() + 56, numbers.end() - 8);
+  EXPECT_TRUE(std::is_sorted(between.begin(), between.end())) << testing::PrintToString(between);
+  EXPECT_EQ(between.front(), 57);
+  EXPECT_EQ(between.back(), 326);
+  EXPECT_EQ(std::vector<int>(numbers.end() - 8, numbers.end()), std::vector<int>(expected.begin() + 48, expected.end()));
 }
 
 }  // namespace
