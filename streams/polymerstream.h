@@ -354,6 +354,7 @@ class QV_API EQ_POLYMERSTREAM : public qv::Generated<EQ_POLYMERSTREAM, EQ_GENERI
   void PolymerSets(const qv::Assignments& set);
   void PolymerStarts(const qv::Assignments& set);
   void SamplePoints(const qv::Assignments& set);
+  void PolymerSpecifications(const qv::Assignments& set);
   // The number of sample points: NPTSMWD while the distribution is on and
   // the stream carries polymer, else 0.
   long long SamplePointCount();

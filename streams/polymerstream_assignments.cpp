@@ -26,6 +26,7 @@ void EQ_POLYMERSTREAM::Statements(const qv::Assignments& set) {
         PolymerSets(set);
         PolymerStarts(set);
         SamplePoints(set);
+        PolymerSpecifications(set);
         BlockPolymer(set);
       });
 }

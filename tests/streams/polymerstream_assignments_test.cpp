@@ -718,3 +718,136 @@ TEST(PolymerStreamAssignments, ARoundRunsTheGlobalsThePassesAndTheStatementsBetw
 }
 
 }  // namespace
+
+namespace {
+
+// ------------------------------------------------- port sets, specifications
+
+TEST(PolymerStreamPolymerSpecifications, WhatEachKindOfStreamGivesAndHandsItsPorts) {
+  struct Case {
+    const char* name;
+    Given given;
+    Names rows;  // of 233 to 312
+  };
+  const std::vector<std::pair<std::string, Names>> catalyst = {{"SITES", {"2"}}, {"CATA-ATT", {"CVSFLOW"}}};
+  const auto ports = [](const char* segments, const char* sites, const char* atts, const char* segAtts,
+                        const char* siteAtts, const char* siteSegAtts, const char* catAtts) {
+    Names rows;
+    int n = 246;
+    for (const char* port : {"IN_F", "OUT_P"})
+      for (const auto& [set, value] :
+           std::vector<std::pair<const char*, const char*>>{{"SEGMENTS", segments},
+                                                            {"RSET", "{}"},
+                                                            {"SITES", sites},
+                                                            {"ATTS", atts},
+                                                            {"SEGATTS", segAtts},
+                                                            {"SITEATTS", siteAtts},
+                                                            {"SITESEGATTS", siteSegAtts},
+                                                            {"CATATTS", catAtts},
+                                                            {"CATSITEATTS", "{}"}})
+        rows.push_back(std::to_string(n++) + " " + port + "." + set + " := " + value + " (set)");
+    return rows;
+  };
+  const auto join = [](Names a, const Names& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const Case cases[] = {
+      {"no polymer, no catalyst", {kABCD, {}, {}, catalyst}, {}},
+      {"catalyst with two sites",
+       {kABCD, {{"CATALYST_IN_STREAM", "Yes"}}, {}, catalyst},
+       {"233 IN_F.SITES := {1, 2} (set)", "234 IN_F.CATATTS := {} (set)",
+        "235 IN_F.CATSITEATTS := {\"CVSFLOW\"} (set)", "236 OUT_P.SITES := {1, 2} (set)",
+        "237 OUT_P.CATATTS := {} (set)", "238 OUT_P.CATSITEATTS := {\"CVSFLOW\"} (set)",
+        "241 CVSFRAC(1).SPEC := 4 (spec)", "241 CVSFRAC(2).SPEC := 4 (spec)"}},
+      {"catalyst without sites", {kABCD, {{"CATALYST_IN_STREAM", "Yes"}}, {}, {{"CATA-ATT", {"CVSFLOW"}}}}, {}},
+      {"catalyst, inlet connected",
+       {kABCD, {{"CATALYST_IN_STREAM", "Yes"}}, {"IN_F"}, catalyst},
+       {"233 IN_F.SITES := {1, 2} (set)", "234 IN_F.CATATTS := {} (set)",
+        "235 IN_F.CATSITEATTS := {\"CVSFLOW\"} (set)", "236 OUT_P.SITES := {1, 2} (set)",
+        "237 OUT_P.CATATTS := {} (set)", "238 OUT_P.CATSITEATTS := {\"CVSFLOW\"} (set)"}},
+      {"polymer \"no\" in lower case, catalyst",
+       {kABCD, {{"POLYMER_IN_STREAM", "no"}, {"CATALYST_IN_STREAM", "Yes"}}, {}, catalyst},
+       {"233 IN_F.SITES := {1, 2} (set)", "234 IN_F.CATATTS := {} (set)",
+        "235 IN_F.CATSITEATTS := {\"CVSFLOW\"} (set)", "236 OUT_P.SITES := {1, 2} (set)",
+        "237 OUT_P.CATATTS := {} (set)", "238 OUT_P.CATSITEATTS := {\"CVSFLOW\"} (set)",
+        "241 CVSFRAC(1).SPEC := 4 (spec)", "241 CVSFRAC(2).SPEC := 4 (spec)"}},
+      {"polymer, inlet connected",
+       {kABCD, {{"POLYMER_IN_STREAM", "Yes"}}, {"IN_F"}, {{"Segments", {"S1"}}}},
+       ports("{\"S1\"}", "{}", "{}", "{}", "{}", "{}", "{}")},
+      {"polymer without sites, a live segment flow but no live end flow",
+       {kABCD, {{"POLYMER_IN_STREAM", "Yes"}}, {}, {{"Segments", {"S1", "S2"}}, {"POLY-ATT", {"SMOM", "LSFLOW"}}}},
+       join(ports("{\"S1\", \"S2\"}", "{}", "{\"SMOM\"}", "{\"LSFLOW\"}", "{}", "{}", "{}"),
+            {"266 DPN.SPEC := 4 (spec)", "267 SFRAC(\"S1\").SPEC := 4 (spec)", "267 SFRAC(\"S2\").SPEC := 4 (spec)",
+             "268 DPW.SPEC := 4 (spec)"})},
+      {"polymer without sites, every single-site attribute",
+       {kABCD,
+        {{"POLYMER_IN_STREAM", "Yes"}},
+        {},
+        {{"Segments", {"S1"}},
+         {"POLY-ATT",
+          {"SMOM", "TMOM", "LCB", "SCB", "FRAGFLOW", "HTHFLOW", "LSMOM", "CIS-FLOW", "TRANSFLO", "TDBFLOW", "XFLOW",
+           "LSFLOW", "LEFLOW"}}}},
+       join(ports("{\"S1\"}", "{}",
+                  "{\"SMOM\", \"TMOM\", \"LCB\", \"SCB\", \"FRAGFLOW\", \"HTHFLOW\", \"LSMOM\"}",
+                  "{\"CIS-FLOW\", \"TRANSFLO\", \"TDBFLOW\", \"XFLOW\", \"LSFLOW\", \"LEFLOW\"}", "{}", "{}", "{}"),
+            {"266 DPN.SPEC := 4 (spec)", "267 SFRAC(\"S1\").SPEC := 4 (spec)", "268 DPW.SPEC := 4 (spec)",
+             "269 DPZ.SPEC := 4 (spec)", "270 FLCB.SPEC := 4 (spec)", "271 FSCB.SPEC := 4 (spec)",
+             "272 FRAGFLOW.SPEC := 4 (spec)", "273 HTHFRAC.SPEC := 4 (spec)",
+             "274 CIS_FRAC(\"S1\").SPEC := 4 (spec)", "275 TRANSFRA(\"S1\").SPEC := 4 (spec)",
+             "276 TDBFRAC(\"S1\").SPEC := 4 (spec)", "277 XDENSITY(\"S1\").SPEC := 4 (spec)",
+             "278 LEFRAC(\"S1\").SPEC := 4 (spec)", "279 LSFRAC(\"S1\").SPEC := 4 (spec)",
+             "280 LPFRAC.SPEC := 4 (spec)", "281 LDPN.SPEC := 4 (spec)", "282 LDPW.SPEC := 4 (spec)"})},
+      {"polymer with two sites",
+       {kABCD,
+        {{"POLYMER_IN_STREAM", "Yes"}},
+        {},
+        {{"Segments", {"S1"}},
+         {"SITES", {"2"}},
+         {"POLY-ATT", {"LSSFLOW", "LSEFLOW", "ASSFLOW", "ASSMOM", "SSMOM"}},
+         {"CATA-ATT", {"CPSFLOW"}}}},
+       join(ports("{\"S1\"}", "{1, 2}", "{}", "{}", "{\"ASSMOM\", \"SSMOM\"}",
+                  "{\"LSSFLOW\", \"LSEFLOW\", \"ASSFLOW\"}", "{\"CPSFLOW\"}"),
+            {"283 SDPN(1).SPEC := 4 (spec)",
+             "283 SDPN(2).SPEC := 4 (spec)",
+             "284 SSFRAC(\"S1\", 1).SPEC := 4 (spec)",
+             "284 SSFRAC(\"S1\", 2).SPEC := 4 (spec)",
+             "285 SPFRAC(1).SPEC := 4 (spec)",
+             "285 SPFRAC(2).SPEC := 4 (spec)",
+             "286 SDPW(1).SPEC := 4 (spec)",
+             "286 SDPW(2).SPEC := 4 (spec)",
+             "291 LSSFRAC(\"S1\", 1).SPEC := 4 (spec)",
+             "291 LSSFRAC(\"S1\", 2).SPEC := 4 (spec)",
+             "292 LSEFRAC(\"S1\", 1).SPEC := 4 (spec)",
+             "292 LSEFRAC(\"S1\", 2).SPEC := 4 (spec)",
+             "293 LSPFRAC(1).SPEC := 4 (spec)",
+             "293 LSPFRAC(2).SPEC := 4 (spec)",
+             "294 LSDPN(1).SPEC := 4 (spec)",
+             "294 LSDPN(2).SPEC := 4 (spec)",
+             "300 ASDPW(1).SPEC := 4 (spec)",
+             "300 ASDPW(2).SPEC := 4 (spec)",
+             "306 CPSFRAC.SPEC := 4 (spec)"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polymer run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    EXPECT_EQ(RowsBetween(run, 233, 312), c.rows);
+  }
+}
+
+TEST(PolymerStreamPolymerSpecifications, TheDistributionsWeightsAreGivenAtTheInlet) {
+  Polymer run(Distribution());
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  const Names values = run.Rows(264), codes = run.Rows(265);
+  ASSERT_EQ(values.size(), 89u);
+  ASSERT_EQ(codes.size(), 89u);
+  EXPECT_EQ(values.front(), "264 IN_F.W(1) := 0 (int)");
+  EXPECT_EQ(codes.back(), "265 IN_F.W(100000).SPEC := 4 (spec)");
+  EXPECT_EQ(run.stream->IN_F.W(100000).CurrentSpec(), EQ_SpecType::Fixed);
+  for (const std::string& row : run.Rows())
+    EXPECT_EQ(row.find("OUT_P.W("), std::string::npos) << row;
+  EXPECT_EQ(run.stream->OUT_P.W.ElementCount(), 89);
+}
+
+}  // namespace
