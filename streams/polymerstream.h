@@ -21,6 +21,7 @@
 #include "properties/props_vapor.h"
 #include "sensors/strmsensor.h"
 #include "streams/assay_blend.h"
+#include "streams/polymerstream_evaluation.h"
 #include "streams/reconcile_script.h"
 #include "types/parameter_types.h"
 
@@ -342,6 +343,7 @@ class QV_API EQ_POLYMERSTREAM : public qv::Generated<EQ_POLYMERSTREAM, EQ_GENERI
   // RARRAY(n): one static set shared by every polymer stream, emptied and
   // filled again by each call.
   EQ_SetValue& UnionFn85222896();
+  QV_POLYMERSTREAM_EVALUATION_MEMBERS
 
  private:
   // Statements 1 to 48.

@@ -131,7 +131,9 @@ TEST(PolymerStreamMembers, RegistersItsMembersInTableOrderWithKindDescriptionAnd
     globals += r->kind == zrk::MemberKind::Global;
     // Only the ports carry a direction.
     const std::string name = r->member->Name();
-    if (name != "IN_F" && name != "OUT_P") EXPECT_EQ(r->member->Direction(), 0) << name;
+    if (name != "IN_F" && name != "OUT_P") {
+      EXPECT_EQ(r->member->Direction(), 0) << name;
+    }
   }
   EXPECT_EQ(globals, 47);
   for (const Row& row : kRows) {
