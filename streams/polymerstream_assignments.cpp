@@ -5,6 +5,7 @@
 #include "frame/shared_functions.h"
 #include "streams/polymerstream.h"
 #include "streams/polymerstream_selection.h"
+#include "streams/stream_specifications.h"
 
 using qv::polymerstream::Chosen;
 
@@ -160,45 +161,8 @@ void EQ_POLYMERSTREAM::Specifications(const qv::Assignments& set) {
   const bool inletFree = qv::LogicalNot(IN_F.CONNECTED.v()) != 0;
   auto fix = [&](int n, auto& variable) { set(n, variable.SPEC(), EQ_SpecType::Fixed); };
   auto release = [&](int n, auto& variable) { set(n, variable.SPEC(), EQ_SpecType::Calculated); };
-  auto fixEach = [&](int n, const SUValue& over, auto& array) {
-    for (EQ_StringSetIter c(over); c.More(); c.Next()) fix(n, array(*c));
-  };
-  static const char* const kFlowBases[] = {"Mole", "Mass", "Volume", "StdVol"};
-  EQ_REALVARIABLE* const specified[] = {&FR, &FMR, &FVR, &FVLSTDR};
-  const bool computed =
-      !inletFree || PDRIVEN.v() ||
-      (!TOTFLOWSPEC.v() &&
-       qv::ElementInSet(COMPBASIS.v(), EQ_StrSetValue("Mass-Flow\"Mole-Flow\"StdVol-Flow\"").Set())) ||
-      qv::TextIs(PASSTHROUGH.v(), "Cut");
-  if (const int basis = qv::FirstMatch(FLOWBASIS.v(), kFlowBases); basis < 4) {
-    if (computed)
-      release(106 + basis, *specified[basis]);
-    else
-      fix(110 + basis, *specified[basis]);
-  }
-  if (inletFree || qv::TextIs(PASSTHROUGH.v(), "Cut")) {
-    if (VFR.CurrentSpec() != EQ_SpecType::Fixed && VFMR.CurrentSpec() != EQ_SpecType::Fixed) {
-      fix(114, T);
-      fix(115, P);
-    }
-    static const char* const kCompBases[] = {"Mole-Frac", "Mass-Frac", "StdVol-Frac", "Mole-Flow",
-                                             "Mass-Flow", "StdVol-Flow", "Mole-Conc", "Mass-Conc"};
-    const SUValue& feed = FEEDINDEX.v();
-    switch (qv::FirstMatch(COMPBASIS.v(), kCompBases)) {
-      case 0: fixEach(116, feed, ZR); break;
-      case 1: fixEach(117, feed, ZMR); break;
-      case 2: fixEach(118, feed, ZVLSTDR); break;
-      case 3: fixEach(119, feed, FCR); break;
-      case 4: fixEach(120, feed, FMCR); break;
-      case 5: fixEach(121, feed, FVLSTDCR); break;
-      case 6: fixEach(122, feed, C); break;
-      case 7: fixEach(123, feed, CM); break;
-      default: break;
-    }
-    if (qv::TextIs(FLOWBASIS.v(), "StdVol") ||
-        qv::ElementInSet(COMPBASIS.v(), EQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"").Set()))
-      fixEach(124, ComponentList().v(), VLSTDC);
-  }
+  qv::stream::SpecifiedFlow(set, *this, 106);
+  if (inletFree || qv::TextIs(PASSTHROUGH.v(), "Cut")) qv::stream::FeedSpecification(set, *this, 114);
   if (!inletFree) {
     if (!qv::TextIs(PASSTHROUGH.v(), "Cut")) {
       if (PDRIVEN.v() && qv::LogicalNot(OUT_P.CONNECTED.v()))

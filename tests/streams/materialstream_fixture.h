@@ -136,6 +136,14 @@ struct DrivenStream {
     return out;
   }
   bool Ran(int number) const { return !Rows(number).empty(); }
+  // The statements `ran` ran, those `skipped` did not, and `rows` stand among
+  // the stream's rows.
+  void ExpectStatements(const std::vector<int>& ran, const std::vector<int>& skipped, const Names& rows) const {
+    for (int n : ran) EXPECT_TRUE(Ran(n)) << n;
+    for (int n : skipped) EXPECT_FALSE(Ran(n)) << n;
+    const Names all = Rows();
+    for (const std::string& row : rows) EXPECT_NE(std::find(all.begin(), all.end(), row), all.end()) << row;
+  }
   // The index sets holding {1}, in member order.
   Names Chosen() const {
     Names out;
@@ -235,6 +243,25 @@ struct DrivenStream {
 };
 
 using Driven = DrivenStream<EQ_MATERIALSTREAM>;
+
+// A stream's own sizing calls of its first SetDims that the recorder holds:
+// array and the sets it is sized over ("ComponentList" for its own list), in
+// call order.
+inline Names SizingCalls(const zrk::Recorder& recorder, EQ_GENERICSTREAM* stream) {
+  Names calls;
+  std::vector<const EQ_Type*> seen;
+  for (const zrk::DimRecord& d : recorder.dims) {
+    if (d.array->Owner() != stream) continue;
+    if (std::find(seen.begin(), seen.end(), d.array) != seen.end()) break;
+    seen.push_back(d.array);
+    std::string sets;
+    for (const EQ_Type* set : d.sets)
+      sets += std::string(sets.empty() ? "" : ",") +
+              (set == stream->HeldComponentList() ? "ComponentList" : set->Name());
+    calls.push_back(std::string(d.array->Name()) + " " + sets);
+  }
+  return calls;
+}
 
 // The names "EQ_Eqn" first to last.
 inline Names Statements(int first, int last) {

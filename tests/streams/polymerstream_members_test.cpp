@@ -249,27 +249,12 @@ TEST(PolymerStreamMembers, MembersHaveTheClassesOfTheTables) {
 
 // ------------------------------------------------------------------ sizing
 
-// The stream's own sizing calls of one SetDims: array and the sets it is
-// sized over ("ComponentList" for its own list), in call order.
-Names SizingCalls(const Polymer& s) {
-  Names calls;
-  for (const zrk::DimRecord& d : s.session.recorder().dims) {
-    if (d.array->Owner() != s.stream) continue;
-    std::string sets;
-    for (const EQ_Type* set : d.sets)
-      sets += std::string(sets.empty() ? "" : ",") +
-              (set == s.stream->HeldComponentList() ? "ComponentList" : set->Name());
-    calls.push_back(std::string(d.array->Name()) + " " + sets);
-  }
-  return calls;
-}
-
 TEST(PolymerStreamSizing, SizesEveryArrayOnceInDeclarationOrderOverItsSets) {
   Polymer s(Undriven(), false);
   ASSERT_NE(s.stream, nullptr);
   s.session.recorder().dims.clear();
   s.stream->SetDims();
-  const Names calls = SizingCalls(s);
+  const Names calls = streamtest::SizingCalls(s.session.recorder(), s.stream);
   ASSERT_EQ(calls.size(), 136u);
   auto at = [&](const std::string& array) {
     for (size_t k = 0; k < calls.size(); ++k)
