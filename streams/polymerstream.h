@@ -331,9 +331,9 @@ class QV_API EQ_POLYMERSTREAM : public qv::Generated<EQ_POLYMERSTREAM, EQ_GENERI
   void PolymerStarts(const qv::Assignments& set);
   void SamplePoints(const qv::Assignments& set);
   void PolymerSpecifications(const qv::Assignments& set);
+  void BlockPolymer(const qv::Assignments& set);
   // The number of sample points: NPTSMWD while the distribution is on and
   // the stream carries polymer, else 0.
   long long SamplePointCount();
-  void BlockPolymer(const qv::Assignments& set);
 };
 QV_REFERENCE_DECLARATIONS(EQ_POLYMERSTREAM)
