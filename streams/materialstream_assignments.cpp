@@ -10,6 +10,7 @@
 #include "ports/attribute_elements.h"
 #include "streams/materialstream.h"
 #include "streams/stream_selection.h"
+#include "streams/stream_specifications.h"
 
 namespace {
 
@@ -261,43 +262,9 @@ void EQ_MATERIALSTREAM::Specifications(const qv::Assignments& set) {
       zeroLower(163, FEEDINDEX.v(), FMCR);
       zeroLower(164, FEEDINDEX.v(), FVLSTDCR);
     }
-    // The specified total flow of FLOWBASIS: computed, or given.
-    static const char* const kFlowBases[] = {"Mole", "Mass", "Volume", "StdVol"};
-    EQ_REALVARIABLE* const specified[] = {&FR, &FMR, &FVR, &FVLSTDR};
-    const bool computed =
-        !inletFree || PDRIVEN.v() ||
-        (!TOTFLOWSPEC.v() &&
-         qv::ElementInSet(COMPBASIS.v(), EQ_StrSetValue("Mass-Flow\"Mole-Flow\"StdVol-Flow\"").Set())) ||
-        cut;
-    const int basis = qv::FirstMatch(FLOWBASIS.v(), kFlowBases);
-    if (basis < 4) {
-      if (computed)
-        release(165 + basis, *specified[basis]);
-      else
-        fix(169 + basis, *specified[basis]);
-    }
+    qv::stream::SpecifiedFlow(set, *this, 165);
     if (inletFree || cut) {
-      if (VFR.CurrentSpec() != EQ_SpecType::Fixed && VFMR.CurrentSpec() != EQ_SpecType::Fixed) {
-        fix(173, T);
-        fix(174, P);
-      }
-      static const char* const kCompBases[] = {"Mole-Frac", "Mass-Frac", "StdVol-Frac", "Mole-Flow",
-                                               "Mass-Flow", "StdVol-Flow", "Mole-Conc", "Mass-Conc"};
-      const SUValue& feed = FEEDINDEX.v();
-      switch (qv::FirstMatch(COMPBASIS.v(), kCompBases)) {
-        case 0: fixEach(175, feed, ZR); break;
-        case 1: fixEach(176, feed, ZMR); break;
-        case 2: fixEach(177, feed, ZVLSTDR); break;
-        case 3: fixEach(178, feed, FCR); break;
-        case 4: fixEach(179, feed, FMCR); break;
-        case 5: fixEach(180, feed, FVLSTDCR); break;
-        case 6: fixEach(181, feed, C); break;
-        case 7: fixEach(182, feed, CM); break;
-        default: break;
-      }
-      if (qv::TextIs(FLOWBASIS.v(), "StdVol") ||
-          qv::ElementInSet(COMPBASIS.v(), EQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"").Set()))
-        fixEach(183, components, VLSTDC);
+      qv::stream::FeedSpecification(set, *this, 173);
       set(184, IN_F.AV, 1.0);
       fix(185, IN_F.AV);
     }

@@ -255,11 +255,7 @@ TEST(MaterialStreamAssignments, ComponentSetVariants) {
     SCOPED_TRACE(c.name);
     Driven run(c.given);
     ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
-    for (int n : c.ran) EXPECT_TRUE(run.Ran(n)) << n;
-    for (int n : c.skipped) EXPECT_FALSE(run.Ran(n)) << n;
-    const Names rows = run.Rows();
-    for (const std::string& row : c.rows)
-      EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+    run.ExpectStatements(c.ran, c.skipped, c.rows);
   }
 }
 

@@ -78,16 +78,23 @@ struct PassStatus {
   int counting = 0, expressions = 0;
 };
 
-// A stream made by the factory, given what the test gives and driven.
-struct Driven {
+// A stream of class S made by the library's factory (one that the library
+// does not export yet is built here and handed to the session), given what
+// the test gives and driven.
+template <class S>
+struct DrivenStream {
   host::ModelLibrary library;
   host::Session session;
-  EQ_MATERIALSTREAM* stream = nullptr;
+  S* stream = nullptr;
   bool ok = false;
 
-  explicit Driven(const Given& g, bool drive = true) {
-    if (!session.Create(library, "MATERIALSTREAM")) return;
-    stream = dynamic_cast<EQ_MATERIALSTREAM*>(session.root());
+  explicit DrivenStream(const Given& g, bool drive = true) {
+    // "Model NAME\tV7.3" gives NAME.
+    const std::string identity = S::EQ_ContainerId();
+    const std::string type = identity.substr(identity.find(' ') + 1, identity.find('\t') - identity.find(' ') - 1);
+    if (library.FindFactory(type) != nullptr ? !session.Create(library, type) : !session.Adopt(new S(true), type))
+      return;
+    stream = dynamic_cast<S*>(session.root());
     if (g.chemistry) {
       EXPECT_EQ(session.AddStructure(library, "Chemistry.C1", "CHEMISTRY"), "");
     }
@@ -129,6 +136,14 @@ struct Driven {
     return out;
   }
   bool Ran(int number) const { return !Rows(number).empty(); }
+  // The statements `ran` ran, those `skipped` did not, and `rows` stand among
+  // the stream's rows.
+  void ExpectStatements(const std::vector<int>& ran, const std::vector<int>& skipped, const Names& rows) const {
+    for (int n : ran) EXPECT_TRUE(Ran(n)) << n;
+    for (int n : skipped) EXPECT_FALSE(Ran(n)) << n;
+    const Names all = Rows();
+    for (const std::string& row : rows) EXPECT_NE(std::find(all.begin(), all.end(), row), all.end()) << row;
+  }
   // The index sets holding {1}, in member order.
   Names Chosen() const {
     Names out;
@@ -226,6 +241,27 @@ struct Driven {
     return status;
   }
 };
+
+using Driven = DrivenStream<EQ_MATERIALSTREAM>;
+
+// A stream's own sizing calls of its first SetDims that the recorder holds:
+// array and the sets it is sized over ("ComponentList" for its own list), in
+// call order.
+inline Names SizingCalls(const zrk::Recorder& recorder, EQ_GENERICSTREAM* stream) {
+  Names calls;
+  std::vector<const EQ_Type*> seen;
+  for (const zrk::DimRecord& d : recorder.dims) {
+    if (d.array->Owner() != stream) continue;
+    if (std::find(seen.begin(), seen.end(), d.array) != seen.end()) break;
+    seen.push_back(d.array);
+    std::string sets;
+    for (const EQ_Type* set : d.sets)
+      sets += std::string(sets.empty() ? "" : ",") +
+              (set == stream->HeldComponentList() ? "ComponentList" : set->Name());
+    calls.push_back(std::string(d.array->Name()) + " " + sets);
+  }
+  return calls;
+}
 
 // The names "EQ_Eqn" first to last.
 inline Names Statements(int first, int last) {

@@ -17,6 +17,7 @@
 #include "runtime/recorder.h"
 #include "runtime/script.h"
 #include "streams/materialstream.h"
+#include "tests/streams/materialstream_fixture.h"
 #include "tests/support/adopt.h"
 #include "tests/support/json.h"
 #include "tests/support/quorvel.h"
@@ -337,23 +338,7 @@ const std::vector<std::pair<std::string, std::string>> kSizingSets = {
     {"EQ_PFLASH2_SET1", "1"}, {"EQ_SSENSOR_SET1", "1"}, {"ASSAYNAMES", "X1"},
 };
 
-// The stream's own sizing calls of the first round: array and the set it is
-// sized over ("ComponentList" for its own list), in call order.
-Names SizingCalls(const Stream& s) {
-  Names calls;
-  std::vector<const EQ_Type*> seen;
-  for (const zrk::DimRecord& d : s.recorder().dims) {
-    if (d.array->Owner() != s.stream) continue;
-    if (std::find(seen.begin(), seen.end(), d.array) != seen.end()) break;
-    seen.push_back(d.array);
-    std::string sets;
-    for (const EQ_Type* set : d.sets)
-      sets += std::string(sets.empty() ? "" : ",") +
-              (set == s.stream->HeldComponentList() ? "ComponentList" : set->Name());
-    calls.push_back(std::string(d.array->Name()) + " " + sets);
-  }
-  return calls;
-}
+Names SizingCalls(const Stream& s) { return streamtest::SizingCalls(s.recorder(), s.stream); }
 
 TEST(MaterialStreamMembers, SizesItsArraysInTableOrderOverTheSetsAsTheyStand) {
   Stream s({"A", "B", "C"}, kSizingSets, true);
