@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "host/checks.h"
-#include "streams/polymerstream.h"
 #include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/stream_equations.h"
 #include "tests/support/user_assign.h"
 
 namespace {
 
+using streamtest::At;
+using streamtest::ExpectSoundPasses;
 using streamtest::Given;
 using streamtest::kABC;
 using streamtest::Names;
+using streamtest::Polymer;
 using streamtest::Recorded;
-using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
-
-constexpr int kLast = 433;
+using streamtest::Seen;
 
 // Statement, block member = stream or inlet member, and whether the tie runs
 // over the components of the block's list (every loop set holds A, B, C in
@@ -108,20 +108,6 @@ std::string BlockOf(const Tie& tie) {
   return left.substr(0, left.find("(1)"));
 }
 
-std::string At(std::string member, const std::string& c) {
-  const size_t k = member.find("(c)");
-  if (k != std::string::npos) member.replace(k, 3, "(\"" + c + "\")");
-  return member;
-}
-
-// "EQ_EqnN gG nzK [tokens]" for each recorded equation.
-Names Seen(const std::vector<Recorded>& equations) {
-  Names out;
-  for (const Recorded& e : equations)
-    out.push_back(e.name + " g" + std::to_string(e.group) + " nz" + std::to_string(e.nonZeros) + " " + e.Tokens());
-  return out;
-}
-
 // What the table gives for `block` when every loop set holds `components`,
 // without the statements `dropped`: each instance in its own statement's
 // group, with two non-zeros.
@@ -162,10 +148,6 @@ struct Filled : Polymer {
   }
 };
 
-void ExpectSoundPasses(const Polymer& run) {
-  EXPECT_EQ(host::PassProblems(run.session), Names{});
-  EXPECT_EQ(run.stream->m_localEqnCount, static_cast<int>(run.Equations(1, kLast).size()));
-}
 
 // Each of the six blocks chosen in turn gives only its own statements, in
 // order, each in its own group, as the table writes them; the phases are
@@ -215,7 +197,7 @@ TEST(PolymerStreamConnections, NoneForAConnectedInletOrAnotherPhaseText) {
     Polymer run(c.given);
     ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
     EXPECT_EQ(run.Named(1, 69), Names{});
-    EXPECT_FALSE(run.Named(70, kLast).empty());
+    EXPECT_FALSE(run.Named(70, 433).empty());
     ExpectSoundPasses(run);
   }
 }

@@ -9,19 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "host/checks.h"
 #include "runtime/recorder.h"
-#include "streams/polymerstream.h"
 #include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/stream_equations.h"
 
 namespace {
 
+using streamtest::CallNonZeros;
+using streamtest::Expect;
+using streamtest::ExpectSoundPasses;
 using streamtest::Given;
 using streamtest::kABC;
 using streamtest::Names;
+using streamtest::Polymer;
 using streamtest::Recorded;
+using streamtest::Seen;
 using streamtest::Values;
-using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
 
 constexpr int kLast = 433;
 
@@ -35,38 +38,6 @@ Given Stream(const char* passThrough, Values more = {}) {
   return g;
 }
 
-// The names of statements written as numbers: n, n x k (a loop over k
-// components), a call's equations "n[1]" or "n[1_1]" to "n[1_k]".
-struct Expect {
-  Names names;
-  Expect& operator()(int first, int last = 0) {
-    for (int n = first; n <= (last == 0 ? first : last); ++n) names.push_back("EQ_Eqn" + std::to_string(n));
-    return *this;
-  }
-  Expect& times(int n, int k) {
-    for (int i = 0; i < k; ++i) (*this)(n);
-    return *this;
-  }
-  Expect& call(int n, int outputs = 0) {
-    const std::string name = "EQ_Eqn" + std::to_string(n);
-    if (outputs == 0) names.push_back(name + "[1]");
-    for (int i = 1; i <= outputs; ++i) names.push_back(name + "[1_" + std::to_string(i) + "]");
-    return *this;
-  }
-};
-
-// "EQ_EqnN gG nzK [tokens]" for each recorded equation.
-Names Seen(const std::vector<Recorded>& equations) {
-  Names out;
-  for (const Recorded& e : equations)
-    out.push_back(e.name + " g" + std::to_string(e.group) + " nz" + std::to_string(e.nonZeros) + " " + e.Tokens());
-  return out;
-}
-
-void ExpectSoundPasses(const Polymer& run) {
-  EXPECT_EQ(host::PassProblems(run.session), Names{});
-  EXPECT_EQ(run.stream->m_localEqnCount, static_cast<int>(run.Equations(1, kLast).size()));
-}
 
 const Names kTorn = Expect{}.call(77).call(78).call(79).call(80, 3).call(81).call(82).names;
 
@@ -176,23 +147,8 @@ TEST_P(PolymerStreamCalls, PassTheirArgumentsIdAndFlag) {
   const CallCase& c = GetParam();
   Polymer run(c.given);
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
-  const host::Report report = run.report();
-  int found = 0;
-  for (const host::Report::ProcedureCall& call : report.procedureCalls) {
-    if (call.label != c.label) continue;
-    ++found;
-    EXPECT_EQ(call.cls, c.cls);
-    EXPECT_EQ(call.callId, c.callId);
-    EXPECT_EQ(call.flag, c.flag);
-    EXPECT_EQ(call.mode, 0);
-    EXPECT_EQ(call.group - run.stream->m_groupBase, c.group);
-    Names inputs, outputs;
-    for (const auto& a : call.arguments)
-      for (const std::string& e : a.elements) (a.direction == "in" ? inputs : outputs).push_back(e);
-    EXPECT_EQ(inputs, c.inputs);
-    EXPECT_EQ(outputs, c.outputs);
-  }
-  EXPECT_EQ(found, 1);
+  streamtest::ExpectCall(run.report(), run.stream->m_groupBase, c.label, c.cls, c.group, c.callId, c.flag, c.inputs,
+                         c.outputs);
 }
 
 const Names kZIn = {"IN_F.Z(\"A\")", "IN_F.Z(\"B\")", "IN_F.Z(\"C\")"};
@@ -215,17 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {"MWC(\"A\")", "MWC(\"B\")", "MWC(\"C\")"}},
         CallCase{"100", Stream("Normal"), "EQ_Eqn100", "EQProc_PMOLWEIGHT", 77, 91434456, 0,
                  {"ZN(\"A\")", "ZN(\"B\")", "ZN(\"C\")"}, {"MW"}}));
-
-// The non-zeros the stream's calls add to its total: output elements times
-// (real input elements + 1).
-int CallNonZeros(Polymer& run) {
-  run.stream->m_nonZeroCount = 0;
-  run.Passes();
-  int written = 0;
-  for (const zrk::CountRecord& c : run.session.recorder().counts)
-    if (c.container == run.stream && c.op == zrk::CountOp::NonZero) ++written;
-  return run.stream->m_nonZeroCount - written;
-}
 
 TEST(PolymerStreamCalls, NonZerosOfEachAlternative) {
   struct Case {
@@ -294,9 +239,7 @@ TEST(PolymerStreamEquationFrame, GroupsFollowTheRuntimesLastGroup) {
   ASSERT_GE(status.counting, 0);
   EXPECT_EQ(status.expressions, status.counting);
   EXPECT_EQ(run.stream->m_groupBase, 100);
-  std::vector<int> opened;
-  for (const zrk::CountRecord& c : run.session.recorder().counts)
-    if (c.container == run.stream && c.op == zrk::CountOp::GroupLimits) opened.push_back(c.value);
+  const std::vector<int> opened = streamtest::OpenedGroups(run);
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.front(), 170);
   EXPECT_TRUE(std::is_sorted(opened.begin(), opened.end()));
