@@ -38,6 +38,23 @@ struct UnnamedEquation {
   }();
 };
 
+// Statement Number of an equation list, in group Group (1 is the type's
+// first group + 1), named "EQ_Eqn" and the number.
+template <int Number, int Group>
+struct NumberedStatement {
+  static constexpr int number = Number;
+  static constexpr int group = Group;
+  static const char* Name() { return UnnamedEquation<Number>::text.data(); }
+};
+
+// Whether a call table's statements run in rising order.
+template <size_t N>
+constexpr bool Rising(const int (&statements)[N]) {
+  for (size_t k = 1; k < N; ++k)
+    if (statements[k - 1] >= statements[k]) return false;
+  return true;
+}
+
 template <class P, int Mode, auto List, int Id, int Flag>
 struct CallRow {
   using Class = P;

@@ -4,11 +4,10 @@
 // element, which the assignments made under the same choice.
 #pragma once
 
-#include <string>
-
 #include "frame/equations.h"
 #include "streams/materialstream.h"
 #include "streams/stream_selection.h"
+#include "streams/stream_ties.h"
 
 namespace qv::materialstream {
 
@@ -18,18 +17,11 @@ inline bool Chosen(EQ_MATERIALSTREAM& s, EquationWalk& eq, const stream::Selecti
   return stream::Selects(s, row, [&](const auto& p) { return eq.read(p); });
 }
 
-// Element 1 of `array`, chosen by the row of its index set `set`. When the
-// set does not hold 1, the options changed after the last assignment round:
-// the pass ends with an error naming the stream, the array and the
-// statement, and no element is made on demand.
+// Element 1 of `array`, chosen by the row of its index set `set`.
 template <class Array>
 auto& ChosenElement(EQ_MATERIALSTREAM& s, EquationWalk& eq, Array& array, EQ_INTEGERSET EQ_MATERIALSTREAM::*set,
                     const char* statement) {
-  if (!eq.read(s.*set).Contains(1))
-    eq.fail(std::string("EQ_MATERIALSTREAM (") + zrk::DisplayPath(&s) + "): " + statement + " needs " +
-            array.Name() + "(1), which its index set " + (s.*set).Name() +
-            " does not hold: the options changed after the last assignment round");
-  return array(1);
+  return stream::ChosenElement("EQ_MATERIALSTREAM", s, eq, array, set, statement);
 }
 
 }  // namespace qv::materialstream

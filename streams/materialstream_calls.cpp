@@ -1,8 +1,6 @@
 // The lists the stream's procedure calls are built with.
 #include "streams/materialstream_calls.h"
 
-#include <iterator>
-
 namespace qv::materialstream {
 
 EQ_COMPONENTLISTNAME* ListOf(EQ_MATERIALSTREAM& stream, CallList list) {
@@ -24,12 +22,7 @@ EQ_COMPONENTLISTNAME* ListOf(EQ_MATERIALSTREAM& stream, CallList list) {
 // Every row is checked against its class (mode, list) where it is built,
 // and the table runs in statement order.
 namespace {
-constexpr bool Rising() {
-  for (size_t k = 1; k < std::size(qv::materialstream::kCallStatements); ++k)
-    if (qv::materialstream::kCallStatements[k - 1] >= qv::materialstream::kCallStatements[k]) return false;
-  return true;
-}
-static_assert(Rising(), "the call table runs in statement order");
+static_assert(qv::Rising(qv::materialstream::kCallStatements), "the call table runs in statement order");
 #define QV_STREAM_CALL(STATEMENT, CLASS, ID, FLAG, LIST) \
   static_assert(qv::materialstream::CallStatement<STATEMENT>::callId == ID);
 #include "streams/materialstream_calls.def"

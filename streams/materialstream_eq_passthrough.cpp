@@ -3,6 +3,7 @@
 #include "streams/materialstream_calls.h"
 #include "streams/materialstream_statements.h"
 #include "streams/materialstream_walk.h"
+#include "streams/stream_ports.h"
 
 using qv::materialstream::Call;
 using qv::materialstream::Common;
@@ -43,26 +44,10 @@ void EQ_MATERIALSTREAM::PassThrough(qv::EquationWalk& eq) {
     return;
   }
   if (eq.is(PASSTHROUGH, "Normal") && qv::LogicalNot(eq.read(TEARSTREAM))) {
-    Equation<153>(eq, OUT_P.AV - IN_F.AV);
-    Equation<154>(eq, OUT_P.F - IN_F.F);
-    Equation<155>(eq, OUT_P.T - IN_F.T);
-    Equation<156>(eq, OUT_P.P - IN_F.P);
-    eq.forEach(Common(eq, OUT_P.ComponentList(), IN_F.ComponentList()),
-               [&](const char* c) { Equation<157>(eq, OUT_P.Z(c) - IN_F.Z(c)); });
-    Equation<158>(eq, OUT_P.H - IN_F.H);
-    Equation<159>(eq, OUT_P.V - IN_F.V);
+    qv::stream::OutletEqualsInlet<qv::materialstream::Statement, 153>(eq, *this);
   } else if (eq.is(PASSTHROUGH, "Tear_ForwardP") || eq.is(PASSTHROUGH, "Tear_ReverseP") || eq.read(TEARSTREAM)) {
-    // Torn: the outlet follows the inlet through copy procedures, each
-    // array over its own port's full list.
-    Call<160>(eq, *this, [&](auto& a) { a(IN_F.AV, OUT_P.AV); });
-    Call<161>(eq, *this, [&](auto& a) { a(IN_F.F, OUT_P.F); });
-    Call<162>(eq, *this, [&](auto& a) { a(IN_F.T, OUT_P.T); });
-    Call<163>(eq, *this, [&](auto& a) {
-      a(qv::materialstream::ArrayOver(IN_F.Z, eq.read(IN_F.ComponentList())),
-        qv::materialstream::ArrayOver(OUT_P.Z, eq.read(OUT_P.ComponentList())));
-    });
-    Call<164>(eq, *this, [&](auto& a) { a(IN_F.H, OUT_P.H); });
-    Call<165>(eq, *this, [&](auto& a) { a(IN_F.V, OUT_P.V); });
+    // Torn: the outlet follows the inlet through copy procedures.
+    qv::stream::TornCopies<qv::materialstream::CallStatement, 160>(eq, *this);
     // A torn stream copies the pressure forward unless only
     // "Tear_ReverseP" asks for it backward.
     if (eq.is(PASSTHROUGH, "Tear_ForwardP") || eq.read(TEARSTREAM))
@@ -70,17 +55,6 @@ void EQ_MATERIALSTREAM::PassThrough(qv::EquationWalk& eq) {
     else
       Call<167>(eq, *this, [&](auto& a) { a(OUT_P.P, IN_F.P); });
   } else {
-    // Cut: nothing ties the ports; the differences take up inlet minus
-    // outlet and the outlet's AV is 1.
-    Equation<168>(eq, AV_DIFF + (OUT_P.AV - IN_F.AV));
-    Equation<169>(eq, qv::Ex(-1.0) + OUT_P.AV);
-    Equation<170>(eq, F_DIFF + (OUT_P.F - IN_F.F));
-    Equation<171>(eq, T_DIFF + (OUT_P.T - IN_F.T));
-    Equation<172>(eq, P_DIFF + (OUT_P.P - IN_F.P));
-    eq.forEach(Common(eq, ComponentList(), OUT_P.ComponentList(), IN_F.ComponentList()),
-               [&](const char* c) { Equation<173>(eq, Z_DIFF(c) + (OUT_P.Z(c) - IN_F.Z(c))); });
-    Equation<174>(eq, H_DIFF + (OUT_P.H - IN_F.H));
-    Equation<175>(eq, V_DIFF + (OUT_P.V - IN_F.V));
-    Equation<176>(eq, SLIP_DIFF + (OUT_P.SLIP - IN_F.SLIP));
+    qv::stream::CutDifferences<qv::materialstream::Statement, 168>(eq, *this);
   }
 }

@@ -28,11 +28,8 @@ constexpr int GroupOf(int number) {
 // Statement Number: its group and its name "EQ_Eqn" and the number, a text
 // that lives as long as the program (the recorder keeps the pointer).
 template <int Number>
-struct Statement {
+struct Statement : NumberedStatement<Number, GroupOf(Number)> {
   static_assert(Number >= 1 && Number <= kStatements, "the stream's statements are 1 to 373");
-  static constexpr int number = Number;
-  static constexpr int group = GroupOf(Number);
-  static const char* Name() { return UnnamedEquation<Number>::text.data(); }
 };
 
 // One equation instance of statement Number.

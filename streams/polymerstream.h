@@ -335,5 +335,44 @@ class QV_API EQ_POLYMERSTREAM : public qv::Generated<EQ_POLYMERSTREAM, EQ_GENERI
   // The number of sample points: NPTSMWD while the distribution is on and
   // the stream carries polymer, else 0.
   long long SamplePointCount();
+
+ public:
+  void Equations(qv::EquationWalk& eq);
+
+ private:
+  // The equation list's stretches, in list order, under the file that holds
+  // each (streams/polymerstream_eq_*.cpp); a file's own further members are
+  // declared under its line.
+  // polymerstream_equations.cpp
+  void PolymerAttributes(qv::EquationWalk& eq);           // group 82's branches
+
+  // polymerstream_eq_connections.cpp
+  void SubModelConnections(qv::EquationWalk& eq);         // 1-69
+
+  // polymerstream_eq_outlet.cpp
+  void InletToOutlet(qv::EquationWalk& eq);               // 70-93
+  void OutletState(qv::EquationWalk& eq);                 // 94-101
+
+  // polymerstream_eq_feed.cpp
+  void SpecifiedFlowBlock(qv::EquationWalk& eq);          // 102-163
+
+  // polymerstream_eq_connected.cpp
+  void ConnectedInletBlock(qv::EquationWalk& eq);         // 164-175
+  void DistributionPoints(qv::EquationWalk& eq);          // 176-178
+
+  // polymerstream_eq_attributes.cpp
+  void CatalystAttributes(qv::EquationWalk& eq);          // 179-198
+  void PassThroughAttributes(qv::EquationWalk& eq);       // 199-205
+  void ZeroUnmatchedAttributes(qv::EquationWalk& eq);     // 206-213
+  void UnconnectedInletAttributes(qv::EquationWalk& eq);  // 214-262
+
+  // polymerstream_eq_derived.cpp
+  void DerivedAttributes(qv::EquationWalk& eq);           // 263-318
+
+  // polymerstream_eq_composite.cpp
+  void CompositeAttributes(qv::EquationWalk& eq);         // 319-404
+
+  // polymerstream_eq_moments.cpp
+  void MassMoments(qv::EquationWalk& eq);                 // 405-433
 };
 QV_REFERENCE_DECLARATIONS(EQ_POLYMERSTREAM)

@@ -12,15 +12,19 @@
 #include "host/checks.h"
 #include "runtime/recorder.h"
 #include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/stream_equations.h"
 #include "tests/support/user_assign.h"
 
 namespace {
 
+using streamtest::At;
 using streamtest::Driven;
+using streamtest::ExpectSoundPasses;
 using streamtest::Given;
 using streamtest::kABC;
 using streamtest::Names;
 using streamtest::Recorded;
+using streamtest::Seen;
 
 // Statement, block member = stream or port member, and the set the block's
 // component list is intersected with for the loop over c ("" for none).
@@ -183,20 +187,6 @@ std::string BlockOf(const Tie& tie) {
   return left.substr(0, left.find("(1)"));
 }
 
-std::string At(std::string member, const std::string& c) {
-  const size_t k = member.find("(c)");
-  if (k != std::string::npos) member.replace(k, 3, "(\"" + c + "\")");
-  return member;
-}
-
-// "EQ_EqnN gG nzK [tokens]" for each recorded equation.
-Names Seen(const std::vector<Recorded>& equations) {
-  Names out;
-  for (const Recorded& e : equations)
-    out.push_back(e.name + " g" + std::to_string(e.group) + " nz" + std::to_string(e.nonZeros) + " " + e.Tokens());
-  return out;
-}
-
 // What the table gives for `block` when every loop set holds `components`:
 // each instance in its own statement's group, with two non-zeros.
 Names Expected(const std::string& block, const Names& components) {
@@ -212,14 +202,6 @@ Names Expected(const std::string& block, const Names& components) {
       out.push_back(head + "[op:20 var:" + At(tie.left, c) + " var:" + At(tie.right, c) + "]");
   }
   return out;
-}
-
-// Both passes agree with each other and with what the stream counted.
-void ExpectSoundPasses(const Driven& run) {
-  EXPECT_EQ(host::PassProblems(run.session), Names{});
-  std::set<int> indices;  // a run-time condition's branches share theirs
-  for (const Recorded& e : run.Equations()) indices.insert(e.index);
-  EXPECT_EQ(run.stream->m_localEqnCount, static_cast<int>(indices.size()));
 }
 
 const std::vector<std::pair<std::string, Names>> kChemistry = {{"TRUE-COMP", {"Yes"}}, {"CHEMISTRY", {"C1"}}};
@@ -360,9 +342,7 @@ TEST(MaterialStreamConnections, GroupsFollowTheRuntimesLastGroup) {
   ASSERT_GE(status.counting, 0);
   EXPECT_EQ(status.expressions, status.counting);
   EXPECT_EQ(run.stream->m_groupBase, 100);
-  std::vector<int> opened;
-  for (const zrk::CountRecord& c : run.session.recorder().counts)
-    if (c.container == run.stream && c.op == zrk::CountOp::GroupLimits) opened.push_back(c.value);
+  const std::vector<int> opened = streamtest::OpenedGroups(run);
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.front(), 140);
   EXPECT_TRUE(std::none_of(opened.begin(), opened.end(), [](int g) { return g > 100 && g < 140; }));

@@ -12,10 +12,13 @@
 #include "host/checks.h"
 #include "runtime/evaluator.h"
 #include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/stream_equations.h"
 
 namespace {
 
+using streamtest::CallNonZeros;
 using streamtest::Driven;
+using streamtest::Expect;
 using streamtest::Given;
 using streamtest::kABC;
 using streamtest::Names;
@@ -29,26 +32,6 @@ Values With(Values values, const Values& more) {
   values.insert(values.end(), more.begin(), more.end());
   return values;
 }
-
-// The names of statements written as numbers: n, n x k (a loop over k
-// components), a call's equations "n[1]" or "n[1_1]" to "n[1_k]".
-struct Expect {
-  Names names;
-  Expect& operator()(int first, int last = 0) {
-    for (int n = first; n <= (last == 0 ? first : last); ++n) names.push_back("EQ_Eqn" + std::to_string(n));
-    return *this;
-  }
-  Expect& times(int n, int k) {
-    for (int i = 0; i < k; ++i) (*this)(n);
-    return *this;
-  }
-  Expect& call(int n, int outputs = 0) {
-    const std::string name = "EQ_Eqn" + std::to_string(n);
-    if (outputs == 0) names.push_back(name + "[1]");
-    for (int i = 1; i <= outputs; ++i) names.push_back(name + "[1_" + std::to_string(i) + "]");
-    return *this;
-  }
-};
 
 // The feed's statements from 188 on with the flow and mixture statements
 // given.
@@ -312,23 +295,8 @@ TEST_P(StreamCalls, PassTheirArgumentsIdAndFlag) {
   const CallCase& c = GetParam();
   Driven run(c.given);
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
-  const host::Report report = run.report();
-  int found = 0;
-  for (const host::Report::ProcedureCall& call : report.procedureCalls) {
-    if (call.label != c.label) continue;
-    ++found;
-    EXPECT_EQ(call.cls, c.cls);
-    EXPECT_EQ(call.callId, c.callId);
-    EXPECT_EQ(call.flag, c.flag);
-    EXPECT_EQ(call.mode, 0);
-    EXPECT_EQ(call.group - report.containers[0].groupBase, 144);
-    Names inputs, outputs;
-    for (const auto& a : call.arguments)
-      for (const std::string& e : a.elements) (a.direction == "in" ? inputs : outputs).push_back(e);
-    EXPECT_EQ(inputs, c.inputs);
-    EXPECT_EQ(outputs, c.outputs);
-  }
-  EXPECT_EQ(found, 1);
+  streamtest::ExpectCall(run.report(), run.stream->m_groupBase, c.label, c.cls, 144, c.callId, c.flag, c.inputs,
+                         c.outputs);
 }
 
 const Names kZIn = {"IN_F.Z(\"A\")", "IN_F.Z(\"B\")", "IN_F.Z(\"C\")"};
@@ -353,17 +321,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ZN(\"A\")", "ZN(\"B\")", "ZN(\"C\")"}, {"MW"}},
         CallCase{"205", {kABC, {}, {}, kChemistry, true}, "EQ_Eqn205", "EQProc_PMOLWEIGHT", 91033560, 0,
                  {"ZR_N(\"A\")", "ZR_N(\"B\")", "ZR_N(\"C\")"}, {"MW_A"}}));
-
-// The non-zeros the stream's calls add to its total: output elements times
-// (real input elements + 1).
-int CallNonZeros(Driven& run) {
-  run.stream->m_nonZeroCount = 0;
-  run.Passes();
-  int written = 0;
-  for (const zrk::CountRecord& c : run.session.recorder().counts)
-    if (c.container == run.stream && c.op == zrk::CountOp::NonZero) ++written;
-  return run.stream->m_nonZeroCount - written;
-}
 
 TEST(MaterialStreamCalls, NonZerosOfEachConfiguration) {
   struct Case {
