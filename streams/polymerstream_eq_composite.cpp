@@ -100,6 +100,16 @@ struct Composite {
     return SIGMA(segments, [&](const char* t) -> Ex { return term(t); });
   }
 
+  // Statement N: the stream's attribute flow per unit of polymer mass flow
+  // against the inlet's value, in all or per segment.
+  template <int N>
+  void FromInlet(EQ_VarParam& flow, const char* attribute) {
+    Equation<N>(eq, PerPolymer(flow, attribute) - s.IN_F.POLSCALAR(attribute));
+  }
+  template <int N, class Array>
+  void FromInletPerSegment(Array& flow, const char* attribute) {
+    PerSegment<N>([&](const char* t) { return PerPolymer(flow(t), attribute) - s.IN_F.POLSEG(t, attribute); });
+  }
   // Statement N per site: the stream's per-site flow per unit of `rate`
   // against the inlet's per-site value.
   template <int N, class Array, class Port>
@@ -113,7 +123,9 @@ struct Composite {
   // Statement N per segment and site, the segment outer.
   template <int N, class Term>
   void PerPair(Term term) {
-    eq.forEach(segments, [&](const char* t) { eq.forEach(sites, [&](EQ_IntegerSetIter& k) { Equation<N>(eq, term(t, *k)); }); });
+    eq.forEach(segments, [&](const char* t) {
+      eq.forEach(sites, [&](EQ_IntegerSetIter& k) { Equation<N>(eq, term(t, *k)); });
+    });
   }
   template <int N, class Term>
   void PerSite(Term term) {
@@ -127,6 +139,16 @@ struct Composite {
   void SiteFree();
   void SiteTotals();
   void SiteMoments();
+  // Statements N to N + 2: a per-site flow from the inlet, its total, and
+  // the composite share of it in the segments (per thousand for branching).
+  template <int N, class Array>
+  void SiteShare(Array& flow, EQ_VarParam& total, EQ_VarParam& share, const char* attribute, bool perThousand) {
+    if (!Holds(s.SITEATTS, attribute)) return;
+    FromInletPerSite<N>(flow, attribute);
+    Equation<N + 1>(eq, total - SumOverSites(flow));
+    const Ex amount = perThousand ? 1000.0 * SiteSum(attribute) : SiteSum(attribute);
+    Equation<N + 2>(eq, share - PortRatio(amount, PairSum("SSFLOW"), attribute, "SSFLOW"));
+  }
   template <int First, bool Live>
   void Family(const SiteFamily& f);
   void CatalystSites();
@@ -141,43 +163,37 @@ struct Composite {
   }
 };
 
-// Statement N: a scalar attribute flow against the inlet's value.
-#define QV_SCALAR_FROM_INLET(N, FLOW, ATTRIBUTE) \
-  Equation<N>(eq, PerPolymer(s.FLOW, ATTRIBUTE) - s.IN_F.POLSCALAR(ATTRIBUTE))
-
 // Statements 320 to 339: a stream without sites.
 void Composite::SiteFree() {
-  QV_SCALAR_FROM_INLET(320, ZMOM, "ZMOM");
-  PerSegment<321>([&](const char* t) { return PerPolymer(s.SFLOW(t), "SFLOW") - s.IN_F.POLSEG(t, "SFLOW"); });
+  FromInlet<320>(s.ZMOM, "ZMOM");
+  FromInletPerSegment<321>(s.SFLOW, "SFLOW");
   Equation<322>(eq, s.FMOM - SumOverSegments([&](const char* t) -> Ex { return s.SFLOW(t); }));
   Equation<323>(eq, Average(s.MWN, s.MWSEG, s.DPN));
   if (Holds(s.ATTS, "SMOM")) {
-    QV_SCALAR_FROM_INLET(324, SMOM, "SMOM");
+    FromInlet<324>(s.SMOM, "SMOM");
     Equation<325>(eq, Dispersity(s.PDI, s.DPN, s.DPW));
     Equation<326>(eq, Average(s.MWW, s.MWSEG, s.DPW));
   }
   if (Holds(s.ATTS, "TMOM")) {
-    QV_SCALAR_FROM_INLET(327, TMOM, "TMOM");
+    FromInlet<327>(s.TMOM, "TMOM");
     Equation<328>(eq, Average(s.MWZ, s.MWSEG, s.DPZ));
   }
-  if (Holds(s.ATTS, "LCB")) QV_SCALAR_FROM_INLET(329, LCB, "LCB");
-  if (Holds(s.ATTS, "SCB")) QV_SCALAR_FROM_INLET(330, SCB, "SCB");
+  if (Holds(s.ATTS, "LCB")) FromInlet<329>(s.LCB, "LCB");
+  if (Holds(s.ATTS, "SCB")) FromInlet<330>(s.SCB, "SCB");
   if (Holds(s.ATTS, "LSMOM")) {
-    QV_SCALAR_FROM_INLET(331, LSMOM, "LSMOM");
+    FromInlet<331>(s.LSMOM, "LSMOM");
     Equation<332>(eq, Average(s.LMWW, s.LMWSEG, s.LDPW));
     Equation<333>(eq, Dispersity(s.LPDI, s.LDPN, s.LDPW));
   }
   if (Holds(s.SEGATTS, "LEFLOW") && Holds(s.SEGATTS, "LSFLOW")) {
     Equation<334>(eq, s.LMWSEG - SumOverSegments([&](const char* t) { return s.LSFRAC(t) * s.MWSEGS(t); }));
-    PerSegment<335>([&](const char* t) { return PerPolymer(s.LEFLOW(t), "LEFLOW") - s.IN_F.POLSEG(t, "LEFLOW"); });
+    FromInletPerSegment<335>(s.LEFLOW, "LEFLOW");
     Equation<336>(eq, s.LZMOM - SumOverSegments([&](const char* t) -> Ex { return s.LEFLOW(t); }));
-    PerSegment<337>([&](const char* t) { return PerPolymer(s.LSFLOW(t), "LSFLOW") - s.IN_F.POLSEG(t, "LSFLOW"); });
+    FromInletPerSegment<337>(s.LSFLOW, "LSFLOW");
     Equation<338>(eq, s.LFMOM - SumOverSegments([&](const char* t) -> Ex { return s.LSFLOW(t); }));
     Equation<339>(eq, Average(s.LMWN, s.LMWSEG, s.LDPN));
   }
 }
-
-#undef QV_SCALAR_FROM_INLET
 
 // Statements 340 to 351: the catalyst mass flow and the composites as sums
 // over the sites.
@@ -193,7 +209,9 @@ void Composite::SiteTotals() {
   PerSegment<344>([&](const char* t) {
     return s.SFLOW(t) - SIGMA(sites, [&](EQ_IntegerSetIter& k) -> Ex { return s.SSFLOW(t, *k); });
   });
-  PerSite<345>([&](int k) { return s.SFMOM(k) - SumOverSegments([&](const char* t) -> Ex { return s.SSFLOW(t, k); }); });
+  PerSite<345>([&](int k) {
+    return s.SFMOM(k) - SumOverSegments([&](const char* t) -> Ex { return s.SSFLOW(t, k); });
+  });
   Equation<346>(eq, s.FMOM - SumOverSites(s.SFMOM));
   Equation<347>(eq, s.MWSEG - SumOverSegments([&](const char* t) { return s.MWSEGS(t) * s.SFRAC(t); }));
   Equation<348>(eq, (0.001 * s.DPN) - PortRatio(0.001 * PairSum("SSFLOW"), SiteSum("SZMOM"), "SSFLOW", "SZMOM"));
@@ -224,24 +242,11 @@ void Composite::SiteMoments() {
     Equation<362>(eq, (0.001 * s.DPZ) - PortRatio(0.001 * SiteSum("STMOM"), SiteSum("SSMOM"), "STMOM", "SSMOM"));
     Equation<363>(eq, Average(s.MWZ, s.MWSEG, s.DPZ));
   }
-  // Branching per thousand segments and the atactic fraction: the per-site
-  // flow, its total and the composite ratio to the segments.
-  if (Holds(s.SITEATTS, "SLCB")) {
-    FromInletPerSite<364>(s.SLCB, "SLCB");
-    Equation<365>(eq, s.LCB - SumOverSites(s.SLCB));
-    Equation<366>(eq, s.FLCB - PortRatio(1000.0 * SiteSum("SLCB"), PairSum("SSFLOW"), "SLCB", "SSFLOW"));
-  }
-  if (Holds(s.SITEATTS, "SSCB")) {
-    FromInletPerSite<367>(s.SSCB, "SSCB");
-    Equation<368>(eq, s.SCB - SumOverSites(s.SSCB));
-    Equation<369>(eq, s.FSCB - PortRatio(1000.0 * SiteSum("SSCB"), PairSum("SSFLOW"), "SSCB", "SSFLOW"));
-  }
-  if (Holds(s.SITEATTS, "SATFLOW")) {
-    FromInletPerSite<370>(s.SATFLOW, "SATFLOW");
-    Equation<371>(eq, s.ATFLOW - SumOverSites(s.SATFLOW));
-    Equation<372>(eq, s.ATFRAC - PortRatio(SiteSum("SATFLOW"), PairSum("SSFLOW"), "SATFLOW", "SSFLOW"));
-  }
+  SiteShare<364>(s.SLCB, s.LCB, s.FLCB, "SLCB", true);
+  SiteShare<367>(s.SSCB, s.SCB, s.FSCB, "SSCB", true);
+  SiteShare<370>(s.SATFLOW, s.ATFLOW, s.ATFRAC, "SATFLOW", false);
 }
+
 
 // Statements First on: block A (the second moment, with the live family's
 // composite second moment) and block B (the segment flows).

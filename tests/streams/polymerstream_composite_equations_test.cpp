@@ -4,34 +4,21 @@
 // the catalyst site states. All of them belong to group 82.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "streams/polymerstream.h"
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/equation_cases.h"
 
 namespace {
 
+using streamtest::Expand;
+using streamtest::ExpectTokens;
 using streamtest::Given;
 using streamtest::Names;
 using streamtest::Recorded;
 using streamtest::Values;
 using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
-
-// "320x2 321" -> EQ_Eqn320 twice, then EQ_Eqn321.
-Names Expand(const std::string& compact) {
-  Names out;
-  std::istringstream in(compact);
-  std::string word;
-  while (in >> word) {
-    const size_t x = word.find('x');
-    const int times = x == std::string::npos ? 1 : std::atoi(word.c_str() + x + 1);
-    for (int k = 0; k < times; ++k) out.push_back("EQ_Eqn" + word.substr(0, x));
-  }
-  return out;
-}
 
 const Names kAB = {"A", "B"};
 
@@ -60,6 +47,8 @@ TEST(PolymerStreamCompositeEquations, WhichStatementsTheOptionsAndAttributesChoo
   const Names all = {"ZMOM", "SFLOW", "SMOM", "TMOM", "LCB", "SCB", "LSMOM", "LEFLOW", "LSFLOW"};
   Given noPolymer = Carrying({"ZMOM", "SFLOW"});
   noPolymer.options[0].second = {};
+  Given noCatalyst = Carrying({"SZMOM"}, "2");
+  noCatalyst.options[1].second = {};
   const std::vector<NamesCase> cases = {
       {"no sites, moment and segment flows", Carrying({"ZMOM", "SFLOW"}), "319x2 320 321x2 322 323"},
       {"no sites, every attribute", Carrying(all),
@@ -75,6 +64,8 @@ TEST(PolymerStreamCompositeEquations, WhichStatementsTheOptionsAndAttributesChoo
       {"no polymer in the stream", Carrying(all, "2", {}, {{"POLYMER_IN_STREAM", "no"}}), ""},
       {"two sites, site moment and segment flows", Carrying({"SZMOM", "SSFLOW"}, "2"),
        "319x2 340 341x2 342 343x4 344x2 345x2 346 347 348 349 350x2 351x2"},
+      {"two sites, no catalyst component", noCatalyst,
+       "319x2 341x2 342 343x4 344x2 345x2 346 347 348 349 350x2 351x2"},
       {"two sites, the five site attribute blocks",
        Carrying({"SSMOM", "STMOM", "SLCB", "SSCB", "SATFLOW"}, "2"),
        "319x2 340 341x2 342 343x4 344x2 345x2 346 347 348 349 350x2 351x2 "
@@ -126,7 +117,8 @@ TEST(PolymerStreamCompositeEquations, WithoutSegmentsTheSumsAreEmptyLists) {
   Polymer withSites(sited);
   ASSERT_TRUE(withSites.ok) << testing::PrintToString(withSites.errors());
   EXPECT_EQ(withSites.Named(319, 404),
-            Expand("319x2 340 341 342 345 346 347 348 349 351 352 353 354 355 356 357 358 364 365 366 386 389 390 391"));
+            Expand("319x2 340 341 342 345 346 347 348 349 351 352 353 354 355 356 357 358 364 365 366 "
+                   "386 389 390 391"));
   const std::vector<Recorded> e = withSites.Equations(345, 345);
   ASSERT_EQ(e.size(), 1u);
   EXPECT_EQ(e[0].Tokens(), "[op:20 var:SFMOM(1) op:44 op:0]");
@@ -139,25 +131,6 @@ TEST(PolymerStreamCompositeEquations, WithoutSegmentsTheSumsAreEmptyLists) {
 }
 
 // ------------------------------------------------------------------ tokens
-
-struct TokenCase {
-  int statement;
-  Names tokens;  // of each instance, in order
-  int nonZeros;  // of each instance
-};
-
-void ExpectTokens(const Polymer& run, const std::vector<TokenCase>& cases, const std::string& what) {
-  for (const TokenCase& c : cases) {
-    const std::vector<Recorded> emitted = run.Equations(c.statement, c.statement);
-    Names tokens;
-    for (const Recorded& e : emitted) {
-      tokens.push_back(e.Tokens());
-      EXPECT_EQ(e.nonZeros, c.nonZeros) << what << " " << e.name;
-      EXPECT_EQ(e.callId, 0) << what << " " << e.name;
-    }
-    EXPECT_EQ(tokens, c.tokens) << what << " EQ_Eqn" << c.statement;
-  }
-}
 
 TEST(PolymerStreamCompositeEquations, TokensWithoutSites) {
   Polymer run(Carrying({"ZMOM", "SFLOW", "SMOM", "LSMOM", "LEFLOW", "LSFLOW"}));

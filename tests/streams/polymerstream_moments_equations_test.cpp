@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "streams/polymerstream.h"
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/equation_cases.h"
 
 namespace {
 
+using streamtest::ExpectTokens;
 using streamtest::Given;
 using streamtest::Names;
 using streamtest::Recorded;
@@ -87,23 +88,6 @@ TEST(PolymerStreamMomentEquations, ABlockTakesTheSegmentsItHolds) {
   EXPECT_EQ(e[0].nonZeros, 2);
 }
 
-struct TokenCase {
-  int statement;
-  Names tokens;  // of each instance, in order
-  int nonZeros;  // of each instance
-};
-
-void ExpectTokens(const Polymer& run, const std::vector<TokenCase>& cases, const std::string& what) {
-  for (const TokenCase& c : cases) {
-    Names tokens;
-    for (const Recorded& e : run.Equations(c.statement, c.statement)) {
-      tokens.push_back(e.Tokens());
-      EXPECT_EQ(e.nonZeros, c.nonZeros) << what << " " << e.name;
-    }
-    EXPECT_EQ(tokens, c.tokens) << what << " EQ_Eqn" << c.statement;
-  }
-}
-
 TEST(PolymerStreamMomentEquations, Tokens) {
   Polymer free(Carrying(kSensor));
   ASSERT_TRUE(free.ok) << testing::PrintToString(free.errors());
@@ -152,9 +136,11 @@ TEST(PolymerStreamMomentEquations, Tokens) {
                      "var:IN_F.POLSITE(2, \"SZMOM\") op:0 var:POLSCALES(\"SZMOM\")]"},
                     4},
                    {431,
-                    {"[op:20 var:SFLOWC(\"S1\") op:21 real:1000.0 op:21 op:44 var:IN_F.POLSITESEG(\"S1\", 1, \"SSFLOW\") "
+                    {"[op:20 var:SFLOWC(\"S1\") op:21 real:1000.0 op:21 op:44 "
+                     "var:IN_F.POLSITESEG(\"S1\", 1, \"SSFLOW\") "
                      "var:IN_F.POLSITESEG(\"S1\", 2, \"SSFLOW\") op:0 var:POLSCALES(\"SSFLOW\")]",
-                     "[op:20 var:SFLOWC(\"S2\") op:21 real:1000.0 op:21 op:44 var:IN_F.POLSITESEG(\"S2\", 1, \"SSFLOW\") "
+                     "[op:20 var:SFLOWC(\"S2\") op:21 real:1000.0 op:21 op:44 "
+                     "var:IN_F.POLSITESEG(\"S2\", 1, \"SSFLOW\") "
                      "var:IN_F.POLSITESEG(\"S2\", 2, \"SSFLOW\") op:0 var:POLSCALES(\"SSFLOW\")]"},
                     4},
                    {432,
