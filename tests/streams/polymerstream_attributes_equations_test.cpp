@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/checks.h"
 #include "runtime/procedure.h"
 #include "runtime/recorder.h"
 #include "streams/polymerstream.h"
@@ -381,6 +382,30 @@ TEST_P(AttributeStatements, ForTheStreamAndItsInlet) {
     EXPECT_EQ(of[static_cast<size_t>(i.nth)]->Tokens(), i.tokens);
     EXPECT_EQ(of[static_cast<size_t>(i.nth)]->nonZeros, i.nonZeros);
   }
+}
+
+// Both passes agree with each other and with the incidence they wrote, and
+// the residuals' derivatives with respect to the solver's unknowns with
+// their differences at the start values. (The attribute scales are
+// parameters, many far below the difference step: they are left out.)
+TEST_P(AttributeStatements, PassesAndDerivativesAgree) {
+  const Case& c = GetParam();
+  Polymer run(c.given);
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  for (const std::string& path : c.matched) ASSERT_TRUE(run.session.Match(path)) << path;
+  ASSERT_TRUE(run.Redrive()) << testing::PrintToString(run.errors());
+  EXPECT_EQ(host::PassProblems(run.session), Names{});
+  Names problems;
+  std::vector<host::JacobianRow> rows = host::JacobianRows(run.session, problems);
+  std::vector<EQ_VarParam*> unknowns;
+  for (host::JacobianRow& row : rows) {
+    std::erase_if(row.entries, [](const auto& entry) { return !entry.first->IsSolverVariable(); });
+    for (const auto& entry : row.entries) unknowns.push_back(entry.first);
+  }
+  EXPECT_FALSE(rows.empty());
+  const Names more = host::DerivativeProblems(rows, unknowns);
+  problems.insert(problems.end(), more.begin(), more.end());
+  EXPECT_EQ(problems, Names{});
 }
 
 INSTANTIATE_TEST_SUITE_P(PolymerStream, AttributeStatements, testing::ValuesIn(kCases));
