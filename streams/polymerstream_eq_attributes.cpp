@@ -53,6 +53,18 @@ void CatalystSiteFlows(qv::EquationWalk& eq, S& s) {
   }
 }
 
+// The catalyst attributes both ports carry, statement First for the scalar
+// ones and First + 1 per site: the outlet's equal the inlet's.
+template <int First>
+void CatalystPassThrough(qv::EquationWalk& eq, S& s) {
+  eq.forEach(Common(eq, s.OUT_P.CATATTS, s.IN_F.CATATTS),
+             [&](const char* a) { Equation<First>(eq, s.OUT_P.CATSCALAR(a) - s.IN_F.CATSCALAR(a)); });
+  eq.forEach(Common(eq, s.OUT_P.SITES, s.IN_F.SITES), [&](EQ_IntegerSetIter& k) {
+    eq.forEach(Common(eq, s.OUT_P.CATSITEATTS, s.IN_F.CATSITEATTS),
+               [&](const char* a) { Equation<First + 1>(eq, s.OUT_P.CATSITE(*k, a) - s.IN_F.CATSITE(*k, a)); });
+  });
+}
+
 // The catalyst's site flows per unit of catalyst mass flow, scaled.
 qv::Ex PerCatalyst(S& s, qv::Ex flow, const char* key) {
   return flow / s.POLSCALES(key) / (s.RATE_CAT + s.EPS);
@@ -65,12 +77,7 @@ qv::Ex PerCatalyst(S& s, qv::Ex flow, const char* key) {
 // or follow from the site fractions (free), and the derived attributes tie
 // the catalyst mass flow and site flows to them.
 void EQ_POLYMERSTREAM::CatalystAttributes(qv::EquationWalk& eq) {
-  eq.forEach(Common(eq, OUT_P.CATATTS, IN_F.CATATTS),
-             [&](const char* a) { Equation<179>(eq, OUT_P.CATSCALAR(a) - IN_F.CATSCALAR(a)); });
-  eq.forEach(Common(eq, OUT_P.SITES, IN_F.SITES), [&](EQ_IntegerSetIter& j) {
-    eq.forEach(Common(eq, OUT_P.CATSITEATTS, IN_F.CATSITEATTS),
-               [&](const char* a) { Equation<180>(eq, OUT_P.CATSITE(*j, a) - IN_F.CATSITE(*j, a)); });
-  });
+  CatalystPassThrough<179>(eq, *this);
   if (eq.read(IN_F.CONNECTED)) {
     eq.forEach(eq.read(CATATTS), [&](const char* a) {
       if (qv::LogicalNot(eq.read(IN_F.CATSCALAR(a).ISMATCHED))) Equation<181>(eq, IN_F.CATSCALAR(a));
@@ -122,12 +129,7 @@ void EQ_POLYMERSTREAM::PassThroughAttributes(qv::EquationWalk& eq) {
       });
     });
   });
-  eq.forEach(Common(eq, OUT_P.CATATTS, IN_F.CATATTS),
-             [&](const char* a) { Equation<203>(eq, OUT_P.CATSCALAR(a) - IN_F.CATSCALAR(a)); });
-  eq.forEach(Common(eq, OUT_P.SITES, IN_F.SITES), [&](EQ_IntegerSetIter& k) {
-    eq.forEach(Common(eq, OUT_P.CATSITEATTS, IN_F.CATSITEATTS),
-               [&](const char* a) { Equation<204>(eq, OUT_P.CATSITE(*k, a) - IN_F.CATSITE(*k, a)); });
-  });
+  CatalystPassThrough<203>(eq, *this);
   if (eq.is(DISTRIBUTION.LinkedParameter(), "On"))
     eq.forEach(Common(eq, OUT_P.RSET, IN_F.RSET), [&](EQ_IntegerSetIter& r) { Equation<205>(eq, OUT_P.W(*r) - IN_F.W(*r)); });
 }
