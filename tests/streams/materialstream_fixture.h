@@ -176,6 +176,18 @@ struct DrivenStream {
       if (c.op == zrk::CountOp::GroupLimits) counted.push_back({c.value, 0});
       if (c.op == zrk::CountOp::NonZero && !counted.empty()) ++counted.back().second;
     }
+    // A call without output elements opens its group in the counting pass
+    // and emits nothing in the expression pass, which describes it instead.
+    int silentCalls = 0;
+    for (const zrk::ProcedureCallRecord& c : r.procedureCalls)
+      if (c.container == stream && c.call == nullptr) ++silentCalls;
+    // Passes over the opening of such a call, which counted no operand.
+    auto skipSilentCall = [&](size_t& at) {
+      if (silentCalls == 0 || at >= counted.size() || counted[at].second != 0) return false;
+      ++at;
+      --silentCalls;
+      return true;
+    };
     std::vector<Recorded> out;
     size_t next = 0;
     for (size_t k = 0; k < r.equations.size(); ++k) {
@@ -191,6 +203,13 @@ struct DrivenStream {
       const bool isCall = e.procedure != nullptr;
       const bool opens = !isCall || calls.insert(e.procedure->ProcedureEquation()).second;
       if (isCall) rec.callId = e.procedure->CallId();
+      if (opens && !isCall) {
+        // An equation with operands never matches an opening without any.
+        const bool operands = std::any_of(rec.tokens.begin(), rec.tokens.end(), [](const std::string& t) {
+          return t.rfind("var:", 0) == 0 || t.rfind("der:", 0) == 0;
+        });
+        if (operands) skipSilentCall(next);
+      }
       if (opens) {
         EXPECT_LT(next, counted.size()) << rec.name << ": emitted but not counted";
         if (next < counted.size()) {
@@ -202,6 +221,8 @@ struct DrivenStream {
         rec.nonZeros = -1;
       }
       if (rec.number >= first && rec.number <= last) out.push_back(std::move(rec));
+    }
+    while (skipSilentCall(next)) {
     }
     EXPECT_EQ(next, counted.size()) << "counted equations the expression pass did not emit";
     return out;
