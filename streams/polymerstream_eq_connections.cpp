@@ -24,7 +24,7 @@ void Tie(S& s, qv::EquationWalk& eq, Array& block, EQ_INTEGERSET S::*set, const 
 }  // namespace
 
 void EQ_POLYMERSTREAM::SubModelConnections(qv::EquationWalk& eq) {
-#define QV_POLYMERSTREAM_TIE(N, BLOCK, LEFT, SIDE, RIGHT, LOOP)                               \
+#define QV_POLYMERSTREAM_TIE(N, BLOCK, LEFT, SIDE, RIGHT, LOOP)                                \
   Tie<N>(*this, eq, BLOCK, &S::EQ_##BLOCK##_SET1, QV_TIE_OVER_##LOOP, QV_TIE_LEFT(LEFT, LOOP), \
          QV_TIE_RIGHT(SIDE, RIGHT, LOOP));
 #include "streams/polymerstream_connections.def"
