@@ -71,3 +71,4 @@
 #include "equilibrium/props_lle_ext.h"
 #include "sensors/strmsensor.h"
 #include "streams/materialstream.h"
+#include "streams/polymerstream.h"
