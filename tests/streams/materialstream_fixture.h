@@ -174,7 +174,9 @@ struct DrivenStream {
     for (const zrk::CountRecord& c : r.counts) {
       if (c.container != stream) continue;
       if (c.op == zrk::CountOp::GroupLimits) counted.push_back({c.value, 0});
-      if (c.op == zrk::CountOp::NonZero && !counted.empty()) ++counted.back().second;
+      // A set element used as an operand counts as any other operand.
+      const bool nonZero = c.op == zrk::CountOp::NonZero || c.op == zrk::CountOp::NonZeroIter;
+      if (nonZero && !counted.empty()) ++counted.back().second;
     }
     std::vector<Recorded> out;
     size_t next = 0;
