@@ -18,28 +18,18 @@
 namespace {
 
 using streamtest::Driven;
+using streamtest::Expand;
+using streamtest::ExpectSoundPasses;
 using streamtest::Given;
 using streamtest::kABC;
 using streamtest::Names;
+using streamtest::Plus;
 using streamtest::Recorded;
 using streamtest::Values;
 
 const Names kAB = {"A", "B"};
 const Names kYes = {"Yes"};
 const Names kC1 = {"C1"};
-
-// "250x3 304" -> EQ_Eqn250 three times, then EQ_Eqn304.
-Names Expand(const std::string& compact) {
-  Names out;
-  std::istringstream in(compact);
-  std::string word;
-  while (in >> word) {
-    const size_t x = word.find('x');
-    const int times = x == std::string::npos ? 1 : std::atoi(word.c_str() + x + 1);
-    for (int k = 0; k < times; ++k) out.push_back("EQ_Eqn" + word.substr(0, x));
-  }
-  return out;
-}
 
 // A stream whose flash works on true components: the flowsheet's
 // chemistry named by the list's options.
@@ -48,11 +38,6 @@ Given WithChemistry(Given g) {
   g.options.push_back({"TRUE-COMP", kYes});
   g.options.push_back({"CHEMISTRY", kC1});
   return g;
-}
-
-Values Plus(Values a, const Values& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 const Values kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
@@ -70,11 +55,6 @@ Names Conditions(const Driven& run) {
   for (const zrk::ConditionRecord& c : run.session.recorder().conditions)
     if (InStretch(c, run)) out.push_back(c.name);
   return out;
-}
-
-void ExpectSoundPasses(const Driven& run, const std::string& what) {
-  EXPECT_TRUE(run.ok) << what << testing::PrintToString(run.errors());
-  EXPECT_EQ(host::PassProblems(run.session), Names{}) << what;
 }
 
 // --------------------------------------------------------------- which ones

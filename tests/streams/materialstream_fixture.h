@@ -14,10 +14,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "host/checks.h"
 #include "host/driver.h"
 #include "host/render.h"
 #include "host/report.h"
@@ -286,6 +288,33 @@ inline Given Solids(const char* streamClass, Values more = {}, Names connects = 
     g.lists.push_back({std::string(holder) + "CISOLIDS", {"SAND"}});
   }
   return g;
+}
+
+// "250x3 304" -> EQ_Eqn250 three times, then EQ_Eqn304: the names of a
+// stretch's instances, compactly.
+inline Names Expand(const std::string& compact) {
+  Names out;
+  std::istringstream in(compact);
+  std::string word;
+  while (in >> word) {
+    const size_t x = word.find('x');
+    const int times = x == std::string::npos ? 1 : std::atoi(word.c_str() + x + 1);
+    for (int k = 0; k < times; ++k) out.push_back("EQ_Eqn" + word.substr(0, x));
+  }
+  return out;
+}
+
+// The values of a, then those of b.
+inline Values Plus(Values a, const Values& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The stream was driven without error and both passes hold together.
+template <class Run>
+void ExpectSoundPasses(const Run& run, const std::string& what) {
+  EXPECT_TRUE(run.ok) << what << testing::PrintToString(run.errors());
+  EXPECT_EQ(host::PassProblems(run.session), Names{}) << what;
 }
 
 }  // namespace streamtest

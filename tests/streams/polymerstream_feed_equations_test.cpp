@@ -4,18 +4,18 @@
 // distribution points (group 81).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "host/checks.h"
 #include "streams/polymerstream.h"
 #include "tests/streams/materialstream_fixture.h"
 
 namespace {
 
+using streamtest::Expand;
+using streamtest::ExpectSoundPasses;
 using streamtest::Given;
+using streamtest::Plus;
 using streamtest::kABC;
 using streamtest::Names;
 using streamtest::Recorded;
@@ -24,30 +24,7 @@ using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
 
 const Names kAB = {"A", "B"};
 
-// "118x3 160" -> EQ_Eqn118 three times, then EQ_Eqn160.
-Names Expand(const std::string& compact) {
-  Names out;
-  std::istringstream in(compact);
-  std::string word;
-  while (in >> word) {
-    const size_t x = word.find('x');
-    const int times = x == std::string::npos ? 1 : std::atoi(word.c_str() + x + 1);
-    for (int k = 0; k < times; ++k) out.push_back("EQ_Eqn" + word.substr(0, x));
-  }
-  return out;
-}
-
-Values Plus(Values a, const Values& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 const Values kAssays = {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,B,C,X1"}, {"ASSAYNAMES", "X1"}};
-
-void ExpectSoundPasses(const Polymer& run, const std::string& what) {
-  EXPECT_TRUE(run.ok) << what << testing::PrintToString(run.errors());
-  EXPECT_EQ(host::PassProblems(run.session), Names{}) << what;
-}
 
 // The group of every instance of statements first to last.
 void ExpectGroup(const Polymer& run, int first, int last, int group, const std::string& what) {
