@@ -215,6 +215,8 @@ TEST(PolymerStreamFeedEquations, TokensOfTwoComponents) {
        {"[op:20 var:FVLSTD op:21 var:F op:44 op:21 var:ZN(\"A\") var:VLSTDC(\"A\") op:21 var:ZN(\"B\") "
         "var:VLSTDC(\"B\") op:0]"},
        {"6"}},
+      // No component: the list closes at once.
+      {"116, no component", {{}, {{"FLOWBASIS", "StdVol"}}}, 116, {"[op:20 var:FVLSTD op:21 var:F op:44 op:0]"}, {"2"}},
       {"117", {kAB, {{"FLOWBASIS", "Volume"}}}, 117, {"[op:20 op:21 var:FV var:RHO var:F]"}, {"3"}},
       {"118", {kAB}, 118,
        {"[op:20 op:21 var:ZMN(\"A\") var:MW op:21 var:ZN(\"A\") var:MWC(\"A\")]",
