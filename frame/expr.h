@@ -197,6 +197,35 @@ Ex ListOver(EOp code, const SUValue& set, Term term) {
 }
 template <class Term>
 Ex SIGMA(const SUValue& set, Term term) { return ListOver(EOp::Sigma, set, term); }
+// One list over the pairs of two sets, the first set outermost; the inner
+// set is read afresh for every element of the outer one. The term takes the
+// two elements as ListOver's term takes one:
+//   SIGMA(SEGMENTS, SITES, [&](const char* s, EQ_IntegerSetIter& t) -> qv::Ex { ... })
+template <class Term>
+Ex SIGMA(const SUValue& outer, const SUValue& inner, Term term) {
+  HeapVector<int> children;
+  auto eachOf = [](const SUValue& set, auto body) {
+    using Body = decltype(body);
+    if constexpr (std::is_invocable_v<Body, const char*>) {
+      for (EQ_StringSetIter s(set); s.More(); s.Next()) body(*s);
+    } else {
+      for (EQ_IntegerSetIter i(set); i.More(); i.Next()) body(i);
+    }
+  };
+  auto pairs = [&](auto& a) {
+    auto add = [&](auto& b) { children.push_back(Arena::Current().Use(Ex(term(a, b)))); };
+    if constexpr (std::is_invocable_v<Term, decltype(a), const char*>)
+      eachOf(inner, [&](const char* b) { add(b); });
+    else
+      eachOf(inner, [&](EQ_IntegerSetIter& b) { add(b); });
+  };
+  if constexpr (std::is_invocable_v<Term, const char*, const char*> ||
+                std::is_invocable_v<Term, const char*, EQ_IntegerSetIter&>)
+    eachOf(outer, [&](const char* a) { pairs(a); });
+  else
+    eachOf(outer, [&](EQ_IntegerSetIter& a) { pairs(a); });
+  return Ex::FromNode(Arena::Current().AddList(EOp::Sigma, children));
+}
 template <class Term>
 Ex PRODUCT(const SUValue& set, Term term) { return ListOver(EOp::Product, set, term); }
 template <class Term>

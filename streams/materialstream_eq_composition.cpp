@@ -209,19 +209,6 @@ void EQ_MATERIALSTREAM::Concentrations(qv::EquationWalk& eq) {
       eq.forEach(feedComps, [&](const char* i) { Equation<303>(eq, ZR(i) - ZN(i)); });
   }
 
-  if (qv::ElementInSet(eq.read(VALIDPHASES), EQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"").Set())) {
-    // VFMR = VFR * MWV over the inlet's molar weight, the weights summed
-    // over the components both the stream and the inlet list.
-    auto inletWeight = [&](const char* j) -> Ex { return MWC(j) * IN_F.Z(j); };
-    Equation<304>(eq, VFMR * SIGMA(comps * sets.inlet, inletWeight) - VFR * MWV * Sum(sets.inlet, IN_F.Z));
-  }
-
-  if (eq.read(IN_F.CONNECTED)) {
-    if (eq.read(IN_F.SLIP.ISMATCHED))
-      Equation<305>(eq, OUT_P.SLIP - IN_F.SLIP);
-    else
-      Equation<306>(eq, -1.0 + OUT_P.SLIP);
-  } else {
-    Equation<307>(eq, -1.0 + OUT_P.SLIP);
-  }
+  qv::stream::VapourMassFraction<Statement, 304>(eq, *this, sets);
+  qv::stream::OutletSlip<Statement, 305>(eq, *this);
 }

@@ -24,15 +24,7 @@ void EQ_MATERIALSTREAM::ConnectedInletFlows(qv::EquationWalk& eq) {
   }
   if (eq.is(PASSTHROUGH, "Cut")) return;
 
-  eq.forEach(comps, [&](const char* i) { Equation<311>(eq, FCN(i) - F * ZN(i)); });
-  eq.forEach(comps, [&](const char* i) {
-    auto weight = [&](const char* j) -> Ex { return ZN(j) * MWC(j); };
-    Equation<312>(eq, ZMN(i) * SIGMA(comps, weight) - ZN(i) * MWC(i));
-  });
-  eq.forEach(comps, [&](const char* i) { Equation<313>(eq, FMCN(i) - FCN(i) * MWC(i)); });
-  Equation<314>(eq, FM - Sum(comps, FMCN));
-  Equation<315>(eq, F - FV * RHO);
-  Equation<316>(eq, 1.0 - IN_F.V * RHO);
+  qv::stream::ConnectedFlows<Statement, 311>(eq, *this, sets);
 
   // A given or connected total follows the inlet's AV while it flows
   // forward and the outlet's AVREV while it flows back.

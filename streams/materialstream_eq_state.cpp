@@ -3,6 +3,7 @@
 #include "streams/materialstream_calls.h"
 #include "streams/materialstream_statements.h"
 #include "streams/materialstream_walk.h"
+#include "streams/stream_feed_equations.h"
 
 using qv::materialstream::ArrayOver;
 using qv::materialstream::Call;
@@ -152,12 +153,7 @@ void EQ_MATERIALSTREAM::FlowBases(qv::EquationWalk& eq) {
 // use, and the mass fractions.
 void EQ_MATERIALSTREAM::MixtureRelations(qv::EquationWalk& eq) {
   const auto components = [&] { return eq.read(ComponentList()); };
-  if (eq.is(VALIDPHASES, "Liquid-FreeWater"))
-    Equation<237>(eq, 1 - RHO * (LF1 / RHOL1 + (1 - LF1) / RHOL2));
-  else if (eq.is(VALIDPHASES, "Vapor-Liquid"))
-    Equation<238>(eq, 1 - RHO * (VF / RHOV + (1 - VF) / RHOL));
-  else if (eq.is(VALIDPHASES, "Vapor-Liquid-FreeWater") || eq.is(VALIDPHASES, "Vapor-Liquid-Liquid"))
-    Equation<239>(eq, 1 - RHO * (VF / RHOV + LF1 / RHOL1 + (1 - VF - LF1) / RHOL2));
+  qv::stream::MixtureDensity<qv::materialstream::Statement, 237>(eq, *this);
   Equation<240>(eq, 1.0 - IN_F.V * RHO);
   Equation<241>(eq, F - FV * RHO);
   Equation<242>(eq, FM - F * MW);

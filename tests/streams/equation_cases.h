@@ -1,31 +1,16 @@
-// Tables of expected equations for the streams' equation-list tests: the
-// statement names in a compact form, and each statement's instances with
-// their tokens and non-zeros.
+// Tables of expected equations for the streams' equation-list tests: each
+// statement's instances with their tokens and non-zeros (the statement
+// names in compact form are the fixture's Expand).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/streams/materialstream_fixture.h"
 
 namespace streamtest {
-
-// "250x3 304" -> EQ_Eqn250 three times, then EQ_Eqn304.
-inline Names Expand(const std::string& compact) {
-  Names out;
-  std::istringstream in(compact);
-  std::string word;
-  while (in >> word) {
-    const size_t x = word.find('x');
-    const int times = x == std::string::npos ? 1 : std::atoi(word.c_str() + x + 1);
-    for (int k = 0; k < times; ++k) out.push_back("EQ_Eqn" + word.substr(0, x));
-  }
-  return out;
-}
 
 // The instances of one explicit equation statement: their tokens in order,
 // and the non-zeros each one counts.

@@ -18,9 +18,11 @@ namespace {
 
 using streamtest::Driven;
 using streamtest::Expand;
+using streamtest::ExpectSoundPasses;
 using streamtest::Given;
 using streamtest::kABC;
 using streamtest::Names;
+using streamtest::Plus;
 using streamtest::Recorded;
 using streamtest::Values;
 
@@ -35,11 +37,6 @@ Given WithChemistry(Given g) {
   g.options.push_back({"TRUE-COMP", kYes});
   g.options.push_back({"CHEMISTRY", kC1});
   return g;
-}
-
-Values Plus(Values a, const Values& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 const Values kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
@@ -57,11 +54,6 @@ Names Conditions(const Driven& run) {
   for (const zrk::ConditionRecord& c : run.session.recorder().conditions)
     if (InStretch(c, run)) out.push_back(c.name);
   return out;
-}
-
-void ExpectSoundPasses(const Driven& run, const std::string& what) {
-  EXPECT_TRUE(run.ok) << what << testing::PrintToString(run.errors());
-  EXPECT_EQ(host::PassProblems(run.session), Names{}) << what;
 }
 
 // --------------------------------------------------------------- which ones

@@ -14,10 +14,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "host/checks.h"
 #include "host/driver.h"
 #include "host/render.h"
 #include "host/report.h"
@@ -174,7 +176,9 @@ struct DrivenStream {
     for (const zrk::CountRecord& c : r.counts) {
       if (c.container != stream) continue;
       if (c.op == zrk::CountOp::GroupLimits) counted.push_back({c.value, 0});
-      if (c.op == zrk::CountOp::NonZero && !counted.empty()) ++counted.back().second;
+      // A set element used as an operand counts as any other operand.
+      const bool nonZero = c.op == zrk::CountOp::NonZero || c.op == zrk::CountOp::NonZeroIter;
+      if (nonZero && !counted.empty()) ++counted.back().second;
     }
     // A call without output elements opens its group in the counting pass
     // and emits nothing in the expression pass, which describes it instead.
@@ -187,6 +191,12 @@ struct DrivenStream {
       ++at;
       --silentCalls;
       return true;
+    };
+    // Whether the opening at `at` is a silent call's rather than that of the
+    // emitted equation in `group`: it lies in another group, or counted no
+    // operand where the equation has some.
+    auto silentBefore = [&](size_t at, int group, bool operands) {
+      return at < counted.size() && (counted[at].first != group || operands);
     };
     std::vector<Recorded> out;
     size_t next = 0;
@@ -203,12 +213,13 @@ struct DrivenStream {
       const bool isCall = e.procedure != nullptr;
       const bool opens = !isCall || calls.insert(e.procedure->ProcedureEquation()).second;
       if (isCall) rec.callId = e.procedure->CallId();
-      if (opens && !isCall) {
+      if (opens) {
         // An equation with operands never matches an opening without any.
-        const bool operands = std::any_of(rec.tokens.begin(), rec.tokens.end(), [](const std::string& t) {
+        const bool operands = !isCall && std::any_of(rec.tokens.begin(), rec.tokens.end(), [](const std::string& t) {
           return t.rfind("var:", 0) == 0 || t.rfind("der:", 0) == 0;
         });
-        if (operands) skipSilentCall(next);
+        while (silentBefore(next, e.group, operands) && skipSilentCall(next)) {
+        }
       }
       if (opens) {
         EXPECT_LT(next, counted.size()) << rec.name << ": emitted but not counted";
@@ -305,6 +316,33 @@ inline Given Solids(const char* streamClass, Values more = {}, Names connects = 
     g.lists.push_back({std::string(holder) + "CISOLIDS", {"SAND"}});
   }
   return g;
+}
+
+// "250x3 304" -> EQ_Eqn250 three times, then EQ_Eqn304: the names of a
+// stretch's instances, compactly.
+inline Names Expand(const std::string& compact) {
+  Names out;
+  std::istringstream in(compact);
+  std::string word;
+  while (in >> word) {
+    const size_t x = word.find('x');
+    const int times = x == std::string::npos ? 1 : std::atoi(word.c_str() + x + 1);
+    for (int k = 0; k < times; ++k) out.push_back("EQ_Eqn" + word.substr(0, x));
+  }
+  return out;
+}
+
+// The values of a, then those of b.
+inline Values Plus(Values a, const Values& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The stream was driven without error and both passes hold together.
+template <class Run>
+void ExpectSoundPasses(const Run& run, const std::string& what) {
+  EXPECT_TRUE(run.ok) << what << testing::PrintToString(run.errors());
+  EXPECT_EQ(host::PassProblems(run.session), Names{}) << what;
 }
 
 }  // namespace streamtest
