@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 namespace {
 
 using streamtest::Driven;
+using streamtest::Expand;
 using streamtest::Given;
 using streamtest::kABC;
 using streamtest::Names;
@@ -27,19 +27,6 @@ using streamtest::Values;
 const Names kAB = {"A", "B"};
 const Names kYes = {"Yes"};
 const Names kC1 = {"C1"};
-
-// "250x3 304" -> EQ_Eqn250 three times, then EQ_Eqn304.
-Names Expand(const std::string& compact) {
-  Names out;
-  std::istringstream in(compact);
-  std::string word;
-  while (in >> word) {
-    const size_t x = word.find('x');
-    const int times = x == std::string::npos ? 1 : std::atoi(word.c_str() + x + 1);
-    for (int k = 0; k < times; ++k) out.push_back("EQ_Eqn" + word.substr(0, x));
-  }
-  return out;
-}
 
 // A stream whose flash works on true components: the flowsheet's
 // chemistry named by the list's options.

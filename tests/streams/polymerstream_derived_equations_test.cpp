@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,24 +15,12 @@
 
 namespace {
 
+using streamtest::Expand;
 using streamtest::Given;
 using streamtest::Names;
 using streamtest::Recorded;
 using streamtest::Values;
 using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
-
-// "264x2 265 263[1_1]" -> EQ_Eqn264 twice, EQ_Eqn265, EQ_Eqn263[1_1].
-Names Expand(const std::string& compact) {
-  Names out;
-  std::istringstream in(compact);
-  std::string word;
-  while (in >> word) {
-    const size_t x = word.find('x');
-    const int times = x == std::string::npos ? 1 : std::atoi(word.c_str() + x + 1);
-    for (int k = 0; k < times; ++k) out.push_back("EQ_Eqn" + word.substr(0, x));
-  }
-  return out;
-}
 
 const Names kComposite = {"ZMOM",    "SFLOW",    "SMOM",     "TMOM",     "LCB",     "SCB",
                           "LSFLOW",  "LEFLOW",   "LSMOM",    "FRAGFLOW", "HTHFLOW", "CIS-FLOW",
