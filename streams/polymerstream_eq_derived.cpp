@@ -52,6 +52,17 @@ struct Derived {
   }
 };
 
+// Statement N: an isomer's flow is its fraction of the segment's flow.
+template <int N, class Fraction>
+void Isomer(const Derived& d, const char* attribute, Fraction& fraction) {
+  if (!d.In(attribute, d.s.SEGATTS)) return;
+  auto& in = d.s.IN_F;
+  d.eq.forEach(d.segments, [&](const char* i) {
+    Equation<N>(d.eq, in.POLSEG(i, attribute) -
+                          (((fraction(i) * in.POLSEG(i, "SFLOW")) * d.Scale("SFLOW")) / d.Scale(attribute)));
+  });
+}
+
 // Statements 264 to 282: a stream without sites.
 void WithoutSites(const Derived& d) {
   S& s = d.s;
@@ -95,17 +106,8 @@ void WithoutSites(const Derived& d) {
                           ((s.HTHFRAC * ((d.SegmentSum("SFLOW") * d.Scale("SFLOW")) -
                                          (in.POLSCALAR("ZMOM") * d.Scale("ZMOM")))) /
                            d.Scale("HTHFLOW")));
-  // An isomer's flow is its fraction of the segment's flow.
-  auto isomer = [&](auto statement, const char* attribute, auto& fraction) {
-    if (!d.In(attribute, s.SEGATTS)) return;
-    eq.forEach(d.segments, [&](const char* i) {
-      Equation<decltype(statement)::value>(
-          eq, in.POLSEG(i, attribute) -
-                  (((fraction(i) * in.POLSEG(i, "SFLOW")) * d.Scale("SFLOW")) / d.Scale(attribute)));
-    });
-  };
-  isomer(std::integral_constant<int, 278>{}, "CIS-FLOW", s.CIS_FRAC);
-  isomer(std::integral_constant<int, 279>{}, "TRANSFLO", s.TRANSFRA);
+  Isomer<278>(d, "CIS-FLOW", s.CIS_FRAC);
+  Isomer<279>(d, "TRANSFLO", s.TRANSFRA);
   if (d.In("TDBFLOW", s.SEGATTS))
     eq.forEach(d.segments, [&](const char* i) {
       Equation<280>(eq, in.POLSEG(i, "TDBFLOW") -
