@@ -195,37 +195,36 @@ Ex ListOver(EOp code, const SUValue& set, Term term) {
   }
   return Ex::FromNode(Arena::Current().AddList(code, children));
 }
+// A list over the pairs of two sets, the first set outer: term(a, b) for
+// each element b of the second set, for each element a of the first; the
+// second set is walked afresh for each a. Each element reaches the term as
+// ListOver's single-set form hands it (a text or an EQ_IntegerSetIter&):
+//   SIGMA(SEGMENTS.v(), SITES.v(), [&](const char* s, EQ_IntegerSetIter& k) -> qv::Ex { return X(s, *k); })
 template <class Term>
-Ex SIGMA(const SUValue& set, Term term) { return ListOver(EOp::Sigma, set, term); }
-// One list over the pairs of two sets, the first set outermost; the inner
-// set is read afresh for every element of the outer one. The term takes the
-// two elements as ListOver's term takes one:
-//   SIGMA(SEGMENTS, SITES, [&](const char* s, EQ_IntegerSetIter& t) -> qv::Ex { ... })
-template <class Term>
-Ex SIGMA(const SUValue& outer, const SUValue& inner, Term term) {
-  HeapVector<int> children;
-  auto eachOf = [](const SUValue& set, auto body) {
-    using Body = decltype(body);
-    if constexpr (std::is_invocable_v<Body, const char*>) {
+Ex ListOver(EOp code, const SUValue& outer, const SUValue& inner, Term term) {
+  using It = EQ_IntegerSetIter&;
+  constexpr bool outerText =
+      std::is_invocable_v<Term, const char*, const char*> || std::is_invocable_v<Term, const char*, It>;
+  constexpr bool innerText =
+      std::is_invocable_v<Term, const char*, const char*> || std::is_invocable_v<Term, It, const char*>;
+  auto each = [](auto text, const SUValue& set, auto body) {
+    if constexpr (decltype(text)::value) {
       for (EQ_StringSetIter s(set); s.More(); s.Next()) body(*s);
     } else {
       for (EQ_IntegerSetIter i(set); i.More(); i.Next()) body(i);
     }
   };
-  auto pairs = [&](auto& a) {
-    auto add = [&](auto& b) { children.push_back(Arena::Current().Use(Ex(term(a, b)))); };
-    if constexpr (std::is_invocable_v<Term, decltype(a), const char*>)
-      eachOf(inner, [&](const char* b) { add(b); });
-    else
-      eachOf(inner, [&](EQ_IntegerSetIter& b) { add(b); });
-  };
-  if constexpr (std::is_invocable_v<Term, const char*, const char*> ||
-                std::is_invocable_v<Term, const char*, EQ_IntegerSetIter&>)
-    eachOf(outer, [&](const char* a) { pairs(a); });
-  else
-    eachOf(outer, [&](EQ_IntegerSetIter& a) { pairs(a); });
-  return Ex::FromNode(Arena::Current().AddList(EOp::Sigma, children));
+  HeapVector<int> children;
+  each(std::bool_constant<outerText>{}, outer, [&](auto&& a) {
+    each(std::bool_constant<innerText>{}, inner,
+         [&](auto&& b) { children.push_back(Arena::Current().Use(Ex(term(a, b)))); });
+  });
+  return Ex::FromNode(Arena::Current().AddList(code, children));
 }
+template <class Term>
+Ex SIGMA(const SUValue& set, Term term) { return ListOver(EOp::Sigma, set, term); }
+template <class Term>
+Ex SIGMA(const SUValue& outer, const SUValue& inner, Term term) { return ListOver(EOp::Sigma, outer, inner, term); }
 template <class Term>
 Ex PRODUCT(const SUValue& set, Term term) { return ListOver(EOp::Product, set, term); }
 template <class Term>

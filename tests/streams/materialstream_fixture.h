@@ -295,6 +295,20 @@ inline Names SizingCalls(const zrk::Recorder& recorder, EQ_GENERICSTREAM* stream
   return calls;
 }
 
+// The names a compact list stands for: "250x3 304 310[1]" is EQ_Eqn250
+// three times, then EQ_Eqn304 and EQ_Eqn310[1].
+inline Names Expand(const std::string& compact) {
+  Names out;
+  std::istringstream in(compact);
+  std::string word;
+  while (in >> word) {
+    const size_t x = word.find('x');
+    const int times = x == std::string::npos ? 1 : std::atoi(word.c_str() + x + 1);
+    for (int k = 0; k < times; ++k) out.push_back("EQ_Eqn" + word.substr(0, x));
+  }
+  return out;
+}
+
 // The names "EQ_Eqn" first to last.
 inline Names Statements(int first, int last) {
   Names out;
@@ -316,20 +330,6 @@ inline Given Solids(const char* streamClass, Values more = {}, Names connects = 
     g.lists.push_back({std::string(holder) + "CISOLIDS", {"SAND"}});
   }
   return g;
-}
-
-// "250x3 304" -> EQ_Eqn250 three times, then EQ_Eqn304: the names of a
-// stretch's instances, compactly.
-inline Names Expand(const std::string& compact) {
-  Names out;
-  std::istringstream in(compact);
-  std::string word;
-  while (in >> word) {
-    const size_t x = word.find('x');
-    const int times = x == std::string::npos ? 1 : std::atoi(word.c_str() + x + 1);
-    for (int k = 0; k < times; ++k) out.push_back("EQ_Eqn" + word.substr(0, x));
-  }
-  return out;
 }
 
 // The values of a, then those of b.
