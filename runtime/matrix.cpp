@@ -170,6 +170,7 @@ EQ_Type* EQ_Matrix::Adopt(ArrayKey key, bool outside) {
     return nullptr;
   }
   element->SetElementKey(this, key);
+  if (element->AsContainer() != nullptr) holdsContainers_ = true;
   const uint64_t hash = HashKey(key);
   if (IndexOf(key.data(), key.size(), hash) < 0) index_.Insert(hash, static_cast<int>(elements_.size()));
   elements_.push_back({std::move(key), element, outside});

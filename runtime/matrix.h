@@ -47,6 +47,10 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   int ElementCount() const { return static_cast<int>(elements_.size()); }
   EQ_Type* Element(int k) const { return elements_[static_cast<size_t>(k)].object; }
   bool ElementOutside(int k) const { return elements_[static_cast<size_t>(k)].outside; }
+  // Whether any element made so far is a container: a walk of the tree
+  // skips the (many, large) arrays of variables without touching their
+  // elements.
+  bool HoldsContainers() const { return holdsContainers_; }
   int Rank() const { return static_cast<int>(kinds_.size()); }
 
   // Ports.
@@ -86,6 +90,7 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   int direction_ = 0;
   int hostPortType_ = -1;
   bool toBeExported_ = true;
+  bool holdsContainers_ = false;
 };
 
 class ZRK_API EQ_BASE_S : public EQ_Matrix {
