@@ -170,6 +170,7 @@ EQ_Type* EQ_Matrix::Adopt(ArrayKey key, bool outside) {
     return nullptr;
   }
   element->SetElementKey(this, key);
+  matchedState_ = 0;
   if (element->AsContainer() != nullptr) holdsContainers_ = true;
   const uint64_t hash = HashKey(key);
   if (IndexOf(key.data(), key.size(), hash) < 0) index_.Insert(hash, static_cast<int>(elements_.size()));
@@ -182,6 +183,7 @@ int EQ_Matrix::IndexOf(const IndexPart* parts, size_t count, uint64_t hash) cons
 }
 
 void EQ_Matrix::Reindex() {
+  matchedState_ = 0;  // the elements were rebuilt
   index_.Clear();
   index_.Reserve(elements_.size());
   for (size_t k = 0; k < elements_.size(); ++k) {
@@ -194,6 +196,7 @@ void EQ_Matrix::Reindex() {
 void EQ_Matrix::Clear() {
   for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) delete it->object;
   elements_.clear();
+  matchedState_ = 0;
   index_.Clear();
 }
 
@@ -220,6 +223,7 @@ void EQ_Matrix::Dimension(std::vector<EQ_SetParam*> sets) {
   }
   for (EQ_SetParam* set : sets_)
     if (set != nullptr && std::find(sets.begin(), sets.end(), set) == sets.end()) set->RemoveObserver(this);
+  if (sets != sets_) matchedState_ = 0;
   sets_ = std::move(sets);
   for (EQ_SetParam* set : sets_) set->AddObserver(this);
   Redimension();
@@ -232,9 +236,10 @@ void EQ_Matrix::ForgetSet(EQ_SetParam* set) {
 
 // Whether the elements are already those of the one set, in its order and
 // none outside it: a set assigned its same value changes nothing.
-bool EQ_Matrix::MatchesSet() const {
+bool EQ_Matrix::MatchesSet() {
   if (sets_.size() != 1) return false;
   const SUValue& elements = sets_.front()->v();
+  if (matchedState_ != 0 && elements.StateStamp() == matchedState_) return true;
   const bool texts = sets_.front()->HoldsTexts();
   if (static_cast<int>(elements_.size()) != elements.SetSize()) return false;
   for (size_t k = 0; k < elements_.size(); ++k) {
@@ -245,6 +250,7 @@ bool EQ_Matrix::MatchesSet() const {
               : e.key[0].integer != elements.Integer(i))
       return false;
   }
+  matchedState_ = elements.StateStamp();
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Arrays of members indexed by one to three sets, and the multiport base.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   };
   EQ_Type* Adopt(zrk::ArrayKey key, bool outside);
   void Reindex();
-  bool MatchesSet() const;
+  bool MatchesSet();
   void Clear();
   void NoteChange();
   void KeepRoundStart();
@@ -91,6 +92,10 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   int hostPortType_ = -1;
   bool toBeExported_ = true;
   bool holdsContainers_ = false;
+  // The state of the one set the elements were last found to match (0:
+  // none since they changed); a set given its same value again each round
+  // is not compared element by element.
+  std::uint64_t matchedState_ = 0;
 };
 
 class ZRK_API EQ_BASE_S : public EQ_Matrix {
