@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include "runtime/position_table.h"
 #include "runtime/recorder.h"
@@ -57,6 +58,36 @@ SUValue& SUValue::operator=(const SUValue& other) {
     *index_ = *other.index_;
   else
     index_ = std::make_unique<Index>(*other.index_);
+  return *this;
+}
+// A move leaves the source empty, with no state of its own: it must not
+// pass for a copy of what it gave away.
+SUValue::SUValue(SUValue&& other) noexcept
+    : stamp_(std::exchange(other.stamp_, 0)),
+      code_(std::exchange(other.code_, kEmpty)),
+      integer_(std::exchange(other.integer_, 0)),
+      real_(std::exchange(other.real_, 0.0)),
+      text_(std::move(other.text_)),
+      texts_(std::move(other.texts_)),
+      integers_(std::move(other.integers_)),
+      index_(std::move(other.index_)) {
+  other.text_.clear();
+  other.texts_.clear();
+  other.integers_.clear();
+}
+SUValue& SUValue::operator=(SUValue&& other) noexcept {
+  if (this == &other) return *this;
+  stamp_ = std::exchange(other.stamp_, 0);
+  code_ = std::exchange(other.code_, kEmpty);
+  integer_ = std::exchange(other.integer_, 0);
+  real_ = std::exchange(other.real_, 0.0);
+  text_ = std::move(other.text_);
+  texts_ = std::move(other.texts_);
+  integers_ = std::move(other.integers_);
+  index_ = std::move(other.index_);
+  other.text_.clear();
+  other.texts_.clear();
+  other.integers_.clear();
   return *this;
 }
 SUValue::~SUValue() = default;

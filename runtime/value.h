@@ -42,6 +42,8 @@ class ZRK_API SUValue {
   explicit SUValue(bool value);
   SUValue(const SUValue&);
   SUValue& operator=(const SUValue&);
+  SUValue(SUValue&&) noexcept;
+  SUValue& operator=(SUValue&&) noexcept;
   ~SUValue();
 
   static SUValue TextSet();
@@ -74,7 +76,11 @@ class ZRK_API SUValue {
   // True only when both are copies of one state, neither changed since: a
   // check in constant time before a comparison element by element (false
   // says nothing).
-  bool SameState(const SUValue& other) const { return stamp_ == other.stamp_; }
+  bool SameState(const SUValue& other) const { return stamp_ != 0 && stamp_ == other.stamp_; }
+  // The state SameState compares, kept by whoever remembers a value without
+  // a copy of it: equal non-zero stamps are copies of one state; 0 says
+  // nothing.
+  std::uint64_t StateStamp() const { return stamp_; }
   // Empties a set, keeping its kind; `flags` is the runtime's, 0.
   void Clear(int flags);
 
@@ -103,10 +109,12 @@ class ZRK_API SUValue {
   static SUValue ParseSetText(const char* text);
 
  private:
-  // Each new state of a value gets a stamp of its own; copies keep it.
+  // Each changed state of a value gets a stamp of its own; copies keep it.
+  // A value as made has none (0): only sets are compared by state, and most
+  // values made are scalars that would pay for a stamp they never use.
   static std::uint64_t NewStamp();
   void Touch() { stamp_ = NewStamp(); }
-  std::uint64_t stamp_ = NewStamp();
+  std::uint64_t stamp_ = 0;
   unsigned short code_ = kEmpty;
   int integer_ = 0;
   double real_ = 0.0;
