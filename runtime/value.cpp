@@ -487,6 +487,8 @@ EQ_Value::EQ_Value(bool value, unsigned word, unsigned level, int number)
     : kind_(Kind::Bool), value_(value), word_(word), level_(level), number_(number) {}
 EQ_Value::EQ_Value(const EQ_Value&) = default;
 EQ_Value& EQ_Value::operator=(const EQ_Value&) = default;
+EQ_Value::EQ_Value(EQ_Value&&) noexcept = default;
+EQ_Value& EQ_Value::operator=(EQ_Value&&) noexcept = default;
 EQ_Value::~EQ_Value() = default;
 
 double EQ_Value::AsDouble() const { return value_.AsReal(); }

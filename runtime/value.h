@@ -187,6 +187,9 @@ class ZRK_API EQ_Value {
   EQ_Value(bool value, unsigned word = 0, unsigned level = 0, int number = 0);
   EQ_Value(const EQ_Value&);
   EQ_Value& operator=(const EQ_Value&);
+  // Records of assignments are built from a copy and moved into place.
+  EQ_Value(EQ_Value&&) noexcept;
+  EQ_Value& operator=(EQ_Value&&) noexcept;
   ~EQ_Value();
 
   Kind kind() const { return kind_; }
