@@ -119,12 +119,19 @@ class ZRK_API SUValue {
   int integer_ = 0;
   double real_ = 0.0;
   std::string text_;
-  std::vector<std::string> texts_;
-  std::vector<int> integers_;
   // Membership of a large set by hash, built on first use, kept while
   // elements are only added and dropped on any other change.
   struct Index;
-  mutable std::unique_ptr<Index> index_;
+  // The elements of a set, shared by the copies of one state: every loop
+  // over a set and every assignment of one takes a copy, of a component
+  // list of a thousand names, say; the first change of a shared state
+  // copies its elements. Null: none.
+  struct Elements;
+  std::shared_ptr<Elements> elements_;
+  const std::vector<std::string>& Texts() const;
+  const std::vector<int>& Integers() const;
+  // The elements of this value alone, to change them (made when missing).
+  Elements& Own();
   const Index* Indexed() const;
   // The position of an element of an indexed set, or -1.
   int IndexedFind(const char* text, uint64_t hash) const;
