@@ -1,6 +1,7 @@
 // Arrays of members indexed by one to three sets, and the multiport base.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   };
   EQ_Type* Adopt(zrk::ArrayKey key, bool outside);
   void Reindex();
-  bool MatchesSet();
+  bool MatchesSet() const;
   void Clear();
   void NoteChange();
   void KeepRoundStart();
@@ -92,10 +93,15 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   int hostPortType_ = -1;
   bool toBeExported_ = true;
   bool holdsContainers_ = false;
-  // The state of the one set the elements were last found to match (0:
-  // none since they changed); a set given its same value again each round
-  // is not compared element by element.
-  std::uint64_t matchedState_ = 0;
+  // The states of the sets when the elements were last made to follow them
+  // (empty: none since the elements changed otherwise): sets given their
+  // same values again each round leave the array as it is without a
+  // comparison element by element.
+  // (At most three sets: kept without an allocation.)
+  std::array<std::uint64_t, 3> followedStates_{};
+  size_t followedCount_ = 0;
+  bool FollowsSets() const;
+  void KeepFollowedStates();
 };
 
 class ZRK_API EQ_BASE_S : public EQ_Matrix {

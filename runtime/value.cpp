@@ -295,6 +295,16 @@ SUValue& SUValue::operator*=(const SUValue& other) {
   return *this;
 }
 
+void SUValue::KeepState(const SUValue& before) {
+  if (stamp_ != 0 && stamp_ == before.stamp_) return;
+  const bool same = code_ == before.code_ && IsSet() &&
+                    (elements_ == before.elements_ || (Texts() == before.Texts() && Integers() == before.Integers()));
+  if (same && before.stamp_ != 0)
+    stamp_ = before.stamp_;
+  else if (stamp_ == 0)
+    Touch();
+}
+
 bool SUValue::SameSet(const SUValue& other) const {
   if (SameState(other)) return true;
   if (SetSize() != other.SetSize()) return false;

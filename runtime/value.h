@@ -81,6 +81,10 @@ class ZRK_API SUValue {
   // a copy of it: equal non-zero stamps are copies of one state; 0 says
   // nothing.
   std::uint64_t StateStamp() const { return stamp_; }
+  // Takes the state of `before` when this set holds exactly its elements,
+  // letter for letter and in its order: a set given its same value again is
+  // no new state. Otherwise the value keeps a state of its own.
+  void KeepState(const SUValue& before);
   // Empties a set, keeping its kind; `flags` is the runtime's, 0.
   void Clear(int flags);
 
