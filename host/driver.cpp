@@ -713,10 +713,12 @@ std::vector<DrivenContainer> Session::Tree(bool structuresFirst) const {
     }
     // A model, or each model of an array.
     void Held(EQ_Type* held, int depth) {
-      if (auto* array = held->AsMatrix())
+      if (auto* array = held->AsMatrix()) {
+        if (!array->HoldsContainers()) return;
         for (int k = 0; k < array->ElementCount(); ++k) Visit(array->Element(k), depth);
-      else
+      } else {
         Visit(held, depth);
+      }
     }
   } walker{tree};
   // Named global structures are the flowsheet's: they are driven too. A

@@ -175,6 +175,8 @@ EQ_Type* EQ_Matrix::Adopt(ArrayKey key, bool outside) {
     return nullptr;
   }
   element->SetElementKey(this, key);
+  followedCount_ = 0;
+  if (element->AsContainer() != nullptr) holdsContainers_ = true;
   const uint64_t hash = HashKey(key);
   if (IndexOf(key.data(), key.size(), hash) < 0)
     index_.Insert(hash, static_cast<int>(elements_.size()));
@@ -190,6 +192,7 @@ int EQ_Matrix::IndexOf(const Part* parts, size_t count, uint64_t hash) const {
 }
 
 void EQ_Matrix::Reindex() {
+  followedCount_ = 0;  // the elements were rebuilt
   index_.Clear();
   index_.Reserve(elements_.size());
   equalKeys_ = false;
@@ -206,6 +209,7 @@ void EQ_Matrix::Reindex() {
 void EQ_Matrix::Clear() {
   for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) delete it->object;
   elements_.clear();
+  followedCount_ = 0;
   index_.Clear();
   equalKeys_ = false;
 }
@@ -233,6 +237,7 @@ void EQ_Matrix::Dimension(std::vector<EQ_SetParam*> sets) {
   }
   for (EQ_SetParam* set : sets_)
     if (set != nullptr && std::find(sets.begin(), sets.end(), set) == sets.end()) set->RemoveObserver(this);
+  if (sets != sets_) followedCount_ = 0;
   sets_ = std::move(sets);
   for (EQ_SetParam* set : sets_) set->AddObserver(this);
   Redimension();
@@ -261,9 +266,28 @@ bool EQ_Matrix::MatchesSet() const {
   return true;
 }
 
+// Whether every set holds the state it held when the elements last
+// followed them, and the elements are as that left them.
+bool EQ_Matrix::FollowsSets() const {
+  if (followedCount_ == 0 || followedCount_ != sets_.size()) return false;
+  for (size_t k = 0; k < sets_.size(); ++k)
+    if (followedStates_[k] == 0 || sets_[k]->v().StateStamp() != followedStates_[k]) return false;
+  return true;
+}
+
+void EQ_Matrix::KeepFollowedStates() {
+  followedCount_ = 0;
+  if (sets_.size() > followedStates_.size()) return;
+  for (EQ_SetParam* set : sets_) followedStates_[followedCount_++] = set->v().StateStamp();
+}
+
 void EQ_Matrix::Redimension() {
   if (std::find(sets_.begin(), sets_.end(), nullptr) != sets_.end()) return;
-  if (MatchesSet()) return;
+  if (FollowsSets()) return;
+  if (MatchesSet()) {
+    KeepFollowedStates();
+    return;
+  }
   std::vector<ArrayKey> keys = Product(sets_);
   bool same = keys.size() == elements_.size();
   for (size_t k = 0; same && k < keys.size(); ++k)
@@ -275,6 +299,7 @@ void EQ_Matrix::Redimension() {
   const Positions<std::vector<Entry>> positions(previous);
   bool changed = false;
   bool made = false;
+  bool refused = false;  // an element the heap refused: a later round makes it
   for (ArrayKey& key : keys) {
     const int at = positions.Find(key);
     auto found = at >= 0 && previous[static_cast<size_t>(at)].object != nullptr ? previous.begin() + at
@@ -285,7 +310,10 @@ void EQ_Matrix::Redimension() {
       found->object = nullptr;
     } else {
       changed = true;
-      made = Adopt(std::move(key), false) != nullptr || made;
+      if (Adopt(std::move(key), false) != nullptr)
+        made = true;
+      else
+        refused = true;
     }
   }
   // What lies outside the sets stays while it is still outside them; what
@@ -300,6 +328,7 @@ void EQ_Matrix::Redimension() {
     }
   }
   Reindex();
+  if (!refused) KeepFollowedStates();
   if (changed) NoteChange();
   Recorder& r = Recorder::Current();
   if (made && r.elementsMade != nullptr) r.elementsMade(r.elementsMadeContext);

@@ -1,6 +1,8 @@
 // Arrays of members indexed by one to three sets, and the multiport base.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,10 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   int ElementCount() const { return static_cast<int>(elements_.size()); }
   EQ_Type* Element(int k) const { return elements_[static_cast<size_t>(k)].object; }
   bool ElementOutside(int k) const { return elements_[static_cast<size_t>(k)].outside; }
+  // Whether any element made so far is a container: a walk of the tree
+  // skips the (many, large) arrays of variables without touching their
+  // elements.
+  bool HoldsContainers() const { return holdsContainers_; }
   int Rank() const { return static_cast<int>(kinds_.size()); }
 
   // Ports.
@@ -92,6 +98,16 @@ class ZRK_API EQ_Matrix : public EQ_Type {
   int direction_ = 0;
   int hostPortType_ = -1;
   bool toBeExported_ = true;
+  bool holdsContainers_ = false;
+  // The states of the sets when the elements were last made to follow them
+  // (empty: none since the elements changed otherwise): sets given their
+  // same values again each round leave the array as it is without a
+  // comparison element by element.
+  // (At most three sets: kept without an allocation.)
+  std::array<std::uint64_t, 3> followedStates_{};
+  size_t followedCount_ = 0;
+  bool FollowsSets() const;
+  void KeepFollowedStates();
 };
 
 class ZRK_API EQ_BASE_S : public EQ_Matrix {

@@ -285,7 +285,10 @@ void EQ_SetParam::Store(Attribute, const EQ_Value& value) {
     if (!r.rounds.Kept(this))
       r.rounds.Keep(this, r.lastChange, [this, start = value_] { return SameInOrder(value_, start); });
   }
-  value_ = next;
+  const SUValue before = std::move(value_);
+  value_ = std::move(next);
+  // Arrays over the set skip their re-dimensioning while its state holds.
+  value_.KeepState(before);
 }
 
 void EQ_SetParam::Initialise(const EQ_Value& value) {

@@ -160,13 +160,13 @@ bool EQ_VarParam::Accepts(Attribute, const EQ_Value& value, std::string& why) co
 void EQ_VarParam::Store(Attribute, const EQ_Value&) {}
 void EQ_VarParam::ValueChanged() {}
 
-void EQ_VarParam::StoreNumber(Attribute attribute, const SUValue& number) {
+void EQ_VarParam::StoreNumber(Attribute attribute, SUValue number) {
   if (attribute == Attribute::Lower)
-    lower_ = number;
+    lower_ = std::move(number);
   else if (attribute == Attribute::Upper)
-    upper_ = number;
+    upper_ = std::move(number);
   else
-    value_ = number;
+    value_ = std::move(number);
 }
 
 int EQ_VarParam::EQ_PQCol() const { return 0; }

@@ -200,7 +200,7 @@ class ZRK_API EQ_VarParam : public EQ_Type {
   // Called after the value changed (sets re-dimension their arrays).
   virtual void ValueChanged();
   // Stores a number into the value or a bound.
-  void StoreNumber(zrk::Attribute attribute, const SUValue& number);
+  void StoreNumber(zrk::Attribute attribute, SUValue number);
 
   SUValue value_;
   SUValue lower_;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include "runtime/position_table.h"
 #include "runtime/recorder.h"
@@ -26,37 +27,47 @@ struct SUValue::Index {
   zrk::PositionTable positions;
 };
 
+struct SUValue::Elements {
+  Elements() = default;
+  // A copy takes the index too: copying it costs less than building it.
+  Elements(const Elements& other)
+      : texts(other.texts),
+        integers(other.integers),
+        index(other.index != nullptr ? std::make_unique<Index>(*other.index) : nullptr) {}
+  std::vector<std::string> texts;
+  std::vector<int> integers;
+  // Built on first use by any value sharing these elements: it indexes the
+  // same elements for all of them.
+  std::unique_ptr<Index> index;
+};
+
 namespace {
 // Below this many elements a scan is as fast as a lookup.
 constexpr size_t kIndexedSize = 32;
 }  // namespace
 
-// The copy takes the index too: copying it costs less than building it, and
-// set values are copied often (a parameter's value read by value).
-SUValue::SUValue(const SUValue& other)
-    : stamp_(other.stamp_),
-      code_(other.code_),
-      integer_(other.integer_),
-      real_(other.real_),
-      text_(other.text_),
-      texts_(other.texts_),
-      integers_(other.integers_),
-      index_(other.index_ != nullptr ? std::make_unique<Index>(*other.index_) : nullptr) {}
-SUValue& SUValue::operator=(const SUValue& other) {
+SUValue::SUValue(const SUValue& other) = default;
+SUValue& SUValue::operator=(const SUValue& other) = default;
+// A move leaves the source empty, with no state of its own: it must not
+// pass for a copy of what it gave away.
+SUValue::SUValue(SUValue&& other) noexcept
+    : stamp_(std::exchange(other.stamp_, 0)),
+      code_(std::exchange(other.code_, kEmpty)),
+      integer_(std::exchange(other.integer_, 0)),
+      real_(std::exchange(other.real_, 0.0)),
+      text_(std::move(other.text_)),
+      elements_(std::move(other.elements_)) {
+  other.text_.clear();
+}
+SUValue& SUValue::operator=(SUValue&& other) noexcept {
   if (this == &other) return *this;
-  stamp_ = other.stamp_;
-  code_ = other.code_;
-  integer_ = other.integer_;
-  real_ = other.real_;
-  text_ = other.text_;
-  texts_ = other.texts_;
-  integers_ = other.integers_;
-  if (other.index_ == nullptr)
-    index_.reset();
-  else if (index_ != nullptr)
-    *index_ = *other.index_;
-  else
-    index_ = std::make_unique<Index>(*other.index_);
+  stamp_ = std::exchange(other.stamp_, 0);
+  code_ = std::exchange(other.code_, kEmpty);
+  integer_ = std::exchange(other.integer_, 0);
+  real_ = std::exchange(other.real_, 0.0);
+  text_ = std::move(other.text_);
+  elements_ = std::move(other.elements_);
+  other.text_.clear();
   return *this;
 }
 SUValue::~SUValue() = default;
@@ -66,34 +77,55 @@ std::uint64_t SUValue::NewStamp() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+const std::vector<std::string>& SUValue::Texts() const {
+  static const std::vector<std::string> none;
+  return elements_ != nullptr ? elements_->texts : none;
+}
+const std::vector<int>& SUValue::Integers() const {
+  static const std::vector<int> none;
+  return elements_ != nullptr ? elements_->integers : none;
+}
+
+SUValue::Elements& SUValue::Own() {
+  if (elements_ == nullptr)
+    elements_ = std::make_shared<Elements>();
+  else if (elements_.use_count() > 1)
+    elements_ = std::make_shared<Elements>(*elements_);
+  return *elements_;
+}
+
 int SUValue::IndexedFind(const char* text, uint64_t hash) const {
-  return index_->positions.Find(hash, [&](int k) { return CompareCI(texts_[static_cast<size_t>(k)].c_str(), text) == 0; });
+  const Elements& e = *elements_;
+  return e.index->positions.Find(hash, [&](int k) { return CompareCI(e.texts[static_cast<size_t>(k)].c_str(), text) == 0; });
 }
 
 int SUValue::IndexedFind(int value, uint64_t hash) const {
-  return index_->positions.Find(hash, [&](int k) { return integers_[static_cast<size_t>(k)] == value; });
+  const Elements& e = *elements_;
+  return e.index->positions.Find(hash, [&](int k) { return e.integers[static_cast<size_t>(k)] == value; });
 }
 
 const SUValue::Index* SUValue::Indexed() const {
-  if (index_ != nullptr) return index_.get();
-  if (code_ == kTextSet ? texts_.size() < kIndexedSize : code_ != kIntegerSet || integers_.size() < kIndexedSize)
+  if (elements_ == nullptr) return nullptr;
+  Elements& e = *elements_;
+  if (e.index != nullptr) return e.index.get();
+  if (code_ == kTextSet ? e.texts.size() < kIndexedSize : code_ != kIntegerSet || e.integers.size() < kIndexedSize)
     return nullptr;
-  index_ = std::make_unique<Index>();
-  zrk::PositionTable& positions = index_->positions;
+  e.index = std::make_unique<Index>();
+  zrk::PositionTable& positions = e.index->positions;
   if (code_ == kTextSet) {
-    positions.Reserve(texts_.size());
-    for (size_t k = 0; k < texts_.size(); ++k) {
-      const uint64_t hash = zrk::HashFolded(zrk::kHashStart, texts_[k].c_str());
-      if (IndexedFind(texts_[k].c_str(), hash) < 0) positions.Insert(hash, static_cast<int>(k));
+    positions.Reserve(e.texts.size());
+    for (size_t k = 0; k < e.texts.size(); ++k) {
+      const uint64_t hash = zrk::HashFolded(zrk::kHashStart, e.texts[k].c_str());
+      if (IndexedFind(e.texts[k].c_str(), hash) < 0) positions.Insert(hash, static_cast<int>(k));
     }
   } else {
-    positions.Reserve(integers_.size());
-    for (size_t k = 0; k < integers_.size(); ++k) {
-      const uint64_t hash = zrk::HashInteger(zrk::kHashStart, integers_[k]);
-      if (IndexedFind(integers_[k], hash) < 0) positions.Insert(hash, static_cast<int>(k));
+    positions.Reserve(e.integers.size());
+    for (size_t k = 0; k < e.integers.size(); ++k) {
+      const uint64_t hash = zrk::HashInteger(zrk::kHashStart, e.integers[k]);
+      if (IndexedFind(e.integers[k], hash) < 0) positions.Insert(hash, static_cast<int>(k));
     }
   }
-  return index_.get();
+  return e.index.get();
 }
 
 SUValue SUValue::TextSet() {
@@ -117,31 +149,35 @@ SUValue SUValue::IntegerSet() {
 SUValue SUValue::IntegerRange(int first, int last) {
   SUValue v = IntegerSet();
   // Counted in 64 bits: a last of INT_MAX ends the range instead of wrapping.
-  for (long long i = first; i <= last; ++i) v.integers_.push_back(static_cast<int>(i));
+  if (first <= last) {
+    std::vector<int>& integers = v.Own().integers;
+    for (long long i = first; i <= last; ++i) integers.push_back(static_cast<int>(i));
+  }
   return v;
 }
 
 int SUValue::SetSize() const {
-  if (code_ == kTextSet) return static_cast<int>(texts_.size());
-  if (code_ == kIntegerSet) return static_cast<int>(integers_.size());
+  if (code_ == kTextSet) return static_cast<int>(Texts().size());
+  if (code_ == kIntegerSet) return static_cast<int>(Integers().size());
   return 0;
 }
 
 int SUValue::Integer(int k) const {
-  if (code_ == kIntegerSet && k >= 0 && k < static_cast<int>(integers_.size())) return integers_[k];
+  if (code_ == kIntegerSet && k >= 0 && k < static_cast<int>(Integers().size())) return Integers()[k];
   return 0;
 }
 
 const char* SUValue::Element(int k) const {
-  if (code_ == kTextSet && k >= 0 && k < static_cast<int>(texts_.size())) return texts_[k].c_str();
+  if (code_ == kTextSet && k >= 0 && k < static_cast<int>(Texts().size())) return Texts()[k].c_str();
   return "";
 }
 
 int SUValue::Find(const char* text) const {
   if (code_ != kTextSet || text == nullptr) return -1;
   if (Indexed() != nullptr) return IndexedFind(text, zrk::HashFolded(zrk::kHashStart, text));
-  for (size_t k = 0; k < texts_.size(); ++k)
-    if (CompareCI(texts_[k].c_str(), text) == 0) return static_cast<int>(k);
+  const std::vector<std::string>& texts = Texts();
+  for (size_t k = 0; k < texts.size(); ++k)
+    if (CompareCI(texts[k].c_str(), text) == 0) return static_cast<int>(k);
   return -1;
 }
 
@@ -150,7 +186,7 @@ bool SUValue::Contains(const char* text) const { return Find(text) >= 0; }
 bool SUValue::Contains(int value) const {
   if (code_ != kIntegerSet) return false;
   if (Indexed() != nullptr) return IndexedFind(value, zrk::HashInteger(zrk::kHashStart, value)) >= 0;
-  for (int v : integers_)
+  for (int v : Integers())
     if (v == value) return true;
   return false;
 }
@@ -159,9 +195,10 @@ SUValue& SUValue::operator+=(const char* text) {
   Touch();
   if (code_ == kEmpty || code_ == kSet) code_ = kTextSet;
   if (code_ == kTextSet && !Contains(text)) {
-    if (index_ != nullptr)
-      index_->positions.Insert(zrk::HashFolded(zrk::kHashStart, text), static_cast<int>(texts_.size()));
-    texts_.emplace_back(text ? text : "");
+    Elements& e = Own();
+    if (e.index != nullptr)
+      e.index->positions.Insert(zrk::HashFolded(zrk::kHashStart, text), static_cast<int>(e.texts.size()));
+    e.texts.emplace_back(text ? text : "");
   }
   return *this;
 }
@@ -170,8 +207,10 @@ SUValue& SUValue::operator+=(int value) {
   Touch();
   if (code_ == kEmpty || code_ == kSet) code_ = kIntegerSet;
   if (code_ == kIntegerSet && !Contains(value)) {
-    if (index_ != nullptr) index_->positions.Insert(zrk::HashInteger(zrk::kHashStart, value), static_cast<int>(integers_.size()));
-    integers_.push_back(value);
+    Elements& e = Own();
+    if (e.index != nullptr)
+      e.index->positions.Insert(zrk::HashInteger(zrk::kHashStart, value), static_cast<int>(e.integers.size()));
+    e.integers.push_back(value);
   }
   return *this;
 }
@@ -180,18 +219,21 @@ SUValue& SUValue::operator-=(const char* text) {
   Touch();
   int k = Find(text);
   if (k >= 0) {
-    texts_.erase(texts_.begin() + k);
-    index_.reset();
+    Elements& e = Own();
+    e.texts.erase(e.texts.begin() + k);
+    e.index.reset();
   }
   return *this;
 }
 
 SUValue& SUValue::operator-=(int value) {
   Touch();
-  for (size_t k = 0; k < integers_.size(); ++k)
-    if (integers_[k] == value) {
-      integers_.erase(integers_.begin() + static_cast<long>(k));
-      index_.reset();
+  const std::vector<int>& integers = Integers();
+  for (size_t k = 0; k < integers.size(); ++k)
+    if (integers[k] == value) {
+      Elements& e = Own();
+      e.integers.erase(e.integers.begin() + static_cast<long>(k));
+      e.index.reset();
       break;
     }
   return *this;
@@ -199,16 +241,14 @@ SUValue& SUValue::operator-=(int value) {
 
 void SUValue::Clear(int) {
   Touch();
-  texts_.clear();
-  integers_.clear();
-  index_.reset();
+  elements_.reset();
 }
 
 SUValue& SUValue::operator+=(const SUValue& other) {
   if (other.code_ == kTextSet)
-    for (const std::string& t : other.texts_) *this += t.c_str();
+    for (const std::string& t : other.Texts()) *this += t.c_str();
   else if (other.code_ == kIntegerSet)
-    for (int v : other.integers_) *this += v;
+    for (int v : other.Integers()) *this += v;
   return *this;
 }
 
@@ -216,11 +256,11 @@ SUValue& SUValue::operator+=(const SUValue& other) {
 SUValue& SUValue::operator-=(const SUValue& other) {
   Touch();
   if (code_ == kTextSet && other.code_ == kTextSet) {
-    std::erase_if(texts_, [&](const std::string& t) { return other.Contains(t.c_str()); });
+    std::erase_if(Own().texts, [&](const std::string& t) { return other.Contains(t.c_str()); });
   } else if (code_ == kIntegerSet && other.code_ == kIntegerSet) {
-    std::erase_if(integers_, [&](int v) { return other.Contains(v); });
+    std::erase_if(Own().integers, [&](int v) { return other.Contains(v); });
   }
-  index_.reset();
+  if (elements_ != nullptr) Own().index.reset();
   return *this;
 }
 
@@ -228,11 +268,11 @@ SUValue SUValue::operator*(const SUValue& other) const {
   SUValue result;
   result.code_ = code_;
   if (code_ == kTextSet) {
-    for (const std::string& t : texts_)
-      if (other.Contains(t.c_str())) result.texts_.push_back(t);
+    for (const std::string& t : Texts())
+      if (other.Contains(t.c_str())) result.Own().texts.push_back(t);
   } else if (code_ == kIntegerSet) {
-    for (int v : integers_)
-      if (other.Contains(v)) result.integers_.push_back(v);
+    for (int v : Integers())
+      if (other.Contains(v)) result.Own().integers.push_back(v);
   }
   return result;
 }
@@ -241,28 +281,39 @@ SUValue& SUValue::operator*=(const SUValue& other) {
   Touch();
   if (code_ == kTextSet) {
     std::vector<std::string> kept;
-    for (std::string& t : texts_)
-      if (other.Contains(t.c_str())) kept.push_back(std::move(t));
-    texts_ = std::move(kept);
+    for (const std::string& t : Texts())
+      if (other.Contains(t.c_str())) kept.push_back(t);
+    elements_ = std::make_shared<Elements>();
+    elements_->texts = std::move(kept);
   } else if (code_ == kIntegerSet) {
     std::vector<int> kept;
-    for (int v : integers_)
+    for (int v : Integers())
       if (other.Contains(v)) kept.push_back(v);
-    integers_ = std::move(kept);
+    elements_ = std::make_shared<Elements>();
+    elements_->integers = std::move(kept);
   }
-  index_.reset();
   return *this;
+}
+
+void SUValue::KeepState(const SUValue& before) {
+  if (stamp_ != 0 && stamp_ == before.stamp_) return;
+  const bool same = code_ == before.code_ && IsSet() &&
+                    (elements_ == before.elements_ || (Texts() == before.Texts() && Integers() == before.Integers()));
+  if (same && before.stamp_ != 0)
+    stamp_ = before.stamp_;
+  else if (stamp_ == 0)
+    Touch();
 }
 
 bool SUValue::SameSet(const SUValue& other) const {
   if (SameState(other)) return true;
   if (SetSize() != other.SetSize()) return false;
   if (code_ == kTextSet) {
-    for (const std::string& t : texts_)
+    for (const std::string& t : Texts())
       if (!other.Contains(t.c_str())) return false;
     return true;
   }
-  for (int v : integers_)
+  for (int v : Integers())
     if (!other.Contains(v)) return false;
   return true;
 }
@@ -456,6 +507,8 @@ EQ_Value::EQ_Value(bool value, unsigned word, unsigned level, int number)
     : kind_(Kind::Bool), value_(value), word_(word), level_(level), number_(number) {}
 EQ_Value::EQ_Value(const EQ_Value&) = default;
 EQ_Value& EQ_Value::operator=(const EQ_Value&) = default;
+EQ_Value::EQ_Value(EQ_Value&&) noexcept = default;
+EQ_Value& EQ_Value::operator=(EQ_Value&&) noexcept = default;
 EQ_Value::~EQ_Value() = default;
 
 double EQ_Value::AsDouble() const { return value_.AsReal(); }

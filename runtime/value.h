@@ -42,6 +42,8 @@ class ZRK_API SUValue {
   explicit SUValue(bool value);
   SUValue(const SUValue&);
   SUValue& operator=(const SUValue&);
+  SUValue(SUValue&&) noexcept;
+  SUValue& operator=(SUValue&&) noexcept;
   ~SUValue();
 
   static SUValue TextSet();
@@ -74,7 +76,15 @@ class ZRK_API SUValue {
   // True only when both are copies of one state, neither changed since: a
   // check in constant time before a comparison element by element (false
   // says nothing).
-  bool SameState(const SUValue& other) const { return stamp_ == other.stamp_; }
+  bool SameState(const SUValue& other) const { return stamp_ != 0 && stamp_ == other.stamp_; }
+  // The state SameState compares, kept by whoever remembers a value without
+  // a copy of it: equal non-zero stamps are copies of one state; 0 says
+  // nothing.
+  std::uint64_t StateStamp() const { return stamp_; }
+  // Takes the state of `before` when this set holds exactly its elements,
+  // letter for letter and in its order: a set given its same value again is
+  // no new state. Otherwise the value keeps a state of its own.
+  void KeepState(const SUValue& before);
   // Empties a set, keeping its kind; `flags` is the runtime's, 0.
   void Clear(int flags);
 
@@ -103,20 +113,29 @@ class ZRK_API SUValue {
   static SUValue ParseSetText(const char* text);
 
  private:
-  // Each new state of a value gets a stamp of its own; copies keep it.
+  // Each changed state of a value gets a stamp of its own; copies keep it.
+  // A value as made has none (0): only sets are compared by state, and most
+  // values made are scalars that would pay for a stamp they never use.
   static std::uint64_t NewStamp();
   void Touch() { stamp_ = NewStamp(); }
-  std::uint64_t stamp_ = NewStamp();
+  std::uint64_t stamp_ = 0;
   unsigned short code_ = kEmpty;
   int integer_ = 0;
   double real_ = 0.0;
   std::string text_;
-  std::vector<std::string> texts_;
-  std::vector<int> integers_;
   // Membership of a large set by hash, built on first use, kept while
   // elements are only added and dropped on any other change.
   struct Index;
-  mutable std::unique_ptr<Index> index_;
+  // The elements of a set, shared by the copies of one state: every loop
+  // over a set and every assignment of one takes a copy, of a component
+  // list of a thousand names, say; the first change of a shared state
+  // copies its elements. Null: none.
+  struct Elements;
+  std::shared_ptr<Elements> elements_;
+  const std::vector<std::string>& Texts() const;
+  const std::vector<int>& Integers() const;
+  // The elements of this value alone, to change them (made when missing).
+  Elements& Own();
   const Index* Indexed() const;
   // The position of an element of an indexed set, or -1.
   int IndexedFind(const char* text, uint64_t hash) const;
@@ -179,6 +198,9 @@ class ZRK_API EQ_Value {
   EQ_Value(bool value, unsigned word = 0, unsigned level = 0, int number = 0);
   EQ_Value(const EQ_Value&);
   EQ_Value& operator=(const EQ_Value&);
+  // Records of assignments are built from a copy and moved into place.
+  EQ_Value(EQ_Value&&) noexcept;
+  EQ_Value& operator=(EQ_Value&&) noexcept;
   ~EQ_Value();
 
   Kind kind() const { return kind_; }
