@@ -23,16 +23,6 @@ using SiteWeights = decltype(Stream::LSMWN);
 using PairFlows = decltype(Stream::LSEFLOW);
 using PairFractions = decltype(Stream::LSSFRAC);
 
-// SIGMA over the pairs of a segment set and a site set, the segment outer:
-// one list of one term per pair.
-template <class Term>
-Ex SigmaOverPairs(const SUValue& segments, const SUValue& sites, Term term) {
-  qv::HeapVector<int> terms;
-  for (EQ_StringSetIter s(segments); s.More(); s.Next())
-    for (EQ_IntegerSetIter k(sites); k.More(); k.Next()) terms.push_back(qv::Arena::Current().Use(term(*s, *k)));
-  return Ex::FromNode(qv::Arena::Current().AddList(EOp::Sigma, terms));
-}
-
 // One family of site polymer (live, aggregate, dissociated): its attribute
 // names and members.
 struct SiteFamily {
@@ -86,10 +76,11 @@ struct Composite {
   Ex SiteSum(const char* attribute) {
     return SIGMA(sites, [&](EQ_IntegerSetIter& k) -> Ex { return s.IN_F.POLSITE(*k, attribute); });
   }
-  // The inlet's per-segment, per-site attribute summed over both.
+  // The inlet's per-segment, per-site attribute summed over both, the
+  // segment outer.
   Ex PairSum(const char* attribute) {
-    return SigmaOverPairs(segments, sites,
-                          [&](const char* t, int k) -> Ex { return s.IN_F.POLSITESEG(t, k, attribute); });
+    return SIGMA(segments, sites,
+                 [&](const char* t, EQ_IntegerSetIter& k) -> Ex { return s.IN_F.POLSITESEG(t, *k, attribute); });
   }
   template <class Array>
   Ex SumOverSites(Array& array) {
