@@ -313,8 +313,7 @@ TEST(MaterialStreamConnections, TheConnectionFlagsAndTheMixedSubstreamDecide) {
   Given noMixed = Stream("Vapor-Liquid", false, true);
   noMixed.connects = {};
   noMixed.sets.push_back({"MIXEDSUBSTREAM", "No"});
-  Names both = streamtest::Statements(40, 52);
-  for (const std::string& name : streamtest::Statements(127, 130)) both.push_back(name);
+  const Names both = streamtest::Expect{}(40, 52)(127, 130).names;
   Given bothFree = Stream("Vapor-Liquid", false, true);
   bothFree.connects = {};
   const Case cases[] = {

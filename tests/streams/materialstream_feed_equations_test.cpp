@@ -12,11 +12,12 @@
 
 #include "host/checks.h"
 #include "runtime/evaluator.h"
-#include "tests/streams/equation_cases.h"
+#include "tests/streams/stream_equations.h"
 
 namespace {
 
 using streamtest::Driven;
+using streamtest::DrivenTokenCase;
 using streamtest::Expand;
 using streamtest::ExpectSoundPasses;
 using streamtest::Given;
@@ -160,19 +161,11 @@ TEST(MaterialStreamFeedEquations, BasesCompareIgnoringCase) {
 
 // ------------------------------------------------------------------ tokens
 
-struct TokenCase {
-  const char* what;
-  Given given;
-  int statement;
-  Names tokens;    // of each instance, in order
-  Names nonZeros;  // of each instance
-};
-
 TEST(MaterialStreamFeedEquations, TokensOfTwoComponents) {
   const Values assaysA = {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,X1"}, {"ASSAYNAMES", "X1"}};
   Given inletAC{kAB, {}};
   inletAC.lists = {{"IN_F", {"A", "C"}}};
-  const std::vector<TokenCase> cases = {
+  const std::vector<DrivenTokenCase> cases = {
       {"248",
        {kAB, {{"FLOWBASIS", "StdVol"}, {"COMPBASIS", "Mole-Frac"}}},
        248,
@@ -295,18 +288,7 @@ TEST(MaterialStreamFeedEquations, TokensOfTwoComponents) {
         "[op:20 op:21 var:OUT_P.ZREV(\"B\") op:44 var:ZR(\"A\") var:ZR(\"B\") op:0 var:ZR(\"B\")]"},
        {"4", "4"}},
   };
-  for (const TokenCase& c : cases) {
-    Driven run(c.given);
-    ExpectSoundPasses(run, c.what);
-    Names tokens, nonZeros;
-    for (const Recorded& e : run.Equations(c.statement, c.statement)) {
-      tokens.push_back(e.Tokens());
-      nonZeros.push_back(std::to_string(e.nonZeros));
-      EXPECT_EQ(e.group, 144) << c.what;
-    }
-    EXPECT_EQ(tokens, c.tokens) << c.what;
-    EXPECT_EQ(nonZeros, c.nonZeros) << c.what;
-  }
+  streamtest::ExpectDrivenTokens<EQ_MATERIALSTREAM>(cases, 144);
 }
 
 // The run-time condition on the sign of the specified flow: FR >= 0.

@@ -309,13 +309,6 @@ inline Names Expand(const std::string& compact) {
   return out;
 }
 
-// The names "EQ_Eqn" first to last.
-inline Names Statements(int first, int last) {
-  Names out;
-  for (int n = first; n <= last; ++n) out.push_back("EQ_Eqn" + std::to_string(n));
-  return out;
-}
-
 // A stream carrying solids: user's SOLIDSPRESENT "Yes", the flowsheet's
 // stream class, the lists NCSOLIDS {COAL, CHAR} and CISOLIDS {SAND} on the
 // stream and both ports, components {A, B, C}.
@@ -338,11 +331,16 @@ inline Values Plus(Values a, const Values& b) {
   return a;
 }
 
-// The stream was driven without error and both passes hold together.
+// The stream was driven without error, both passes agree with each other
+// and with what the stream counted: one equation per index (the two
+// branches of a run-time condition share one).
 template <class Run>
-void ExpectSoundPasses(const Run& run, const std::string& what) {
+void ExpectSoundPasses(const Run& run, const std::string& what = "") {
   EXPECT_TRUE(run.ok) << what << testing::PrintToString(run.errors());
   EXPECT_EQ(host::PassProblems(run.session), Names{}) << what;
+  std::set<int> indices;
+  for (const Recorded& e : run.Equations(1, 1 << 30)) indices.insert(e.index);
+  EXPECT_EQ(run.stream->m_localEqnCount, static_cast<int>(indices.size())) << what;
 }
 
 }  // namespace streamtest

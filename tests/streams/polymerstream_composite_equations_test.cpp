@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "streams/polymerstream.h"
-#include "tests/streams/equation_cases.h"
+#include "tests/streams/stream_equations.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "host/checks.h"
 #include "streams/polymerstream.h"
 #include "tests/streams/materialstream_fixture.h"
 
 namespace {
 
 using streamtest::Expand;
+using streamtest::ExpectSoundPasses;
 using streamtest::Given;
 using streamtest::Names;
 using streamtest::Recorded;
@@ -45,11 +45,6 @@ Given Stream(Names polymer, int sites = 0, Names catalyst = {}, Values more = {}
   g.sets.insert(g.sets.end(), more.begin(), more.end());
   if (connected) g.connects = {"IN_F"};
   return g;
-}
-
-void ExpectSoundPasses(const Polymer& run, const std::string& what) {
-  EXPECT_TRUE(run.ok) << what << testing::PrintToString(run.errors());
-  EXPECT_EQ(host::PassProblems(run.session), Names{}) << what;
 }
 
 // ---------------------------------------------------------------- which ones
@@ -134,7 +129,9 @@ TEST(PolymerStreamDerivedEquations, TheSegmentMolarWeightsCall) {
 
 // ------------------------------------------------------------------- tokens
 
-struct TokenCase {
+// One instance of a statement, picked by its place among the statement's
+// instances: its tokens and its non-zeros.
+struct InstanceCase {
   int statement;
   int instance;  // 0 for the first
   Names tokens;
@@ -143,9 +140,9 @@ struct TokenCase {
 
 // The instances of each case's statement in the run, its tokens and its
 // non-zeros (one per variable or parameter operand).
-void ExpectTokens(const Polymer& run, const std::vector<TokenCase>& cases) {
+void ExpectInstances(const Polymer& run, const std::vector<InstanceCase>& cases) {
   const std::vector<Recorded> all = run.Equations(263, 318);
-  for (const TokenCase& c : cases) {
+  for (const InstanceCase& c : cases) {
     std::vector<const Recorded*> instances;
     for (const Recorded& e : all)
       if (e.number == c.statement) instances.push_back(&e);
@@ -162,7 +159,7 @@ const char* const kSFlow2 = "var:IN_F.POLSEG(\"S2\", \"SFLOW\")";
 TEST(PolymerStreamDerivedEquations, TokensWithoutSites) {
   Polymer run(Stream(kComposite));
   ExpectSoundPasses(run, "no sites");
-  const std::vector<TokenCase> cases = {
+  const std::vector<InstanceCase> cases = {
       {264, 0, {"op:20", "var:SFRAC(\"S1\")", "op:22", kSFlow1, "op:44", kSFlow1, kSFlow2, "op:0"}, 4},
       {265,
        0,
@@ -239,7 +236,7 @@ TEST(PolymerStreamDerivedEquations, TokensWithoutSites) {
        7},
       {282, 0, {"op:20", "var:IN_F.POLSEG(\"S1\", \"XFLOW\")", "op:22", "var:XDENSITY(\"S1\")", "var:POLSCALES(\"XFLOW\")"}, 3},
   };
-  ExpectTokens(run, cases);
+  ExpectInstances(run, cases);
 }
 
 // With no segments the call has no output and the loops no instance, and
@@ -300,7 +297,7 @@ TEST(PolymerStreamDerivedEquations, TokensWithTwoSites) {
   ExpectSoundPasses(run, "two sites");
   // Instance numbers: site 1's come before site 2's; a segment loop has two
   // per site.
-  const std::vector<TokenCase> cases = {
+  const std::vector<InstanceCase> cases = {
       {283,
        1,
        Join({{"op:20", "op:21", "real:0.001", "var:SDPN(2)", "op:22", "op:21", "op:22", "op:21", "real:0.001",
@@ -442,7 +439,7 @@ TEST(PolymerStreamDerivedEquations, TokensWithTwoSites) {
         "var:POLSCALES(\"CISFLOW\")"},
        4},
   };
-  ExpectTokens(run, cases);
+  ExpectInstances(run, cases);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 
 #include "streams/polymerstream.h"
 #include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/stream_equations.h"
 
 namespace {
 
+using streamtest::DrivenTokenCase;
 using streamtest::Expand;
 using streamtest::ExpectSoundPasses;
 using streamtest::Given;
@@ -186,20 +188,12 @@ TEST(PolymerStreamFeedEquations, TheBlendsStandardVolumesBlendByBlend) {
 
 // ------------------------------------------------------------------ tokens
 
-struct TokenCase {
-  const char* what;
-  Given given;
-  int statement;
-  Names tokens;    // of each instance, in order
-  Names nonZeros;  // of each instance
-};
-
 TEST(PolymerStreamFeedEquations, TokensOfTwoComponents) {
   const Values assaysA = {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,X1"}, {"ASSAYNAMES", "X1"}};
   const Given connected{kAB, {}, {"IN_F"}};
   Given connectedFixed = connected;
   connectedFixed.fixed = {"FR"};
-  const std::vector<TokenCase> cases = {
+  const std::vector<DrivenTokenCase> cases = {
       {"102", {kAB}, 102, {"[op:20 op:21 var:FR var:IN_F.AV var:F]"}, {"3"}},
       {"109", {kAB, {{"FLOWBASIS", "StdVol"}, {"PASSTHROUGH", "Cut"}}, {"IN_F"}}, 109,
        {"[op:20 var:FVLSTDR var:FVLSTD]"}, {"2"}},
@@ -291,17 +285,7 @@ TEST(PolymerStreamFeedEquations, TokensOfTwoComponents) {
       {"173", connected, 173, {"[op:20 var:FM var:FMR]"}, {"2"}},
       {"175", connected, 175, {"[op:19 real:-1.0 var:OUT_P.SLIP]"}, {"1"}},
   };
-  for (const TokenCase& c : cases) {
-    Polymer run(c.given);
-    ExpectSoundPasses(run, c.what);
-    Names tokens, nonZeros;
-    for (const Recorded& e : run.Equations(c.statement, c.statement)) {
-      tokens.push_back(e.Tokens());
-      nonZeros.push_back(std::to_string(e.nonZeros));
-    }
-    EXPECT_EQ(tokens, c.tokens) << c.what;
-    EXPECT_EQ(nonZeros, c.nonZeros) << c.what;
-  }
+  streamtest::ExpectDrivenTokens<EQ_POLYMERSTREAM>(cases);
 }
 
 // -------------------------------------------------------- distribution points

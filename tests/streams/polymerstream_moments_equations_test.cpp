@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "streams/polymerstream.h"
-#include "tests/streams/equation_cases.h"
+#include "tests/streams/stream_equations.h"
 
 namespace {
 
+using streamtest::Expand;
 using streamtest::ExpectTokens;
 using streamtest::Given;
 using streamtest::Names;
@@ -36,37 +37,31 @@ struct NamesCase {
   Names expected;  // statements 405 to 433
 };
 
-Names Statements(std::initializer_list<int> numbers) {
-  Names out;
-  for (int n : numbers) out.push_back("EQ_Eqn" + std::to_string(n));
-  return out;
-}
-
 TEST(PolymerStreamMomentEquations, WhichStatementsThePhasesSensorAndInletChoose) {
   const std::vector<NamesCase> cases = {
-      {"free, vapour and liquid (the default)", Carrying({}), Statements({414, 415, 415, 416})},
-      {"free, vapour only", Carrying({{"VALIDPHASES", "Vapor-Only"}}), Statements({405, 406, 406, 407})},
-      {"free, liquid only", Carrying({{"VALIDPHASES", "Liquid-Only"}}), Statements({408, 409, 409, 410})},
+      {"free, vapour and liquid (the default)", Carrying({}), Expand("414 415 415 416")},
+      {"free, vapour only", Carrying({{"VALIDPHASES", "Vapor-Only"}}), Expand("405 406 406 407")},
+      {"free, liquid only", Carrying({{"VALIDPHASES", "Liquid-Only"}}), Expand("408 409 409 410")},
       {"free, liquid and free water", Carrying({{"VALIDPHASES", "Liquid-FreeWater"}}),
-       Statements({411, 412, 412, 413})},
+       Expand("411 412 412 413")},
       {"free, vapour, liquid and free water", Carrying({{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}),
-       Statements({417, 418, 418, 419})},
+       Expand("417 418 418 419")},
       {"free, vapour and two liquids", Carrying({{"VALIDPHASES", "Vapor-Liquid-Liquid"}}),
-       Statements({420, 421, 421, 422})},
+       Expand("420 421 421 422")},
       {"free, solid only", Carrying({{"VALIDPHASES", "Solid-Only"}}), {}},
       {"polymer in the stream in lower case", Carrying({{"POLYMER_IN_STREAM", "yes"}}),
-       Statements({414, 415, 415, 416})},
+       Expand("414 415 415 416")},
       {"no polymer in the stream", Carrying({{"POLYMER_IN_STREAM", "No"}, {"SENSORACTIVE", "Yes"}}, kIn), {}},
       {"inlet connected, no sensor", Carrying({}, kIn), {}},
-      {"free, sensor active", Carrying(kSensor), Statements({414, 415, 415, 416, 423, 424, 424, 425})},
+      {"free, sensor active", Carrying(kSensor), Expand("414 415 415 416 423 424 424 425")},
       {"inlet connected, sensor active, no sites", Carrying(kSensor, kIn),
-       Statements({423, 424, 424, 425, 426, 427, 427, 429})},
+       Expand("423 424 424 425 426 427 427 429")},
       {"the same with the second moment", Carrying(kSensor, kIn, "0", {"ZMOM", "SMOM"}),
-       Statements({423, 424, 424, 425, 426, 427, 427, 428})},
+       Expand("423 424 424 425 426 427 427 428")},
       {"inlet connected, sensor active, two sites", Carrying(kSensor, kIn, "2", {"SZMOM"}),
-       Statements({423, 424, 424, 425, 430, 431, 431, 433})},
+       Expand("423 424 424 425 430 431 431 433")},
       {"the same with the site second moments", Carrying(kSensor, kIn, "2", {"SZMOM", "SSMOM"}),
-       Statements({423, 424, 424, 425, 430, 431, 431, 432})},
+       Expand("423 424 424 425 430 431 431 432")},
   };
   for (const NamesCase& c : cases) {
     Polymer run(c.given);
@@ -82,7 +77,7 @@ TEST(PolymerStreamMomentEquations, ABlockTakesTheSegmentsItHolds) {
   Given g = Carrying({{"VALIDPHASES", "Vapor-Only"}, {"PVAP(1).SEGMENTS", "S2,S3"}});
   Polymer run(g);
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
-  ASSERT_EQ(run.Named(405, 433), Statements({405, 406, 407}));
+  ASSERT_EQ(run.Named(405, 433), Expand("405 406 407"));
   const std::vector<Recorded> e = run.Equations(406, 406);
   EXPECT_EQ(e[0].Tokens(), "[op:20 var:PVAP(1).SFLOWC(\"S2\") var:SFLOWC(\"S2\")]");
   EXPECT_EQ(e[0].nonZeros, 2);

@@ -1,16 +1,16 @@
 // What the streams' equation tests write their expectations with: statement
-// names by number, one line per recorded equation, a component put into a
-// member path, the report's record of one call, the non-zeros the calls
-// add, the groups a pass opened and the passes' agreement.
+// names by number, one line per recorded equation, each statement's
+// instances with their tokens, a component put into a member path, the
+// report's record of one call, the non-zeros the calls add and the groups a
+// pass opened.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "host/checks.h"
 #include "host/report.h"
 #include "runtime/recorder.h"
 #include "streams/polymerstream.h"
@@ -44,6 +44,60 @@ inline Names Seen(const std::vector<Recorded>& equations) {
   for (const Recorded& e : equations)
     out.push_back(e.name + " g" + std::to_string(e.group) + " nz" + std::to_string(e.nonZeros) + " " + e.Tokens());
   return out;
+}
+
+// The instances of one explicit equation statement: their tokens in order,
+// and the non-zeros each one counts.
+struct TokenCase {
+  int statement;
+  Names tokens;
+  int nonZeros;
+};
+
+// Each statement of `cases` emitted exactly its instances, none of them a
+// procedure call.
+template <class Run>
+void ExpectTokens(const Run& run, const std::vector<TokenCase>& cases, const std::string& what) {
+  for (const TokenCase& c : cases) {
+    Names tokens;
+    for (const Recorded& e : run.Equations(c.statement, c.statement)) {
+      tokens.push_back(e.Tokens());
+      EXPECT_EQ(e.nonZeros, c.nonZeros) << what << " " << e.name;
+      EXPECT_EQ(e.callId, 0) << what << " " << e.name;
+    }
+    EXPECT_EQ(tokens, c.tokens) << what << " EQ_Eqn" << c.statement;
+  }
+}
+
+// One statement of a stream given `given`: the tokens and the non-zeros of
+// each of its instances, in order.
+struct DrivenTokenCase {
+  const char* what;
+  Given given;
+  int statement;
+  Names tokens;    // of each instance, in order
+  Names nonZeros;  // of each instance
+};
+
+// Each case's stream of class S, driven, holds together and emitted exactly
+// the case's instances of its statement; all of them in `group` when one is
+// given.
+template <class S>
+void ExpectDrivenTokens(const std::vector<DrivenTokenCase>& cases, std::optional<int> group = std::nullopt) {
+  for (const DrivenTokenCase& c : cases) {
+    DrivenStream<S> run(c.given);
+    ExpectSoundPasses(run, c.what);
+    Names tokens, nonZeros;
+    for (const Recorded& e : run.Equations(c.statement, c.statement)) {
+      tokens.push_back(e.Tokens());
+      nonZeros.push_back(std::to_string(e.nonZeros));
+      if (group) {
+        EXPECT_EQ(e.group, *group) << c.what;
+      }
+    }
+    EXPECT_EQ(tokens, c.tokens) << c.what;
+    EXPECT_EQ(nonZeros, c.nonZeros) << c.what;
+  }
 }
 
 // `member` with its "(c)" made the element "(\"c\")".
@@ -95,16 +149,6 @@ std::vector<int> OpenedGroups(const DrivenStream<S>& run) {
   for (const zrk::CountRecord& c : run.session.recorder().counts)
     if (c.container == run.stream && c.op == zrk::CountOp::GroupLimits) opened.push_back(c.value);
   return opened;
-}
-
-// Both passes agree with each other and with what the stream counted: one
-// equation per index (the two branches of a run-time condition share one).
-template <class S>
-void ExpectSoundPasses(const DrivenStream<S>& run) {
-  EXPECT_EQ(host::PassProblems(run.session), Names{});
-  std::set<int> indices;
-  for (const Recorded& e : run.Equations(1, 1 << 30)) indices.insert(e.index);
-  EXPECT_EQ(run.stream->m_localEqnCount, static_cast<int>(indices.size()));
 }
 
 using Polymer = DrivenStream<EQ_POLYMERSTREAM>;
