@@ -330,10 +330,14 @@ QV_IDENTITY(EQ_INTEGERSET, "Set INTEGERSET\tV7.3")
 
 // ---- iterators -------------------------------------------------------------
 
-EQ_IntegerSetIter::EQ_IntegerSetIter(const SUValue& set) : set_(set) {}
+// A walk over no elements keeps no copy: loops over an empty set run once
+// per element of an outer one.
+EQ_IntegerSetIter::EQ_IntegerSetIter(const SUValue& set)
+    : set_(set.SetSize() > 0 ? set : SUValue()), integers_(set_.IntegerData()), size_(set.SetSize()) {}
 EQ_IntegerSetIter::EQ_IntegerSetIter(const EQ_IntegerSetIter&) = default;
 EQ_IntegerSetIter::~EQ_IntegerSetIter() = default;
 
-EQ_StringSetIter::EQ_StringSetIter(const SUValue& set) : set_(set) {}
+EQ_StringSetIter::EQ_StringSetIter(const SUValue& set)
+    : set_(set.SetSize() > 0 ? set : SUValue()), texts_(set_.TextData()), size_(set.SetSize()) {}
 EQ_StringSetIter::EQ_StringSetIter(const EQ_StringSetIter&) = default;
 EQ_StringSetIter::~EQ_StringSetIter() = default;

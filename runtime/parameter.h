@@ -148,12 +148,16 @@ class ZRK_API EQ_IntegerSetIter {
   explicit EQ_IntegerSetIter(const SUValue& set);
   EQ_IntegerSetIter(const EQ_IntegerSetIter&);
   ~EQ_IntegerSetIter();
-  bool More() const { return position_ < set_.SetSize(); }
+  bool More() const { return position_ < size_; }
   void Next() { ++position_; }
-  int operator*() const { return set_.Integer(position_); }
+  int operator*() const { return position_ < size_ && integers_ != nullptr ? integers_[position_] : 0; }
 
  private:
+  // The walk reads the elements of its own copy, which shares them with the
+  // set: nothing changes them while the copy holds them.
   SUValue set_;
+  const int* integers_;  // null when the set holds no integers
+  int size_;
   int position_ = 0;
 };
 
@@ -162,11 +166,13 @@ class ZRK_API EQ_StringSetIter {
   explicit EQ_StringSetIter(const SUValue& set);
   EQ_StringSetIter(const EQ_StringSetIter&);
   ~EQ_StringSetIter();
-  bool More() const { return position_ < set_.SetSize(); }
+  bool More() const { return position_ < size_; }
   void Next() { ++position_; }
-  const char* operator*() const { return set_.Element(position_); }
+  const char* operator*() const { return position_ < size_ && texts_ != nullptr ? texts_[position_].c_str() : ""; }
 
  private:
   SUValue set_;
+  const std::string* texts_;  // null when the set holds no texts
+  int size_;
   int position_ = 0;
 };

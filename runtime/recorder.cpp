@@ -7,7 +7,18 @@
 namespace zrk {
 
 namespace {
+// Read for every count, token and assignment. The runtime is linked to the
+// programs that use it, so its thread's slot is reached directly, not
+// through a lookup call.
+#if defined(__GNUC__) && !defined(_WIN32)
+__attribute__((tls_model("initial-exec")))
+#endif
 thread_local Recorder* t_current = nullptr;
+
+Recorder& Fallback() {
+  static Recorder* fallback = new Recorder();  // lives as long as the process
+  return *fallback;
+}
 }  // namespace
 
 const char* AttributeName(Attribute a) {
@@ -34,8 +45,8 @@ Recorder::~Recorder() {
 }
 
 Recorder& Recorder::Current() {
-  static Recorder* fallback = new Recorder();  // lives as long as the process
-  return t_current != nullptr ? *t_current : *fallback;
+  Recorder* current = t_current;
+  return current != nullptr ? *current : Fallback();
 }
 
 Recorder::Scope::Scope(Recorder& r) : previous_(t_current) { t_current = &r; }

@@ -167,6 +167,15 @@ int SUValue::Integer(int k) const {
   return 0;
 }
 
+const std::string* SUValue::TextData() const {
+  return code_ == kTextSet && elements_ != nullptr && !elements_->texts.empty() ? elements_->texts.data() : nullptr;
+}
+
+const int* SUValue::IntegerData() const {
+  return code_ == kIntegerSet && elements_ != nullptr && !elements_->integers.empty() ? elements_->integers.data()
+                                                                                     : nullptr;
+}
+
 const char* SUValue::Element(int k) const {
   if (code_ == kTextSet && k >= 0 && k < static_cast<int>(Texts().size())) return Texts()[k].c_str();
   return "";
@@ -264,7 +273,14 @@ SUValue& SUValue::operator-=(const SUValue& other) {
   return *this;
 }
 
+// Two copies of one state intersect to that state: a model intersects
+// copies of one component list every pass.
+bool SUValue::SharesElements(const SUValue& other) const {
+  return code_ == other.code_ && IsSet() && (SameState(other) || (elements_ != nullptr && elements_ == other.elements_));
+}
+
 SUValue SUValue::operator*(const SUValue& other) const {
+  if (SharesElements(other)) return *this;
   SUValue result;
   result.code_ = code_;
   if (code_ == kTextSet) {
@@ -278,6 +294,7 @@ SUValue SUValue::operator*(const SUValue& other) const {
 }
 
 SUValue& SUValue::operator*=(const SUValue& other) {
+  if (SharesElements(other)) return *this;
   Touch();
   if (code_ == kTextSet) {
     std::vector<std::string> kept;

@@ -64,6 +64,11 @@ class ZRK_API SUValue {
   bool Contains(const char* text) const;
   bool Contains(int value) const;
   int Find(const char* text) const;  // position ignoring case, or -1
+  // The elements in order, for a walk over them: null unless this is a set
+  // of texts (of integers) with elements. Valid while this value holds its
+  // state; a copy of it shares the same elements.
+  const std::string* TextData() const;
+  const int* IntegerData() const;
   SUValue& operator+=(const char* text);  // adds an element not yet present
   SUValue& operator+=(int value);
   SUValue& operator-=(const char* text);
@@ -132,6 +137,7 @@ class ZRK_API SUValue {
   // copies its elements. Null: none.
   struct Elements;
   std::shared_ptr<Elements> elements_;
+  bool SharesElements(const SUValue& other) const;
   const std::vector<std::string>& Texts() const;
   const std::vector<int>& Integers() const;
   // The elements of this value alone, to change them (made when missing).
