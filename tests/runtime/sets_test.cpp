@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/parameter.h"
 #include "runtime/recorder.h"
 #include "runtime/value.h"
 
@@ -235,6 +236,55 @@ TEST(SetElements, IntegerSetsKeepTheSameOrderRules) {
   rest -= SUValue::IntegerRange(2, 3);
   EXPECT_EQ(Integers(rest), (std::vector<int>{5, 1}));
   EXPECT_EQ(Integers(SUValue::IntegerRange(3, 2)), std::vector<int>{});
+}
+
+TEST(SetElements, ACopyOfOneStateIntersectsToThatState) {
+  SUValue list = TextSet({"C1", "c2", "C3"});
+  const SUValue copy = list;
+  const SUValue both = list * copy;
+  EXPECT_EQ(Texts(both), (std::vector<std::string>{"C1", "c2", "C3"}));
+  EXPECT_TRUE(both.SameState(list));
+  SUValue kept = list;
+  kept *= copy;
+  EXPECT_EQ(Texts(kept), (std::vector<std::string>{"C1", "c2", "C3"}));
+  EXPECT_TRUE(kept.SameState(list));
+  // Once one copy changes, the intersection compares elements again.
+  list -= "C3";
+  kept *= list;
+  EXPECT_EQ(Texts(kept), (std::vector<std::string>{"C1", "c2"}));
+  EXPECT_FALSE(kept.SameState(copy));
+  EXPECT_EQ(Texts(copy * list), (std::vector<std::string>{"C1", "c2"}));
+}
+
+// A walk reads the elements the set held when it began, whatever happens to
+// the set meanwhile; a walk of the other kind of elements reads neutral
+// values.
+TEST(SetWalks, ReadTheElementsTheSetHeldWhenTheyBegan) {
+  SUValue texts = TextSet({"A", "B"});
+  std::vector<std::string> walked;
+  for (EQ_StringSetIter s(texts); s.More(); s.Next()) {
+    walked.emplace_back(*s);
+    texts += "Z";
+    texts -= "B";
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(Texts(texts), (std::vector<std::string>{"A", "Z"}));
+
+  SUValue integers = SUValue::IntegerRange(1, 3);
+  std::vector<int> numbers;
+  for (EQ_IntegerSetIter i(integers); i.More(); i.Next()) {
+    numbers.push_back(*i);
+    integers.Clear(0);
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
+
+  std::vector<std::string> asTexts;
+  for (EQ_StringSetIter s(SUValue::IntegerRange(7, 8)); s.More(); s.Next()) asTexts.emplace_back(*s);
+  EXPECT_EQ(asTexts, (std::vector<std::string>{"", ""}));
+  std::vector<int> asIntegers;
+  for (EQ_IntegerSetIter i(TextSet({"A"})); i.More(); i.Next()) asIntegers.push_back(*i);
+  EXPECT_EQ(asIntegers, std::vector<int>{0});
+  EXPECT_FALSE(EQ_StringSetIter(SUValue::TextSet()).More());
 }
 
 // ------------------------------------------------------ case-blind texts
