@@ -1108,8 +1108,13 @@ void Session::Checks() {
   }
   // The counting pass's operands are the expression pass's, in order, where
   // both passes ran to the end.
-  using Operands = std::vector<std::pair<const void*, int>>;
-  std::unordered_map<const EQ_Type*, std::pair<Operands, Operands>> operands;  // counted, emitted
+  // Containers a drive no longer holds are dropped now and then.
+  if (operands_.size() > 2 * containers_.size() + 16) operands_.clear();
+  for (auto& [container, lists] : operands_) {
+    lists.first.clear();
+    lists.second.clear();
+  }
+  auto& operands = operands_;
   for (const zrk::CountRecord& k : r.counts)
     if (k.op == zrk::CountOp::NonZero || k.op == zrk::CountOp::NonZeroIter)
       operands[k.container].first.emplace_back(k.operand, k.op == zrk::CountOp::NonZeroIter ? k.value : 0);

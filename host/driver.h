@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/component_list.h"
@@ -212,6 +213,11 @@ class Session {
   std::string typeName_;
   std::vector<DrivenContainer> containers_;
   std::vector<int> rows_, columns_;
+  // Each container's operands as the counting pass registered them and as
+  // the expression pass emitted them, compared by the checks; kept between
+  // drives so that a drive reuses their room.
+  using Operands = std::vector<std::pair<const void*, int>>;
+  std::unordered_map<const EQ_Type*, std::pair<Operands, Operands>> operands_;
   long long nonZeros_ = 0;
   int equationCount_ = 0;
   std::optional<ScriptText> script_;

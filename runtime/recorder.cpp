@@ -59,7 +59,9 @@ void Recorder::Hold(IUnknown* object) {
 }
 
 void Recorder::Error(std::string text) { errors.push_back(std::move(text)); }
-void Recorder::Warning(std::string text) { warnings.push_back(std::move(text)); }
+void Recorder::Warning(std::string text) {
+  if (warned_.insert(text).second) warnings.push_back(std::move(text));
+}
 
 EQ_Type* Recorder::FindGlobal(const char* name) const {
   for (const auto& [n, object] : globals_)

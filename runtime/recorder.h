@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/position_table.h"
@@ -191,7 +192,9 @@ class ZRK_API Recorder {
     Recorder* previous_;
   };
 
-  // Problems, as texts naming the object and the offending value.
+  // Problems, as texts naming the object and the offending value. A warning
+  // already given is not given again: every drive of a session finds the
+  // same ones.
   void Error(std::string text);
   void Warning(std::string text);
 
@@ -296,6 +299,7 @@ class ZRK_API Recorder {
   std::deque<std::string> texts_;
   std::deque<std::string> concatenated_;
   std::vector<IUnknown*> held_;
+  std::unordered_set<std::string> warned_;
 };
 
 }  // namespace zrk

@@ -216,6 +216,12 @@ TEST(IndexSets, ElementOutsideTheSetsIsMadeAndWarnedAbout) {
   EXPECT_NE(warnings[0].find("array X"), std::string::npos) << warnings[0];
   EXPECT_NE(warnings[0].find("\"Z\""), std::string::npos) << warnings[0];
   EXPECT_TRUE(session.recorder().errors.empty());
+
+  // Driving again finds the same element outside: the warning is not
+  // given twice.
+  ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+  EXPECT_TRUE(sub.X.ElementOutside(2));
+  EXPECT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
 }
 
 TEST(IndexSets, OutsideElementJoinsTheArrayOnceItsIndexIsAdded) {
