@@ -973,18 +973,21 @@ void Session::Expressions() {
     const long long refusals = zrk::CurrentAllocatorCounters().refusals;
     const int count = c.object->JacPattern(rows, columns, nullptr);
     r.SettleConditionals();
-    std::string path = zrk::PathOf(c.object, root_);
-    if (path.empty()) path = typeName_;
+    // Named only when there is something to report.
+    const auto where = [&] {
+      std::string path = zrk::PathOf(c.object, root_);
+      return path.empty() ? typeName_ : path;
+    };
     if (!r.openConditions.empty()) {
-      r.Error(path + ": a run-time condition was left open");
+      r.Error(where() + ": a run-time condition was left open");
       r.openConditions.clear();
     }
     r.inCondition = false;
     if (count < 0) {
-      r.Error(path + ": expression pass failed with status " + std::to_string(count) + MemoryRefused(refusals));
+      r.Error(where() + ": expression pass failed with status " + std::to_string(count) + MemoryRefused(refusals));
       c.equations = count;  // its operands are not compared with the counting pass's
     } else if (count != c.equations) {
-      r.Error(path + ": the expression pass gave " + std::to_string(count) + " equations, the counting pass " +
+      r.Error(where() + ": the expression pass gave " + std::to_string(count) + " equations, the counting pass " +
               std::to_string(c.equations));
     }
     if (count > 0) equationCount_ += count;
