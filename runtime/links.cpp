@@ -39,7 +39,18 @@ EQ_Type* EQ_ExternalBase::AddProperty(EQ_Type* owner, const char* name, const ch
 EQ_Type& EQ_ExternalBase::ExternalLink() {
   if (target_ != nullptr && (slot_ == nullptr || slot_->Plugs() == slotPlugs_)) return *target_;
   target_ = nullptr;
-  std::string problem;
+  // A reference that reaches nothing is looked up again at each use, and
+  // reported once: its text is built only then.
+  const auto unresolved = [&](auto problem) -> EQ_Type& {
+    if (!reported_) Recorder::Current().Error(problem());
+    reported_ = true;
+    if (standIn_ == nullptr) {
+      standIn_ = NewUnresolvedStandIn();
+      if (standIn_ == nullptr) throw std::bad_alloc();
+      standIn_->SetPlace(Owner(), Name().c_str());
+    }
+    return *standIn_;
+  };
   EQ_Type* user = Owner();
   EQ_Type* holder = user ? user->Owner() : nullptr;
   const char* wanted = Name().c_str();
@@ -48,38 +59,32 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
     holder = array->Owner();
   }
   auto* container = holder != nullptr ? holder->AsContainer() : nullptr;
-  if (user == nullptr) {
-    problem = "reference " + Name() + " is not registered on any container";
-  } else if (container == nullptr) {
-    problem = "reference " + DisplayPath(this) + " has no enclosing container to reach " + wanted + " in";
-  } else {
-    EQ_Type* candidate = container->FindMember(wanted);
-    slot_ = dynamic_cast<EQ_VirtualBase*>(candidate);
-    if (slot_ != nullptr) slotPlugs_ = slot_->Plugs();
-    if (candidate != nullptr) candidate = zrk::Dereferenced(candidate);
-    char expected[256] = "";
-    if (candidate == nullptr) {
-      problem = "reference " + DisplayPath(this) + " reaches nothing: " + DisplayPath(container) + " has no member " +
-                wanted;
-    } else if (!candidate->ContainerDerivesFrom(ExternalTypeName())) {
-      problem = "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " +
-                ExternalTypeName();
-    } else if (fits_ != nullptr && !fits_(candidate, expected, sizeof expected)) {
-      problem = "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " +
-                expected;
-    } else {
-      target_ = candidate;
-      return *target_;
-    }
-  }
-  if (!reported_) Recorder::Current().Error(problem);
-  reported_ = true;
-  if (standIn_ == nullptr) {
-    standIn_ = NewUnresolvedStandIn();
-    if (standIn_ == nullptr) throw std::bad_alloc();
-    standIn_->SetPlace(Owner(), Name().c_str());
-  }
-  return *standIn_;
+  if (user == nullptr) return unresolved([&] { return "reference " + Name() + " is not registered on any container"; });
+  if (container == nullptr)
+    return unresolved([&] {
+      return "reference " + DisplayPath(this) + " has no enclosing container to reach " + wanted + " in";
+    });
+  EQ_Type* candidate = container->FindMember(wanted);
+  slot_ = dynamic_cast<EQ_VirtualBase*>(candidate);
+  if (slot_ != nullptr) slotPlugs_ = slot_->Plugs();
+  if (candidate != nullptr) candidate = zrk::Dereferenced(candidate);
+  char expected[256] = "";
+  if (candidate == nullptr)
+    return unresolved([&] {
+      return "reference " + DisplayPath(this) + " reaches nothing: " + DisplayPath(container) + " has no member " +
+             wanted;
+    });
+  if (!candidate->ContainerDerivesFrom(ExternalTypeName()))
+    return unresolved([&] {
+      return "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " +
+             ExternalTypeName();
+    });
+  if (fits_ != nullptr && !fits_(candidate, expected, sizeof expected))
+    return unresolved([&] {
+      return "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " + expected;
+    });
+  target_ = candidate;
+  return *target_;
 }
 
 // ---- EQ_VirtualBase --------------------------------------------------------
