@@ -124,21 +124,21 @@ EQ_AssignStatus EQ_VarParam::AssignAttribute(Attribute attribute, EQ_Value* valu
   Slot& slot = slots_[SlotOf(attribute)];
   const bool live = slot.user || slot.round == r.round;
   if (live && value->level() < slot.level) {
-    r.assignments.push_back({r.driving, this, attribute, *value, false, r.NextAssignmentPlace()});
+    r.assignments.emplace_back(r.driving, this, attribute, *value, false, r.NextAssignmentPlace());
     return EQ_AssignStatus::Refused;
   }
   std::string why;
   if (!Accepts(attribute, *value, why)) {
     std::string attr = zrk::AttributeName(attribute);
     r.Error(zrk::PathOf(this, nullptr) + (attr.empty() ? "" : "." + attr) + ": " + why);
-    r.assignments.push_back({r.driving, this, attribute, *value, false, r.NextAssignmentPlace()});
+    r.assignments.emplace_back(r.driving, this, attribute, *value, false, r.NextAssignmentPlace());
     return EQ_AssignStatus::Invalid;
   }
   Store(attribute, *value);
   slot.round = r.round;
   slot.level = value->level();
   slot.user = slot.user || value->level() >= zrk::kUserLevel;
-  r.assignments.push_back({r.driving, this, attribute, *value, true, r.NextAssignmentPlace()});
+  r.assignments.emplace_back(r.driving, this, attribute, *value, true, r.NextAssignmentPlace());
   if (SlotOf(attribute) == 0) ValueChanged();
   return EQ_AssignStatus::Ok;
 }

@@ -55,6 +55,10 @@ struct NameMapRecord {
 };
 
 struct AssignmentRecord {
+  // Made in place: a drive records an assignment for every element it sets.
+  AssignmentRecord(const EQ_Type* container, const EQ_VarParamProp* target, Attribute attribute, const EQ_Value& value,
+                   bool applied, size_t order)
+      : container(container), target(target), attribute(attribute), value(value), applied(applied), order(order) {}
   const EQ_Type* container;  // the container being driven
   const EQ_VarParamProp* target;
   Attribute attribute;
