@@ -1,6 +1,7 @@
 #include "runtime/matrix.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <span>
 
@@ -186,9 +187,30 @@ EQ_Type* EQ_Matrix::Adopt(ArrayKey key, bool outside) {
   return element;
 }
 
+EQ_Matrix::Entry::Entry(ArrayKey k, EQ_Type* o, bool out) : key(std::move(k)), object(o), outside(out) {
+  if (key.size() != 1) return;
+  if (!key[0].isText) {
+    form = Short::Integer;
+    shortInteger = key[0].integer;
+  } else if (key[0].text.size() < sizeof shortText) {
+    form = Short::Text;
+    std::memcpy(shortText, key[0].text.c_str(), key[0].text.size() + 1);
+  }
+}
+
+template <class Part>
+bool EQ_Matrix::Entry::Holds(const Part* parts, size_t count) const {
+  switch (form) {
+    case Short::Integer: return count == 1 && !parts[0].isText && parts[0].integer == shortInteger;
+    case Short::Text: return count == 1 && parts[0].isText && SUValue::CompareCI(zrk::TextOf(parts[0]), shortText) == 0;
+    case Short::None: break;
+  }
+  return SameKey(parts, count, key);
+}
+
 template <class Part>
 int EQ_Matrix::IndexOf(const Part* parts, size_t count, uint64_t hash) const {
-  return index_.Find(hash, [&](int k) { return SameKey(parts, count, elements_[static_cast<size_t>(k)].key); });
+  return index_.Find(hash, [&](int k) { return elements_[static_cast<size_t>(k)].Holds(parts, count); });
 }
 
 void EQ_Matrix::Reindex() {
@@ -337,7 +359,7 @@ void EQ_Matrix::Redimension() {
 EQ_Type* EQ_Matrix::FindIndex(const IndexView* parts, int count) {
   const size_t n = static_cast<size_t>(count);
   // With no two keys equal, an element holding the key is the one to find.
-  if (!equalKeys_ && next_ < elements_.size() && SameKey(parts, n, elements_[next_].key))
+  if (!equalKeys_ && next_ < elements_.size() && elements_[next_].Holds(parts, n))
     return elements_[next_++].object;
   const int found = IndexOf(parts, n, HashKey(parts, n));
   if (found >= 0) {

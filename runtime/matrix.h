@@ -70,9 +70,20 @@ class ZRK_API EQ_Matrix : public EQ_Type {
 
  private:
   struct Entry {
+    Entry(zrk::ArrayKey key, EQ_Type* object, bool outside);
+    // Whether the element's key is the one given.
+    template <class Part>
+    bool Holds(const Part* parts, size_t count) const;
     zrk::ArrayKey key;
     EQ_Type* object;
     bool outside;
+    // A key of one integer or one short text is kept here as well: lookups
+    // in order compare with it without reaching into the key's own storage,
+    // a cache miss per element of a large array.
+    enum class Short : unsigned char { None, Integer, Text };
+    Short form = Short::None;
+    int shortInteger = 0;
+    char shortText[20] = {};
   };
   EQ_Type* Adopt(zrk::ArrayKey key, bool outside);
   void Reindex();

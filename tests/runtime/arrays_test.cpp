@@ -178,6 +178,16 @@ TEST(IndexSets, LookupsInAnyOrderFindTheElementOfTheirKey) {
   for (const auto& lookup : {std::pair{"Q", 2}, {"P", 3}, {"S", 0}, {"r", 1}, {"Q", 2}})
     EXPECT_EQ(PositionOf(m->X, &m->X(lookup.first)), lookup.second) << lookup.first;
   EXPECT_EQ(m->X.ElementCount(), 4) << "a lookup made an element";
+
+  // Short and long names alike, the long ones differing only at their end.
+  ASSERT_TRUE(session.Set("NAMES", "N,NINETEEN-LETTERS-AB,TWENTY-LETTERS-ABC-D,TWENTY-LETTERS-ABC-E,"
+                                   "A-NAME-OF-FORTY-LETTERS-FOR-THE-LAST-ONE"));
+  ASSERT_EQ(m->X.ElementCount(), 5);
+  for (const auto& lookup : {std::pair{"N", 0}, {"nineteen-letters-ab", 1}, {"TWENTY-LETTERS-ABC-D", 2},
+                             {"twenty-letters-abc-e", 3}, {"A-NAME-OF-FORTY-LETTERS-FOR-THE-LAST-ONE", 4},
+                             {"TWENTY-LETTERS-ABC-E", 3}, {"Twenty-Letters-Abc-D", 2}, {"n", 0}})
+    EXPECT_EQ(PositionOf(m->X, &m->X(lookup.first)), lookup.second) << lookup.first;
+  EXPECT_EQ(m->X.ElementCount(), 5) << "a lookup made an element";
 }
 
 TEST(IndexSets, RemovingAnIndexDestroysItsElementAtOnce) {
