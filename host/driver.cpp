@@ -1117,13 +1117,12 @@ void Session::Checks() {
     lists.first.clear();
     lists.second.clear();
   }
-  auto& operands = operands_;
   for (const zrk::CountRecord& k : r.counts)
     if (k.op == zrk::CountOp::NonZero || k.op == zrk::CountOp::NonZeroIter)
-      operands[k.container].first.emplace_back(k.operand, k.op == zrk::CountOp::NonZeroIter ? k.value : 0);
+      operands_[k.container].first.emplace_back(k.operand, k.op == zrk::CountOp::NonZeroIter ? k.value : 0);
   for (const zrk::EquationRecord& e : r.equations)
     if (e.procedure == nullptr) {
-      Operands& emitted = operands[e.container].second;
+      Operands& emitted = operands_[e.container].second;
       for (size_t t = e.firstToken; t < e.endToken; ++t) {
         const zrk::TokenRecord& tok = r.tokens[t];
         if (tok.kind == zrk::TokenKind::Var) emitted.emplace_back(tok.var, 0);
@@ -1132,8 +1131,8 @@ void Session::Checks() {
     }
   for (const DrivenContainer& c : containers_) {
     if (c.equations < 0) continue;
-    const auto found = operands.find(c.object);
-    if (found == operands.end()) continue;
+    const auto found = operands_.find(c.object);
+    if (found == operands_.end()) continue;
     const auto& [counted, emitted] = found->second;
     if (counted != emitted) {
       size_t k = 0;

@@ -27,7 +27,7 @@ using streamtest::Plus;
 using streamtest::Recorded;
 using streamtest::Values;
 
-const Names kAB = {"A", "B"};
+using streamtest::kAB;
 const Names kYes = {"Yes"};
 const Names kC1 = {"C1"};
 

@@ -27,6 +27,7 @@
 #include "runtime/recorder.h"
 #include "runtime/variable.h"
 #include "streams/materialstream.h"
+#include "streams/polymerstream.h"
 #include "tests/support/held_model.h"
 #include "tests/support/user_assign.h"
 
@@ -35,6 +36,7 @@ namespace streamtest {
 using Names = std::vector<std::string>;
 using Values = std::vector<std::pair<std::string, std::string>>;
 
+inline const Names kAB = {"A", "B"};
 inline const Names kABC = {"A", "B", "C"};
 inline const Names kABCD = {"A", "B", "C", "D"};
 
@@ -275,6 +277,7 @@ struct DrivenStream {
 };
 
 using Driven = DrivenStream<EQ_MATERIALSTREAM>;
+using Polymer = DrivenStream<EQ_POLYMERSTREAM>;
 
 // A stream's own sizing calls of its first SetDims that the recorder holds:
 // array and the sets it is sized over ("ComponentList" for its own list), in

@@ -24,7 +24,7 @@ using streamtest::kABC;
 using streamtest::Names;
 using streamtest::Values;
 
-const Names kAB = {"A", "B"};
+using streamtest::kAB;
 const Values kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
 const std::vector<std::pair<std::string, Names>> kChemistry = {{"TRUE-COMP", {"Yes"}}, {"CHEMISTRY", {"C1"}}};
 

@@ -18,7 +18,7 @@ namespace {
 
 using streamtest::Given;
 using streamtest::Names;
-using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
+using streamtest::Polymer;
 
 // ------------------------------------------------------------------ globals
 

@@ -21,7 +21,7 @@ using streamtest::Given;
 using streamtest::Names;
 using streamtest::Recorded;
 using streamtest::Values;
-using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
+using streamtest::Polymer;
 using Options = std::vector<std::pair<std::string, Names>>;
 
 constexpr int kAttributeGroup = 82;

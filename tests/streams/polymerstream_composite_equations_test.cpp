@@ -18,9 +18,9 @@ using streamtest::Given;
 using streamtest::Names;
 using streamtest::Recorded;
 using streamtest::Values;
-using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
+using streamtest::Polymer;
 
-const Names kAB = {"A", "B"};
+using streamtest::kAB;
 
 // A free stream of components A to D carrying polymers A and B (catalyst C),
 // segments S1 and S2, `sites` sites and the selected attributes, asked for

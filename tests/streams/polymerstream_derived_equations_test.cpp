@@ -20,7 +20,7 @@ using streamtest::Given;
 using streamtest::Names;
 using streamtest::Recorded;
 using streamtest::Values;
-using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
+using streamtest::Polymer;
 
 const Names kComposite = {"ZMOM",    "SFLOW",    "SMOM",     "TMOM",     "LCB",     "SCB",
                           "LSFLOW",  "LEFLOW",   "LSMOM",    "FRAGFLOW", "HTHFLOW", "CIS-FLOW",

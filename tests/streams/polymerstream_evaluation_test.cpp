@@ -16,7 +16,7 @@
 
 namespace {
 
-using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
+using streamtest::Polymer;
 
 // Components A, B, C, the inlet's own list A, B; feed components A and the
 // assay X1 and X2; segments S1, S2 and two sites, with the per-site segment

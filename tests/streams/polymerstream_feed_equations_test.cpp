@@ -22,9 +22,9 @@ using streamtest::kABC;
 using streamtest::Names;
 using streamtest::Recorded;
 using streamtest::Values;
-using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
+using streamtest::Polymer;
 
-const Names kAB = {"A", "B"};
+using streamtest::kAB;
 
 const Values kAssays = {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,B,C,X1"}, {"ASSAYNAMES", "X1"}};
 

@@ -18,7 +18,7 @@
 namespace {
 
 using Names = std::vector<std::string>;
-using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
+using streamtest::Polymer;
 
 // A stream given components and the user's values, not driven.
 streamtest::Given Undriven(streamtest::Values sets = {}) {

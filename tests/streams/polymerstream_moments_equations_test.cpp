@@ -17,7 +17,7 @@ using streamtest::Given;
 using streamtest::Names;
 using streamtest::Recorded;
 using streamtest::Values;
-using Polymer = streamtest::DrivenStream<EQ_POLYMERSTREAM>;
+using streamtest::Polymer;
 
 // A stream of components A to D carrying polymer with segments S1 and S2,
 // `sites` sites and the selected attributes.

@@ -151,6 +151,4 @@ std::vector<int> OpenedGroups(const DrivenStream<S>& run) {
   return opened;
 }
 
-using Polymer = DrivenStream<EQ_POLYMERSTREAM>;
-
 }  // namespace streamtest
