@@ -188,6 +188,7 @@ Ex ListOver(EOp code, const SUValue& set, Term term) {
   // The terms' nodes are kept here, in the model's own module: a refused
   // allocation throws where the pass that catches it can unwind.
   HeapVector<int> children;
+  children.reserve(static_cast<size_t>(set.SetSize()));
   if constexpr (std::is_invocable_v<Term, const char*>) {
     for (EQ_StringSetIter s(set); s.More(); s.Next()) children.push_back(Arena::Current().Use(Ex(term(*s))));
   } else {
@@ -215,6 +216,7 @@ Ex ListOver(EOp code, const SUValue& outer, const SUValue& inner, Term term) {
     }
   };
   HeapVector<int> children;
+  children.reserve(static_cast<size_t>(outer.SetSize()) * static_cast<size_t>(inner.SetSize()));
   each(std::bool_constant<outerText>{}, outer, [&](auto&& a) {
     each(std::bool_constant<innerText>{}, inner,
          [&](auto&& b) { children.push_back(Arena::Current().Use(Ex(term(a, b)))); });

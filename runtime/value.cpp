@@ -387,6 +387,9 @@ bool SUValue::operator==(const SUValue& other) const {
 int SUValue::CompareCI(const char* a, const char* b) {
   if (a == nullptr) a = "";
   if (b == nullptr) b = "";
+  // Keys are mostly written as their elements are: equal bytes need no folding.
+  for (; *a == *b; ++a, ++b)
+    if (*a == '\0') return 0;
   for (;; ++a, ++b) {
     char x = Lower(*a), y = Lower(*b);
     if (x != y) return x < y ? -1 : 1;

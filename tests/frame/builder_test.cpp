@@ -184,6 +184,25 @@ TEST(Builder, SharedSubExpressionsAreBuiltAfreshForEachEquation) {
   EXPECT_EQ(emitted[1], (V{"op:20", "var:Y", "op:21", "op:21", "var:X", "op:20", "int:1", "var:Y", "var:Z"}));
 }
 
+// A term kept in a local and used twice within its own equation is emitted
+// twice, and the counting pass names its operands twice, in the same order
+// (the drive reports any difference between the passes).
+TEST(Builder, ATermUsedTwiceInOneResidualIsEmittedAndCountedTwice) {
+  using V = std::vector<std::string>;
+  const auto emitted = Emitted([](qv::EquationWalk& eq, Builder& b) {
+    const qv::Ex d = b.X - b.Z;
+    eq.equation(1, "EQ_Eqn1", d * (d + b.Y));
+    const qv::Ex y = b.Y;
+    eq.equation(2, "EQ_Eqn2", b.Z - y * y);
+    const qv::Ex x = b.X;
+    eq.equation(3, "EQ_Eqn3", SIGMA(b.S.v(), [&](EQ_IntegerSetIter& i) -> qv::Ex { return x * i; }) - x);
+  });
+  ASSERT_EQ(emitted.size(), 3u);
+  EXPECT_EQ(emitted[0], (V{"op:21", "op:20", "var:X", "var:Z", "op:19", "op:20", "var:X", "var:Z", "var:Y"}));
+  EXPECT_EQ(emitted[1], (V{"op:20", "var:Z", "op:21", "var:Y", "var:Y"}));
+  EXPECT_EQ(emitted[2], (V{"op:20", "op:44", "op:21", "var:X", "iter:1", "op:21", "var:X", "iter:2", "op:0", "var:X"}));
+}
+
 struct StaleCase {
   const char* what;
   EquationList list;
