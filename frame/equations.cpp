@@ -40,8 +40,11 @@ void EquationWalk::equation(int group, const char* name, Ex residual) {
 }
 
 void EquationWalk::CheckHandles(const char* what, const char* name) const {
-  if (!Arena::Current().stale()) return;
-  // A programming fault of the model: stop before any token of it is emitted.
+  if (Arena::Current().stale()) StaleHandle(what, name);
+}
+
+// A programming fault of the model: stop before any token of it is emitted.
+void EquationWalk::StaleHandle(const char* what, const char* name) const {
   const std::string type = model_.EQ_DefaultDESCRIPTION();
   std::fprintf(stderr,
                "%s %s of %s is built from an expression handle of an earlier equation; "
@@ -51,23 +54,39 @@ void EquationWalk::CheckHandles(const char* what, const char* name) const {
   std::abort();
 }
 
-// The operands of a residual's pairs, left to right.
+void EquationWalk::CountLeaf(const Counted& leaf) {
+  if (leaf.var != nullptr) {
+    model_.AddNonZero(*leaf.var);
+  } else {
+    EQ_IntegerSetIter element(EQ_IntSetValue(leaf.element, leaf.element).Set());
+    model_.AddNonZero(element);
+  }
+}
+
+// The operands of a residual's pairs, left to right. Most residuals are an
+// operand or a pair of two; the rest are walked with a stack.
 void EquationWalk::CountOperands(int root) {
+  if (root < 0) return;
   Arena& arena = Arena::Current();
+  const Counted& top = arena.counted(root);
+  if (top.left < 0) return CountLeaf(top);
+  const Counted& left = arena.counted(top.left);
+  const Counted& right = arena.counted(top.right);
+  if (left.left < 0 && right.left < 0) {
+    CountLeaf(left);
+    return CountLeaf(right);
+  }
   HeapVector<int>& pending = arena.pending();
   pending.clear();
-  if (root >= 0) pending.push_back(root);
+  pending.push_back(root);
   while (!pending.empty()) {
     const Counted& c = arena.counted(pending.back());
     pending.pop_back();
     if (c.left >= 0) {
       pending.push_back(c.right);
       pending.push_back(c.left);
-    } else if (c.var != nullptr) {
-      model_.AddNonZero(*c.var);
     } else {
-      EQ_IntegerSetIter element(EQ_IntSetValue(c.element, c.element).Set());
-      model_.AddNonZero(element);
+      CountLeaf(c);
     }
   }
 }

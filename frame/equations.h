@@ -106,12 +106,14 @@ class QV_API EquationWalk {
  private:
   // Stops the program when the tree of `name` uses a handle of an earlier one.
   void CheckHandles(const char* what, const char* name) const;
+  [[noreturn]] void StaleHandle(const char* what, const char* name) const;
   int BeginCondition();
   void EmitCondition(int first, const char* name, Ex condition);
   void MiddleCondition(int first);
   void EndCondition();
   void Emit(int node, int eq);
   void CountOperands(int node);
+  void CountLeaf(const Counted& leaf);
 
   Mode mode_;
   EQ_ModelType& model_;

@@ -203,6 +203,21 @@ TEST(Builder, ATermUsedTwiceInOneResidualIsEmittedAndCountedTwice) {
   EXPECT_EQ(emitted[2], (V{"op:20", "op:44", "op:21", "var:X", "iter:1", "op:21", "var:X", "iter:2", "op:0", "var:X"}));
 }
 
+// A sum built in a loop nests to the left as deep as it is long; both passes
+// still give its operands in order.
+TEST(Builder, ALongSumBuiltInALoopKeepsItsOperandsInOrder) {
+  const auto emitted = Emitted([](qv::EquationWalk& eq, Builder& b) {
+    qv::Ex sum = b.X;
+    for (int k = 0; k < 100; ++k) sum = sum + (k % 2 == 0 ? qv::Ex(b.Z) : qv::Ex(b.Y));
+    eq.equation(1, "EQ_Eqn1", sum);
+  });
+  std::vector<std::string> expected(100, "op:19");
+  expected.push_back("var:X");
+  for (int k = 0; k < 100; ++k) expected.push_back(k % 2 == 0 ? "var:Z" : "var:Y");
+  ASSERT_EQ(emitted.size(), 1u);
+  EXPECT_EQ(emitted[0], expected);
+}
+
 struct StaleCase {
   const char* what;
   EquationList list;
