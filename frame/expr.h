@@ -188,11 +188,14 @@ Ex ListOver(EOp code, const SUValue& set, Term term) {
   // The terms' nodes are kept here, in the model's own module: a refused
   // allocation throws where the pass that catches it can unwind.
   HeapVector<int> children;
-  children.reserve(static_cast<size_t>(set.SetSize()));
   if constexpr (std::is_invocable_v<Term, const char*>) {
-    for (EQ_StringSetIter s(set); s.More(); s.Next()) children.push_back(Arena::Current().Use(Ex(term(*s))));
+    EQ_StringSetIter s(set);
+    children.reserve(static_cast<size_t>(s.Size()));
+    for (; s.More(); s.Next()) children.push_back(Arena::Current().Use(Ex(term(*s))));
   } else {
-    for (EQ_IntegerSetIter i(set); i.More(); i.Next()) children.push_back(Arena::Current().Use(Ex(term(i))));
+    EQ_IntegerSetIter i(set);
+    children.reserve(static_cast<size_t>(i.Size()));
+    for (; i.More(); i.Next()) children.push_back(Arena::Current().Use(Ex(term(i))));
   }
   return Ex::FromNode(Arena::Current().AddList(code, children));
 }

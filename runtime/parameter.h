@@ -151,6 +151,7 @@ class ZRK_API EQ_IntegerSetIter {
   bool More() const { return position_ < size_; }
   void Next() { ++position_; }
   int operator*() const { return position_ < size_ && integers_ != nullptr ? integers_[position_] : 0; }
+  int Size() const { return size_; }  // the number of elements walked
 
  private:
   // The walk reads the elements of its own copy, which shares them with the
@@ -169,6 +170,7 @@ class ZRK_API EQ_StringSetIter {
   bool More() const { return position_ < size_; }
   void Next() { ++position_; }
   const char* operator*() const { return position_ < size_ && texts_ != nullptr ? texts_[position_].c_str() : ""; }
+  int Size() const { return size_; }  // the number of elements walked
 
  private:
   SUValue set_;
