@@ -523,6 +523,7 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
     return false;
   }
   auto assign = [&](EQ_Value value) {
+    valuesGiven_ = true;
     return target->AssignAttribute(zrk::Attribute::Value, &value) == EQ_AssignStatus::Ok;
   };
   const unsigned level = zrk::kUserLevel;
@@ -900,6 +901,7 @@ EQ_Matrix* ArrayAt(EQ_Type* member) {
 // again against the set they left. A number given is checked against the
 // bounds the assignments left.
 void Session::CheckUserValues() {
+  if (!valuesGiven_) return;
   std::unordered_set<const EQ_VarParam*> checked;
   auto check = [&](EQ_Type* member) {
     const EQ_VarParam* property = member->AsVarParam();

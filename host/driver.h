@@ -199,6 +199,9 @@ class Session {
   // The text of each number the user gave, by member, for the check
   // against the bounds the assignments leave.
   std::unordered_map<const EQ_VarParam*, std::string> givenNumbers_;
+  // Whether the user gave any member a value: until then there is nothing
+  // for CheckUserValues to check, and it need not walk every element.
+  bool valuesGiven_ = false;
   // What was held for an element and given once the drive made it: a set
   // emptied and filled again in one round makes its elements anew, and the
   // user's value, match or connection is given to the new element again.

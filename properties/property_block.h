@@ -73,7 +73,7 @@ T& Deref(EQ_External<T>& reference) {
 // Start values 1 / n of a composition over n components, one statement
 // number for all its elements.
 inline void EvenStart(const Assignments& set, int number, Composition& x, const SUValue& components) {
-  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number, x(*c), 1.0 / components.SetSize());
+  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number, x(*c), 1.0 / c.Size());
 }
 
 // The links' defaults of the global limits of P and T: statements first to

@@ -163,7 +163,7 @@ bool EQ_REALPARAMETER::Accepts(Attribute attribute, const EQ_Value& value, std::
 }
 
 void EQ_REALPARAMETER::Store(Attribute attribute, const EQ_Value& value) {
-  StoreNumber(attribute, SUValue(value.AsDouble()));
+  StoreReal(attribute, value.AsDouble());
 }
 
 // ---- integer parameter -----------------------------------------------------

@@ -160,14 +160,12 @@ bool EQ_VarParam::Accepts(Attribute, const EQ_Value& value, std::string& why) co
 void EQ_VarParam::Store(Attribute, const EQ_Value&) {}
 void EQ_VarParam::ValueChanged() {}
 
-void EQ_VarParam::StoreNumber(Attribute attribute, SUValue number) {
-  if (attribute == Attribute::Lower)
-    lower_ = std::move(number);
-  else if (attribute == Attribute::Upper)
-    upper_ = std::move(number);
-  else
-    value_ = std::move(number);
+SUValue& EQ_VarParam::NumberSlot(Attribute attribute) {
+  return attribute == Attribute::Lower ? lower_ : attribute == Attribute::Upper ? upper_ : value_;
 }
+
+void EQ_VarParam::StoreNumber(Attribute attribute, SUValue number) { NumberSlot(attribute) = std::move(number); }
+void EQ_VarParam::StoreReal(Attribute attribute, double number) { NumberSlot(attribute).SetReal(number); }
 
 int EQ_VarParam::EQ_PQCol() const { return 0; }
 int EQ_VarParam::EQ_PQRow() const { return 0; }

@@ -201,6 +201,8 @@ class ZRK_API EQ_VarParam : public EQ_Type {
   virtual void ValueChanged();
   // Stores a number into the value or a bound.
   void StoreNumber(zrk::Attribute attribute, SUValue number);
+  void StoreReal(zrk::Attribute attribute, double number);
+  SUValue& NumberSlot(zrk::Attribute attribute);
 
   SUValue value_;
   SUValue lower_;

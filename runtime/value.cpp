@@ -72,6 +72,15 @@ SUValue& SUValue::operator=(SUValue&& other) noexcept {
 }
 SUValue::~SUValue() = default;
 
+void SUValue::SetReal(double value) {
+  stamp_ = 0;
+  code_ = kReal;
+  integer_ = 0;
+  real_ = value;
+  text_.clear();
+  elements_.reset();
+}
+
 std::uint64_t SUValue::NewStamp() {
   static std::atomic<std::uint64_t> next{1};
   return next.fetch_add(1, std::memory_order_relaxed);

@@ -44,6 +44,9 @@ class ZRK_API SUValue {
   SUValue& operator=(const SUValue&);
   SUValue(SUValue&&) noexcept;
   SUValue& operator=(SUValue&&) noexcept;
+  // As `*this = SUValue(value)`, without making and dropping a value: an
+  // assignment round stores thousands of numbers.
+  void SetReal(double value);
   ~SUValue();
 
   static SUValue TextSet();

@@ -139,7 +139,7 @@ void EQ_Variable::Store(Attribute attribute, const EQ_Value& value) {
     case Attribute::Value:
     case Attribute::ValueAttr:
     case Attribute::Lower:
-    case Attribute::Upper: StoreNumber(attribute, SUValue(value.AsDouble())); break;
+    case Attribute::Upper: StoreReal(attribute, value.AsDouble()); break;
     case Attribute::Spec: spec_ = value.AsSpec(); break;
     case Attribute::Record: record_ = value.AsBool(); break;
     default: break;
