@@ -754,8 +754,10 @@ bool Session::Drive() {
   // the latest made, this drive's changes must still reach its own, or its
   // walk would miss sub-models its statements destroyed.
   const zrk::Recorder::Scope active(r);
+  const size_t errorsBefore = r.errors.size();
   if (root_ == nullptr) {
     r.Error("no model to drive");
+    DropRepeatedErrors(errorsBefore);
     return false;
   }
   auto ended = [this](Part part) {
@@ -779,7 +781,22 @@ bool Session::Drive() {
   r.pass = zrk::Recorder::Pass::None;
   r.driving = nullptr;
   r.elementsMade = nullptr;
+  DropRepeatedErrors(errorsBefore);
   return r.errors.empty();
+}
+
+// A model that keeps a fault reports it again in every drive; a session
+// driven many times would keep each report as often. An error already
+// listed is not listed again (the drive still fails), so the list stays as
+// long as the distinct faults are many.
+void Session::DropRepeatedErrors(size_t first) {
+  std::vector<std::string>& errors = recorder_->errors;
+  if (first == 0 || first >= errors.size()) return;
+  // Searched in place: this runs after the drive's handler of refused
+  // memory, and the lists are short.
+  const auto earlier = errors.begin() + static_cast<long>(first);
+  const auto repeated = [&](const std::string& e) { return std::find(errors.begin(), earlier, e) != earlier; };
+  errors.erase(std::remove_if(earlier, errors.end(), repeated), errors.end());
 }
 
 // The text of the root's script, read as the host's script language would;

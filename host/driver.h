@@ -171,6 +171,7 @@ class Session {
   // Checks a number given to `target` against its bounds (see driver.cpp).
   bool InBounds(const EQ_VarParam& target, const std::string& path, const std::string& text, const SUValue& value);
   void ReadScript();
+  void DropRepeatedErrors(size_t first);
   // Find, but an element missing from its array is not an error: its path
   // goes to `missing` and the result is null.
   EQ_VarParamProp* Locate(const std::string& path, std::string* missing);

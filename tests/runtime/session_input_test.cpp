@@ -322,4 +322,23 @@ TEST(LateValidSetAgain, ASecondDriveWithTheSetWidenedClearsTheError) {
   EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
 }
 
+// A fault the model keeps is reported by every drive, but listed once: a
+// session driven many times must not grow its list with each drive. Every
+// such drive still fails, and a list the caller emptied gets it again.
+TEST(LateValidSetAgain, AFaultKeptOverManyDrivesIsListedOnce) {
+  host::Session session;
+  testsupport::AdoptNew<Chooser>(session, "CHOOSER");
+  ASSERT_TRUE(session.Set("NAMES", "CI1"));
+  ASSERT_TRUE(session.Set("NAME", "NC1"));
+  const std::vector<std::string> once = {
+      "NAME: the text \"NC1\" given to it is not in its valid set {CI1} as the assignments left it"};
+  for (int drive = 1; drive <= 3; ++drive) {
+    EXPECT_FALSE(session.Drive()) << "drive " << drive;
+    EXPECT_EQ(session.recorder().errors, once) << "drive " << drive;
+  }
+  session.recorder().errors.clear();
+  EXPECT_FALSE(session.Drive());
+  EXPECT_EQ(session.recorder().errors, once);
+}
+
 }  // namespace
