@@ -17,4 +17,4 @@ for log in "${logs[@]}"; do
   awk -v build="$(basename "$(dirname "$log")")" '
     !/^#/ && $4 ~ /\.(o|obj)$/ { took[$4] = ($2 - $1) / 1000 }
     END { for (out in took) printf "%8.1f  %-9s %s\n", took[out], build, out }' "$log"
-done | sort -rn | head -n 20
+done | sort -rn | awk 'NR <= 20'  # reads to the end: head would leave sort a broken pipe
