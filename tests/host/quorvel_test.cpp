@@ -2,6 +2,7 @@
 // its listing, and its answers to bad usage.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -278,6 +279,7 @@ TEST_P(QuorvelStreams, SayTheirFirstLineOnTheirStream) {
   }
   if (c.redirected) {
     EXPECT_EQ(out.out, "");
+    std::remove(file.c_str());
   }
 }
 

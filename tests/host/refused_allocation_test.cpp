@@ -63,8 +63,20 @@ CommandRun Finish(FILE* pipe, int slot) {
 
 class RefusedCommandAllocation : public testing::TestWithParam<const char*> {};
 
+// A few runs at once: each prints far less than a pipe holds.
+constexpr int kInFlight = 3;
+
+// The runs' files go with the test, however it ends.
+struct RemoveRunFiles {
+  ~RemoveRunFiles() {
+    std::remove((Temp() + "refused_count").c_str());
+    for (int slot = 0; slot < kInFlight; ++slot) std::remove((Temp() + "refused_err" + std::to_string(slot)).c_str());
+  }
+};
+
 TEST_P(RefusedCommandAllocation, EveryRefusalFailsWholeOrChangesNothing) {
   if (*testsupport::kRefuseAllocation == '\0') GTEST_SKIP() << "no allocation refuser on this build";
+  const RemoveRunFiles removeRunFiles;
   const std::string arguments = GetParam();
   const CommandRun reference = Finish(Start(arguments, 0, 0), 0);
   ASSERT_EQ(reference.status, 0) << reference.err;
@@ -72,8 +84,6 @@ TEST_P(RefusedCommandAllocation, EveryRefusalFailsWholeOrChangesNothing) {
   const long long allocations = std::stoll(ReadFile(Temp() + "refused_count"));
   ASSERT_GT(allocations, 50);
 
-  // A few runs at once: each prints far less than a pipe holds.
-  constexpr int kInFlight = 3;
   int failures = 0;
   for (long long first = 1; first <= allocations && failures < 5; first += kInFlight) {
     std::vector<FILE*> pipes;
