@@ -574,5 +574,5 @@ const char* KindName(EQ_Value::Kind kind) {
 
 void EQ_Value::ResetValue(double value) {
   kind_ = Kind::Double;
-  value_ = SUValue(value);
+  value_.SetReal(value);
 }
