@@ -8,7 +8,7 @@
 
 #include "host/driver.h"
 #include "ports/all_ports.h"
-#include "tests/ports/sizing.h"
+#include "tests/support/sizing.h"
 #include "tests/support/adopt.h"
 
 namespace {

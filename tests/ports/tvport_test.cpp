@@ -9,7 +9,7 @@
 
 #include "host/driver.h"
 #include "ports/tvport.h"
-#include "tests/ports/sizing.h"
+#include "tests/support/sizing.h"
 #include "tests/support/adopt.h"
 
 namespace {
