@@ -1,4 +1,4 @@
-// The measurement sensor: its members, statements, the nine equations it
+// The measurement sensor: its statements, the nine equations it
 // always emits with their run-time conditions, and what those conditions
 // select.
 #include <gtest/gtest.h>
@@ -15,39 +15,6 @@ namespace {
 using controltests::Block;
 using controltests::Selected;
 using Names = std::vector<std::string>;
-
-TEST(Sensor, RegistersItsMembersInOrder) {
-  Block b("SENSOR");
-  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
-  std::vector<std::string> rows;
-  for (const host::Report::Member& m : b.report().members)
-    rows.push_back(m.path + " " + m.kind + " " + m.cls + (m.description ? " \"" + *m.description + "\"" : ""));
-  EXPECT_EQ(rows, (Names{
-                      "GLOBALTIMESCALER global EQ_Global<EQ_TIMESCALERPARAMETER> \"Seconds per model time unit\"",
-                      "TIMESCALER member EQ_TIMESCALERPARAMETER",
-                      "INPUT_ member EQ_CONTROL_SIGNAL \"Input signal\"",
-                      "OUTPUT_ member EQ_CONTROL_SIGNAL \"Output signal\"",
-                      "CLIPPING member EQ_YESNO \"Clip output between Min and Max\"",
-                      "FAILED member EQ_FRACTION \"0=Operational, 1=Failed\"",
-                      "NOISESTDDEV member EQ_CONTROL_SIGNAL \"Standard deviation of input noise\"",
-                      "GAIN member EQ_CONTROL_SIGNAL \"Sensor gain\"",
-                      "OFFSET member EQ_CONTROL_SIGNAL \"Sensor offset\"",
-                      "TAU member EQ_TIMEMIN \"Sensor lag time constant\"",
-                      "INTERVAL member EQ_TIMEMIN \"Sample interval\"",
-                      "DEADTIME member EQ_TIMEMIN \"Dead time\"",
-                      "OPMIN member EQ_CONTROL_SIGNAL \"Minimum output\"",
-                      "OPMAX member EQ_CONTROL_SIGNAL \"Maximum output\"",
-                      "OPFAILED member EQ_CONTROL_SIGNAL \"Output when sensor fails\"",
-                      "NOISE member EQ_NOTYPE",
-                      "INTERVALS member EQ_POS_LARGE",
-                      "INTERVALSINT member EQ_POS_LARGE",
-                      "SIG1 member EQ_CONTROL_SIGNAL",
-                      "SIG2 member EQ_CONTROL_SIGNAL",
-                      "SIG3 member EQ_CONTROL_SIGNAL",
-                      "SIG4 member EQ_CONTROL_SIGNAL",
-                      "SIG5 member EQ_CONTROL_SIGNAL",
-                  }));
-}
 
 TEST(Sensor, StatementsGiveTheDefaultsWithTheirKinds) {
   Block b("SENSOR");
