@@ -150,34 +150,54 @@ TEST(LogicGate, StatementsGiveTheDefaultsAndTheChainItsNumbers) {
 }
 
 TEST(LogicGate, TokensKeepTheirListsOrderAndConstantKinds) {
+  constexpr int kCondition = -1;
   struct Case {
     const char* type;
-    size_t equation;
+    const char* ninputs;  // "" for the gate's own count
+    int item;             // the equation's place, or kCondition for the gate's one condition
     Names tokens;
   };
   const Case cases[] = {
-      {"XOR", 0, {"op:19", "var:OUTPUT_", "op:20", "op:47", "var:INPUT_(1)", "var:INPUT_(2)", "op:0", "op:46",
-                  "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
-      {"XNOR", 0, {"op:20", "var:OUTPUT_", "op:19", "op:20", "int:1", "op:46", "var:INPUT_(1)", "var:INPUT_(2)",
-                   "op:0", "op:47", "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
-      {"NOR", 0, {"op:19", "var:OUTPUT_", "op:19", "real:-1.0", "op:46", "op:0"}},
-      {"OnDelay", 0, {"op:20", "var:OUTPUT_", "op:57", "var:INPUT_(1)", "op:22", "var:DURATION", "op:21",
-                      "real:0.016666666666666666", "var:TIMESCALER"}},
-      {"OffDelay", 1, {"op:20", "var:OUTPUT_", "var:INPUT_(1)"}},
-      {"Latch", 0, {"op:20", "op:22", "op:21", "int:3600", "der:DEFAULT", "var:TIMESCALER", "op:21", "op:22",
-                    "int:60", "var:INPUTFILTER", "op:20", "var:INPUT_(1)", "var:DEFAULT"}},
-      {"Latch", 1, {"op:1", "der:DEFAULT"}},
-      {"Latch", 2, {"op:20", "var:OUTPUT_", "op:17", "var:DEFAULT"}},
+      {"AND", "2", 0, {"op:20", "var:OUTPUT_", "op:47", "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
+      {"OR", "2", 0, {"op:20", "var:OUTPUT_", "op:46", "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
+      {"XOR", "", 0, {"op:19", "var:OUTPUT_", "op:20", "op:47", "var:INPUT_(1)", "var:INPUT_(2)", "op:0", "op:46",
+                      "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
+      {"NOT", "1", 0, {"op:19", "var:OUTPUT_", "op:19", "real:-1.0", "var:INPUT_(1)"}},
+      {"NAND", "2", 0, {"op:19", "var:OUTPUT_", "op:19", "real:-1.0", "op:47", "var:INPUT_(1)", "var:INPUT_(2)",
+                        "op:0"}},
+      {"NOR", "", 0, {"op:19", "var:OUTPUT_", "op:19", "real:-1.0", "op:46", "op:0"}},
+      {"NOR", "2", 0, {"op:19", "var:OUTPUT_", "op:19", "real:-1.0", "op:46", "var:INPUT_(1)", "var:INPUT_(2)",
+                       "op:0"}},
+      {"XNOR", "", 0, {"op:20", "var:OUTPUT_", "op:19", "op:20", "int:1", "op:46", "var:INPUT_(1)", "var:INPUT_(2)",
+                       "op:0", "op:47", "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
+      {"OnDelay", "", 0, {"op:20", "var:OUTPUT_", "op:57", "var:INPUT_(1)", "op:22", "var:DURATION", "op:21",
+                          "real:0.016666666666666666", "var:TIMESCALER"}},
+      {"OnDelay", "", 1, {"op:20", "var:OUTPUT_", "var:INPUT_(1)"}},
+      {"OnDelay", "", kCondition, {"op:8", "int:1", "var:INPUT_(1)"}},
+      {"OffDelay", "", 0, {"op:20", "var:OUTPUT_", "op:57", "var:INPUT_(1)", "op:22", "var:DURATION", "op:21",
+                           "real:0.016666666666666666", "var:TIMESCALER"}},
+      {"OffDelay", "", 1, {"op:20", "var:OUTPUT_", "var:INPUT_(1)"}},
+      {"OffDelay", "", kCondition, {"op:8", "int:0", "var:INPUT_(1)"}},
+      {"Latch", "", 0, {"op:20", "op:22", "op:21", "int:3600", "der:DEFAULT", "var:TIMESCALER", "op:21", "op:22",
+                        "int:60", "var:INPUTFILTER", "op:20", "var:INPUT_(1)", "var:DEFAULT"}},
+      {"Latch", "", 1, {"op:1", "der:DEFAULT"}},
+      {"Latch", "", 2, {"op:20", "var:OUTPUT_", "op:17", "var:DEFAULT"}},
+      {"Latch", "", kCondition, {"op:8", "int:1", "var:INPUT_(2)"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.equation));
-    Block b("LOGICGATE", {{"LOGICGA", c.type}});
+    SCOPED_TRACE(std::string(c.type) + " " + c.ninputs + " " + std::to_string(c.item));
+    controltests::Sets sets = {{"LOGICGA", c.type}};
+    if (c.ninputs[0] != '\0') sets.push_back({"NINPUTS", c.ninputs});
+    Block b("LOGICGATE", sets);
     ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
-    EXPECT_EQ(b.Tokens(c.equation), c.tokens);
+    if (c.item == kCondition) {
+      const host::Report report = b.report();
+      ASSERT_EQ(report.conditions.size(), 1u);
+      EXPECT_EQ(report.conditions[0].tokens, c.tokens);
+    } else {
+      EXPECT_EQ(b.Tokens(c.item), c.tokens);
+    }
   }
-  Block latch("LOGICGATE", {{"LOGICGA", "Latch"}});
-  ASSERT_EQ(latch.report().conditions.size(), 1u);
-  EXPECT_EQ(latch.report().conditions[0].tokens, (Names{"op:8", "int:1", "var:INPUT_(2)"}));
 }
 
 TEST(LogicGate, AFreshGateShowsItsEmptyListAndNotEmitsOneEquationPerInput) {

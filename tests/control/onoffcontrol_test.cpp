@@ -3,6 +3,7 @@
 // named, and what they select.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -164,35 +165,121 @@ TEST(OnOffControl, EachEquationListsTheBranchesItLiesIn) {
   check(free, unconnected);
 }
 
-TEST(OnOffControl, ConstantsKeepTheirKindsAndTheirBits) {
+// Space-separated tokens as a list.
+Names Split(const std::string& text) {
+  Names out;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find(' ', start), text.size());
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+TEST(OnOffControl, EveryEquationAndConditionByItsTokens) {
+  // Streams that several equations or conditions share.
+  const std::string hold = "op:1 der:OPMAN";
+  const std::string approach = "op:19 op:22 op:22 op:21 real:0.036000000000000004 der:OPMAN var:TIMESCALER "
+                               "op:20 var:OPMAX var:OPMIN op:20 var:OPMAN ";
+  const std::string steadyOutput = "op:20 var:OP op:99 op:98 var:OPMIN var:OPSS var:OPMAX";
+  const std::string dynamic = "op:9 op:39 op:19 real:-1.0 var:SOLMODE var:TOL";
+  const std::string manual = "op:5 op:9 var:AUTOMAN real:0.5 op:10 var:AUTOMAN real:1.5";
+  const std::string automatic = "op:10 var:AUTOMAN real:0.5";
+  const std::string insideBand =
+      "op:5 op:10 op:20 var:SPS var:PVSF var:DBLOWS op:10 op:20 var:PVSF var:SPS var:DBHIS";
+  const std::string towardsMinimum = "op:6 op:5 op:9 op:20 var:SPS var:PVSF int:0 op:8 text:Direct var:ACTION "
+                                     "op:5 op:10 op:20 var:SPS var:PVSF int:0 op:8 text:Reverse var:ACTION";
+  struct Configuration {
+    const char* what;
+    controltests::Sets sets;
+    Block::Connections connections;
+    std::vector<std::pair<const char*, std::string>> rows;  // equation or condition, tokens
+  };
+  const Configuration configurations[] = {
+      {"defaults",
+       {},
+       {},
+       {
+           {"EQ_Eqn2", "op:20 var:PVS op:98 int:0 op:99 int:100 op:22 op:21 int:100 op:20 var:PV var:PVMIN "
+                       "op:20 var:PVMAX var:PVMIN"},
+           {"EQ_Eqn3", "op:20 var:PVS op:22 op:21 int:100 op:20 var:PV var:PVMIN op:20 var:PVMAX var:PVMIN"},
+           {"EQ_Eqn4", "op:20 var:SPS op:98 int:0 op:99 int:100 op:22 op:21 int:100 op:20 var:SP var:PVMIN "
+                       "op:20 var:PVMAX var:PVMIN"},
+           {"EQ_Eqn6", "op:20 var:DBHIS op:22 op:21 int:100 var:DBHI op:20 var:PVMAX var:PVMIN"},
+           {"EQ_Eqn7", "op:20 var:DBLOWS op:22 op:21 int:100 var:DBLOW op:20 var:PVMAX var:PVMIN"},
+           {"EQ_Eqn8", "op:20 var:OPS op:22 op:21 int:100 op:20 var:OP var:OPMIN op:20 var:OPMAX var:OPMIN"},
+           {"EQ_Eqn9", "op:20 var:OPMANS op:22 op:21 int:100 op:20 var:OPMAN var:OPMIN op:20 var:OPMAX var:OPMIN"},
+           {"EQ_Eqn10", "op:19 op:22 op:21 real:60.0 op:21 var:PVFILTER der:PVSF var:TIMESCALER op:20 var:PVSF "
+                        "var:PVS"},
+           {"EQ_Eqn11", "op:20 op:22 op:22 op:21 int:3600 der:SP var:TIMESCALER op:98 int:1 var:PVMAX op:21 op:22 "
+                        "op:22 int:60 var:SPFILTER op:98 int:1 var:PVMAX op:20 var:PV var:SP"},
+           {"EQ_Eqn13", "op:1 der:SP"},
+           {"EQ_Eqn14", "op:20 var:SP var:PV"},
+           {"EQ_Eqn16", "op:20 var:SP var:SPO"},
+           {"EQ_Eqn23", hold},
+           {"EQ_Eqn24", approach + "var:OPMIN"},
+           {"EQ_Eqn25", approach + "var:OPMAX"},
+           {"EQ_Eqn26", hold},
+           {"EQ_Eqn27", steadyOutput},
+           {"EQ_Eqn28", "op:20 var:OP op:98 var:OPMIN op:99 var:OPMAX var:OPMAN"},
+           {"EQ_If2", "op:5 op:8 text:Yes var:PVCLIPPING " + dynamic},
+           {"EQ_If4", dynamic},
+           {"EQ_If5", manual},
+           {"EQ_If7", manual},
+           {"EQ_If15", dynamic},
+           {"EQ_If16", automatic},
+           {"EQ_If17", insideBand},
+           {"EQ_If18", towardsMinimum},
+       }},
+      {"OP connected as output",
+       {},
+       kOpAsOutput,
+       {
+           {"EQ_Eqn17", hold},
+           {"EQ_Eqn18", approach + "var:OPMIN"},
+           {"EQ_Eqn19", approach + "var:OPMAX"},
+           {"EQ_Eqn20", hold},
+           {"EQ_Eqn21", hold},
+           {"EQ_Eqn22", steadyOutput},
+           {"EQ_If10", dynamic},
+           {"EQ_If11", automatic},
+           {"EQ_If12", insideBand},
+           {"EQ_If13", towardsMinimum},
+           {"EQ_If14", automatic},
+       }},
+      {"no clipping of SP or OP, no tracking",
+       {{"SPCLIPPING", "No"}, {"OPCLIPPING", "No"}, {"PVTRACK", "No"}},
+       {},
+       {
+           {"EQ_Eqn5", "op:20 var:SPS op:22 op:21 int:100 op:20 var:SP var:PVMIN op:20 var:PVMAX var:PVMIN"},
+           {"EQ_Eqn12", "op:1 der:SP"},
+           {"EQ_Eqn15", "op:20 var:SP var:SPO"},
+           {"EQ_Eqn29", "op:20 var:OP var:OPMAN"},
+       }},
+  };
+  for (const Configuration& c : configurations) {
+    SCOPED_TRACE(c.what);
+    Block b("ONOFFCONTROL", c.sets, c.connections);
+    ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+    const host::Report report = b.report();
+    for (const auto& [name, tokens] : c.rows) {
+      SCOPED_TRACE(name);
+      const Names* found = nullptr;
+      for (const host::Report::Equation& e : report.equations)
+        if (e.name == name) found = &e.tokens;
+      for (const host::Report::Condition& e : report.conditions)
+        if (e.name == name) found = &e.tokens;
+      ASSERT_NE(found, nullptr);
+      EXPECT_EQ(*found, Split(tokens));
+    }
+  }
+}
+
+TEST(OnOffControl, TheApproachConstantIsTheDoubleAbove0036) {
   Block b("ONOFFCONTROL", {}, kOpAsOutput);
   ASSERT_TRUE(b.ok);
-  const host::Report report = b.report();
-  auto tokens = [&](const std::string& name) {
-    for (const host::Report::Equation& e : report.equations)
-      if (e.name == name) return e.tokens;
-    for (const host::Report::Condition& c : report.conditions)
-      if (c.name == name) return c.tokens;
-    return Names{};
-  };
-  EXPECT_EQ(tokens("EQ_Eqn10"), (Names{"op:19", "op:22", "op:21", "real:60.0", "op:21", "var:PVFILTER", "der:PVSF",
-                                       "var:TIMESCALER", "op:20", "var:PVSF", "var:PVS"}));
-  EXPECT_EQ(tokens("EQ_Eqn11"),
-            (Names{"op:20", "op:22", "op:22", "op:21", "int:3600", "der:SP", "var:TIMESCALER", "op:98", "int:1",
-                   "var:PVMAX", "op:21", "op:22", "op:22", "int:60", "var:SPFILTER", "op:98", "int:1", "var:PVMAX",
-                   "op:20", "var:PV", "var:SP"}));
-  EXPECT_EQ(tokens("EQ_Eqn19"),
-            (Names{"op:19", "op:22", "op:22", "op:21", "real:0.036000000000000004", "der:OPMAN", "var:TIMESCALER",
-                   "op:20", "var:OPMAX", "var:OPMIN", "op:20", "var:OPMAN", "var:OPMAX"}));
-  EXPECT_EQ(tokens("EQ_Eqn22"), (Names{"op:20", "var:OP", "op:99", "op:98", "var:OPMIN", "var:OPSS", "var:OPMAX"}));
-  EXPECT_EQ(tokens("EQ_If2"), (Names{"op:5", "op:8", "text:Yes", "var:PVCLIPPING", "op:9", "op:39", "op:19",
-                                     "real:-1.0", "var:SOLMODE", "var:TOL"}));
-  EXPECT_EQ(tokens("EQ_If13"),
-            (Names{"op:6", "op:5", "op:9", "op:20", "var:SPS", "var:PVSF", "int:0", "op:8", "text:Direct",
-                   "var:ACTION", "op:5", "op:10", "op:20", "var:SPS", "var:PVSF", "int:0", "op:8", "text:Reverse",
-                   "var:ACTION"}));
-  // The approach's time constant is the double just above 0.036, in both
-  // approach equations.
+  // In both approach equations, as the double itself.
   int found = 0;
   for (const zrk::TokenRecord& t : b.recorder().tokens)
     if (t.kind == zrk::TokenKind::Real && std::fabs(t.real - 0.036) < 1e-9) {
@@ -201,6 +288,18 @@ TEST(OnOffControl, ConstantsKeepTheirKindsAndTheirBits) {
       ++found;
     }
   EXPECT_EQ(found, 2);
+}
+
+TEST(OnOffControl, EachBandIsScaledByTheRangeOfPV) {
+  // Unequal bands over a range of 50: 2 below and 5 above are 4 % and 10 %.
+  Block b("ONOFFCONTROL", {{"DBLOW", "2"}, {"DBHI", "5"}, {"PVMAX", "50"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  b.Value("DBLOWS", 4.0);
+  b.Value("DBHIS", 10.0);
+  std::vector<std::pair<std::string, double>> bands;
+  for (const auto& [name, residual] : b.Active())
+    if (name == "EQ_Eqn6" || name == "EQ_Eqn7") bands.emplace_back(name, residual);
+  EXPECT_EQ(bands, (std::vector<std::pair<std::string, double>>{{"EQ_Eqn6", 0.0}, {"EQ_Eqn7", 0.0}}));
 }
 
 TEST(OnOffControl, StatementsGiveTheDefaults) {
@@ -339,6 +438,12 @@ TEST(OnOffControl, RunModeOperatingModeAndDeadBandSelectTheEquations) {
       {"set point below, Reverse", {{"ACTION", "Reverse"}}, {}, {{"DBHIS", 0.0}, {"SPS", 40.0}},
        {1, 2, 4, 6, 7, 8, 9, 10, 13, 24, 28}},
       {"manual, dynamic, OP as output", {}, kOpAsOutput, {{"AUTOMAN", 1.0}}, {1, 2, 4, 6, 7, 8, 9, 10, 11, 20, 28}},
+      // An unequal band, 4 below and 1 above the set point: 3 below is inside,
+      // 3 above is outside (and the set point below drives OPMAN up).
+      {"3 below an unequal band", {}, kOpAsOutput, {{"DBLOWS", 4.0}, {"DBHIS", 1.0}, {"PVSF", 47.0}},
+       {1, 2, 4, 6, 7, 8, 9, 10, 13, 17, 28}},
+      {"3 above an unequal band", {}, kOpAsOutput, {{"DBLOWS", 4.0}, {"DBHIS", 1.0}, {"PVSF", 53.0}},
+       {1, 2, 4, 6, 7, 8, 9, 10, 13, 19, 28}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

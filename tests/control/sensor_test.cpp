@@ -1,4 +1,4 @@
-// The measurement sensor: its members, statements, the nine equations it
+// The measurement sensor: its statements, the nine equations it
 // always emits with their run-time conditions, and what those conditions
 // select.
 #include <gtest/gtest.h>
@@ -15,39 +15,6 @@ namespace {
 using controltests::Block;
 using controltests::Selected;
 using Names = std::vector<std::string>;
-
-TEST(Sensor, RegistersItsMembersInOrder) {
-  Block b("SENSOR");
-  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
-  std::vector<std::string> rows;
-  for (const host::Report::Member& m : b.report().members)
-    rows.push_back(m.path + " " + m.kind + " " + m.cls + (m.description ? " \"" + *m.description + "\"" : ""));
-  EXPECT_EQ(rows, (Names{
-                      "GLOBALTIMESCALER global EQ_Global<EQ_TIMESCALERPARAMETER> \"Seconds per model time unit\"",
-                      "TIMESCALER member EQ_TIMESCALERPARAMETER",
-                      "INPUT_ member EQ_CONTROL_SIGNAL \"Input signal\"",
-                      "OUTPUT_ member EQ_CONTROL_SIGNAL \"Output signal\"",
-                      "CLIPPING member EQ_YESNO \"Clip output between Min and Max\"",
-                      "FAILED member EQ_FRACTION \"0=Operational, 1=Failed\"",
-                      "NOISESTDDEV member EQ_CONTROL_SIGNAL \"Standard deviation of input noise\"",
-                      "GAIN member EQ_CONTROL_SIGNAL \"Sensor gain\"",
-                      "OFFSET member EQ_CONTROL_SIGNAL \"Sensor offset\"",
-                      "TAU member EQ_TIMEMIN \"Sensor lag time constant\"",
-                      "INTERVAL member EQ_TIMEMIN \"Sample interval\"",
-                      "DEADTIME member EQ_TIMEMIN \"Dead time\"",
-                      "OPMIN member EQ_CONTROL_SIGNAL \"Minimum output\"",
-                      "OPMAX member EQ_CONTROL_SIGNAL \"Maximum output\"",
-                      "OPFAILED member EQ_CONTROL_SIGNAL \"Output when sensor fails\"",
-                      "NOISE member EQ_NOTYPE",
-                      "INTERVALS member EQ_POS_LARGE",
-                      "INTERVALSINT member EQ_POS_LARGE",
-                      "SIG1 member EQ_CONTROL_SIGNAL",
-                      "SIG2 member EQ_CONTROL_SIGNAL",
-                      "SIG3 member EQ_CONTROL_SIGNAL",
-                      "SIG4 member EQ_CONTROL_SIGNAL",
-                      "SIG5 member EQ_CONTROL_SIGNAL",
-                  }));
-}
 
 TEST(Sensor, StatementsGiveTheDefaultsWithTheirKinds) {
   Block b("SENSOR");
@@ -118,7 +85,7 @@ TEST(Sensor, AlwaysNineEquationsInEightGroups) {
   }
 }
 
-TEST(Sensor, LagSampleAndHoldTokens) {
+TEST(Sensor, TokensOfEveryEquationAndCondition) {
   Block b("SENSOR");
   ASSERT_TRUE(b.ok);
   const Names c = {"op:21", "real:0.016666666666666666", "var:TIMESCALER"};
@@ -126,13 +93,19 @@ TEST(Sensor, LagSampleAndHoldTokens) {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
   };
+  EXPECT_EQ(b.Tokens(1), (Names{"op:20", "var:SIG1", "op:19", "var:INPUT_", "op:21", "var:NOISESTDDEV", "var:NOISE"}));
+  EXPECT_EQ(b.Tokens(2), (Names{"op:20", "var:SIG2", "op:19", "op:21", "var:GAIN", "var:SIG1", "var:OFFSET"}));
   EXPECT_EQ(b.Tokens(3), with({"op:20", "var:SIG2", "op:19", "op:21", "op:22", "var:TAU"},
                               with(c, {"der:SIG3", "var:SIG3"})));
+  EXPECT_EQ(b.Tokens(4), (Names{"op:20", "var:INTERVALS", "op:22", "op:21", "real:0.016666666666666666", "op:21",
+                                "var:TIMESCALER", "op:55", "var:INTERVAL"}));
   EXPECT_EQ(b.Tokens(5),
             with(with({"op:20", "var:SIG4", "op:57", "var:SIG3", "op:19", "op:22", "var:DEADTIME"}, c),
                  with({"op:39", "op:20", "op:55", "op:22", "op:21", "var:INTERVALSINT", "var:INTERVAL"}, c)));
   EXPECT_EQ(b.Tokens(6), (Names{"op:1", "var:INTERVALS"}));
   EXPECT_EQ(b.Tokens(7), with({"op:20", "var:SIG4", "op:57", "var:SIG3", "op:22", "var:DEADTIME"}, c));
+  EXPECT_EQ(b.Tokens(10), (Names{"op:20", "var:OUTPUT_", "var:SIG5"}));
+  EXPECT_EQ(b.Tokens(11), (Names{"op:20", "var:OUTPUT_", "var:OPFAILED"}));
   const host::Report report = b.report();
   EXPECT_EQ(report.conditions[0].tokens, (Names{"op:9", "var:INTERVAL", "real:1e-05"}));
   EXPECT_EQ(report.conditions[1].tokens, (Names{"op:10", "var:FAILED", "real:0.5"}));

@@ -63,6 +63,18 @@ struct Block {
     return {};
   }
 
+  // The registered members (array elements left out) as "PATH kind CLASS",
+  // then " direction n" where it is not 0, then the description quoted.
+  std::vector<std::string> MemberRows() const {
+    std::vector<std::string> rows;
+    for (const host::Report::Member& m : report().members)
+      if (m.kind != "element")
+        rows.push_back(m.path + " " + m.kind + " " + m.cls +
+                       (m.direction != 0 ? " direction " + std::to_string(m.direction) : "") +
+                       (m.description ? " \"" + *m.description + "\"" : ""));
+    return rows;
+  }
+
   // The last round's assignments as "n TARGET.ATTRIBUTE := VALUE (kind)".
   std::vector<std::string> AssignmentRows() const {
     std::vector<std::string> rows;

@@ -181,6 +181,7 @@ TEST(TimeData, OptionsChooseTheEquations) {
   EXPECT_EQ(cycling.Tokens(0), (Names{"op:19", "var:FRACTIME", "op:20", "op:18", "op:22", "op:21", "op:55",
                                       "var:TIMESCALER", "var:ENDTIME", "op:22", "op:21", "op:55", "var:TIMESCALER",
                                       "var:ENDTIME"}));
+  EXPECT_EQ(cycling.Tokens(1), (Names{"op:20", "var:TIMESEC", "op:21", "var:FRACTIME", "var:ENDTIME"}));
   EXPECT_EQ(RowsOf(cycling, 16), (Names{"16 ENDTIME := 20 (int)"}));
   // 30 s into the second 20 s cycle: 0.5 of it has passed, 10 s into it.
   cycling.Value("ENDTIME", 20);

@@ -85,7 +85,7 @@ TEST_F(Exports, PropertyInformationWordsAreStableDistinctAndZero) {
     EXPECT_EQ(*word, 0) << t.name;
     EXPECT_TRUE(words.insert(word).second) << t.name << " shares its word";
   }
-  EXPECT_GE(words.size(), 2u);
+  EXPECT_EQ(words.size(), 75u);
 }
 
 #if !defined(_WIN32)

@@ -76,7 +76,7 @@ struct FormsRun : ::testing::Test {
 TEST_F(FormsRun, DerivativesTimeAndNestedLists) {
   ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
   const auto& eqs = session.recorder().equations;
-  ASSERT_GE(eqs.size(), 3u);
+  ASSERT_EQ(eqs.size(), 8u);
   EXPECT_EQ(Texts(eqs[0].firstToken, eqs[0].endToken), (std::vector<std::string>{"op:1", "der:X"}));
   EXPECT_STREQ(eqs[0].name, "Rate");
   EXPECT_EQ(Texts(eqs[1].firstToken, eqs[1].endToken),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/workstream.h"
+#include "host/report.h"
 #include "tests/support/model_passes.h"
 
 namespace {
@@ -22,16 +23,21 @@ TEST_F(WorkStream, RegistersPortMembersThenItsOwnInDeclarationOrder) {
   struct Expected {
     const char* owner;
     const char* member;
+    const char* cls;
     const char* description;
     int direction;
   };
   // Each port registers its own members while it is built; then the stream
   // registers its four.
   const Expected expected[] = {
-      {"IN_WS", "IN_WS.W", "Power", 0},       {"IN_WS", "IN_WS.SPEED", "Driver speed", 0},
-      {"OUT_WS", "OUT_WS.W", "Power", 0},     {"OUT_WS", "OUT_WS.SPEED", "Driver speed", 0},
-      {"", "IN_WS", "Input, (Optional)", 4},  {"", "OUT_WS", "Output, (Optional)", 8},
-      {"", "W", "Power", 0},                  {"", "SPEED", "Driver speed", 0},
+      {"IN_WS", "IN_WS.W", "EQ_POWER", "Power", 0},
+      {"IN_WS", "IN_WS.SPEED", "EQ_VEL_ANGULAR", "Driver speed", 0},
+      {"OUT_WS", "OUT_WS.W", "EQ_POWER", "Power", 0},
+      {"OUT_WS", "OUT_WS.SPEED", "EQ_VEL_ANGULAR", "Driver speed", 0},
+      {"", "IN_WS", "EQ_WORKPORT", "Input, (Optional)", 4},
+      {"", "OUT_WS", "EQ_WORKPORT", "Output, (Optional)", 8},
+      {"", "W", "EQ_POWER", "Power", 0},
+      {"", "SPEED", "EQ_VEL_ANGULAR", "Driver speed", 0},
   };
   const auto& regs = session.recorder().registrations;
   ASSERT_EQ(regs.size(), std::size(expected));
@@ -39,6 +45,7 @@ TEST_F(WorkStream, RegistersPortMembersThenItsOwnInDeclarationOrder) {
     SCOPED_TRACE(expected[k].member);
     EXPECT_EQ(Path(regs[k].owner), expected[k].owner);
     EXPECT_EQ(Path(regs[k].member), expected[k].member);
+    EXPECT_EQ(host::ClassName(*regs[k].member), expected[k].cls);
     ASSERT_NE(regs[k].member->Description(), nullptr);
     EXPECT_STREQ(regs[k].member->Description(), expected[k].description);
     EXPECT_EQ(regs[k].member->Direction(), expected[k].direction);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/report.h"
 #include "streams/heatstream.h"
 #include "tests/support/model_passes.h"
 
@@ -28,19 +29,22 @@ struct HeatStream : testsupport::ModelFixture {
 TEST_F(HeatStream, RegistersEachPortsHeatFlowThenThePortsAndItsOwn) {
   struct Expected {
     const char* member;
+    const char* cls;
     const char* description;
     int direction;
   };
   const Expected expected[] = {
-      {"IN_HS.Q", "Heat flow rate", 0},     {"OUT_HS.Q", "Heat flow rate", 0},
-      {"IN_HS", "Input, (Optional)", 4},    {"OUT_HS", "Output, (Optional)", 8},
-      {"Q", "Heat flow rate", 0},
+      {"IN_HS.Q", "EQ_ENTHFLOW", "Heat flow rate", 0},     {"OUT_HS.Q", "EQ_ENTHFLOW", "Heat flow rate", 0},
+      {"IN_HS", "EQ_HEATPORT", "Input, (Optional)", 4},    {"OUT_HS", "EQ_HEATPORT", "Output, (Optional)", 8},
+      {"Q", "EQ_ENTHFLOW", "Heat flow rate", 0},
   };
   const auto& regs = session.recorder().registrations;
   ASSERT_EQ(regs.size(), std::size(expected));
   for (size_t k = 0; k < regs.size(); ++k) {
     SCOPED_TRACE(expected[k].member);
     EXPECT_EQ(Path(regs[k].member), expected[k].member);
+    EXPECT_EQ(host::ClassName(*regs[k].member), expected[k].cls);
+    EXPECT_EQ(regs[k].kind, zrk::MemberKind::Plain);
     ASSERT_NE(regs[k].member->Description(), nullptr);
     EXPECT_STREQ(regs[k].member->Description(), expected[k].description);
     EXPECT_EQ(regs[k].member->Direction(), expected[k].direction);

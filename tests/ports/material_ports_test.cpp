@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "host/driver.h"
+#include "host/report.h"
 #include "ports/all_ports.h"
-#include "tests/ports/sizing.h"
 #include "tests/support/adopt.h"
+#include "tests/support/sizing.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ using zrk::MemberKind;
 struct Registration {
   const char* name;
   MemberKind kind;
+  const char* cls;
   const char* description;
 };
 
@@ -35,6 +37,7 @@ void ExpectRegistrations(const zrk::Recorder& r, const EQ_Type* port, const std:
     SCOPED_TRACE(expected[k].name);
     EXPECT_EQ(mine[k]->member->Name(), expected[k].name);
     EXPECT_EQ(mine[k]->kind, expected[k].kind);
+    EXPECT_EQ(host::ClassName(*mine[k]->member), expected[k].cls);
     EXPECT_EQ(mine[k]->member->Direction(), 0);
     if (expected[k].description == nullptr)
       EXPECT_EQ(mine[k]->member->Description(), nullptr);
@@ -43,57 +46,100 @@ void ExpectRegistrations(const zrk::Recorder& r, const EQ_Type* port, const std:
   }
 }
 
-// The reverse-flow polymer port's registrations, base chain first.
-const std::vector<Registration> kPolymerReverseFlow = {
-    {"F", kOwn, "Molar flow rate"},
-    {"Z", kOwn, "Mole fractions"},
-    {"T", kOwn, "Temperature"},
-    {"P", kOwn, "Pressure"},
-    {"H", kOwn, "Molar enthalpy"},
-    {"V", kOwn, "Molar Volume"},
-    {"T_MAX", kGlobal, "Temperature upper limit (C)"},
-    {"T_MIN", kGlobal, "Temperature lower limit (C)"},
-    {"AV", kOwn, nullptr},
-    {"SLIP", kOwn, nullptr},
-    {"SEGMENTS", kOwn, nullptr},
-    {"SITES", kOwn, nullptr},
-    {"ATTS", kOwn, nullptr},
-    {"SEGATTS", kOwn, nullptr},
-    {"SITEATTS", kOwn, nullptr},
-    {"SITESEGATTS", kOwn, nullptr},
-    {"CATATTS", kOwn, nullptr},
-    {"CATSITEATTS", kOwn, nullptr},
-    {"POLSCALAR", kOwn, nullptr},
-    {"POLSEG", kOwn, nullptr},
-    {"POLSITE", kOwn, nullptr},
-    {"POLSITESEG", kOwn, nullptr},
-    {"CATSCALAR", kOwn, nullptr},
-    {"CATSITE", kOwn, nullptr},
-    {"RSET", kOwn, nullptr},
-    {"W", kOwn, nullptr},
-    {"AVREV", kOwn, nullptr},
-    {"TREV", kOwn, nullptr},
-    {"HREV", kOwn, nullptr},
-    {"ZREV", kOwn, nullptr},
+// What each level of the chain registers.
+using Registrations = std::vector<Registration>;
+const Registrations kMain = {
+    {"F", kOwn, "EQ_FLOW_MOL", "Molar flow rate"},
+    {"Z", kOwn, "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>", "Mole fractions"},
+    {"T", kOwn, "EQ_TEMPERATURE", "Temperature"},
+    {"P", kOwn, "EQ_PRESSURE", "Pressure"},
+    {"H", kOwn, "EQ_ENTH_MOL", "Molar enthalpy"},
 };
+const Registrations kMoleFraction = {{"V", kOwn, "EQ_VOL_MOL", "Molar Volume"}};
+const Registrations kMaterial = {
+    {"T_MAX", kGlobal, "EQ_Global<EQ_REALPARAMETER>", "Temperature upper limit (C)"},
+    {"T_MIN", kGlobal, "EQ_Global<EQ_REALPARAMETER>", "Temperature lower limit (C)"},
+    {"AV", kOwn, "EQ_FRACTION", nullptr},
+};
+const Registrations kSlip = {{"SLIP", kOwn, "EQ_NOTYPE", nullptr}};
+const Registrations kPolymer = {
+    {"SEGMENTS", kOwn, "EQ_STRINGSET", nullptr},
+    {"SITES", kOwn, "EQ_INTEGERSET", nullptr},
+    {"ATTS", kOwn, "EQ_STRINGSET", nullptr},
+    {"SEGATTS", kOwn, "EQ_STRINGSET", nullptr},
+    {"SITEATTS", kOwn, "EQ_STRINGSET", nullptr},
+    {"SITESEGATTS", kOwn, "EQ_STRINGSET", nullptr},
+    {"CATATTS", kOwn, "EQ_STRINGSET", nullptr},
+    {"CATSITEATTS", kOwn, "EQ_STRINGSET", nullptr},
+    {"POLSCALAR", kOwn, "EQ_ARRAY_S<EQ_POLATTRIBUTES,EQ_POLATTRIBUTES>", nullptr},
+    {"POLSEG", kOwn, "EQ_ARRAY_SS<EQ_POLATTRIBUTES,EQ_POLATTRIBUTES>", nullptr},
+    {"POLSITE", kOwn, "EQ_ARRAY_IS<EQ_POLATTRIBUTES,EQ_POLATTRIBUTES>", nullptr},
+    {"POLSITESEG", kOwn, "EQ_ARRAY_SIS<EQ_POLATTRIBUTES,EQ_POLATTRIBUTES>", nullptr},
+    {"CATSCALAR", kOwn, "EQ_ARRAY_S<EQ_POLATTRIBUTES,EQ_POLATTRIBUTES>", nullptr},
+    {"CATSITE", kOwn, "EQ_ARRAY_IS<EQ_POLATTRIBUTES,EQ_POLATTRIBUTES>", nullptr},
+    {"RSET", kOwn, "EQ_INTEGERSET", nullptr},
+    {"W", kOwn, "EQ_ARRAY_I<EQ_POS_LARGE,EQ_POS_LARGE>", nullptr},
+};
+const Registrations kReverse = {
+    {"AVREV", kOwn, "EQ_FRACTION", nullptr},
+    {"TREV", kOwn, "EQ_TEMPERATURE", nullptr},
+    {"HREV", kOwn, "EQ_ENTH_MOL", nullptr},
+    {"ZREV", kOwn, "EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION>", nullptr},
+};
+const Registrations kExtra = {
+    {"EXTRA", kOwn, "EQ_REALVARIABLE", "Extra constraint variable for external condenser option in Dristel"}};
 
-TEST(MaterialPorts, PolymerReverseFlowPortRegistersTheWholeChainInOrder) {
-  host::Session session;
-  auto* port = AdoptNew<EQ_MATERIALPORTRPREV>(session, "MATERIALPORTRPREV");
-  ExpectRegistrations(session.recorder(), port, kPolymerReverseFlow);
+template <class Port>
+EQ_Type* Adopt(host::Session& session, const char* name) {
+  return AdoptNew<Port>(session, name);
 }
 
-TEST(MaterialPorts, ReverseFlowExternalPortRegistersExtraLast) {
-  host::Session session;
-  auto* port = AdoptNew<EQ_MATERIALPORTREV_EXT>(session, "MATERIALPORTREV_EXT");
-  // F to AV, then AVREV to ZREV: the polymer port's list without SLIP and the
-  // polymer members.
-  std::vector<Registration> expected(kPolymerReverseFlow.begin(), kPolymerReverseFlow.begin() + 9);
-  expected.insert(expected.end(), kPolymerReverseFlow.end() - 4, kPolymerReverseFlow.end());
-  expected.push_back({"EXTRA", kOwn, "Extra constraint variable for external condenser option in Dristel"});
-  ASSERT_EQ(expected[8].name, std::string("AV"));
-  ASSERT_EQ(expected[9].name, std::string("AVREV"));
-  ExpectRegistrations(session.recorder(), port, expected);
+TEST(MaterialPorts, EachPortRegistersItsChainInOrderAndSizesItsOwnArraysFirst) {
+  using Sizes = std::vector<std::string>;
+  const Sizes polymer = {"POLSCALAR(ATTS)",         "POLSEG(SEGMENTS, SEGATTS)",
+                         "POLSITE(SITES, SITEATTS)", "POLSITESEG(SEGMENTS, SITES, SITESEGATTS)",
+                         "CATSCALAR(CATATTS)",      "CATSITE(SITES, CATSITEATTS)",
+                         "W(RSET)",                 "Z(ComponentList)"};
+  Sizes reversePolymer = {"ZREV(ComponentList)"};
+  reversePolymer.insert(reversePolymer.end(), polymer.begin(), polymer.end());
+  const Sizes plain = {"Z(ComponentList)"}, reverse = {"ZREV(ComponentList)", "Z(ComponentList)"};
+  struct Row {
+    const char* type;
+    EQ_Type* (*adopt)(host::Session&, const char*);
+    std::vector<const Registrations*> levels;
+    Sizes sizing;
+  };
+  const Row rows[] = {
+      {"MAINPORT", Adopt<EQ_MAINPORT>, {&kMain}, plain},
+      {"MOLEFRACTIONPORT", Adopt<EQ_MOLEFRACTIONPORT>, {&kMain, &kMoleFraction}, plain},
+      {"MATERIALPORT", Adopt<EQ_MATERIALPORT>, {&kMain, &kMoleFraction, &kMaterial}, plain},
+      {"MATERIALPORTR", Adopt<EQ_MATERIALPORTR>, {&kMain, &kMoleFraction, &kMaterial, &kSlip}, plain},
+      {"MATERIALPORTRP", Adopt<EQ_MATERIALPORTRP>, {&kMain, &kMoleFraction, &kMaterial, &kSlip, &kPolymer}, polymer},
+      {"MATERIALPORTREV", Adopt<EQ_MATERIALPORTREV>, {&kMain, &kMoleFraction, &kMaterial, &kReverse}, reverse},
+      {"MATERIALPORTRREV",
+       Adopt<EQ_MATERIALPORTRREV>,
+       {&kMain, &kMoleFraction, &kMaterial, &kSlip, &kReverse},
+       reverse},
+      {"MATERIALPORTRPREV",
+       Adopt<EQ_MATERIALPORTRPREV>,
+       {&kMain, &kMoleFraction, &kMaterial, &kSlip, &kPolymer, &kReverse},
+       reversePolymer},
+      {"MATERIALPORT_EXT", Adopt<EQ_MATERIALPORT_EXT>, {&kMain, &kMoleFraction, &kMaterial, &kExtra}, plain},
+      {"MATERIALPORTREV_EXT",
+       Adopt<EQ_MATERIALPORTREV_EXT>,
+       {&kMain, &kMoleFraction, &kMaterial, &kReverse, &kExtra},
+       reverse},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.type);
+    host::Session session;
+    const EQ_Type* port = row.adopt(session, row.type);
+    Registrations expected;
+    for (const Registrations* level : row.levels) expected.insert(expected.end(), level->begin(), level->end());
+    ExpectRegistrations(session.recorder(), port, expected);
+    ASSERT_TRUE(session.Drive()) << session.recorder().errors[0];
+    EXPECT_EQ(testsupport::Sizing(session.recorder()), row.sizing);
+  }
 }
 
 // One assignment record: the level below the port's own, the statement
@@ -223,17 +269,6 @@ TEST(MaterialPorts, ExtraKeepsThePlainVariablesDefaults) {
   EXPECT_EQ(port->EXTRA.CurrentLower().AsReal(), -1e10);
   EXPECT_EQ(port->EXTRA.CurrentUpper().AsReal(), 1e10);
   for (const Assigned& a : AssignmentsOf(session)) EXPECT_NE(a.target, "EXTRA");
-}
-
-TEST(MaterialPorts, OwnArraysAreSizedBeforeTheBasesInDeclarationOrder) {
-  host::Session session;
-  AdoptNew<EQ_MATERIALPORTRPREV>(session, "MATERIALPORTRPREV");
-  ASSERT_TRUE(session.Drive());
-  EXPECT_EQ(testsupport::Sizing(session.recorder()),
-            std::vector<std::string>({"ZREV(ComponentList)", "POLSCALAR(ATTS)", "POLSEG(SEGMENTS, SEGATTS)",
-                                      "POLSITE(SITES, SITEATTS)", "POLSITESEG(SEGMENTS, SITES, SITESEGATTS)",
-                                      "CATSCALAR(CATATTS)", "CATSITE(SITES, CATSITEATTS)", "W(RSET)",
-                                      "Z(ComponentList)"}));
 }
 
 TEST(MaterialPorts, PolymerArraysFollowTheirSets) {

@@ -10,7 +10,7 @@
 
 #include "host/driver.h"
 #include "ports/solidport.h"
-#include "tests/ports/sizing.h"
+#include "tests/support/sizing.h"
 #include "tests/support/adopt.h"
 
 namespace {

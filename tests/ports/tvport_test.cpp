@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "host/driver.h"
+#include "host/report.h"
 #include "ports/tvport.h"
-#include "tests/ports/sizing.h"
 #include "tests/support/adopt.h"
+#include "tests/support/sizing.h"
 
 namespace {
 
@@ -28,64 +29,65 @@ TEST(SolidsPort, RegistersTheChainThenItsLinksThenItsLocalsWithEachIndexSetBefor
   struct Registration {
     const char* name;
     bool global;
+    const char* cls;
     const char* description;
   };
   const Registration own[] = {
-      {"CAUSR1COMPS", true, "Components with CAUSR1 attribute"},
-      {"CAUSR2COMPS", true, "Components with CAUSR2 attribute"},
-      {"CAUSR3COMPS", true, "Components with CAUSR3 attribute"},
-      {"CAUSR4COMPS", true, "Components with CAUSR4 attribute"},
-      {"CAUSR5COMPS", true, "Components with CAUSR5 attribute"},
-      {"CAUSRACOMPS", true, "Components with CAUSRA attribute"},
-      {"CAUSRATTS", true, nullptr},
-      {"CAUSRBCOMPS", true, "Components with CAUSRB attribute"},
-      {"CAUSRCCOMPS", true, "Components with CAUSRC attribute"},
-      {"CAUSRDCOMPS", true, "Components with CAUSRD attribute"},
-      {"CAUSRECOMPS", true, "Components with CAUSRE attribute"},
-      {"GENANALATTS", true, nullptr},
-      {"GENANALCOMPS", true, "Components with GENANAL attribute"},
-      {"NINTERVALSCI", true, "Number of intervals for CI substreams"},
-      {"NINTERVALSNC", true, "Number of intervals for NC substreams"},
-      {"PROXANALATTS", true, nullptr},
-      {"PROXANALCOMPS", true, "Components with PROXANAL attribute"},
-      {"SULFANALATTS", true, nullptr},
-      {"SULFANALCOMPS", true, "Components with SULFANAL attribute"},
-      {"ULTANALATTS", true, nullptr},
-      {"ULTANALCOMPS", true, "Components with ULTANAL attribute"},
-      {"NCSOLIDS", false, nullptr},
-      {"CISOLIDS", false, nullptr},
-      {"NCSOLID", false, nullptr},
-      {"CISOLID", false, nullptr},
-      {"PSDCI", false, nullptr},
-      {"PSDNC", false, nullptr},
-      {"T_NC", false, "Temperature"},
-      {"FM_NC", false, "Mass flow rate"},
-      {"ZM_NC", false, "Mass fractions"},
-      {"VM_NC", false, "Mass specific volume"},
-      {"HM_NC", false, "Mass specific enthalpy"},
-      {"EQ_PSD_NC_SET2", false, nullptr},
-      {"PSD_NC", false, "PSD weight fractions"},
-      {"PROXANAL", false, "PROXANAL"},
-      {"ULTANAL", false, "ULTANAL"},
-      {"SULFANAL", false, "SULFANAL"},
-      {"GENANAL", false, "GENANAL"},
-      {"T_CI", false, "Temperature"},
-      {"F_CI", false, "Molar flow rate"},
-      {"Z_CI", false, "Mole fractions"},
-      {"V_CI", false, "Molar volume"},
-      {"H_CI", false, "Molar enthalpy"},
-      {"EQ_PSD_CI_SET2", false, nullptr},
-      {"PSD_CI", false, "PSD weight fractions"},
-      {"CAUSR1", false, "CAUSR1 attributes"},
-      {"CAUSR2", false, "CAUSR2 attributes"},
-      {"CAUSR3", false, "CAUSR3 attributes"},
-      {"CAUSR4", false, "CAUSR4 attributes"},
-      {"CAUSR5", false, "CAUSR5 attributes"},
-      {"CAUSRA", false, "CAUSRA attributes"},
-      {"CAUSRB", false, "CAUSRB attributes"},
-      {"CAUSRC", false, "CAUSRC attributes"},
-      {"CAUSRD", false, "CAUSRD attributes"},
-      {"CAUSRE", false, "CAUSRE attributes"},
+      {"CAUSR1COMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with CAUSR1 attribute"},
+      {"CAUSR2COMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with CAUSR2 attribute"},
+      {"CAUSR3COMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with CAUSR3 attribute"},
+      {"CAUSR4COMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with CAUSR4 attribute"},
+      {"CAUSR5COMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with CAUSR5 attribute"},
+      {"CAUSRACOMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with CAUSRA attribute"},
+      {"CAUSRATTS", true, "EQ_Global<EQ_STRINGSET>", nullptr},
+      {"CAUSRBCOMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with CAUSRB attribute"},
+      {"CAUSRCCOMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with CAUSRC attribute"},
+      {"CAUSRDCOMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with CAUSRD attribute"},
+      {"CAUSRECOMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with CAUSRE attribute"},
+      {"GENANALATTS", true, "EQ_Global<EQ_STRINGSET>", nullptr},
+      {"GENANALCOMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with GENANAL attribute"},
+      {"NINTERVALSCI", true, "EQ_Global<EQ_INTEGERPARAMETER>", "Number of intervals for CI substreams"},
+      {"NINTERVALSNC", true, "EQ_Global<EQ_INTEGERPARAMETER>", "Number of intervals for NC substreams"},
+      {"PROXANALATTS", true, "EQ_Global<EQ_STRINGSET>", nullptr},
+      {"PROXANALCOMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with PROXANAL attribute"},
+      {"SULFANALATTS", true, "EQ_Global<EQ_STRINGSET>", nullptr},
+      {"SULFANALCOMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with SULFANAL attribute"},
+      {"ULTANALATTS", true, "EQ_Global<EQ_STRINGSET>", nullptr},
+      {"ULTANALCOMPS", true, "EQ_Global<EQ_STRINGSET>", "Components with ULTANAL attribute"},
+      {"NCSOLIDS", false, "EQ_COMPONENTLISTNAME", nullptr},
+      {"CISOLIDS", false, "EQ_COMPONENTLISTNAME", nullptr},
+      {"NCSOLID", false, "EQ_INTEGERSET", nullptr},
+      {"CISOLID", false, "EQ_INTEGERSET", nullptr},
+      {"PSDCI", false, "EQ_INTEGERPARAMETER", nullptr},
+      {"PSDNC", false, "EQ_INTEGERPARAMETER", nullptr},
+      {"T_NC", false, "EQ_ARRAY_I<EQ_TEMPERATURE,EQ_TEMPERATURE>", "Temperature"},
+      {"FM_NC", false, "EQ_ARRAY_I<EQ_FLOW_MASS,EQ_FLOW_MASS>", "Mass flow rate"},
+      {"ZM_NC", false, "EQ_ARRAY_IS<EQ_MASSFRACTION,EQ_MASSFRACTION>", "Mass fractions"},
+      {"VM_NC", false, "EQ_ARRAY_I<EQ_VOL_MASS,EQ_VOL_MASS>", "Mass specific volume"},
+      {"HM_NC", false, "EQ_ARRAY_I<EQ_ENTH_MASS,EQ_ENTH_MASS>", "Mass specific enthalpy"},
+      {"EQ_PSD_NC_SET2", false, "EQ_INTEGERSET", nullptr},
+      {"PSD_NC", false, "EQ_ARRAY_II<EQ_MASSFRACTION,EQ_MASSFRACTION>", "PSD weight fractions"},
+      {"PROXANAL", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "PROXANAL"},
+      {"ULTANAL", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "ULTANAL"},
+      {"SULFANAL", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "SULFANAL"},
+      {"GENANAL", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "GENANAL"},
+      {"T_CI", false, "EQ_ARRAY_I<EQ_TEMPERATURE,EQ_TEMPERATURE>", "Temperature"},
+      {"F_CI", false, "EQ_ARRAY_I<EQ_FLOW_MOL,EQ_FLOW_MOL>", "Molar flow rate"},
+      {"Z_CI", false, "EQ_ARRAY_IS<EQ_MOLEFRACTION,EQ_MOLEFRACTION>", "Mole fractions"},
+      {"V_CI", false, "EQ_ARRAY_I<EQ_VOL_MOL,EQ_VOL_MOL>", "Molar volume"},
+      {"H_CI", false, "EQ_ARRAY_I<EQ_ENTH_MOL,EQ_ENTH_MOL>", "Molar enthalpy"},
+      {"EQ_PSD_CI_SET2", false, "EQ_INTEGERSET", nullptr},
+      {"PSD_CI", false, "EQ_ARRAY_II<EQ_MASSFRACTION,EQ_MASSFRACTION>", "PSD weight fractions"},
+      {"CAUSR1", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "CAUSR1 attributes"},
+      {"CAUSR2", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "CAUSR2 attributes"},
+      {"CAUSR3", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "CAUSR3 attributes"},
+      {"CAUSR4", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "CAUSR4 attributes"},
+      {"CAUSR5", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "CAUSR5 attributes"},
+      {"CAUSRA", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "CAUSRA attributes"},
+      {"CAUSRB", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "CAUSRB attributes"},
+      {"CAUSRC", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "CAUSRC attributes"},
+      {"CAUSRD", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "CAUSRD attributes"},
+      {"CAUSRE", false, "EQ_ARRAY_ISS<EQ_COMPONENTATTRIBUTE,EQ_COMPONENTATTRIBUTE>", "CAUSRE attributes"},
   };
   const std::vector<EQ_Type*>& members = port->Members();
   ASSERT_EQ(members.size(), 85u);
@@ -99,6 +101,7 @@ TEST(SolidsPort, RegistersTheChainThenItsLinksThenItsLocalsWithEachIndexSetBefor
     SCOPED_TRACE(own[k].name);
     EXPECT_EQ(m->Name(), own[k].name);
     EXPECT_EQ(m->RegisteredAs(), own[k].global ? zrk::MemberKind::Global : zrk::MemberKind::Plain);
+    EXPECT_EQ(host::ClassName(*m), own[k].cls);
     EXPECT_EQ(m->Direction(), 0);
     if (own[k].description == nullptr)
       EXPECT_EQ(m->Description(), nullptr);

@@ -59,7 +59,9 @@ struct CallRow {
   const char* entry;
   int callId, group;
   const char* label;
-  std::vector<std::string> arguments;  // direction, then the member or the constant
+  // Direction and type (with the declared sizes of an array), then the
+  // member or the constant.
+  std::vector<std::string> arguments;
 };
 
 void ExpectCalls(const host::Report& report, const std::vector<CallRow>& rows) {
@@ -78,7 +80,9 @@ void ExpectCalls(const host::Report& report, const std::vector<CallRow>& rows) {
     EXPECT_EQ(call.equations.size(), 1u);
     std::vector<std::string> arguments;
     for (const host::Report::ProcedureCall::Argument& a : call.arguments) {
-      arguments.push_back(a.direction);
+      std::string declared = a.direction + " " + a.type;
+      for (int size : a.sizes) declared += " [" + std::to_string(size) + "]";
+      arguments.push_back(declared);
       if (a.constant) arguments.push_back(*a.constant);
       for (const std::string& e : a.elements) arguments.push_back(e);
     }
@@ -89,8 +93,8 @@ void ExpectCalls(const host::Report& report, const std::vector<CallRow>& rows) {
 TEST_F(ControlCalls, SensorDeclaresTheTimeAndTheSampleIntervals) {
   Drive("SENSOR", 2.5);
   ExpectCalls(host::MakeReport(session),
-              {{"EQProc_PGAUSS", "SU55IF_spgauss", 90413952, 1, "EQ_Eqn1", {"in", "2.5", "out", "NOISE"}},
-               {"EQProc_PINT", "SU55IF_spint", 90418952, 6, "EQ_Eqn9", {"in", "INTERVALS", "out", "INTERVALSINT"}}});
+              {{"EQProc_PGAUSS", "SU55IF_spgauss", 90413952, 1, "EQ_Eqn1", {"in real", "2.5", "out real", "NOISE"}},
+               {"EQProc_PINT", "SU55IF_spint", 90418952, 6, "EQ_Eqn9", {"in real", "INTERVALS", "out real", "INTERVALSINT"}}});
   // The noise call has no solver input (1 non-zero); INTERVALS is one (2).
   EXPECT_EQ(CallNonZeros(), 1 + 2);
 
@@ -118,7 +122,7 @@ TEST_F(ControlCalls, WithoutATimeTheNoiseCallDeclaresZero) {
 TEST_F(ControlCalls, ControllerAsksTheRunMode) {
   Drive("ONOFFCONTROL", 0.0);
   ExpectCalls(host::MakeReport(session),
-              {{"EQProc_PSOLMODE", "SU55IF_spsolmod", 90239568, 1, "EQ_Eqn1", {"out", "SOLMODE"}}});
+              {{"EQProc_PSOLMODE", "SU55IF_spsolmod", 90239568, 1, "EQ_Eqn1", {"out real", "SOLMODE"}}});
   EXPECT_EQ(CallNonZeros(), 1);
   // No inputs: the entry returns 0.
   Value("SOLMODE", 4.0);
