@@ -7,6 +7,7 @@
 
 #include "host/checks.h"
 #include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/materialstream_token_rows.h"
 
 namespace {
 
@@ -190,6 +191,63 @@ TEST(MaterialStreamSolids, TokensOfTheWrittenEquations) {
   EXPECT_EQ(first(connected, 359), "[op:20 var:OUT_P.V_CI(1) var:IN_F.V_CI(1)]");
   EXPECT_EQ(first(connected, 349), "[op:20 var:OUT_P.ZM_NC(1, \"COAL\") var:IN_F.ZM_NC(1, \"COAL\")]");
 }
+
+// The copies of a connected inlet's substreams, every attribute given a
+// component or two and the intervals two: each statement's instances in
+// their loops' order, substream, component, attribute.
+std::string Copy(const std::string& member) { return "[op:20 var:OUT_P." + member + " var:IN_F." + member + "]"; }
+
+streamtest::TokenConfig NCAttributes() {
+  return {
+      "NC",
+      Solids("MIXNCPSD",
+             {{"NINTERVALSNC", "2"},
+              {"PROXANALCOMPS", "COAL,CHAR"},
+              {"PROXANALATTS", "ASH,VM"},
+              {"ULTANALCOMPS", "CHAR"},
+              {"ULTANALATTS", "CARBON"},
+              {"GENANALCOMPS", "COAL"},
+              {"GENANALATTS", "ELEM2"},
+              {"SULFANALCOMPS", "CHAR"},
+              {"SULFANALATTS", "PYRITIC"}},
+             {"IN_F"}),
+      {streamtest::One(346, Copy("VM_NC(1)")), streamtest::One(347, Copy("FM_NC(1)")),
+       streamtest::One(348, Copy("T_NC(1)")), streamtest::Written(350, {Copy("PSD_NC(1, 1)"), Copy("PSD_NC(1, 2)")}),
+       streamtest::Written(351, {Copy("PROXANAL(1, \"COAL\", \"ASH\")"), Copy("PROXANAL(1, \"COAL\", \"VM\")"),
+                                 Copy("PROXANAL(1, \"CHAR\", \"ASH\")"), Copy("PROXANAL(1, \"CHAR\", \"VM\")")}),
+       streamtest::One(352, Copy("ULTANAL(1, \"CHAR\", \"CARBON\")")),
+       streamtest::One(353, Copy("GENANAL(1, \"COAL\", \"ELEM2\")")),
+       streamtest::One(354, Copy("SULFANAL(1, \"CHAR\", \"PYRITIC\")"))},
+      {},
+      146};
+}
+
+// The ten user attributes, each over its own component set and the one
+// attribute set.
+streamtest::TokenConfig CIAttributes() {
+  const char* const attributes[] = {"CAUSR1", "CAUSR2", "CAUSR3", "CAUSR4", "CAUSR5",
+                                    "CAUSRA", "CAUSRB", "CAUSRC", "CAUSRD", "CAUSRE"};
+  Values sets = {{"NINTERVALSCI", "2"}, {"CAUSRATTS", "ELEM3"}};
+  std::vector<streamtest::TokenRow> rows = {
+      streamtest::One(358, Copy("H_CI(1)")),
+      streamtest::One(360, Copy("F_CI(1)")),
+      streamtest::One(361, Copy("T_CI(1)")),
+      streamtest::One(362, Copy("Z_CI(1, \"SAND\")")),
+      streamtest::Written(363, {Copy("PSD_CI(1, 1)"), Copy("PSD_CI(1, 2)")}),
+  };
+  for (int k = 0; k < 10; ++k) {
+    sets.push_back({std::string(attributes[k]) + "COMPS", "SAND"});
+    rows.push_back(streamtest::One(364 + k, Copy(std::string(attributes[k]) + "(1, \"SAND\", \"ELEM3\")")));
+  }
+  return {"CI", Solids("MIXCIPSD", sets, {"IN_F"}), rows, {}, 146};
+}
+
+class MaterialStreamSolidsTokens : public testing::TestWithParam<streamtest::TokenConfig> {};
+
+TEST_P(MaterialStreamSolidsTokens, AsTheTablesWriteThem) { streamtest::ExpectTokenRows(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Configurations, MaterialStreamSolidsTokens, testing::Values(NCAttributes(), CIAttributes()),
+                         streamtest::ConfigName);
 
 // The component copies run over the names both ports hold, in the outlet's
 // order.
