@@ -94,82 +94,13 @@ TEST(MaterialStreamSolids, TheOtherGroupsStayAsTheyAre) {
   }
 }
 
-TEST(MaterialStreamSolids, TheNCCallsArguments) {
-  Driven run(Solids("MIXNCPSD", {{"PROXANALCOMPS", "COAL,CHAR"}}));
-  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
-  const host::Report report = run.report();
-  std::vector<const host::Report::ProcedureCall*> calls;
-  for (const host::Report::ProcedureCall& c : report.procedureCalls)
-    if (c.label == "EQ_Eqn342" || c.label == "EQ_Eqn343") calls.push_back(&c);
-  ASSERT_EQ(calls.size(), 2u);
-  const Names proxanal = {"OUT_P.PROXANAL(1, \"COAL\", \"ASH\")",      "OUT_P.PROXANAL(1, \"CHAR\", \"ASH\")",
-                          "OUT_P.PROXANAL(1, \"COAL\", \"FC\")",       "OUT_P.PROXANAL(1, \"CHAR\", \"FC\")",
-                          "OUT_P.PROXANAL(1, \"COAL\", \"MOISTURE\")", "OUT_P.PROXANAL(1, \"CHAR\", \"MOISTURE\")",
-                          "OUT_P.PROXANAL(1, \"COAL\", \"VM\")",       "OUT_P.PROXANAL(1, \"CHAR\", \"VM\")"};
-  struct Expected {
-    const char* cls;
-    int callId;
-    const char* output;
-  };
-  const Expected expected[] = {{"EQProc_PENTH_MASS_NCSOLID", 91204440, "OUT_P.HM_NC(1)"},
-                               {"EQProc_PDENS_MASS_NCSOLID", 91205456, "RHOM_NC"}};
-  for (int k = 0; k < 2; ++k) {
-    const host::Report::ProcedureCall& call = *calls[k];
-    SCOPED_TRACE(call.label);
-    EXPECT_EQ(call.cls, expected[k].cls);
-    EXPECT_EQ(call.callId, expected[k].callId);
-    EXPECT_EQ(call.group, run.stream->m_groupBase + 146);
-    EXPECT_EQ(call.mode, 0);
-    EXPECT_EQ(call.flag, 0);
-    ASSERT_EQ(call.arguments.size(), 8u);
-    std::vector<int> sizes;
-    for (const auto& a : call.arguments) sizes.insert(sizes.end(), a.sizes.begin(), a.sizes.end());
-    EXPECT_EQ(sizes, (std::vector<int>{2, 2, 4, 0, 7, 0, 3, 0, 20}));
-    EXPECT_EQ(call.arguments[0].elements, Names{"IN_F.T_NC(1)"});
-    EXPECT_EQ(call.arguments[1].elements, Names{"P"});
-    EXPECT_EQ(call.arguments[2].elements, (Names{"OUT_P.ZM_NC(1, \"COAL\")", "OUT_P.ZM_NC(1, \"CHAR\")"}));
-    EXPECT_EQ(call.arguments[3].elements, proxanal);
-    for (int a = 4; a <= 6; ++a) EXPECT_EQ(call.arguments[a].elements, Names{}) << a;
-    EXPECT_EQ(call.arguments[7].direction, "out");
-    EXPECT_EQ(call.arguments[7].elements, Names{expected[k].output});
-  }
-  // Incidence: the output, T_NC(1), P, two fractions and eight PROXANAL
-  // elements, thirteen non-zeros each, as the counting pass added them.
-  for (const Recorded& e : run.Equations(342, 343)) EXPECT_EQ(e.tokens.size(), 13u) << e.name;
-  EXPECT_EQ(host::PassProblems(run.session), Names{});
-}
+// The calls' arguments are tabled with the stream's other calls
+// (materialstream_calls_test.cpp).
 
-TEST(MaterialStreamSolids, TheCICallsArguments) {
+// A user attribute runs over the ten elements CAUSRATTS holds by default.
+TEST(MaterialStreamSolids, TheUserAttributesRunOverTheDefaultElements) {
   Driven run(Solids("MIXCISLD", {{"CAUSR1COMPS", "SAND"}}));
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
-  const host::Report report = run.report();
-  struct Expected {
-    const char* label;
-    const char* cls;
-    int callId;
-    const char* output;
-  };
-  const Expected expected[] = {{"EQ_Eqn355", "EQProc_PENTH_MOL_CISOL", 91212472, "OUT_P.H_CI(1)"},
-                               {"EQ_Eqn356", "EQProc_PDENS_MOL_CISOL", 91213096, "RHO_CI"}};
-  for (const Expected& x : expected) {
-    SCOPED_TRACE(x.label);
-    const host::Report::ProcedureCall* call = nullptr;
-    for (const host::Report::ProcedureCall& c : report.procedureCalls)
-      if (c.label == x.label) call = &c;
-    ASSERT_NE(call, nullptr);
-    EXPECT_EQ(call->cls, x.cls);
-    EXPECT_EQ(call->callId, x.callId);
-    EXPECT_EQ(call->group, run.stream->m_groupBase + 146);
-    EXPECT_EQ(call->flag, 0);
-    ASSERT_EQ(call->arguments.size(), 4u);
-    EXPECT_EQ(call->arguments[0].elements, Names{"IN_F.T_CI(1)"});
-    EXPECT_EQ(call->arguments[1].elements, Names{"P"});
-    EXPECT_EQ(call->arguments[2].sizes, std::vector<int>{1});
-    EXPECT_EQ(call->arguments[2].elements, Names{"OUT_P.Z_CI(1, \"SAND\")"});
-    EXPECT_EQ(call->arguments[3].elements, Names{x.output});
-  }
-  for (const Recorded& e : run.Equations(355, 356)) EXPECT_EQ(e.tokens.size(), 4u) << e.name;
-  // The user attribute over the ten elements of CAUSRATTS.
   EXPECT_EQ(run.Named(364, 373), Names(10, "EQ_Eqn364"));
 }
 
