@@ -268,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CallSite{"355", Solids("MIXCISLD"), 355, "EQProc_PENTH_MOL_CISOL", kGpp, "SU55IF_gpisexci",
                              91212472, 0, 146, "CISOLIDS", Plus(kCIInputs, "out real OUT_P.H_CI(1)")},
                     CallSite{"356", Solids("MIXCISLD"), 356, "EQProc_PDENS_MOL_CISOL", kGpp, "SU55IF_gpismxci",
-                             91213096, 0, 146, "CISOLIDS", Plus(kCIInputs, "out real RHO_CI")}));
+                             91213096, 0, 146, "CISOLIDS", Plus(kCIInputs, "out real RHO_CI")}),
+    [](const testing::TestParamInfo<CallSite>& info) { return std::string("Statement") + info.param.what; });
 
 }  // namespace
