@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "streams/heatstream.h"
@@ -28,19 +29,23 @@ struct HeatStream : testsupport::ModelFixture {
 TEST_F(HeatStream, RegistersEachPortsHeatFlowThenThePortsAndItsOwn) {
   struct Expected {
     const char* member;
+    const std::type_info* cls;
     const char* description;
     int direction;
   };
   const Expected expected[] = {
-      {"IN_HS.Q", "Heat flow rate", 0},     {"OUT_HS.Q", "Heat flow rate", 0},
-      {"IN_HS", "Input, (Optional)", 4},    {"OUT_HS", "Output, (Optional)", 8},
-      {"Q", "Heat flow rate", 0},
+      {"IN_HS.Q", &typeid(EQ_ENTHFLOW), "Heat flow rate", 0},
+      {"OUT_HS.Q", &typeid(EQ_ENTHFLOW), "Heat flow rate", 0},
+      {"IN_HS", &typeid(EQ_HEATPORT), "Input, (Optional)", 4},
+      {"OUT_HS", &typeid(EQ_HEATPORT), "Output, (Optional)", 8},
+      {"Q", &typeid(EQ_ENTHFLOW), "Heat flow rate", 0},
   };
   const auto& regs = session.recorder().registrations;
   ASSERT_EQ(regs.size(), std::size(expected));
   for (size_t k = 0; k < regs.size(); ++k) {
     SCOPED_TRACE(expected[k].member);
     EXPECT_EQ(Path(regs[k].member), expected[k].member);
+    EXPECT_TRUE(typeid(*regs[k].member) == *expected[k].cls);
     ASSERT_NE(regs[k].member->Description(), nullptr);
     EXPECT_STREQ(regs[k].member->Description(), expected[k].description);
     EXPECT_EQ(regs[k].member->Direction(), expected[k].direction);

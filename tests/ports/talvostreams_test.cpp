@@ -89,24 +89,40 @@ std::vector<Registered> Registrations(const host::Session& session, bool ownOnly
   return seen;
 }
 
+// A port's members as it registers them while the model builds it, each
+// path below `port`.
+std::vector<Registered> Below(const std::string& port, std::vector<Registered> members) {
+  for (Registered& m : members) m.member = port + "." + m.member;
+  return members;
+}
+std::vector<Registered> SIPort(const std::string& port) {
+  return Below(port, {{"EXPORTAS", &typeid(EQ_EXPORTPARAM), nullptr, 0},
+                      {"F", &typeid(EQ_NOTYPE), "Molar flow rate", 0},
+                      {"T", &typeid(EQ_NOTYPE), "Temperature", 0},
+                      {"P", &typeid(EQ_NOTYPE), "Pressure", 0},
+                      {"H", &typeid(EQ_NOTYPE), "Molar enthalpy", 0},
+                      {"V", &typeid(EQ_NOTYPE), "Molar volume", 0},
+                      {"Z", &typeid(EQ_ARRAY_S<EQ_NOTYPE, EQ_NOTYPE>), "Mole fractions", 0}});
+}
+std::vector<Registered> MoleFractionPort(const std::string& port) {
+  return Below(port, {{"F", &typeid(EQ_FLOW_MOL), "Molar flow rate", 0},
+                      {"Z", &typeid(EQ_ARRAY_S<EQ_MOLEFRACTION, EQ_MOLEFRACTION>), "Mole fractions", 0},
+                      {"T", &typeid(EQ_TEMPERATURE), "Temperature", 0},
+                      {"P", &typeid(EQ_PRESSURE), "Pressure", 0},
+                      {"H", &typeid(EQ_ENTH_MOL), "Molar enthalpy", 0},
+                      {"V", &typeid(EQ_VOL_MOL), "Molar Volume", 0}});
+}
+std::vector<Registered> Join(std::vector<Registered> a, const std::vector<Registered>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 TEST_F(Boundary, FeedRegistersItsPortsWithTheirMembersFirst) {
   Create("TALVOFEED");
-  using Untyped = EQ_ARRAY_S<EQ_NOTYPE, EQ_NOTYPE>;
-  const std::vector<Registered> si = {
-      {"EXPORT.EXPORTAS", &typeid(EQ_EXPORTPARAM), nullptr, 0},
-      {"EXPORT.F", &typeid(EQ_NOTYPE), "Molar flow rate", 0},
-      {"EXPORT.T", &typeid(EQ_NOTYPE), "Temperature", 0},
-      {"EXPORT.P", &typeid(EQ_NOTYPE), "Pressure", 0},
-      {"EXPORT.H", &typeid(EQ_NOTYPE), "Molar enthalpy", 0},
-      {"EXPORT.V", &typeid(EQ_NOTYPE), "Molar volume", 0},
-      {"EXPORT.Z", &typeid(Untyped), "Mole fractions", 0},
-  };
-  const std::vector<Registered> seen = Registrations(session, false);
-  ASSERT_GE(seen.size(), si.size());
-  EXPECT_EQ(std::vector<Registered>(seen.begin(), seen.begin() + si.size()), si);
-  EXPECT_EQ(Registrations(session, true),
-            (std::vector<Registered>{{"EXPORT", &typeid(EQ_MOLEFRACTIONPORT_SI), nullptr, 4},
-                                     {"FEED", &typeid(EQ_MOLEFRACTIONPORT), nullptr, 8}}));
+  EXPECT_EQ(Registrations(session, false),
+            Join(Join(SIPort("EXPORT"), MoleFractionPort("FEED")),
+                 {{"EXPORT", &typeid(EQ_MOLEFRACTIONPORT_SI), nullptr, 4},
+                  {"FEED", &typeid(EQ_MOLEFRACTIONPORT), nullptr, 8}}));
   const auto& ports = session.recorder().hostPorts;
   ASSERT_EQ(ports.size(), 2u);
   EXPECT_EQ(Path(ports[0].port), "EXPORT");
@@ -117,13 +133,13 @@ TEST_F(Boundary, FeedRegistersItsPortsWithTheirMembersFirst) {
 
 TEST_F(Boundary, ProductRegistersItsHostSettingsThenItsPorts) {
   Create("TALVOPRODUCT");
-  EXPECT_EQ(Registrations(session, true),
-            (std::vector<Registered>{
-                {"FLASHTYPE", &typeid(EQ_EXPORTFLASHTYPE), "Flash type for the Talvo stream to be attached to this port",
-                 0},
-                {"VALIDPHASES", &typeid(EQ_VALIDPHASETYPE), "Valid phases", 0},
-                {"PROD", &typeid(EQ_MOLEFRACTIONPORT), nullptr, 4},
-                {"EXPORT", &typeid(EQ_MOLEFRACTIONPORT_SI), nullptr, 8}}));
+  EXPECT_EQ(Registrations(session, false),
+            Join(Join(MoleFractionPort("PROD"), SIPort("EXPORT")),
+                 {{"FLASHTYPE", &typeid(EQ_EXPORTFLASHTYPE),
+                   "Flash type for the Talvo stream to be attached to this port", 0},
+                  {"VALIDPHASES", &typeid(EQ_VALIDPHASETYPE), "Valid phases", 0},
+                  {"PROD", &typeid(EQ_MOLEFRACTIONPORT), nullptr, 4},
+                  {"EXPORT", &typeid(EQ_MOLEFRACTIONPORT_SI), nullptr, 8}}));
   const auto& ports = session.recorder().hostPorts;
   ASSERT_EQ(ports.size(), 2u);
   EXPECT_EQ(Path(ports[0].port), "PROD");
