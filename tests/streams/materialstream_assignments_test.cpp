@@ -474,17 +474,18 @@ TEST(MaterialStreamAssignments, TheStreamClassChoosesTheSubstreams) {
   EXPECT_EQ(plain.Rows(208), Names{"208 PSDCI := 0 (int)"});
 }
 
+// Each row is the one row its statement left.
+void ExpectRowsOf(const Driven& run, const Names& rows) {
+  for (const std::string& row : rows) EXPECT_EQ(Joined(run.Rows(std::stoi(row))), row);
+}
+
 TEST(MaterialStreamAssignments, AFeedGivesItsSubstreams) {
   Driven run(Solids("MIXNCPSD", {{"PROXANALCOMPS", "COAL"}, {"GENANALCOMPS", "COAL"}}));
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
   // The class's distribution, then its copies into both ports.
-  EXPECT_EQ(Joined(run.Rows(217)), "217 PSDNC := 1 (int)");
-  EXPECT_EQ(Joined(run.Rows(218)), "218 IN_F.NCSOLIDS := \"NC1\" (text)");
-  EXPECT_EQ(Joined(run.Rows(219)), "219 IN_F.NCSOLID := {1} (set)");
-  EXPECT_EQ(Joined(run.Rows(220)), "220 IN_F.PSDNC := 1 (int)");
-  EXPECT_EQ(Joined(run.Rows(221)), "221 OUT_P.NCSOLIDS := \"NC1\" (text)");
-  EXPECT_EQ(Joined(run.Rows(222)), "222 OUT_P.NCSOLID := {1} (set)");
-  EXPECT_EQ(Joined(run.Rows(223)), "223 OUT_P.PSDNC := 1 (int)");
+  ExpectRowsOf(run, {"217 PSDNC := 1 (int)", "218 IN_F.NCSOLIDS := \"NC1\" (text)", "219 IN_F.NCSOLID := {1} (set)",
+                     "220 IN_F.PSDNC := 1 (int)", "221 OUT_P.NCSOLIDS := \"NC1\" (text)",
+                     "222 OUT_P.NCSOLID := {1} (set)", "223 OUT_P.PSDNC := 1 (int)"});
   EXPECT_EQ(run.Rows(226), (Names{"226 IN_F.ZM_NC(1, \"COAL\").SPEC := 4 (spec)",
                                   "226 IN_F.ZM_NC(1, \"CHAR\").SPEC := 4 (spec)"}));
   Names psd;
@@ -507,12 +508,9 @@ TEST(MaterialStreamAssignments, AFeedGivesItsSubstreams) {
   // attributes fixed over the ten elements of CAUSRATTS.
   Driven ci(Solids("MCINCPSD", {{"CAUSR1COMPS", "SAND"}, {"CAUSR3COMPS", "SAND"}}));
   ASSERT_TRUE(ci.ok) << testing::PrintToString(ci.errors());
-  EXPECT_EQ(Joined(ci.Rows(232)), "232 IN_F.CISOLIDS := \"CI1\" (text)");
-  EXPECT_EQ(Joined(ci.Rows(233)), "233 IN_F.CISOLID := {1} (set)");
-  EXPECT_EQ(Joined(ci.Rows(234)), "234 IN_F.PSDCI := 1 (int)");
-  EXPECT_EQ(Joined(ci.Rows(235)), "235 OUT_P.CISOLIDS := \"CI1\" (text)");
-  EXPECT_EQ(Joined(ci.Rows(236)), "236 OUT_P.CISOLID := {1} (set)");
-  EXPECT_EQ(Joined(ci.Rows(237)), "237 OUT_P.PSDCI := 1 (int)");
+  ExpectRowsOf(ci, {"232 IN_F.CISOLIDS := \"CI1\" (text)", "233 IN_F.CISOLID := {1} (set)", "234 IN_F.PSDCI := 1 (int)",
+                    "235 OUT_P.CISOLIDS := \"CI1\" (text)", "236 OUT_P.CISOLID := {1} (set)",
+                    "237 OUT_P.PSDCI := 1 (int)"});
   EXPECT_EQ(ci.Rows(241).size(), 10u);
   const char* const elements[] = {"ELEM1", "ELEM10", "ELEM2", "ELEM3", "ELEM4",
                                   "ELEM5", "ELEM6",  "ELEM7", "ELEM8", "ELEM9"};

@@ -9,6 +9,7 @@
 
 namespace {
 
+using streamtest::Assembly;
 using streamtest::Chemistry;
 using streamtest::Each;
 using streamtest::Given;
@@ -16,32 +17,16 @@ using streamtest::Names;
 using streamtest::One;
 using streamtest::Ported;
 using streamtest::TokenConfig;
-using streamtest::TokenRow;
 using streamtest::Values;
 
-const Names kAB = {"A", "B"};
-// A port's list intersected with the stream's: in the port's order.
-const Names kBA = {"B", "A"};
+using streamtest::kAB;
+using streamtest::kBA;
+using streamtest::WithAssays;
 
-// The assay X1 and the blend B1, both feed names with A and B.
-Given Assays(Values sets) {
-  sets.insert(sets.end(),
-              {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "B,X1,A,B1"}, {"ASSAYNAMES", "X1"}, {"BLENDNAMES", "B1"}});
-  return Ported(sets);
-}
+Given Assays(Values sets) { return Ported(WithAssays(sets)); }
 
 Values Basis(const char* basis, bool normalised = true) {
   return {{"COMPBASIS", basis}, {"TOTFLOWSPEC", normalised ? "true" : "false"}};
-}
-
-// The assembly of X(c) from its own specified R(c), the assay's and the
-// blend's, weighted by their compositions C.
-TokenRow Assembly(int statement, const std::string& x, const std::string& r, const std::string& c) {
-  return Each(statement,
-              "[op:20 var:" + x + "(c) op:19 op:19 op:44 var:" + r + "(c) op:0 op:44 op:21 var:" + r +
-                  "(\"X1\") var:ASSAYS(\"X1\")." + c + "(c) op:0 op:44 op:21 var:" + r +
-                  "(\"B1\") var:BLENDS(\"B1\")." + c + "(c) op:0]",
-              kAB);
 }
 
 class MaterialStreamBasisTokens : public testing::TestWithParam<TokenConfig> {};

@@ -8,6 +8,7 @@
 
 namespace {
 
+using streamtest::Assembly;
 using streamtest::Chemistry;
 using streamtest::Each;
 using streamtest::Fixing;
@@ -18,21 +19,13 @@ using streamtest::Ported;
 using streamtest::TokenConfig;
 using streamtest::Values;
 
-const Names kAB = {"A", "B"};
-// The outlet's list intersected with another: in the outlet's order.
-const Names kBA = {"B", "A"};
+using streamtest::kAB;
+using streamtest::kBA;
 
 // Reverse flow with the inlet connected and the outlet not.
-Given Connected(Values more = {}) {
-  more.insert(more.end(), {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}});
-  return Ported(more, {"IN_F"});
-}
+Given Connected(Values more = {}) { return Ported(streamtest::Reverse(more), {"IN_F"}); }
 
-Given Assays(Values sets) {
-  sets.insert(sets.end(),
-              {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "B,X1,A,B1"}, {"ASSAYNAMES", "X1"}, {"BLENDNAMES", "B1"}});
-  return Connected(sets);
-}
+Given Assays(Values sets) { return Connected(streamtest::WithAssays(sets)); }
 
 Given SlipMatched() {
   Given g = Ported({}, {"IN_F"});
@@ -96,10 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {kIf29, kIf31}},
         TokenConfig{"reverse flow, mass fractions, assays",
                     Assays({{"COMPBASIS", "Mass-Frac"}}),
-                    {Each(330,
-                          "[op:20 var:ZM(c) op:19 op:19 op:44 var:ZMR(c) op:0 op:44 op:21 var:ZMR(\"X1\") "
-                          "var:ASSAYS(\"X1\").ZMN(c) op:0 op:44 op:21 var:ZMR(\"B1\") var:BLENDS(\"B1\").ZMN(c) op:0]",
-                          kAB),
+                    {Assembly(330, "ZM", "ZMR", "ZMN"),
                      Each(331,
                           "[op:20 op:21 op:21 op:44 var:OUT_P.ZREV(\"D\") var:OUT_P.ZREV(\"B\") var:OUT_P.ZREV(\"A\") "
                           "op:0 var:OUT_P.ZREV(c) op:21 var:MWC(c) op:44 var:ZM(\"A\") var:ZM(\"B\") op:0 op:21 "
@@ -118,10 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {kIf29, kIf31}},
         TokenConfig{"reverse flow, mole fractions, assays",
                     Assays({{"COMPBASIS", "Mole-Frac"}}),
-                    {Each(334,
-                          "[op:20 var:Z(c) op:19 op:19 op:44 var:ZR(c) op:0 op:44 op:21 var:ZR(\"X1\") "
-                          "var:ASSAYS(\"X1\").ZN(c) op:0 op:44 op:21 var:ZR(\"B1\") var:BLENDS(\"B1\").ZN(c) op:0]",
-                          kAB),
+                    {Assembly(334, "Z", "ZR", "ZN"),
                      Each(335, "[op:20 op:21 var:OUT_P.ZREV(c) op:44 var:Z(\"A\") var:Z(\"B\") op:0 var:Z(c)]", kBA)},
                     {kIf29, kIf31}}),
     streamtest::ConfigName);

@@ -17,15 +17,12 @@ using streamtest::Ported;
 using streamtest::TokenConfig;
 using streamtest::Values;
 
-const Values kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
-Values Reverse(Values more) {
-  more.insert(more.end(), kReverse.begin(), kReverse.end());
-  return more;
-}
+using streamtest::Reverse;
+const Values kReverse = Reverse();
 
-// Loop elements (see Ported): the stream's order, the ports' order, and
-// what the outlet shares with the inlet.
-const Names kAB = {"A", "B"};
+// Loop elements (see Ported): the stream's order, and what the outlet
+// shares with the inlet.
+using streamtest::kAB;
 const Names kOutletWithInlet = {"D", "B", "A"};
 
 // Under reverse flow the enthalpy and composition follow the sign of F.

@@ -133,6 +133,31 @@ inline Given Ported(Values sets = {}, Names connects = {}) {
   return g;
 }
 
+// A port's list intersected with the stream's: in the port's order.
+inline const Names kBA = {"B", "A"};
+
+inline Values Reverse(Values more = {}) {
+  more.insert(more.end(), {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}});
+  return more;
+}
+
+// The assay X1 and the blend B1, both feed names with A and B.
+inline Values WithAssays(Values more) {
+  more.insert(more.end(),
+              {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "B,X1,A,B1"}, {"ASSAYNAMES", "X1"}, {"BLENDNAMES", "B1"}});
+  return more;
+}
+
+// The assembly of X(c) over the stream's {A, B} from its own specified
+// R(c), the assay's and the blend's, weighted by their compositions C.
+inline TokenRow Assembly(int statement, const std::string& x, const std::string& r, const std::string& c) {
+  return Each(statement,
+              "[op:20 var:" + x + "(c) op:19 op:19 op:44 var:" + r + "(c) op:0 op:44 op:21 var:" + r +
+                  "(\"X1\") var:ASSAYS(\"X1\")." + c + "(c) op:0 op:44 op:21 var:" + r +
+                  "(\"B1\") var:BLENDS(\"B1\")." + c + "(c) op:0]",
+              kAB);
+}
+
 // The same whose flash works on true components: the flowsheet's
 // chemistry named by the list's options.
 inline Given Chemistry(Given g) {
