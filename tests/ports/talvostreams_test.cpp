@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -146,6 +147,34 @@ TEST_F(Boundary, ProductRegistersItsHostSettingsThenItsPorts) {
   EXPECT_EQ(ports[0].kind, 0);
   EXPECT_EQ(Path(ports[1].port), "EXPORT");
   EXPECT_EQ(ports[1].kind, 0);
+}
+
+// Each port sizes its composition over its own list; the models size
+// nothing of their own.
+TEST_F(Boundary, EachPortSizesItsCompositionOverItsOwnList) {
+  ASSERT_TRUE(library.ok()) << library.error();
+  for (const auto& [type, in, out] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"TALVOFEED", "EXPORT", "FEED"}, {"TALVOPRODUCT", "PROD", "EXPORT"}}) {
+    SCOPED_TRACE(type);
+    host::Session run;
+    ASSERT_TRUE(run.Create(library, type));
+    ASSERT_TRUE(run.SetComponents(in, {"A", "B", "C"}));
+    ASSERT_TRUE(run.SetComponents(out, {"C", "A"}));
+    ASSERT_TRUE(run.Drive()) << run.recorder().errors.front();
+    std::vector<std::string> sized;
+    std::vector<const EQ_Type*> seen;
+    for (const zrk::DimRecord& d : run.recorder().dims) {
+      if (std::find(seen.begin(), seen.end(), d.array) != seen.end()) continue;
+      seen.push_back(d.array);
+      const auto* port = dynamic_cast<const EQ_Container*>(d.array->Owner());
+      ASSERT_NE(port, nullptr);
+      ASSERT_EQ(d.sets.size(), 1u);
+      EXPECT_EQ(d.sets[0], const_cast<EQ_Container*>(port)->HeldComponentList()) << zrk::PathOf(d.array, run.root());
+      sized.push_back(zrk::PathOf(d.array, run.root()) + " " +
+                      std::to_string(dynamic_cast<const EQ_Matrix*>(d.array)->ElementCount()));
+    }
+    EXPECT_EQ(sized, (std::vector<std::string>{std::string(in) + ".Z 3", std::string(out) + ".Z 2"}));
+  }
 }
 
 TEST_F(Boundary, FeedFixesTheWholeSIStreamAndMarksItsPortForExport) {
