@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -89,24 +90,40 @@ std::vector<Registered> Registrations(const host::Session& session, bool ownOnly
   return seen;
 }
 
+// A port's members as it registers them while the model builds it, each
+// path below `port`.
+std::vector<Registered> Below(const std::string& port, std::vector<Registered> members) {
+  for (Registered& m : members) m.member = port + "." + m.member;
+  return members;
+}
+std::vector<Registered> SIPort(const std::string& port) {
+  return Below(port, {{"EXPORTAS", &typeid(EQ_EXPORTPARAM), nullptr, 0},
+                      {"F", &typeid(EQ_NOTYPE), "Molar flow rate", 0},
+                      {"T", &typeid(EQ_NOTYPE), "Temperature", 0},
+                      {"P", &typeid(EQ_NOTYPE), "Pressure", 0},
+                      {"H", &typeid(EQ_NOTYPE), "Molar enthalpy", 0},
+                      {"V", &typeid(EQ_NOTYPE), "Molar volume", 0},
+                      {"Z", &typeid(EQ_ARRAY_S<EQ_NOTYPE, EQ_NOTYPE>), "Mole fractions", 0}});
+}
+std::vector<Registered> MoleFractionPort(const std::string& port) {
+  return Below(port, {{"F", &typeid(EQ_FLOW_MOL), "Molar flow rate", 0},
+                      {"Z", &typeid(EQ_ARRAY_S<EQ_MOLEFRACTION, EQ_MOLEFRACTION>), "Mole fractions", 0},
+                      {"T", &typeid(EQ_TEMPERATURE), "Temperature", 0},
+                      {"P", &typeid(EQ_PRESSURE), "Pressure", 0},
+                      {"H", &typeid(EQ_ENTH_MOL), "Molar enthalpy", 0},
+                      {"V", &typeid(EQ_VOL_MOL), "Molar Volume", 0}});
+}
+std::vector<Registered> Join(std::vector<Registered> a, const std::vector<Registered>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 TEST_F(Boundary, FeedRegistersItsPortsWithTheirMembersFirst) {
   Create("TALVOFEED");
-  using Untyped = EQ_ARRAY_S<EQ_NOTYPE, EQ_NOTYPE>;
-  const std::vector<Registered> si = {
-      {"EXPORT.EXPORTAS", &typeid(EQ_EXPORTPARAM), nullptr, 0},
-      {"EXPORT.F", &typeid(EQ_NOTYPE), "Molar flow rate", 0},
-      {"EXPORT.T", &typeid(EQ_NOTYPE), "Temperature", 0},
-      {"EXPORT.P", &typeid(EQ_NOTYPE), "Pressure", 0},
-      {"EXPORT.H", &typeid(EQ_NOTYPE), "Molar enthalpy", 0},
-      {"EXPORT.V", &typeid(EQ_NOTYPE), "Molar volume", 0},
-      {"EXPORT.Z", &typeid(Untyped), "Mole fractions", 0},
-  };
-  const std::vector<Registered> seen = Registrations(session, false);
-  ASSERT_GE(seen.size(), si.size());
-  EXPECT_EQ(std::vector<Registered>(seen.begin(), seen.begin() + si.size()), si);
-  EXPECT_EQ(Registrations(session, true),
-            (std::vector<Registered>{{"EXPORT", &typeid(EQ_MOLEFRACTIONPORT_SI), nullptr, 4},
-                                     {"FEED", &typeid(EQ_MOLEFRACTIONPORT), nullptr, 8}}));
+  EXPECT_EQ(Registrations(session, false),
+            Join(Join(SIPort("EXPORT"), MoleFractionPort("FEED")),
+                 {{"EXPORT", &typeid(EQ_MOLEFRACTIONPORT_SI), nullptr, 4},
+                  {"FEED", &typeid(EQ_MOLEFRACTIONPORT), nullptr, 8}}));
   const auto& ports = session.recorder().hostPorts;
   ASSERT_EQ(ports.size(), 2u);
   EXPECT_EQ(Path(ports[0].port), "EXPORT");
@@ -117,19 +134,47 @@ TEST_F(Boundary, FeedRegistersItsPortsWithTheirMembersFirst) {
 
 TEST_F(Boundary, ProductRegistersItsHostSettingsThenItsPorts) {
   Create("TALVOPRODUCT");
-  EXPECT_EQ(Registrations(session, true),
-            (std::vector<Registered>{
-                {"FLASHTYPE", &typeid(EQ_EXPORTFLASHTYPE), "Flash type for the Talvo stream to be attached to this port",
-                 0},
-                {"VALIDPHASES", &typeid(EQ_VALIDPHASETYPE), "Valid phases", 0},
-                {"PROD", &typeid(EQ_MOLEFRACTIONPORT), nullptr, 4},
-                {"EXPORT", &typeid(EQ_MOLEFRACTIONPORT_SI), nullptr, 8}}));
+  EXPECT_EQ(Registrations(session, false),
+            Join(Join(MoleFractionPort("PROD"), SIPort("EXPORT")),
+                 {{"FLASHTYPE", &typeid(EQ_EXPORTFLASHTYPE),
+                   "Flash type for the Talvo stream to be attached to this port", 0},
+                  {"VALIDPHASES", &typeid(EQ_VALIDPHASETYPE), "Valid phases", 0},
+                  {"PROD", &typeid(EQ_MOLEFRACTIONPORT), nullptr, 4},
+                  {"EXPORT", &typeid(EQ_MOLEFRACTIONPORT_SI), nullptr, 8}}));
   const auto& ports = session.recorder().hostPorts;
   ASSERT_EQ(ports.size(), 2u);
   EXPECT_EQ(Path(ports[0].port), "PROD");
   EXPECT_EQ(ports[0].kind, 0);
   EXPECT_EQ(Path(ports[1].port), "EXPORT");
   EXPECT_EQ(ports[1].kind, 0);
+}
+
+// Each port sizes its composition over its own list; the models size
+// nothing of their own.
+TEST_F(Boundary, EachPortSizesItsCompositionOverItsOwnList) {
+  ASSERT_TRUE(library.ok()) << library.error();
+  for (const auto& [type, in, out] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"TALVOFEED", "EXPORT", "FEED"}, {"TALVOPRODUCT", "PROD", "EXPORT"}}) {
+    SCOPED_TRACE(type);
+    host::Session run;
+    ASSERT_TRUE(run.Create(library, type));
+    ASSERT_TRUE(run.SetComponents(in, {"A", "B", "C"}));
+    ASSERT_TRUE(run.SetComponents(out, {"C", "A"}));
+    ASSERT_TRUE(run.Drive()) << run.recorder().errors.front();
+    std::vector<std::string> sized;
+    std::vector<const EQ_Type*> seen;
+    for (const zrk::DimRecord& d : run.recorder().dims) {
+      if (std::find(seen.begin(), seen.end(), d.array) != seen.end()) continue;
+      seen.push_back(d.array);
+      const auto* port = dynamic_cast<const EQ_Container*>(d.array->Owner());
+      ASSERT_NE(port, nullptr);
+      ASSERT_EQ(d.sets.size(), 1u);
+      EXPECT_EQ(d.sets[0], const_cast<EQ_Container*>(port)->HeldComponentList()) << zrk::PathOf(d.array, run.root());
+      sized.push_back(zrk::PathOf(d.array, run.root()) + " " +
+                      std::to_string(dynamic_cast<const EQ_Matrix*>(d.array)->ElementCount()));
+    }
+    EXPECT_EQ(sized, (std::vector<std::string>{std::string(in) + ".Z 3", std::string(out) + ".Z 2"}));
+  }
 }
 
 TEST_F(Boundary, FeedFixesTheWholeSIStreamAndMarksItsPortForExport) {

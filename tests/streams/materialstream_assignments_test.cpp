@@ -51,8 +51,9 @@ TEST(MaterialStreamAssignments, ARoundRunsTheGlobalsThePassesAndTheStatementsBet
   EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.begin() + 50), expected);
   std::vector<int> between(numbers.begin() + 50, numbers.end() - 21);
   EXPECT_TRUE(std::is_sorted(between.begin(), between.end())) << testing::PrintToString(between);
-  EXPECT_GE(between.front(), 51);
-  EXPECT_LE(between.back(), 251);
+  // 51 runs always; without solids the statements end with 209.
+  EXPECT_EQ(between.front(), 51);
+  EXPECT_EQ(between.back(), 209);
   EXPECT_EQ(std::vector<int>(numbers.end() - 21, numbers.end()), std::vector<int>(expected.begin() + 29, expected.end()));
 }
 
@@ -473,12 +474,18 @@ TEST(MaterialStreamAssignments, TheStreamClassChoosesTheSubstreams) {
   EXPECT_EQ(plain.Rows(208), Names{"208 PSDCI := 0 (int)"});
 }
 
+// Each row is the one row its statement left.
+void ExpectRowsOf(const Driven& run, const Names& rows) {
+  for (const std::string& row : rows) EXPECT_EQ(Joined(run.Rows(std::stoi(row))), row);
+}
+
 TEST(MaterialStreamAssignments, AFeedGivesItsSubstreams) {
   Driven run(Solids("MIXNCPSD", {{"PROXANALCOMPS", "COAL"}, {"GENANALCOMPS", "COAL"}}));
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
-  EXPECT_EQ(Joined(run.Rows(218)), "218 IN_F.NCSOLIDS := \"NC1\" (text)");
-  EXPECT_EQ(Joined(run.Rows(222)), "222 OUT_P.NCSOLID := {1} (set)");
-  EXPECT_EQ(Joined(run.Rows(223)), "223 OUT_P.PSDNC := 1 (int)");
+  // The class's distribution, then its copies into both ports.
+  ExpectRowsOf(run, {"217 PSDNC := 1 (int)", "218 IN_F.NCSOLIDS := \"NC1\" (text)", "219 IN_F.NCSOLID := {1} (set)",
+                     "220 IN_F.PSDNC := 1 (int)", "221 OUT_P.NCSOLIDS := \"NC1\" (text)",
+                     "222 OUT_P.NCSOLID := {1} (set)", "223 OUT_P.PSDNC := 1 (int)"});
   EXPECT_EQ(run.Rows(226), (Names{"226 IN_F.ZM_NC(1, \"COAL\").SPEC := 4 (spec)",
                                   "226 IN_F.ZM_NC(1, \"CHAR\").SPEC := 4 (spec)"}));
   Names psd;
@@ -497,13 +504,23 @@ TEST(MaterialStreamAssignments, AFeedGivesItsSubstreams) {
     gen.push_back(std::string("230 IN_F.GENANAL(1, \"COAL\", \"") + e + "\").SPEC := 4 (spec)");
   EXPECT_EQ(run.Rows(230), gen);
 
-  // The conventional inerts with their user attribute.
-  Driven ci(Solids("MCINCPSD", {{"CAUSR1COMPS", "SAND"}}));
+  // The conventional inerts copied into both ports, with two of their user
+  // attributes fixed over the ten elements of CAUSRATTS.
+  Driven ci(Solids("MCINCPSD", {{"CAUSR1COMPS", "SAND"}, {"CAUSR3COMPS", "SAND"}}));
   ASSERT_TRUE(ci.ok) << testing::PrintToString(ci.errors());
+  ExpectRowsOf(ci, {"232 IN_F.CISOLIDS := \"CI1\" (text)", "233 IN_F.CISOLID := {1} (set)", "234 IN_F.PSDCI := 1 (int)",
+                    "235 OUT_P.CISOLIDS := \"CI1\" (text)", "236 OUT_P.CISOLID := {1} (set)",
+                    "237 OUT_P.PSDCI := 1 (int)"});
   EXPECT_EQ(ci.Rows(241).size(), 10u);
-  EXPECT_EQ(ci.Rows(242).size(), 10u);
-  EXPECT_EQ(ci.Rows(242).front(), "242 IN_F.CAUSR1(1, \"SAND\", \"ELEM1\").SPEC := 4 (spec)");
-  for (int n = 243; n <= 251; ++n) EXPECT_FALSE(ci.Ran(n)) << n;
+  const char* const elements[] = {"ELEM1", "ELEM10", "ELEM2", "ELEM3", "ELEM4",
+                                  "ELEM5", "ELEM6",  "ELEM7", "ELEM8", "ELEM9"};
+  for (const auto& [number, attribute] : std::vector<std::pair<int, std::string>>{{242, "CAUSR1"}, {244, "CAUSR3"}}) {
+    Names fixed;
+    for (const char* e : elements)
+      fixed.push_back(std::to_string(number) + " IN_F." + attribute + "(1, \"SAND\", \"" + e + "\").SPEC := 4 (spec)");
+    EXPECT_EQ(ci.Rows(number), fixed);
+  }
+  for (int n : {243, 245, 246, 247, 248, 249, 250, 251}) EXPECT_FALSE(ci.Ran(n)) << n;
 
   // A connected inlet takes the copies, nothing is fixed.
   Driven connected(Solids("MIXNCPSD", {}, {"IN_F"}));

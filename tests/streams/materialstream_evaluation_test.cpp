@@ -320,11 +320,25 @@ TEST(MaterialStreamEvaluation, ACallTwiceGivesOneValueAndChangesNoValue) {
   ASSERT_EQ(members.size(), kMembers.size());
   Outer a("A");
   for (size_t k = 0; k < members.size(); ++k) {
-    EXPECT_EQ(members[k].name, kMembers[k].first) << "the table's order";
     const double first = members[k].value(*s.stream, a.iter);
     EXPECT_EQ(members[k].value(*s.stream, a.iter), first) << members[k].name;
   }
   EXPECT_EQ(ReportedValues(s.session), before);
+}
+
+// The class declares its members in the table's order, each with the
+// statement the table pairs it with.
+TEST(MaterialStreamEvaluation, TheClassKeepsTheTablesOrderAndPairing) {
+  Names declared;
+#define QV_SIGMA(NUMBER, ARGUMENT, SET, TERM, STATEMENT) declared.push_back("Sigma" #NUMBER " " #STATEMENT);
+#define QV_MAX(NUMBER, SET, TERM, STATEMENT) declared.push_back("Max" #NUMBER " " #STATEMENT);
+  QV_MATERIALSTREAM_EVALUATION(QV_SIGMA, QV_MAX)
+#undef QV_SIGMA
+#undef QV_MAX
+  Names tabled;
+  for (const streamtest::EvaluationMember& m : streamtest::EvaluationMembers())
+    tabled.push_back(m.name + " EQ_Eqn" + std::to_string(m.statement));
+  EXPECT_EQ(declared, tabled);
 }
 
 // An assay name that is no feed index: its specified value is made on

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,9 @@ struct NonZeroCase {
   std::map<int, int> perInstance;
 };
 
+// The statements of 248 to 295 without a loop.
+const std::set<int> kTotals = {275, 278, 284, 287, 293, 295};
+
 TEST(MaterialStreamFeedEquations, NonZerosOfTheSpecifiedBases) {
   auto basis = [](const char* comp, const char* normalised, bool assays) {
     Values v = {{"COMPBASIS", comp}, {"TOTFLOWSPEC", normalised}};
@@ -393,7 +397,9 @@ TEST(MaterialStreamFeedEquations, NonZerosOfTheSpecifiedBases) {
       }
       ++seen[e.number];
     }
-    for (const auto& [number, nonZeros] : c.perInstance) EXPECT_GT(seen[number], 0) << what << ": " << number;
+    // One instance of a total, one per component of a loop.
+    for (const auto& [number, nonZeros] : c.perInstance)
+      EXPECT_EQ(seen[number], kTotals.count(number) != 0 ? 1 : 3) << what << ": " << number;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "host/checks.h"
 #include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/materialstream_token_rows.h"
 
 namespace {
 
@@ -93,82 +94,13 @@ TEST(MaterialStreamSolids, TheOtherGroupsStayAsTheyAre) {
   }
 }
 
-TEST(MaterialStreamSolids, TheNCCallsArguments) {
-  Driven run(Solids("MIXNCPSD", {{"PROXANALCOMPS", "COAL,CHAR"}}));
-  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
-  const host::Report report = run.report();
-  std::vector<const host::Report::ProcedureCall*> calls;
-  for (const host::Report::ProcedureCall& c : report.procedureCalls)
-    if (c.label == "EQ_Eqn342" || c.label == "EQ_Eqn343") calls.push_back(&c);
-  ASSERT_EQ(calls.size(), 2u);
-  const Names proxanal = {"OUT_P.PROXANAL(1, \"COAL\", \"ASH\")",      "OUT_P.PROXANAL(1, \"CHAR\", \"ASH\")",
-                          "OUT_P.PROXANAL(1, \"COAL\", \"FC\")",       "OUT_P.PROXANAL(1, \"CHAR\", \"FC\")",
-                          "OUT_P.PROXANAL(1, \"COAL\", \"MOISTURE\")", "OUT_P.PROXANAL(1, \"CHAR\", \"MOISTURE\")",
-                          "OUT_P.PROXANAL(1, \"COAL\", \"VM\")",       "OUT_P.PROXANAL(1, \"CHAR\", \"VM\")"};
-  struct Expected {
-    const char* cls;
-    int callId;
-    const char* output;
-  };
-  const Expected expected[] = {{"EQProc_PENTH_MASS_NCSOLID", 91204440, "OUT_P.HM_NC(1)"},
-                               {"EQProc_PDENS_MASS_NCSOLID", 91205456, "RHOM_NC"}};
-  for (int k = 0; k < 2; ++k) {
-    const host::Report::ProcedureCall& call = *calls[k];
-    SCOPED_TRACE(call.label);
-    EXPECT_EQ(call.cls, expected[k].cls);
-    EXPECT_EQ(call.callId, expected[k].callId);
-    EXPECT_EQ(call.group, run.stream->m_groupBase + 146);
-    EXPECT_EQ(call.mode, 0);
-    EXPECT_EQ(call.flag, 0);
-    ASSERT_EQ(call.arguments.size(), 8u);
-    std::vector<int> sizes;
-    for (const auto& a : call.arguments) sizes.insert(sizes.end(), a.sizes.begin(), a.sizes.end());
-    EXPECT_EQ(sizes, (std::vector<int>{2, 2, 4, 0, 7, 0, 3, 0, 20}));
-    EXPECT_EQ(call.arguments[0].elements, Names{"IN_F.T_NC(1)"});
-    EXPECT_EQ(call.arguments[1].elements, Names{"P"});
-    EXPECT_EQ(call.arguments[2].elements, (Names{"OUT_P.ZM_NC(1, \"COAL\")", "OUT_P.ZM_NC(1, \"CHAR\")"}));
-    EXPECT_EQ(call.arguments[3].elements, proxanal);
-    for (int a = 4; a <= 6; ++a) EXPECT_EQ(call.arguments[a].elements, Names{}) << a;
-    EXPECT_EQ(call.arguments[7].direction, "out");
-    EXPECT_EQ(call.arguments[7].elements, Names{expected[k].output});
-  }
-  // Incidence: the output, T_NC(1), P, two fractions and eight PROXANAL
-  // elements, thirteen non-zeros each, as the counting pass added them.
-  for (const Recorded& e : run.Equations(342, 343)) EXPECT_EQ(e.tokens.size(), 13u) << e.name;
-  EXPECT_EQ(host::PassProblems(run.session), Names{});
-}
+// The calls' arguments are tabled with the stream's other calls
+// (materialstream_calls_test.cpp).
 
-TEST(MaterialStreamSolids, TheCICallsArguments) {
+// A user attribute runs over the ten elements CAUSRATTS holds by default.
+TEST(MaterialStreamSolids, TheUserAttributesRunOverTheDefaultElements) {
   Driven run(Solids("MIXCISLD", {{"CAUSR1COMPS", "SAND"}}));
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
-  const host::Report report = run.report();
-  struct Expected {
-    const char* label;
-    const char* cls;
-    int callId;
-    const char* output;
-  };
-  const Expected expected[] = {{"EQ_Eqn355", "EQProc_PENTH_MOL_CISOL", 91212472, "OUT_P.H_CI(1)"},
-                               {"EQ_Eqn356", "EQProc_PDENS_MOL_CISOL", 91213096, "RHO_CI"}};
-  for (const Expected& x : expected) {
-    SCOPED_TRACE(x.label);
-    const host::Report::ProcedureCall* call = nullptr;
-    for (const host::Report::ProcedureCall& c : report.procedureCalls)
-      if (c.label == x.label) call = &c;
-    ASSERT_NE(call, nullptr);
-    EXPECT_EQ(call->cls, x.cls);
-    EXPECT_EQ(call->callId, x.callId);
-    EXPECT_EQ(call->group, run.stream->m_groupBase + 146);
-    EXPECT_EQ(call->flag, 0);
-    ASSERT_EQ(call->arguments.size(), 4u);
-    EXPECT_EQ(call->arguments[0].elements, Names{"IN_F.T_CI(1)"});
-    EXPECT_EQ(call->arguments[1].elements, Names{"P"});
-    EXPECT_EQ(call->arguments[2].sizes, std::vector<int>{1});
-    EXPECT_EQ(call->arguments[2].elements, Names{"OUT_P.Z_CI(1, \"SAND\")"});
-    EXPECT_EQ(call->arguments[3].elements, Names{x.output});
-  }
-  for (const Recorded& e : run.Equations(355, 356)) EXPECT_EQ(e.tokens.size(), 4u) << e.name;
-  // The user attribute over the ten elements of CAUSRATTS.
   EXPECT_EQ(run.Named(364, 373), Names(10, "EQ_Eqn364"));
 }
 
@@ -190,6 +122,63 @@ TEST(MaterialStreamSolids, TokensOfTheWrittenEquations) {
   EXPECT_EQ(first(connected, 359), "[op:20 var:OUT_P.V_CI(1) var:IN_F.V_CI(1)]");
   EXPECT_EQ(first(connected, 349), "[op:20 var:OUT_P.ZM_NC(1, \"COAL\") var:IN_F.ZM_NC(1, \"COAL\")]");
 }
+
+// The copies of a connected inlet's substreams, every attribute given a
+// component or two and the intervals two: each statement's instances in
+// their loops' order, substream, component, attribute.
+std::string Copy(const std::string& member) { return "[op:20 var:OUT_P." + member + " var:IN_F." + member + "]"; }
+
+streamtest::TokenConfig NCAttributes() {
+  return {
+      "NC",
+      Solids("MIXNCPSD",
+             {{"NINTERVALSNC", "2"},
+              {"PROXANALCOMPS", "COAL,CHAR"},
+              {"PROXANALATTS", "ASH,VM"},
+              {"ULTANALCOMPS", "CHAR"},
+              {"ULTANALATTS", "CARBON"},
+              {"GENANALCOMPS", "COAL"},
+              {"GENANALATTS", "ELEM2"},
+              {"SULFANALCOMPS", "CHAR"},
+              {"SULFANALATTS", "PYRITIC"}},
+             {"IN_F"}),
+      {streamtest::One(346, Copy("VM_NC(1)")), streamtest::One(347, Copy("FM_NC(1)")),
+       streamtest::One(348, Copy("T_NC(1)")), streamtest::Written(350, {Copy("PSD_NC(1, 1)"), Copy("PSD_NC(1, 2)")}),
+       streamtest::Written(351, {Copy("PROXANAL(1, \"COAL\", \"ASH\")"), Copy("PROXANAL(1, \"COAL\", \"VM\")"),
+                                 Copy("PROXANAL(1, \"CHAR\", \"ASH\")"), Copy("PROXANAL(1, \"CHAR\", \"VM\")")}),
+       streamtest::One(352, Copy("ULTANAL(1, \"CHAR\", \"CARBON\")")),
+       streamtest::One(353, Copy("GENANAL(1, \"COAL\", \"ELEM2\")")),
+       streamtest::One(354, Copy("SULFANAL(1, \"CHAR\", \"PYRITIC\")"))},
+      {},
+      146};
+}
+
+// The ten user attributes, each over its own component set and the one
+// attribute set.
+streamtest::TokenConfig CIAttributes() {
+  const char* const attributes[] = {"CAUSR1", "CAUSR2", "CAUSR3", "CAUSR4", "CAUSR5",
+                                    "CAUSRA", "CAUSRB", "CAUSRC", "CAUSRD", "CAUSRE"};
+  Values sets = {{"NINTERVALSCI", "2"}, {"CAUSRATTS", "ELEM3"}};
+  std::vector<streamtest::TokenRow> rows = {
+      streamtest::One(358, Copy("H_CI(1)")),
+      streamtest::One(360, Copy("F_CI(1)")),
+      streamtest::One(361, Copy("T_CI(1)")),
+      streamtest::One(362, Copy("Z_CI(1, \"SAND\")")),
+      streamtest::Written(363, {Copy("PSD_CI(1, 1)"), Copy("PSD_CI(1, 2)")}),
+  };
+  for (int k = 0; k < 10; ++k) {
+    sets.push_back({std::string(attributes[k]) + "COMPS", "SAND"});
+    rows.push_back(streamtest::One(364 + k, Copy(std::string(attributes[k]) + "(1, \"SAND\", \"ELEM3\")")));
+  }
+  return {"CI", Solids("MIXCIPSD", sets, {"IN_F"}), rows, {}, 146};
+}
+
+class MaterialStreamSolidsTokens : public testing::TestWithParam<streamtest::TokenConfig> {};
+
+TEST_P(MaterialStreamSolidsTokens, AsTheTablesWriteThem) { streamtest::ExpectTokenRows(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Configurations, MaterialStreamSolidsTokens, testing::Values(NCAttributes(), CIAttributes()),
+                         streamtest::ConfigName);
 
 // The component copies run over the names both ports hold, in the outlet's
 // order.

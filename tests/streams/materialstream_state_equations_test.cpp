@@ -278,49 +278,8 @@ TEST(MaterialStreamFlowDirection, BranchesOfUnequalSizeAreTheStreamsError) {
 
 // ------------------------------------------------------------ calls
 
-struct CallCase {
-  const char* what;
-  Given given;
-  const char* label;
-  const char* cls;
-  int callId, flag;
-  Names inputs, outputs;
-};
-
-void PrintTo(const CallCase& c, std::ostream* os) { *os << c.what; }
-
-class StreamCalls : public testing::TestWithParam<CallCase> {};
-
-TEST_P(StreamCalls, PassTheirArgumentsIdAndFlag) {
-  const CallCase& c = GetParam();
-  Driven run(c.given);
-  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
-  streamtest::ExpectCall(run.report(), run.stream->m_groupBase, c.label, c.cls, 144, c.callId, c.flag, c.inputs,
-                         c.outputs);
-}
-
-const Names kZIn = {"IN_F.Z(\"A\")", "IN_F.Z(\"B\")", "IN_F.Z(\"C\")"};
-const Names kZOut = {"OUT_P.Z(\"A\")", "OUT_P.Z(\"B\")", "OUT_P.Z(\"C\")"};
+// The calls' sites are tabled in materialstream_calls_test.cpp.
 const Given kTornStream = {kABC, {{"TEARSTREAM", "true"}}};
-const Given kTornBackward = {kABC, {{"PASSTHROUGH", "Tear_ReverseP"}}};
-
-INSTANTIATE_TEST_SUITE_P(
-    MaterialStream, StreamCalls,
-    testing::Values(
-        CallCase{"160", kTornStream, "EQ_Eqn160", "EQProc_PCOPY1", 91007720, 1, {"IN_F.AV"}, {"OUT_P.AV"}},
-        CallCase{"161", kTornStream, "EQ_Eqn161", "EQProc_PCOPY1", 91008208, 1, {"IN_F.F"}, {"OUT_P.F"}},
-        CallCase{"162", kTornStream, "EQ_Eqn162", "EQProc_PCOPY1", 91008696, 1, {"IN_F.T"}, {"OUT_P.T"}},
-        CallCase{"163", kTornStream, "EQ_Eqn163", "EQProc_PCOPYZ", 91009136, 1, kZIn, kZOut},
-        CallCase{"164", kTornStream, "EQ_Eqn164", "EQProc_PCOPY1", 91009672, 1, {"IN_F.H"}, {"OUT_P.H"}},
-        CallCase{"165", kTornStream, "EQ_Eqn165", "EQProc_PCOPY1", 91010176, 1, {"IN_F.V"}, {"OUT_P.V"}},
-        CallCase{"166", kTornStream, "EQ_Eqn166", "EQProc_PCOPY1", 91010816, 1, {"IN_F.P"}, {"OUT_P.P"}},
-        CallCase{"167", kTornBackward, "EQ_Eqn167", "EQProc_PCOPY1", 91011432, 1, {"OUT_P.P"}, {"IN_F.P"}},
-        CallCase{"200", {kABC}, "EQ_Eqn200", "EQProc_PMOLWEIGHTS", 91024120, 1, {},
-                 {"MWC(\"A\")", "MWC(\"B\")", "MWC(\"C\")"}},
-        CallCase{"201", {kABC}, "EQ_Eqn201", "EQProc_PMOLWEIGHT", 91024632, 0,
-                 {"ZN(\"A\")", "ZN(\"B\")", "ZN(\"C\")"}, {"MW"}},
-        CallCase{"205", {kABC, {}, {}, kChemistry, true}, "EQ_Eqn205", "EQProc_PMOLWEIGHT", 91033560, 0,
-                 {"ZR_N(\"A\")", "ZR_N(\"B\")", "ZR_N(\"C\")"}, {"MW_A"}}));
 
 TEST(MaterialStreamCalls, NonZerosOfEachConfiguration) {
   struct Case {
