@@ -5,9 +5,12 @@
 // and incidence into buffers allocated beforehand, the limit of any
 // implementation. A type that reaches into a holder's properties is driven
 // without one, as the sweep drives it: its unresolved references are the
-// only errors allowed.
+// only errors allowed. Then a first drive of each count parameter that makes
+// many sub-models or terms, at a tenth of its size and at its size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,49 @@ void Write(benchmark::State& state, const std::string& type, int components) {
   bench::Counters(state, static_cast<double>(tokens.size()));
 }
 
+// A first drive of a type whose count parameter asks for many sub-models or
+// terms (two components): each is made, given its list and driven once,
+// in a session of its own each iteration (made and dropped outside the
+// time). Time that grows faster than the count is a walk of the whole tree
+// per sub-model made.
+void CountDrive(benchmark::State& state, const std::string& type, const std::string& count, int n) {
+  bench::PartTimes sum;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto session = std::make_unique<host::Session>();
+    if (!session->Create(Library(), type) || !session->SetComponents("", {"A", "B"}) ||
+        !session->Set(count, std::to_string(n))) {
+      state.SkipWithError(("cannot set " + type + " " + count).c_str());
+      break;
+    }
+    sum.Follow(*session);
+    sum.Start();
+    state.ResumeTiming();
+    session->Drive();
+    state.PauseTiming();
+    const std::vector<std::string>& errors = session->recorder().errors;
+    const auto error = std::find_if(errors.begin(), errors.end(), [](const std::string& e) { return !Unresolved(e); });
+    if (error != errors.end()) {
+      state.SkipWithError((type + ": " + *error).c_str());
+      break;
+    }
+    session.reset();
+    state.ResumeTiming();
+  }
+  bench::Counters(state, n, sum);
+}
+
+// The counts of sub-models and terms, at a tenth of the size and at the size.
+struct Count {
+  const char* type;
+  const char* parameter;
+  int n;
+};
+constexpr Count kCounts[] = {{"LHHWRXNPARAM", "NADSTERM", 30000},
+                             {"GLHHWCLSPARAM", "NADSTERM", 30000},
+                             {"VEXPLUGRXNRATE", "NPOINTS", 3000},
+                             {"VEXRXNCONTAINER", "IMAXCFGS", 3000}};
+
 // Whether the type holds a component list (the sizes only matter then).
 bool HoldsList(const std::string& type) {
   host::Session session;
@@ -109,6 +155,13 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(("Write/" + suffix).c_str(), Write, t.name, components);
     }
   }
+  for (const Count& c : kCounts)
+    for (int n : {c.n / 10, c.n})
+      benchmark::RegisterBenchmark(
+          ("Count/" + std::string(c.type) + "." + c.parameter + "/" + std::to_string(n)).c_str(), CountDrive,
+          std::string(c.type), std::string(c.parameter), n)
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -75,8 +75,13 @@ void EQ_TIMEDATA::Equations(qv::EquationWalk& eq) {
 
 EQ_SetValue& EQ_TIMEDATA::PointTimes(EQ_SetValue& result, long long last) {
   const long long step = SAMPLE_TIME.v();
-  const qv::IntRange points(0, last);
-  if (points.TooLarge()) {
+  // A count outside the bounds the statements gave it (1 to 32767) sizes
+  // no point: the host names it once the rounds have settled, and the
+  // points it asked for are never made.
+  const double count = NPTS.v();
+  const bool bounded = count >= NPTS.CurrentLower().AsReal() && count <= NPTS.CurrentUpper().AsReal();
+  const qv::IntRange points(0, bounded ? last : -1);
+  if (bounded && points.TooLarge()) {
     // Every round asks again, and NPTS beyond the limit plus one makes both
     // sets too large: one error is enough.
     const std::string text = "EQ_TIMEDATA (" + zrk::DisplayPath(this) + "): NPTS " + std::to_string(NPTS.v()) +

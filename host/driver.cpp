@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <new>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -111,6 +112,12 @@ bool HoldsControl(const std::string& s) {
 
 }  // namespace
 
+std::string NameProblem(const std::string& name) {
+  if (WhiteSpaceAt(name, 0) > 0 || EndsInWhiteSpace(name)) return "'" + name + "' has blanks around it";
+  if (HoldsControl(name)) return "'" + name + "' holds a control character";
+  return "";
+}
+
 std::string ListInputProblem(const std::vector<std::string>& names) {
   // Names seen so far, by their case-folded form, with their first place:
   // repeats are found in time linear in the length of the list.
@@ -120,8 +127,7 @@ std::string ListInputProblem(const std::vector<std::string>& names) {
     const std::string& n = names[k];
     if (n.empty()) return "an empty name";
     if (n.find('"') != std::string::npos) return "'" + n + "' holds a double quote";
-    if (WhiteSpaceAt(n, 0) > 0 || EndsInWhiteSpace(n)) return "'" + n + "' has blanks around it";
-    if (HoldsControl(n)) return "'" + n + "' holds a control character";
+    if (std::string problem = NameProblem(n); !problem.empty()) return problem;
     std::string folded;
     SUValue::AppendFolded(folded, n.c_str());
     auto [first, added] = seen.try_emplace(std::move(folded), k);
@@ -448,7 +454,10 @@ static bool LostUserInput(EQ_VarParamProp* found, bool value, bool match) {
 
 void Session::ApplyToRemade() {
   zrk::Recorder& r = *recorder_;
-  for (const HeldSet& h : made_) {
+  // By index, each entry copied: nothing below may keep a reference into
+  // made_ while a value is applied.
+  for (size_t k = 0; k < made_.size(); ++k) {
+    const HeldSet h = made_[k];
     const size_t errorsBefore = r.errors.size();
     std::string missing;
     EQ_VarParamProp* found = Locate(h.path, &missing);
@@ -461,27 +470,50 @@ void Session::ApplyToRemade() {
   }
 }
 
+// Applying a value may make elements (a set re-dimensions an array), whose
+// callback comes back here: that call only asks for another pass of the
+// loop below, so no call changes held_ or made_ while another walks them.
 void Session::ApplyHeldSets() {
+  if (held_.empty() && made_.empty()) return;
+  if (applyingHeld_) {
+    heldAgain_ = true;
+    return;
+  }
+  struct Applying {
+    bool& flag;
+    explicit Applying(bool& f) : flag(f) { flag = true; }
+    ~Applying() { flag = false; }
+  } applying(applyingHeld_);
   zrk::Recorder& r = *recorder_;
-  ApplyToRemade();
-  for (size_t k = 0; k < held_.size();) {
-    HeldSet& h = held_[k];
-    const size_t errorsBefore = r.errors.size();
-    std::string missing;
-    EQ_VarParamProp* found = Locate(h.path, &missing);
-    if (found == nullptr && !missing.empty() && r.errors.size() == errorsBefore) {
-      h.missing = missing;  // a deeper element, perhaps
-      ++k;
-      continue;
+  // Elements that a value makes may let a held value be given, or lose a
+  // value given before: the passes go on while the values make elements,
+  // as many as a drive has rounds.
+  for (int pass = 0; pass < kMaxRounds; ++pass) {
+    heldAgain_ = false;
+    ApplyToRemade();
+    // What is still missing goes to a list of its own, which replaces
+    // held_ once every entry has been tried.
+    std::vector<HeldSet> still;
+    for (size_t k = 0; k < held_.size(); ++k) {
+      HeldSet h = held_[k];
+      const size_t errorsBefore = r.errors.size();
+      std::string missing;
+      EQ_VarParamProp* found = Locate(h.path, &missing);
+      if (found == nullptr && !missing.empty() && r.errors.size() == errorsBefore) {
+        h.missing = missing;  // a deeper element, perhaps
+        still.push_back(std::move(h));
+        continue;
+      }
+      if (found != nullptr && r.errors.size() == errorsBefore) {
+        // The user's value belongs to no container's statements: it stays out
+        // of the round's assignments.
+        const size_t recorded = r.assignments.size();
+        if (Apply(found, h)) made_.push_back(h);
+        r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
+      }
     }
-    if (found != nullptr && r.errors.size() == errorsBefore) {
-      // The user's value belongs to no container's statements: it stays out
-      // of the round's assignments.
-      const size_t recorded = r.assignments.size();
-      if (Apply(found, h)) made_.push_back(h);
-      r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
-    }
-    held_.erase(held_.begin() + static_cast<long>(k));
+    held_.swap(still);
+    if (!heldAgain_) break;
   }
 }
 
@@ -570,6 +602,13 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
       for (int element : integers) elements += element;
     return assign(EQ_Value(EQ_SetValue(elements), 0, level, 0));
   }
+  // A structure reference's text is a structure's name, checked as the
+  // names given on the command line are; an empty one names none.
+  if (dynamic_cast<EQ_GlobalStructureRefBase*>(target) != nullptr)
+    if (const std::string problem = text.empty() ? "" : NameProblem(text); !problem.empty()) {
+      r.Error("cannot set " + path + " to '" + text + "': " + problem);
+      return false;
+    }
   return assign(EQ_Value(text.c_str(), 0, level, 0));
 }
 
@@ -633,102 +672,135 @@ bool Session::SetOption(const std::string& path, const std::string& name, const 
   return true;
 }
 
+namespace {
+
+// The containers of the tree in order, each before what it holds: `visit`
+// is called with each and its depth, and returns whether to walk on. A
+// container's members are read only once its visit has returned, so what
+// the visit made below it is walked too. False when a visit stopped it.
+template <class Visit>
+class TreeWalk {
+ public:
+  explicit TreeWalk(Visit& visit) : visit_(visit) {}
+
+  bool Object(EQ_Type* object, int depth) {
+    auto* c = object->AsContainer();
+    if (c == nullptr) return true;
+    if (!visit_(c, depth)) return false;
+    for (EQ_Type* member : c->Members())
+      if (!Member(member, depth + 1)) return false;
+    return true;
+  }
+
+ private:
+  bool Member(EQ_Type* member, int depth) {
+    if (auto* v = member->AsVirtual()) {
+      // What is plugged in stands in the member's place.
+      return v->Content() == nullptr || Held(v->Content(), depth);
+    }
+    if (member->AsMatrix() != nullptr) return Held(member, depth);
+    if (member->RegisteredAs() == zrk::MemberKind::Plain) return Object(member, depth);
+    if (auto* ref = dynamic_cast<EQ_GlobalStructureRefBase*>(member)) {
+      // A reference that names nothing reaches a structure of its own.
+      if (ref->Unnamed() != nullptr) return Object(ref->Unnamed(), depth);
+    }
+    return true;
+  }
+  // A model, or each model of an array (counted afresh after each).
+  bool Held(EQ_Type* held, int depth) {
+    auto* array = held->AsMatrix();
+    if (array == nullptr) return Object(held, depth);
+    if (!array->HoldsContainers()) return true;
+    for (int k = 0; k < array->ElementCount(); ++k)
+      if (!Object(array->Element(k), depth)) return false;
+    return true;
+  }
+
+  Visit& visit_;
+};
+
+// The model's tree and the flowsheet's named structures, as TreeWalk walks
+// them. Named global structures are the flowsheet's: they are driven too.
+// A model reads what they hold (a reaction set's reactions), so their
+// assignments run before the model's (`structuresFirst`): a model that read
+// a structure not yet filled in would make elements for names that are not
+// there.
+template <class Visit>
+bool WalkTree(EQ_Container* root, const zrk::Recorder& r, bool structuresFirst, Visit visit) {
+  if (root == nullptr) return true;
+  TreeWalk<Visit> walk(visit);
+  if (!structuresFirst && !walk.Object(root, 0)) return false;
+  // By index: a visit may add a structure.
+  for (size_t k = 0; k < r.structures().size(); ++k)
+    if (!walk.Object(r.structures()[k].second, 0)) return false;
+  return !structuresFirst || walk.Object(root, 0);
+}
+
+// Runs `work` on container `c` as the one the runtime is working on; false
+// when it changed the sub-models of the tree outside `c`.
+template <class Work>
+bool WorkOn(zrk::Recorder& r, EQ_Container* c, Work work) {
+  const long long before = r.changesOutside;
+  const EQ_VarParamProp* const enclosing = r.working;
+  r.working = c;
+  work();
+  r.working = enclosing;
+  return r.changesOutside == before;
+}
+
+}  // namespace
+
 // Each held list that was not given its own takes the names and options of
 // the nearest container above that holds one; the root's are the user's, and
-// the flowsheet's global structures take the root's.
+// the flowsheet's global structures take the root's. A list that takes new
+// names re-dimensions the arrays over it: what that makes or drops below its
+// holder is walked as it stands after; a change elsewhere (which may destroy
+// containers the walk holds) starts the walk again.
 void Session::ShareComponentLists() {
+  zrk::Recorder& r = *recorder_;
   EQ_COMPONENTLISTNAME* const rootList = root_->HeldComponentList();
-  // A list that takes new names re-dimensions the arrays over it, which may
-  // destroy containers of the tree: the walk starts again after any change.
-  for (bool changed = true; changed;) {
-    changed = false;
-    const long long seen = recorder_->changes;
-    std::vector<EQ_COMPONENTLISTNAME*> above;  // by depth: the list in force there
-    for (const DrivenContainer& c : Tree()) {
-      above.resize(static_cast<size_t>(c.depth));
+  std::vector<EQ_COMPONENTLISTNAME*> above;  // by depth: the list in force there
+  for (bool walked = false; !walked;) {
+    above.clear();
+    walked = WalkTree(root_, r, false, [&](EQ_Container* c, int depth) {
+      above.resize(static_cast<size_t>(depth));
       EQ_COMPONENTLISTNAME* inForce = above.empty() ? rootList : above.back();
-      EQ_COMPONENTLISTNAME* held = c.object->HeldComponentList();
+      EQ_COMPONENTLISTNAME* held = c->HeldComponentList();
       if (held != nullptr) {
-        if (c.object == root_ || inForce == nullptr)
+        if (c == root_ || inForce == nullptr)
           held->MarkOwn();
-        else
-          held->Follow(*inForce);
-        if (recorder_->changes != seen) {
-          changed = true;
-          break;
-        }
+        else if (!WorkOn(r, c, [&] { held->Follow(*inForce); }))
+          return false;
         inForce = held;
       }
       above.push_back(inForce);
-    }
+      return true;
+    });
   }
 }
 
 // ---- driving ---------------------------------------------------------------
 
+// A statement may add or destroy sub-models: what it does below its own
+// container is walked as it stands after; a change elsewhere starts the
+// walk again, and what was already driven is not driven again.
 template <class Action>
 void Session::ForEachContainer(Action action) {
   zrk::Recorder& r = *recorder_;
-  // A statement may add or destroy sub-models: after a change the tree is
-  // walked anew, and what was already driven is not driven again.
   std::unordered_set<const EQ_Container*> done;
-  for (;;) {
-    const long long seen = r.changes;
-    const std::vector<DrivenContainer> tree = Tree(true);
-    bool changed = false;
-    for (const DrivenContainer& c : tree) {
-      if (!done.insert(c.object).second) continue;
-      action(c);
-      if (r.changes != seen) {
-        changed = true;
-        break;
-      }
-    }
-    if (!changed) return;
-  }
+  for (bool walked = false; !walked;)
+    walked = WalkTree(root_, r, true, [&](EQ_Container* c, int depth) {
+      if (!done.insert(c).second) return true;
+      return WorkOn(r, c, [&] { action(DrivenContainer{c, depth, 0, 0}); });
+    });
 }
 
 std::vector<DrivenContainer> Session::Tree(bool structuresFirst) const {
   std::vector<DrivenContainer> tree;
-  if (root_ == nullptr) return tree;
-  struct Walker {
-    std::vector<DrivenContainer>& out;
-    void Visit(EQ_Type* object, int depth) {
-      if (auto* c = object->AsContainer()) {
-        out.push_back({c, depth, 0, 0});
-        for (EQ_Type* member : c->Members()) Member(member, depth + 1);
-      }
-    }
-    void Member(EQ_Type* member, int depth) {
-      if (auto* v = member->AsVirtual()) {
-        // What is plugged in stands in the member's place.
-        if (v->Content() != nullptr) Held(v->Content(), depth);
-      } else if (member->AsMatrix() != nullptr) {
-        Held(member, depth);
-      } else if (member->RegisteredAs() == zrk::MemberKind::Plain) {
-        Visit(member, depth);
-      } else if (auto* ref = dynamic_cast<EQ_GlobalStructureRefBase*>(member)) {
-        // A reference that names nothing reaches a structure of its own.
-        if (ref->Unnamed() != nullptr) Visit(ref->Unnamed(), depth);
-      }
-    }
-    // A model, or each model of an array.
-    void Held(EQ_Type* held, int depth) {
-      if (auto* array = held->AsMatrix()) {
-        if (!array->HoldsContainers()) return;
-        for (int k = 0; k < array->ElementCount(); ++k) Visit(array->Element(k), depth);
-      } else {
-        Visit(held, depth);
-      }
-    }
-  } walker{tree};
-  // Named global structures are the flowsheet's: they are driven too. A
-  // model reads what they hold (a reaction set's reactions), so their
-  // assignments run before the model's: a model that read a structure not
-  // yet filled in would make elements for names that are not there.
-  if (!structuresFirst) walker.Visit(root_, 0);
-  for (const auto& [name, structure] : recorder_->structures()) walker.Visit(structure, 0);
-  if (structuresFirst) walker.Visit(root_, 0);
+  WalkTree(root_, *recorder_, structuresFirst, [&](EQ_Container* c, int depth) {
+    tree.push_back({c, depth, 0, 0});
+    return true;
+  });
   return tree;
 }
 
@@ -780,23 +852,43 @@ bool Session::Drive() {
   }
   r.pass = zrk::Recorder::Pass::None;
   r.driving = nullptr;
+  r.working = nullptr;
   r.elementsMade = nullptr;
+  applyingHeld_ = false;
   DropRepeatedErrors(errorsBefore);
   return r.errors.empty();
 }
 
-// A model that keeps a fault reports it again in every drive; a session
-// driven many times would keep each report as often. An error already
-// listed is not listed again (the drive still fails), so the list stays as
-// long as the distinct faults are many.
+// A model that keeps a fault reports it again in every drive, and so may
+// every element that repeats it (each reaction of a set assigning the same
+// text the same member refuses); a session driven many times would keep
+// each report as often. An error already listed is not listed again (the
+// drive still fails), so the list stays as long as the distinct faults are
+// many.
 void Session::DropRepeatedErrors(size_t first) {
   std::vector<std::string>& errors = recorder_->errors;
-  if (first == 0 || first >= errors.size()) return;
-  // Searched in place: this runs after the drive's handler of refused
-  // memory, and the lists are short.
-  const auto earlier = errors.begin() + static_cast<long>(first);
-  const auto repeated = [&](const std::string& e) { return std::find(errors.begin(), earlier, e) != earlier; };
-  errors.erase(std::remove_if(earlier, errors.end(), repeated), errors.end());
+  if (first >= errors.size()) return;
+  try {
+    // Looked up by hash: time linear in the errors, however many repeat.
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(errors.size());
+    std::vector<char> repeated(errors.size(), 0);
+    for (size_t k = 0; k < errors.size(); ++k) repeated[k] = !seen.insert(errors[k]).second && k >= first;
+    size_t kept = first;
+    for (size_t k = first; k < errors.size(); ++k)
+      if (repeated[k] == 0) {
+        if (kept != k) errors[kept] = std::move(errors[k]);
+        ++kept;
+      }
+    errors.erase(errors.begin() + static_cast<long>(kept), errors.end());
+  } catch (const std::bad_alloc&) {
+    // This runs after the drive's handler of refused memory: with no room
+    // for the table, only what earlier drives listed is searched, in place.
+    if (first == 0) return;
+    const auto earlier = errors.begin() + static_cast<long>(first);
+    const auto repeated = [&](const std::string& e) { return std::find(errors.begin(), earlier, e) != earlier; };
+    errors.erase(std::remove_if(earlier, errors.end(), repeated), errors.end());
+  }
 }
 
 // The text of the root's script, read as the host's script language would;
@@ -841,13 +933,7 @@ void Session::Assignments() {
   r.pass = zrk::Recorder::Pass::Assignments;
   // Values held for elements are set the moment the elements are made, so
   // that the statements that follow in the same container read them.
-  r.elementsMade = [](void* session) {
-    auto* s = static_cast<Session*>(session);
-    if (s->applyingHeld_ || (s->held_.empty() && s->made_.empty())) return;
-    s->applyingHeld_ = true;
-    s->ApplyHeldSets();
-    s->applyingHeld_ = false;
-  };
+  r.elementsMade = [](void* session) { static_cast<Session*>(session)->ApplyHeldSets(); };
   r.elementsMadeContext = this;
   applyingHeld_ = false;
   // Rounds are numbered on across drives, so that nothing set by the library

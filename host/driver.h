@@ -208,7 +208,10 @@ class Session {
   // user's value, match or connection is given to the new element again.
   std::vector<HeldSet> made_;
   void ApplyToRemade();
+  // Whether ApplyHeldSets is running, and whether elements were made while
+  // it ran (it runs its loop again).
   bool applyingHeld_ = false;
+  bool heldAgain_ = false;
 
   long long refusalsAtStart_;
   std::unique_ptr<zrk::Recorder> recorder_;
@@ -229,6 +232,11 @@ class Session {
 
 // The items of a comma-separated list ("A,B,C"; "" is one empty item).
 std::vector<std::string> SplitList(const std::string& text);
+
+// What is wrong with a name the user gives (a component, an option, a
+// structure): blanks around it or a control character in it; "" when
+// nothing.
+std::string NameProblem(const std::string& name);
 
 // What is wrong with names given as set input (component names, option
 // names or values), or "" when nothing: an empty name, a double quote,

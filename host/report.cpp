@@ -603,11 +603,26 @@ size_t Utf8Length(const std::string& text, size_t k) {
 
 }  // namespace
 
+namespace {
+
+// The code point of the C1 control (U+0080 to U+009F) or the line or
+// paragraph separator (U+2028, U+2029) that the well-formed sequence of `n`
+// bytes at text[k] is, or 0: a terminal acts on them as on C0 controls.
+unsigned ControlAbove7F(const std::string& text, size_t k, size_t n) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[k + i]); };
+  if (n == 2 && byte(0) == 0xC2 && byte(1) <= 0x9F) return byte(1);
+  if (n == 3 && byte(0) == 0xE2 && byte(1) == 0x80 && (byte(2) == 0xA8 || byte(2) == 0xA9)) return 0x2000u + byte(2) - 0x80u;
+  return 0;
+}
+
+}  // namespace
+
 std::string Printable(const std::string& text) {
   std::string out;
   for (size_t k = 0; k < text.size(); ++k) {
     const unsigned char c = static_cast<unsigned char>(text[k]);
     const size_t n = c >= 0x80 ? Utf8Length(text, k) : 1;
+    const unsigned control = n > 1 ? ControlAbove7F(text, k, n) : 0;
     if (c == '\t') {
       out += "\\t";
     } else if (c == '\n') {
@@ -616,6 +631,11 @@ std::string Printable(const std::string& text) {
       char buffer[8];
       std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
       out += buffer;
+    } else if (control != 0) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\u%04X", control);
+      out += buffer;
+      k += n - 1;
     } else {
       out.append(text, k, n);
       k += n - 1;

@@ -134,8 +134,9 @@ std::string ClassName(const EQ_Type& object);
 // UTF-8 becomes U+FFFD, control characters are escaped.
 std::string JsonString(const std::string& text);
 // The text for the human report and messages: well-formed UTF-8 as it
-// stands, a tab as \t, a line end as \n, control characters and bytes that
-// are not UTF-8 as \xNN.
+// stands, a tab as \t, a line end as \n, C0 controls, DEL and bytes that are
+// not UTF-8 as \xNN, C1 controls and the line and paragraph separators as
+// \uNNNN (U+0085 as \u0085, U+2028 as \u2028).
 std::string Printable(const std::string& text);
 
 }  // namespace host

@@ -6,6 +6,8 @@ namespace host {
 std::string Session::AddStructure(const ModelLibrary& library, const std::string& name, const std::string& type) {
   const std::string given = "--structure " + name + "=" + type;
   if (name.empty()) return given + ": the structure needs a name";
+  // Checked as component names are: it is printed, and paths start with it.
+  if (const std::string problem = NameProblem(name); !problem.empty()) return given + ": " + problem;
   // A path starting at the name's first word would reach the member.
   const std::string word = name.substr(0, name.find('.'));
   if (root_ != nullptr && root_->FindMember(word.c_str()) != nullptr)

@@ -5,7 +5,8 @@ namespace qv {
 int AdsorptionStatements(const Assignments& set, const AdsorptionMembers& m, bool coefficientBounds) {
   int n = 2;
   set(n++, m.terms, 1);
-  set(n++, m.termSet, EQ_IntSetValue(1, m.terms.v()));
+  // Held to the set limit, as every set filled from a count is.
+  set(n++, m.termSet, IntRange(1, m.terms.v()));
   // Each statement walks the terms and, per term, a set made anew from the
   // coefficient numbers' text.
   const auto eachCoefficient = [&](auto assign) {

@@ -9,7 +9,7 @@ void EQ_VEXCLSPARAMUNION::Statements(const qv::Assignments& set) {
   set.run(
       [&](int pass) {
         // Pass 0 reads the number of subclasses from before statement 3.
-        set.indexSet(1, EQ_GLHHW_SET1, EQ_IntSetValue(1, isClass("GLHHW") * (*NSUBCLS).v()), pass);
+        set.indexSet(1, EQ_GLHHW_SET1, qv::IntRange(1, static_cast<long long>(isClass("GLHHW")) * (*NSUBCLS).v()), pass);
         set.indexSet(2, EQ_EQUIL_SET1, EQ_IntSetValue(1, isClass("Equil")), pass);
       },
       [&] {

@@ -163,6 +163,7 @@ void EQ_VirtualBase::Store(zrk::Attribute attribute, const EQ_Value& value) {
   if (content_ != nullptr) content_->SetPlace(Owner(), Name().c_str());
   // The new content has sets and arrays of its own: another round.
   Recorder& r = Recorder::Current();
+  r.SubModelsChanged(this);
   ++r.changes;
   r.lastChange = "replaceable member " + DisplayPath(this);
 }
@@ -220,7 +221,7 @@ EQ_GlobalStructureRefBase& EQ_GlobalStructureRefBase::operator=(const EQ_GlobalS
   return *this;
 }
 EQ_GlobalStructureRefBase::~EQ_GlobalStructureRefBase() {
-  Recorder::Current().rounds.Forget(this);
+  if (Recorder* r = Recorder::Installed()) r->rounds.Forget(this);
   delete placeholder_;
 }
 
@@ -234,6 +235,8 @@ void EQ_GlobalStructureRefBase::Store(zrk::Attribute attribute, const EQ_Value& 
   EQ_STRINGPARAMETER::Store(attribute, value);
   if (SUValue::CompareCI(before.c_str(), v()) != 0) {
     Recorder& r = Recorder::Current();
+    // A reference that names nothing holds a structure of its own.
+    if (placeholder_ != nullptr) r.SubModelsChanged(this);
     ++r.changes;
     r.lastChange = "structure reference " + DisplayPath(this);
     if (!r.rounds.Kept(this))
@@ -272,6 +275,7 @@ EQ_ModelType& EQ_GlobalStructureRefBase::Dereference() {
       // It stands where the reference stands, as a sub-model of the holder;
       // the driver walks its tree anew and gives it a round of its own.
       placeholder_->SetPlace(Owner(), Name().c_str());
+      r.SubModelsChanged(this);
       ++r.changes;
       r.lastChange = "structure " + DisplayPath(placeholder_);
       r.rounds.Lasting(r.lastChange);

@@ -129,7 +129,7 @@ EQ_Matrix& EQ_Matrix::operator=(const EQ_Matrix& other) {
 EQ_Matrix::~EQ_Matrix() {
   for (EQ_SetParam* set : sets_)
     if (set != nullptr) set->RemoveObserver(this);
-  Recorder::Current().rounds.Forget(this);
+  if (Recorder* r = Recorder::Installed()) r->rounds.Forget(this);
   Clear();
 }
 
@@ -143,6 +143,7 @@ EQ_Type* EQ_Matrix::NewElement() { return nullptr; }
 // The driver runs another round after any change of elements.
 void EQ_Matrix::NoteChange() {
   Recorder& r = Recorder::Current();
+  if (holdsContainers_) r.SubModelsChanged(this);
   ++r.changes;
   r.lastChange = "array " + zrk::PathOf(this, nullptr);
 }

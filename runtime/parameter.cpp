@@ -243,7 +243,7 @@ EQ_SetParam& EQ_SetParam::operator=(const EQ_SetParam& other) {
 }
 EQ_SetParam::~EQ_SetParam() {
   for (EQ_Matrix* array : observers_) array->ForgetSet(this);
-  Recorder::Current().rounds.Forget(this);
+  if (Recorder* r = Recorder::Installed()) r->rounds.Forget(this);
 }
 
 void EQ_SetParam::AddObserver(EQ_Matrix* array) {

@@ -38,6 +38,9 @@ const char* AttributeName(Attribute a) {
 Recorder::Recorder() = default;
 
 Recorder::~Recorder() {
+  // What it releases forgets itself here, not in whatever recorder (or none)
+  // is installed while this one goes.
+  const Scope self(*this);
   for (auto it = held_.rbegin(); it != held_.rend(); ++it) (*it)->Release();
   // Flowsheet-wide objects go in reverse order of creation.
   for (auto it = structures_.rbegin(); it != structures_.rend(); ++it) it->second->Release();
@@ -49,8 +52,17 @@ Recorder& Recorder::Current() {
   return current != nullptr ? *current : Fallback();
 }
 
+Recorder* Recorder::Installed() noexcept { return t_current; }
+
 Recorder::Scope::Scope(Recorder& r) : previous_(t_current) { t_current = &r; }
 Recorder::Scope::~Scope() { t_current = previous_; }
+
+void Recorder::SubModelsChanged(const EQ_VarParamProp* where) {
+  if (working == nullptr) return;
+  for (const EQ_VarParamProp* at = where; at != nullptr; at = at->Owner())
+    if (at == working) return;
+  ++changesOutside;
+}
 
 void Recorder::Hold(IUnknown* object) {
   if (object == nullptr) return;
@@ -84,6 +96,7 @@ void Recorder::AddStructure(const char* name, EQ_ModelType* structure) {
   structure->AddRef();
   structures_.emplace_back(name, structure);
   // A new structure has assignments of its own to run.
+  SubModelsChanged(nullptr);
   ++changes;
   lastChange = std::string("structure ") + name;
   rounds.Lasting(lastChange);

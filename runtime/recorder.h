@@ -183,6 +183,9 @@ class ZRK_API Recorder {
   // The recorder the runtime writes to: the innermost installed one, or a
   // process-wide fallback when no host installed any.
   static Recorder& Current();
+  // The innermost installed recorder, or null: what a destructor tells, since
+  // it must neither allocate the fallback nor throw. Never allocates.
+  static Recorder* Installed() noexcept;
 
   // Installs a recorder for the lifetime of the scope.
   class ZRK_API Scope {
@@ -218,6 +221,15 @@ class ZRK_API Recorder {
   std::string lastChange;
   // What the current assignment round changed for good.
   RoundChanges rounds;
+  // The container the host is working on while it walks the tree as it
+  // changes (null: none). A change of the sub-models the tree holds outside
+  // it (an array of sub-models, a replaceable member, a structure reference
+  // or the flowsheet's structures) counts in `changesOutside`: the host's
+  // walk may then hold what is gone, and it walks the tree anew.
+  const EQ_VarParamProp* working = nullptr;
+  long long changesOutside = 0;
+  // The runtime: what sub-models `where` holds has changed.
+  void SubModelsChanged(const EQ_VarParamProp* where);
   // Called when an array has made elements of new indices, so that the host
   // gives them the values it holds for them before any statement reads them;
   // null when the host holds none.

@@ -7,6 +7,9 @@
 #                     reference); ns/item per token; then the assignment
 #                     rounds, the counting pass, the expression pass and the
 #                     host's checks apart, and counting over expression
+#   count TYPE.COUNT  a first drive of the type with its count parameter at
+#                     SIZE (ITEMS sub-models or terms), the session made and
+#                     dropped outside the time; ns/item per item
 #   residual ...      one residual evaluation of a procedure call over ITEMS
 #                     argument values (an array of SIZE elements and two
 #                     scalars): with its inputs unchanged (no call) against
@@ -20,6 +23,9 @@
 #            or more)
 #   flash3   PROPS_FLASH3 with 1000 components in under a second
 #   count    the counting pass takes at most half the expression pass
+#   counts   each count's first drive in under 10 s, its time growing less
+#            than 3 times as its size from a tenth of it (a walk of the tree
+#            per sub-model made grows 100 times)
 #   residual unchanged inputs cost at most twice the comparison
 # Run it pinned to one core (taskset -c 5 scripts/bench.sh). Extra arguments
 # go to the benchmark (as --benchmark_filter=WORKSTREAM).
@@ -40,7 +46,8 @@ build/bench/bench/drive_bench --benchmark_format=csv "$@" 2>/dev/null | awk -F, 
   function miss(goal, text) { missed[goal] = missed[goal] "\n  " text; ++misses[goal] }
   /^name,/ { for (i = 1; i <= NF; i++) column[unquote($i)] = i; next }
   column["name"] && NF > 4 {
-    n = split(unquote($column["name"]), part, "/")
+    name = unquote($column["name"]); sub(/\/iterations:[0-9]+$/, "", name)
+    n = split(name, part, "/")
     kind = part[1]; key = (n == 3 ? part[2] "/" part[3] : part[2])
     group = (kind == "Write" ? "Drive" : kind) SUBSEP key
     if (!(group in seen)) { seen[group] = 1; order[++count] = group }
@@ -73,6 +80,17 @@ build/bench/bench/drive_bench --benchmark_format=csv "$@" 2>/dev/null | awk -F, 
           growth = (t / took["Drive", previous]) / (tokens / items["Drive", previous])
           if (growth > 1.1) miss("growth", type " " size / 10 "->" size ": time grows " fixed(growth, 2) " times as the tokens")
         }
+      } else if (kind == "Count") {
+        split(key, tk, "/"); counted = tk[1]; size = tk[2]
+        if (key in failed) { printf "%-32s %5s  failed: %s\n", "count " counted, size, failed[key]; continue }
+        t = took[kind, key]
+        printf "%-32s %5s %7d %12.0f %10s %7s %8s %11.0f %11.0f %11.0f %11.0f\n", "count " counted, size, items[kind, key], t,
+               "-", "-", fixed(t / items[kind, key], 0), pass[kind, key, 1], pass[kind, key, 2], pass[kind, key, 3],
+               pass[kind, key, 4]
+        if (t >= 10e9) miss("counts", counted "/" size ": " fixed(t / 1e9, 1) " s")
+        previous = counted "/" (size / 10)
+        if (((kind, previous) in took) && took[kind, previous] > 0 && t / took[kind, previous] > 30)
+          miss("counts", counted " " size / 10 "->" size ": time grows " fixed(t / took[kind, previous] / 10, 2) " times as the size")
       } else if (kind == "ResidualUnchanged") {
         ref = took["CompareBlock", key]
         printf "%-32s %5s %7d %12.0f %10s %7s %8s\n", "residual, inputs unchanged", key, items[kind, key],
@@ -84,9 +102,9 @@ build/bench/bench/drive_bench --benchmark_format=csv "$@" 2>/dev/null | awk -F, 
                fixed(ref, 0), fixed(took[kind, key] / ref, 1), fixed(took[kind, key] / items[kind, key], 1)
       }
     }
-    split("growth token flash3 count residual", goals, " ")
+    split("growth token flash3 count counts residual", goals, " ")
     print ""
-    for (g = 1; g <= 5; g++)
+    for (g = 1; g <= 6; g++)
       printf "goal %-8s %s%s\n", goals[g], (misses[goals[g]] ? "missed by " misses[goals[g]] " rows:" : "met"),
              missed[goals[g]]
   }'

@@ -237,10 +237,10 @@ TEST(TimeData, CountsOutsideTheirBoundsAreReported) {
   far.Value("TIME2", 0);
   EXPECT_EQ(Generator(far).Sigma90154840(), 5.0);
 
+  // A count outside its bounds sizes no point (the limit of 100,000 lies
+  // beyond them).
   Block huge("TIMEDATA", {{"NPTS", "200000"}});
-  EXPECT_EQ(huge.errors(), (Names{"EQ_TIMEDATA (the model): NPTS 200000 would give a point set of more than 100000 "
-                                  "times; it is left empty",
-                                  "cannot set NPTS to '200000': it lies outside its bounds 1 to 32767"}));
+  EXPECT_EQ(huge.errors(), (Names{"cannot set NPTS to '200000': it lies outside its bounds 1 to 32767"}));
   EXPECT_TRUE(Generator(huge).TIMESET.v().SetSize() == 0 && Generator(huge).TIMESET2.v().SetSize() == 0);
 
   EXPECT_EQ(b.errors(), (Names{"cannot set NPTS to '0': it lies outside its bounds 1 to 32767",

@@ -249,8 +249,9 @@ TEST_F(SelectorRun, CountingPassMakesTheSameTwoConditionalCallsPerIf) {
 TEST_F(SelectorRun, UnequalBranchesAreReportedWithBothCounts) {
   Start(true);
   EXPECT_FALSE(session.Drive());
+  // Both signals' conditions find the same fault: it is listed once.
   const auto& errors = session.recorder().errors;
-  ASSERT_EQ(errors.size(), 2u);
+  ASSERT_EQ(errors.size(), 1u);
   for (const std::string& e : errors) {
     EXPECT_NE(e.find("EQ_If1"), std::string::npos) << e;
     EXPECT_NE(e.find("1 equations in its THEN branch and 0 in its ELSE branch"), std::string::npos) << e;

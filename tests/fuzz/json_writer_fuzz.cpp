@@ -69,6 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string shown = host::Printable(text);
   FUZZ_CHECK(WellFormed(shown));
   for (char c : shown) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+  // Nor a C1 control (U+0080 to U+009F, UTF-8 C2 80 to C2 9F) or the line
+  // or paragraph separator (E2 80 A8, E2 80 A9).
+  for (size_t k = 0; k + 1 < shown.size(); ++k) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(shown[i]); };
+    FUZZ_CHECK(!(byte(k) == 0xC2 && byte(k + 1) >= 0x80 && byte(k + 1) <= 0x9F));
+    FUZZ_CHECK(!(k + 2 < shown.size() && byte(k) == 0xE2 && byte(k + 1) == 0x80 && (byte(k + 2) == 0xA8 || byte(k + 2) == 0xA9)));
+  }
 
   // A whole report holding the text in every kind of field stays valid UTF-8.
   host::Report report;

@@ -439,8 +439,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "index set EQ_INPUT__SET1 would hold 100001 elements, more than 100000; it is left empty"},
         CommandCase{"show VEXRXNCFG --set NRXN=100001", "", 1,
                     "index set EQ_RXNLIST_SET1 would hold 100001 elements, more than 100000; it is left empty"},
+        // NPTS is bounded by its bounds, 1 to 32767, before the limit.
         CommandCase{"show TIMEDATA --set NPTS=100002", "", 1,
-                    "NPTS 100002 would give a point set of more than 100000 times; it is left empty"},
+                    "cannot set NPTS to '100002': it lies outside its bounds 1 to 32767"},
         // --set and --connect apply in the order given: the later one wins.
         CommandCase{"show WORKSTREAM --set IN_WS.CONNECTED=false --connect IN_WS", "", 0, "4  W.SPEC := 1"},
         CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"}));
@@ -525,5 +526,95 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandCase{"show \"\xFF\"", "", 2, "unknown type '\\xFF'"},
                       CommandCase{"show WORKSTREAM --set \"W=\x01\"", "", 1, "cannot set W to '\\x01'"}));
 #endif
+
+// A value held for an element the drive makes later, whose setting makes
+// further elements (the set re-dimensions arrays): each rate law with the
+// reaction's active components given before the set names any reaction.
+INSTANTIATE_TEST_SUITE_P(
+    HeldValueMakingElements, QuorvelCommandLine,
+    ::testing::Values(
+        CommandCase{"show LHHWRXNRATE --set \"IRXNCFG.RXNPARAM(\\\"\\\").ACTIVECOMPS=A\"", "", 1,
+                    "  IRXNCFG.RXNPARAM(\"\").ACTIVECOMPS  EQ_STRINGSET  \"Components that contribute to the driving "
+                    "force\"  = {\"A\"}\n"},
+        CommandCase{"show GLHHWRXNRATE --set \"IRXNCFG.RXNPARAM(\\\"\\\").ACTIVECOMPS=A\"", "", 1,
+                    "  IRXNCFG.RXNPARAM(\"\").ACTIVECOMPS  EQ_STRINGSET  \"Components that contribute to the driving "
+                    "force\"  = {\"A\"}\n"},
+        CommandCase{"show POWERLAWRXNRATE --set \"IRXNCFG.RXNPARAM(\\\"\\\").ACTIVECOMPS=A\"", "", 1,
+                    "  IRXNCFG.RXNPARAM(\"\").ACTIVECOMPS  EQ_STRINGSET  \"Components that contribute to the driving "
+                    "force\"  = {\"A\"}\n"}));
+
+// Every count parameter one past its limit: refused at once, the set it
+// fills left empty (a count with bounds of its own below the limit is
+// refused by them before it sizes anything).
+INSTANTIATE_TEST_SUITE_P(
+    CountLimits, QuorvelCommandLine,
+    ::testing::Values(
+        CommandCase{"show LHHWRXNPARAM --set NADSTERM=100001", "", 1,
+                    "EQ_LHHWRXNPARAM (the model): set ADSTERMSET would hold 100001 elements, more than 100000; it is "
+                    "left empty"},
+        CommandCase{"show GLHHWCLSPARAM --set NADSTERM=100001", "", 1,
+                    "EQ_GLHHWCLSPARAM (the model): set ADSTERMSET would hold 100001 elements, more than 100000; it is "
+                    "left empty"},
+        CommandCase{"show VEXCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=100001", "", 1,
+                    "index set EQ_GLHHW_SET1 would hold 100001 elements, more than 100000; it is left empty"},
+        CommandCase{"show VEXRXNCFG --set NCLS=100001", "", 1,
+                    "index set EQ_ACTIVECLS_SET1 would hold 100001 elements, more than 100000; it is left empty"},
+        CommandCase{"show VEXRXNCFG --set NCONCTYPE=100001", "", 1,
+                    "index set EQ_ACTIVECONCTYPE_SET1 would hold 100001 elements, more than 100000; it is left empty"},
+        CommandCase{"show VEXPLUGRXNRATE --set NPOINTS=100001", "", 1,
+                    "would hold 100001 elements, more than 100000; it is left empty"},
+        CommandCase{"show VEXPLUGRXNRATECUSTOM --set NPOINTS=100001", "", 1,
+                    "would hold 100001 elements, more than 100000; it is left empty"},
+        CommandCase{"show VEXRXNCONTAINER --set IMAXCFGS=100001", "", 1,
+                    "index set EQ_IRXNCFGMODEL_SET1 would hold 100001 elements, more than 100000; it is left empty"},
+        CommandCase{"show TIMEDATA --set NPTS=32768", "", 1,
+                    "cannot set NPTS to '32768': it lies outside its bounds 1 to 32767"},
+        // Refused before it sizes the points: the point sets stay empty.
+        CommandCase{"show TIMEDATA --set NPTS=40000", "", 1, "  TIMESET  EQ_INTEGERSET  = {}\n"},
+        CommandCase{"show TIMEDATA --set NPTS=40000", "", 1, "  TIMESET2  EQ_INTEGERSET  = {}\n"}));
+
+// A structure's name given to a reference is checked as a component's name
+// is (one given with --structure too: below, and in sessions_test.cpp).
+INSTANTIATE_TEST_SUITE_P(
+    StructureNames, QuorvelCommandLine,
+    ::testing::Values(CommandCase{"show VEXRXNBASEMODEL --set \"IRXNCFG=T \"", "", 1,
+                                  "cannot set IRXNCFG to 'T ': 'T ' has blanks around it"}));
+
+#if !defined(_WIN32)
+// Control characters through the shell (cmd.exe under wine does not pass
+// them as they are): refused in names, and shown escaped in messages, C1
+// controls and the line separators as C0 controls are.
+INSTANTIATE_TEST_SUITE_P(
+    ControlCharacters, QuorvelCommandLine,
+    ::testing::Values(
+        CommandCase{"show VEXRXNBASEMODEL --structure \"T\n=VEXRXNCFG\"", "", 2,
+                    "--structure T\\n=VEXRXNCFG: 'T\\n' has blanks around it"},
+        CommandCase{"show VEXRXNBASEMODEL --structure \"T\x1b[31mX=VEXRXNCFG\"", "", 2,
+                    "'T\\x1B[31mX' holds a control character"},
+        CommandCase{"show VEXRXNBASEMODEL --structure \"\xC2\xA0T=VEXRXNCFG\"", "", 2,
+                    "has blanks around it"},
+        CommandCase{"show VEXRXNBASEMODEL --structure \"T\xC2\x9B" "1X=VEXRXNCFG\"", "", 2,
+                    "'T\\u009B1X' holds a control character"},
+        CommandCase{"show VEXRXNBASEMODEL --set \"IRXNCFG=T\x1b[31mX\"", "", 1,
+                    "cannot set IRXNCFG to 'T\\x1B[31mX': 'T\\x1B[31mX' holds a control character"},
+        CommandCase{"show WORKSTREAM --set \"W=\xC2\x85\"", "", 1, "cannot set W to '\\u0085'"},
+        CommandCase{"show WORKSTREAM --set \"W=\xC2\x9B" "31m\"", "", 1, "cannot set W to '\\u009B31m'"},
+        CommandCase{"show WORKSTREAM --set \"W=a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\"", "", 1,
+                    "cannot set W to 'a\\u2028b\\u2029c'"}));
+#endif
+
+// A fault that many elements repeat is listed once: each of the ten
+// reactions assigns the same refused class twice.
+TEST(QuorvelShow, AFaultIsListedOnceHoweverManyElementsRepeatIt) {
+  const Output out = Quorvel("show VEXRXNCFG --components A,B --set NRXN=10");
+  EXPECT_EQ(out.status, 1) << out.text;
+  const std::string fault = "RXNPARAM(\"\").RXNCLASS: \"\" is not one of";
+  size_t listed = 0;
+  for (size_t at = out.out.find(fault); at != std::string::npos; at = out.out.find(fault, at + 1)) ++listed;
+  EXPECT_EQ(listed, 1u) << out.out;
+  size_t said = 0;
+  for (size_t at = out.err.find(fault); at != std::string::npos; at = out.err.find(fault, at + 1)) ++said;
+  EXPECT_EQ(said, 1u) << out.err;
+}
 
 }  // namespace

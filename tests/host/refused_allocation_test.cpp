@@ -2,7 +2,10 @@
 // small run of every command is refused in turn (the standard library's and
 // the C library's included), and every run either prints exactly what the
 // unrefused run prints or prints nothing on standard output, names memory on
-// standard error and exits with 1.
+// standard error and exits with 1. The larger commands below are refused at
+// points spread over their runs and at their end, once and for good.
+// Linux only (an LD_PRELOAD shim, built without the sanitizers, which own
+// the allocation functions): elsewhere the tests are skipped.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,9 +14,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/quorvel.h"
+
+#if !defined(WIFSIGNALED)  // Windows: a command that aborts exits with a status
+#define WIFSIGNALED(status) false
+#define WTERMSIG(status) 0
+#endif
 
 namespace {
 
@@ -21,6 +30,7 @@ struct CommandRun {
   std::string out;
   std::string err;
   int status = -1;
+  int signal = 0;  // the signal that ended it (an abort), or 0
 };
 
 std::string ReadFile(const std::string& path) {
@@ -40,9 +50,11 @@ std::string Temp() {
   return testing::TempDir() + "refused_" + std::to_string(getpid()) + "_" + name.substr(name.rfind('/') + 1) + "_";
 }
 
-FILE* Start(const std::string& arguments, long long n, int slot) {
+// `forGood`: the n-th allocation and every one after it are refused.
+FILE* Start(const std::string& arguments, long long n, int slot, bool forGood = false) {
   const std::string temp = Temp();
-  const std::string command = "QV_REFUSE_ALLOCATION=" + std::to_string(n) + " QV_ALLOCATION_COUNT=" + temp +
+  const std::string command = "QV_REFUSE_ALLOCATION=" + std::to_string(n) + (forGood ? " QV_REFUSE_FOR_GOOD=1" : "") +
+                              " QV_ALLOCATION_COUNT=" + temp +
                               "refused_count LD_PRELOAD=" + testsupport::kRefuseAllocation + " " +
                               testsupport::kQuorvel + " " + arguments + " 2>" + temp + "refused_err" +
                               std::to_string(slot);
@@ -57,6 +69,7 @@ CommandRun Finish(FILE* pipe, int slot) {
   while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   run.err = ReadFile(Temp() + "refused_err" + std::to_string(slot));
   return run;
 }
@@ -110,5 +123,101 @@ INSTANTIATE_TEST_SUITE_P(Commands, RefusedCommandAllocation,
                          testing::Values("list", "types", "show WORKSTREAM",
                                          "show PROPS_LIQUID --components A --evaluate"),
                          CommandName);
+
+// Commands whose models hold sets, arrays, links and flowsheet structures
+// when the command ends, so that their tear-down runs too: each run refuses
+// every k-th allocation, once and, in a second run, for good from there on,
+// with k such that each command runs about kPoints times each way (a few
+// seconds in all: one run of the material stream makes about 9,300
+// allocations). Every run ends with the report the unrefused run prints or
+// with nothing on standard output and a message that names memory on
+// standard error, never with an abort: a destructor that allocated or threw
+// would end it with "terminate called" and SIGABRT.
+struct Sweep {
+  const char* name;
+  const char* arguments;
+  // Also refuse each of the last few allocations, once and for good: those
+  // of the tear-down, after the report is written.
+  bool last = false;
+};
+
+void PrintTo(const Sweep& s, std::ostream* os) { *os << s.name; }
+
+class RefusedTearDown : public testing::TestWithParam<Sweep> {};
+
+constexpr long long kPoints = 16;
+constexpr long long kLast = 6;
+
+// "out of memory" from the command, or the loader's "Cannot allocate
+// memory" when the refusals start before the command does.
+bool NamesMemory(const std::string& err) {
+  return err.find("out of memory") != std::string::npos || err.find("Cannot allocate memory") != std::string::npos;
+}
+
+TEST_P(RefusedTearDown, EveryKthRefusalOnceOrForGoodEndsInTheReportOrNamesMemory) {
+  if (*testsupport::kRefuseAllocation == '\0') GTEST_SKIP() << "no allocation refuser on this build";
+  const RemoveRunFiles removeRunFiles;
+  const Sweep& sweep = GetParam();
+  const std::string arguments = sweep.arguments;
+  // A type shown alone may warn, or fail on references it has no holder
+  // for (PROPS_FLASH4): its report is printed all the same.
+  const CommandRun reference = Finish(Start(arguments, 0, 0), 0);
+  ASSERT_TRUE(reference.status == 0 || reference.status == 1) << reference.err;
+  ASSERT_FALSE(reference.out.empty());
+  ASSERT_FALSE(NamesMemory(reference.err)) << reference.err;
+  const long long allocations = std::stoll(ReadFile(Temp() + "refused_count"));
+  ASSERT_GT(allocations, 1000);
+
+  // Each point refused once and for good; the points spread over the run
+  // from an odd start, and the last few allocations where asked.
+  std::vector<std::pair<long long, bool>> runs;
+  const long long k = allocations / kPoints + 1;
+  for (long long n = k / 2 + 1; n <= allocations; n += k)
+    for (bool forGood : {false, true}) runs.emplace_back(n, forGood);
+  if (sweep.last)
+    for (long long n = allocations - kLast + 1; n <= allocations; ++n)
+      for (bool forGood : {false, true}) runs.emplace_back(n, forGood);
+
+  int failures = 0;
+  for (size_t first = 0; first < runs.size() && failures < 5; first += kInFlight) {
+    std::vector<FILE*> pipes;
+    for (size_t j = first; j < runs.size() && j < first + kInFlight; ++j)
+      pipes.push_back(Start(arguments, runs[j].first, static_cast<int>(j - first), runs[j].second));
+    for (size_t j = 0; j < pipes.size(); ++j) {
+      const CommandRun run = Finish(pipes[j], static_cast<int>(j));
+      const bool same = run.status == reference.status && run.out == reference.out && run.err == reference.err;
+      const bool refused = run.status != 0 && run.signal == 0 && run.out.empty() && NamesMemory(run.err);
+      if (!same && !refused) {
+        ++failures;
+        const auto& [n, forGood] = runs[first + j];
+        ADD_FAILURE() << "allocation " << n << (forGood ? " and every later one" : "") << " of '" << arguments
+                      << "' refused: status " << run.status << ", signal " << run.signal
+                      << "\nstandard error: " << run.err.substr(0, 2000)
+                      << "\nstandard output: " << run.out.substr(0, 2000);
+      }
+    }
+  }
+}
+
+// The reaction set of the README, for the rate block.
+#define QV_README_REACTION_SET                                                                                 \
+  "--structure T1=VEXRXNCFG --set IRXNCFG=T1 --set T1.RXNSET=R1 --set T1.NCLS=1 "                             \
+  "--set 'T1.ACTIVECLS(1)=PowerLaw' --set 'T1.RXNLIST(1)=R1' --set 'T1.RXNCLS(\"R1\",1)=1' "                 \
+  "--set 'T1.RXNCLS(\"R1\",2)=1' --set 'T1.CLSCONCTYPE(1)=1' --set T1.NCONCTYPE=1 "                         \
+  "--set 'T1.ACTIVECONCTYPE(1,1)=Vapor' --set 'T1.ACTIVECONCTYPE(1,2)=Molarity' "                             \
+  "--set 'T1.RXNCONCTYPE(\"R1\")=1' --set 'T1.RXNPARAM(\"R1\").PHASE=Vapor' "                              \
+  "--set 'T1.RXNPARAM(\"R1\").REACTANTS=A,B' --set 'T1.RXNPARAM(\"R1\").PRODUCTS=C' "                      \
+  "--set 'T1.CSTOICH(\"Vapor\",\"A\").ACTIVERXN=R1' --set 'T1.CSTOICH(\"Vapor\",\"B\").ACTIVERXN=R1' "     \
+  "--set 'T1.CSTOICH(\"Vapor\",\"C\").ACTIVERXN=R1' --set 'T1.CSTOICH(\"Vapor\",\"A\").COEF(\"R1\")=-1' " \
+  "--set 'T1.CSTOICH(\"Vapor\",\"B\").COEF(\"R1\")=-1' --set 'T1.CSTOICH(\"Vapor\",\"C\").COEF(\"R1\")=1'"
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RefusedTearDown,
+    testing::Values(Sweep{"MaterialStream", "show MATERIALSTREAM --components A,B,C", true},
+                    Sweep{"PolymerStream", "show POLYMERSTREAM --components A,B,C"},
+                    Sweep{"PropsFlash4", "show PROPS_FLASH4 --components A,B,C"},
+                    Sweep{"TvPort", "show TVPORT --components A,B,C"},
+                    Sweep{"ReactionRate", "show VEXRXNRATE --components A,B,C " QV_README_REACTION_SET}),
+    [](const testing::TestParamInfo<Sweep>& info) { return std::string(info.param.name); });
 
 }  // namespace

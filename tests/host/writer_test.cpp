@@ -74,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\"", "a\"b\\c"},
         TextCase{"TabAndLineEnd", "a\tb\nc", "\"a\\tb\\nc\"", "a\\tb\\nc"},
         TextCase{"ControlCharacters", std::string("a\x01\x1f\x7f", 4), "\"a\\u0001\\u001f\x7f\"", "a\\x01\\x1F\\x7F"},
+        // C1 controls (U+0085, U+009B: CSI) and the line and paragraph
+        // separators: valid in JSON, escaped for people; U+00A0 is none.
+        TextCase{"C1Controls", "a\xC2\x80" "b\xC2\x85" "c\xC2\x9B" "d\xC2\xA0" "e",
+                 "\"a\xC2\x80" "b\xC2\x85" "c\xC2\x9B" "d\xC2\xA0" "e\"", "a\\u0080b\\u0085c\\u009Bd\xC2\xA0" "e"},
+        TextCase{"LineSeparators", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xE2\x80\xAA" "d",
+                 "\"a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xE2\x80\xAA" "d\"", "a\\u2028b\\u2029c\xE2\x80\xAA" "d"},
         // Well-formed UTF-8 of each length passes as it stands, U+10FFFF included.
         TextCase{"TwoThreeFourBytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"",
                  "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},

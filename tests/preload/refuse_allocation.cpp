@@ -4,6 +4,7 @@
 // included, can be refused in turn.
 //
 //   QV_REFUSE_ALLOCATION=N   the N-th allocation returns null (once)
+//   QV_REFUSE_FOR_GOOD=1     ... and so does every allocation after it
 //   QV_ALLOCATION_COUNT=FILE at exit, the number of allocations is written there
 #include <cerrno>
 #include <cstddef>
@@ -20,14 +21,18 @@ namespace {
 
 long long g_count = 0;
 long long g_refuse = -1;  // -1: not read yet
+bool g_forGood = false;
 
 bool Refused() {
   if (g_refuse < 0) {
     // getenv allocates nothing.
     const char* text = std::getenv("QV_REFUSE_ALLOCATION");
     g_refuse = text != nullptr ? std::atoll(text) : 0;
+    const char* forGood = std::getenv("QV_REFUSE_FOR_GOOD");
+    g_forGood = forGood != nullptr && *forGood == '1';
   }
-  if (++g_count != g_refuse) return false;
+  ++g_count;
+  if (g_count != g_refuse && !(g_forGood && g_refuse > 0 && g_count > g_refuse)) return false;
   errno = ENOMEM;  // as the C library's own refusal leaves it
   return true;
 }
