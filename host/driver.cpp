@@ -487,8 +487,8 @@ void Session::ApplyHeldSets() {
 
 namespace {
 
-// "it lies outside its bounds 1 to 32767" when a number lies outside the
-// bounds the member has now, else "".
+// "its bounds 1 to 32767" when a number lies outside the bounds the member
+// has now, else "".
 std::string OutsideBounds(const EQ_VarParam& target, const SUValue& value) {
   const SUValue &lower = target.CurrentLower(), &upper = target.CurrentUpper();
   const double v = value.AsReal();
@@ -496,7 +496,7 @@ std::string OutsideBounds(const EQ_VarParam& target, const SUValue& value) {
   auto shown = [&](const SUValue& bound) {
     return value.ValueType() == SUValue::kInteger ? std::to_string(bound.AsInteger()) : FormatReal(bound.AsReal());
   };
-  return "it lies outside its bounds " + shown(lower) + " to " + shown(upper);
+  return "its bounds " + shown(lower) + " to " + shown(upper);
 }
 
 }  // namespace
@@ -508,7 +508,7 @@ bool Session::InBounds(const EQ_VarParam& target, const std::string& path, const
                        const SUValue& value) {
   const std::string problem = settled_ ? OutsideBounds(target, value) : "";
   if (!problem.empty()) {
-    recorder_->Error("cannot set " + path + " to '" + text + "': " + problem);
+    recorder_->Error("cannot set " + path + " to '" + text + "': it lies outside " + problem);
     return false;
   }
   givenNumbers_[&target] = text;
@@ -925,9 +925,11 @@ void Session::CheckUserValues() {
     if (property == nullptr || !property->UserSet(zrk::Attribute::Value)) return;
     if (!checked.insert(property).second) return;
     if (auto number = givenNumbers_.find(property); number != givenNumbers_.end()) {
-      const std::string problem = OutsideBounds(*property, property->CurrentValue());
-      if (!problem.empty())
-        recorder_->Error("cannot set " + zrk::DisplayPath(property) + " to '" + number->second + "': " + problem);
+      // The value was taken when given: it stands, and the report uses it.
+      const std::string bounds = OutsideBounds(*property, property->CurrentValue());
+      if (!bounds.empty())
+        recorder_->Error(zrk::DisplayPath(property) + ": the number " + number->second +
+                         " given to it lies outside " + bounds + " as the assignments left them; the value stands");
       return;
     }
     auto* text = dynamic_cast<const EQ_STRINGPARAMETER*>(property);

@@ -139,6 +139,28 @@ TEST(QuorvelShow, TheUsersValueBeatsTheModelsStatement) {
   EXPECT_FALSE(first["applied"].boolean);
 }
 
+// A number outside the bounds the rounds leave is an error that says the
+// value stands: the report shows it, evaluates with it, and its JSON agrees.
+TEST(QuorvelShow, ANumberOutsideTheBoundsLeftStandsAndIsSaidSo) {
+  const std::string error =
+      "W: the number 1e9 given to it lies outside its bounds -100000000.0 to 100000000.0 as the assignments left "
+      "them; the value stands";
+  const Output text = Quorvel("show WORKSTREAM --set W=1e9 --evaluate");
+  EXPECT_EQ(text.status, 1) << text.text;
+  EXPECT_NE(text.out.find("\n  W  EQ_POWER  \"Power\"  = 1000000000.0"), std::string::npos) << text.out;
+  // The residuals that read W are evaluated with the value given.
+  EXPECT_NE(text.out.find("W - IN_WS.W  = 999999990.0"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\nerror: " + error + "\n"), std::string::npos) << text.out;
+  EXPECT_EQ(text.err, "quorvel: error: " + error + "\n");
+
+  const Output json = Quorvel("show WORKSTREAM --set W=1e9 --json");
+  EXPECT_EQ(json.status, 1) << json.text;
+  const testjson::Value report = testjson::Parse(json.out);
+  EXPECT_EQ(report["members"][6]["path"].text, "W");
+  EXPECT_EQ(report["members"][6]["value"].number, 1e9);
+  EXPECT_EQ(Strings(report["errors"]), std::vector<std::string>{error});
+}
+
 TEST(QuorvelShow, HumanReportNamesTheEquations) {
   Output out = Quorvel("show workstream");
   ASSERT_EQ(out.status, 0) << out.text;
@@ -296,13 +318,15 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"show WORKSTREAM --time=5", false, 0, false, "WORKSTREAM  (Model WORKSTREAM\\tV7.3)"},
         StreamCase{"show WORKSTREAM --set=SPEED=7 --json", false, 0, false, "{"},
         StreamCase{"show WORKSTREAM --set=W=2e8", false, 1, true,
-                   "quorvel: error: cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
+                   "quorvel: error: W: the number 2e8 given to it lies outside its bounds -100000000.0 to "
+                   "100000000.0 as the assignments left them; the value stands"},
         StreamCase{"show WORKSTREAM --json=1", false, 2, true, "quorvel: --json takes no value, not '--json=1'"},
         StreamCase{"show WORKSTREAM --bogus=1", false, 2, true, "quorvel: unknown option '--bogus'"},
         StreamCase{"--versions", false, 2, true, "quorvel: unknown command '--versions'"},
         // With the report in a file, a failing drive still says why.
         StreamCase{"show PROPS_FLASH2 --set T=20000", true, 1, true,
-                   "quorvel: error: cannot set T to '20000': it lies outside its bounds -253.15 to 9726.85"},
+                   "quorvel: error: T: the number 20000 given to it lies outside its bounds -253.15 to 9726.85 as "
+                   "the assignments left them"},
         StreamCase{"show VEXRXNBASEMODEL --components A --set IRXNCFG=NOSUCH", true, 0, true,
                    "quorvel: warning: IRXNCFG names the global structure NOSUCH, which the flowsheet does not hold; "
                    "an empty one stands in"}));
@@ -375,13 +399,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --set W=0x10", "", 1, "cannot set W to '0x10': it takes a number"},
         CommandCase{"show WORKSTREAM --set \"W= 5\"", "", 1, "cannot set W to ' 5': it takes a number"},
         CommandCase{"show WORKSTREAM --set W=2e8", "", 1,
-                    "cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
+                    "W: the number 2e8 given to it lies outside its bounds -100000000.0 to 100000000.0"},
         // A number is checked against the bounds the assignments leave,
         // not the type's.
         CommandCase{"show PROPS_FLASH2 --set T=6000", "", 0,
                     "T  EQ_TEMPERATURE  = 6000.0  spec 1  bounds -253.15 to 9726.85\n"},
         CommandCase{"show PROPS_FLASH2 --set T=20000", "", 1,
-                    "error: cannot set T to '20000': it lies outside its bounds -253.15 to 9726.85\n"},
+                    "error: T: the number 20000 given to it lies outside its bounds -253.15 to 9726.85 as the "
+                    "assignments left them; the value stands\n"},
         CommandCase{"show WORKSTREAM --set W=1e400", "", 1, "cannot set W to '1e400': the number is out of range"},
         CommandCase{"show WORKSTREAM --set W=-1e400", "", 1, "cannot set W to '-1e400': the number is out of range"},
         CommandCase{"show WORKSTREAM --set W=1e-400", "", 1, "cannot set W to '1e-400': the number is out of range"},
