@@ -188,11 +188,20 @@ bool Session::Create(const ModelLibrary& library, const std::string& type) {
   }
   UseLibrary(library);
   const std::string name = Upper(type);
-  ModelLibrary::Factory factory = library.FindFactory(name);
+  // A library of one's own shows its own types: on Linux the factory of a
+  // type of Quorvel250_1 is found through it as well, but is not its own.
+  ModelLibrary::Factory factory = library.Exports(name) ? library.FindFactory(name) : nullptr;
   if (factory == nullptr) {
+    const std::string in = library.path().empty() ? "" : " in " + library.path();
+    const auto& own = ModelLibrary::TypeNames();
+    if (!in.empty() && std::any_of(own.begin(), own.end(), [&](const auto& t) { return t.exported && t.name == name; })) {
+      r.Error("unknown type '" + type + "'" + in + ": " + name +
+              " is a type of Quorvel250_1, which the library builds on; show it without --library");
+      return false;
+    }
     // Near matches among the types this library offers.
     std::vector<std::string> near = NearMatches(type, library.FactoryTypes());
-    r.Error("unknown type '" + type + "'" + (near.empty() ? "" : "; near: " + Listed(near)));
+    r.Error("unknown type '" + type + "'" + in + (near.empty() ? "" : "; near: " + Listed(near)));
     return false;
   }
   IUnknown* object = factory();
