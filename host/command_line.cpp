@@ -304,26 +304,26 @@ void AddOperators(std::vector<std::pair<std::string, std::string>>& rows) {
 // What the codes of show's report mean.
 std::string Legend() {
   std::vector<std::pair<std::string, std::string>> rows = {
-                  {"spec N",
-                   "a variable's specification: 1 calculated by the equations, 2 initial (a state with a given "
-                   "start), 4 fixed (its value given), 8 lagged (a first-order lag state)"},
-                  {"level N",
-                   "an assignment's level: the model's own statements run at 16777216, each container below "
-                   "another 1024 lower, a type's base one lower; a higher level beats a lower one, and the "
-                   "user's values (level 1073741824) beat all"},
-                  {"direction N", "a port's direction: 4 input, 8 output (other members have none)"},
-                  {"host port N",
-                   "the kind a stream's or boundary model's port has for the host: 2 work or heat stream, "
-                   "1 material or polymer stream, 0 feed or product model"},
-                  {"mode N",
-                   "a procedure call's mode, fixed by its class: 0 most calls; 5, 10, 20, 25 the local-parameter "
-                   "fits (_PAR) and the phase factor; 100 the flash procedures of gpp"},
-                  {"flag N",
-                   "a procedure call's flag, handed to its equations: 1 for the local-parameter fits and the "
-                   "streams' copy and molecular-weight calls, else 0"},
-                  {"[tokens]",
-                   "a residual in prefix order: op:N an operator (below), var:PATH a member, der:PATH its time "
-                   "derivative, iter:N an element of an integer set, int:N, real:X and text:T constants"}};
+      {"spec N",
+       "a variable's specification: 1 calculated by the equations, 2 initial (a state with a given "
+       "start), 4 fixed (its value given), 8 lagged (a first-order lag state)"},
+      {"level N",
+       "an assignment's level: the model's own statements run at 16777216, each container below "
+       "another 1024 lower, a type's base one lower; a higher level beats a lower one, and the "
+       "user's values (level 1073741824) beat all"},
+      {"direction N", "a port's direction: 4 input, 8 output (other members have none)"},
+      {"host port N",
+       "the kind a stream's or boundary model's port has for the host: 2 work or heat stream, "
+       "1 material or polymer stream, 0 feed or product model"},
+      {"mode N",
+       "a procedure call's mode, fixed by its class: 0 most calls; 5, 10, 20, 25 the local-parameter "
+       "fits (_PAR) and the phase factor; 100 the flash procedures of gpp"},
+      {"flag N",
+       "a procedure call's flag, handed to its equations: 1 for the local-parameter fits and the "
+       "streams' copy and molecular-weight calls, else 0"},
+      {"[tokens]",
+       "a residual in prefix order: op:N an operator (below), var:PATH a member, der:PATH its time "
+       "derivative, iter:N an element of an integer set, int:N, real:X and text:T constants"}};
   AddOperators(rows);
   return "\nThe report's codes:\n" + Columns(rows);
 }
