@@ -2,12 +2,12 @@
 
 #include "flash/eflash_equations.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_EFLASH_EXT
-#define QV_FLASH_KEYS qv::EflashKey
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_PROPS_EFLASH_EXT
+#define QV_KEYS qv::EflashKey
+#include "frame/statement_rows.h"
 #include "flash/props_eflash_ext.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_EFLASH_EXT, "Model PROPS_EFLASH_EXT", QV_PROPS_EFLASH_EXT_MEMBERS)
 

@@ -10,8 +10,8 @@
 
 #include <utility>
 
-#include "frame/call_rows.h"
 #include "frame/equations.h"
+#include "frame/statement_table.h"
 
 namespace qv::materialstream {
 
@@ -28,7 +28,7 @@ constexpr int GroupOf(int number) {
 // Statement Number: its group and its name "EQ_Eqn" and the number, a text
 // that lives as long as the program (the recorder keeps the pointer).
 template <int Number>
-struct Statement : NumberedStatement<Number, GroupOf(Number)> {
+struct Statement : qv::Statement<Number, GroupOf(Number)> {
   static_assert(Number >= 1 && Number <= kStatements, "the stream's statements are 1 to 373");
 };
 

@@ -11,8 +11,8 @@
 
 #include <utility>
 
-#include "frame/call_rows.h"
 #include "frame/equations.h"
+#include "frame/statement_table.h"
 
 namespace qv::polymerstream {
 
@@ -32,7 +32,7 @@ constexpr int GroupOf(int number) {
 }
 
 template <int Number>
-struct Statement : NumberedStatement<Number, GroupOf(Number)> {
+struct Statement : qv::Statement<Number, GroupOf(Number)> {
   static_assert(Number >= 1 && Number <= kStatements, "the stream's statements are 1 to 433");
 };
 
