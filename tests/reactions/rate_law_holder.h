@@ -13,6 +13,7 @@
 // its reaction set to every model it holds.
 #pragma once
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -167,7 +168,9 @@ struct InRateLawHolder : HeldInSet<RateLawHolder> {
 
 // One option case of a rate law's start values: the reaction set, the
 // holder's values, and the rows ("n TARGET") of the statements that must
-// run and of those that must not.
+// run and of those that must not. A row names the statement's number and
+// its target; a target written without its element or attribute ("15 K")
+// stands for every element and attribute of it.
 struct StartCase {
   const char* label;
   ReactionSet input;
@@ -177,12 +180,22 @@ struct StartCase {
 };
 inline void PrintTo(const StartCase& c, std::ostream* os) { *os << c.label; }
 
+// Whether a record of the last round ("15 K(\"R1\") := 2.0 (double)") is
+// of the row written in a case: the same number and target, the element
+// and attribute left out or written as recorded.
+inline bool RecordOf(const std::string& record, const std::string& row) {
+  if (record.compare(0, row.size(), row) != 0 || record.size() <= row.size()) return false;
+  const char next = record[row.size()];
+  return next == ' ' || next == '(' || next == '.';
+}
+inline bool HasRecord(const Names& records, const std::string& row) {
+  return std::any_of(records.begin(), records.end(), [&](const std::string& r) { return RecordOf(r, row); });
+}
+
 // Whether the rows of the last round run the case's branch.
 inline void ExpectBranch(const Names& rows, const StartCase& c) {
-  for (const std::string& row : c.present)
-    EXPECT_TRUE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
-  for (const std::string& row : c.absent)
-    EXPECT_FALSE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
+  for (const std::string& row : c.present) EXPECT_TRUE(HasRecord(rows, row)) << row << testing::PrintToString(rows);
+  for (const std::string& row : c.absent) EXPECT_FALSE(HasRecord(rows, row)) << row << testing::PrintToString(rows);
 }
 
 // One option case of a rate law's equations: its own equations as "name
