@@ -130,6 +130,33 @@ TEST(EquilRate, AloneReportsEachReference) {
                                                             "MW", "P", "RATE", "T", "Z"});
 }
 
+// A copy carries every value, set and element, and the equilibrium-constant
+// model it holds by value, copied by its own copy.
+TEST(EquilRate, ACopyCarriesValuesSetsElementsAndTheHeldModel) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_EQUILRXNRATE& m = h.model();
+  EQ_EQUILRXNRATE copy(true);
+  copy = m;
+  EXPECT_EQ(copy.P_REF.v(), 1.01325);
+  EXPECT_EQ(copy.EPS.v(), 1e-08);
+  EXPECT_EQ(copy.CONCPROD.v(), 0.0625);
+  EXPECT_EQ(copy.CONCPROD.CurrentLower().AsReal(), 0.0);
+  EXPECT_EQ(copy.ACTIVECOMPS.v(), SUValue::ParseSetText("A\"B\"C\""));
+  ASSERT_EQ(copy.CONCUSER.ElementCount(), 3);
+  EXPECT_EQ(copy.CONCUSER("B").v(), 4.0);
+  EXPECT_EQ(copy.COMPDRVFORCETERM.ElementCount(), 3);
+  ASSERT_EQ(copy.A.ElementCount(), 3);
+  EXPECT_EQ(copy.A("C").CurrentSpec(), EQ_SpecType::Calculated);
+  EXPECT_EQ(copy.ZEQ.ElementCount(), 3);
+  EXPECT_EQ(copy.FUGA_COEFF_VAP("A").v(), 1.0);
+  EXPECT_EQ(copy.EQUILCALC.ZEQ.ElementCount(), 3);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy.EQUILCALC), reactiontests::BookkeepingOf(m.EQUILCALC));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy.EQUILCALC)[1], 3);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy), reactiontests::BookkeepingOf(m));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy)[1], 6);
+}
+
 // ------------------------------------------------------------- assignments
 
 // The defaults: concentrations, the product of their powers,

@@ -176,6 +176,35 @@ TEST(LhhwRate, DimensionsItsArrays) {
   }
 }
 
+// A copy of the base case carries every value, set, specification and
+// element, and the bookkeeping.
+TEST(LhhwRate, ACopyCarriesValuesSetsSpecificationsAndElements) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_LHHWRXNRATE& m = h.model();
+  EQ_LHHWRXNRATE copy(true);
+  copy = m;
+  EXPECT_EQ(copy.ADSTERMSET.v(), EQ_IntSetValue(1, 2).Set());
+  EXPECT_EQ(copy.ACTIVECOMPS.v(), SUValue::ParseSetText("A\"B\""));
+  EXPECT_EQ(copy.ADSEXPRESS.v(), 64.0);
+  EXPECT_EQ(copy.ADSSCALE.CurrentSpec(), EQ_SpecType::Fixed);
+  ASSERT_EQ(copy.KADTERMSCALE.ElementCount(), 2);
+  EXPECT_EQ(copy.KADTERMSCALE(2).CurrentSpec(), EQ_SpecType::Fixed);
+  ASSERT_EQ(copy.KADS.ElementCount(), 2);
+  EXPECT_EQ(copy.KADS(2).v(), 1.0);
+  EXPECT_EQ(copy.LNKADS.ElementCount(), 2);
+  ASSERT_EQ(copy.ADSCOMPDRVFORCETERM.ElementCount(), 6);
+  EXPECT_EQ(copy.ADSCOMPDRVFORCETERM(2, "B").v(), 3.0);
+  EXPECT_EQ(copy.ADSCOMPDRVFORCETERM(2, "B").CurrentSpec(), EQ_SpecType::Calculated);
+  EXPECT_EQ(copy.ADSCOMPDRVFORCETERM(1, "B").CurrentSpec(), EQ_SpecType::Fixed);
+  EXPECT_EQ(copy.COMPDRVFORCETERM("B").v(), 3.0);
+  EXPECT_EQ(copy.CONCUSER.ElementCount(), 2);
+  EXPECT_EQ(copy.COMPDRVFORCETERMREV.ElementCount(), 0);
+  EXPECT_EQ(copy.EQUILCALC.ElementCount(), 0);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy), reactiontests::BookkeepingOf(m));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy)[1], 19);
+}
+
 // ------------------------------------------------------------- assignments
 
 // The base case, every row by hand: ln K of each term is 0 (no

@@ -119,6 +119,36 @@ TEST(PowerLaw, DimensionsItsArrays) {
   EXPECT_EQ(m.CONCUSER.ElementCount(), 3);
 }
 
+// A copy carries every value, set and element, the equilibrium-constant
+// model it holds (a model of its own) and the bookkeeping. Partial
+// pressures in N/sqm: the scale 100000^3; the reverse exponents A 0, B 1,
+// C 1.
+TEST(PowerLaw, ACopyCarriesValuesSetsElementsAndTheHeldModel) {
+  Held h(Reversible("Automatic").Of("R1", "CBASIS", "Partial pressure"));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_POWERLAWRXNRATE& m = h.model();
+  EQ_POWERLAWRXNRATE copy(true);
+  copy = m;
+  EXPECT_EQ(copy.DFC.v(), 1.0);
+  EXPECT_EQ(copy.DFCREV.v(), 1.0);
+  EXPECT_EQ(copy.DRVSCALE.v(), 1e15);
+  EXPECT_EQ(copy.DRVSCALE.CurrentSpec(), EQ_SpecType::Fixed);
+  EXPECT_EQ(copy.ACTIVECOMPS.v(), SUValue::ParseSetText("A\"B\"C\""));
+  EXPECT_EQ(copy.EQ_EQUILCALC_SET1.v(), EQ_IntSetValue(1, 1).Set());
+  ASSERT_EQ(copy.CONCUSER.ElementCount(), 3);
+  EXPECT_EQ(copy.CONCUSER("C").v(), 0.5);
+  EXPECT_EQ(copy.CONCUSER("C").CurrentLower().AsReal(), 0.0);
+  ASSERT_EQ(copy.COMPDRVFORCETERM.ElementCount(), 2);
+  EXPECT_EQ(copy.COMPDRVFORCETERM("B").v(), 9.0);
+  ASSERT_EQ(copy.COMPDRVFORCETERMREV.ElementCount(), 3);
+  EXPECT_EQ(copy.COMPDRVFORCETERMREV("B").v(), 3.0);
+  ASSERT_EQ(copy.EQUILCALC.ElementCount(), 1);
+  EXPECT_NE(&copy.EQUILCALC(1), &m.EQUILCALC(1));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy.EQUILCALC(1))[1], 3);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy), reactiontests::BookkeepingOf(m));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy)[1], 15);
+}
+
 // ------------------------------------------------------------- assignments
 
 // Irreversible, "Standard", molarities, per reactor volume: every row by
