@@ -33,6 +33,23 @@ inline void PrintTo(const Row& r, std::ostream* os) {
 
 using Sets = std::vector<std::pair<std::string, std::string>>;
 
+// A token stream as one line, as the tests' tables write it: the tokens
+// joined by blanks, each that begins with a prefix of `shorter` written with
+// its short form instead ("var:DRVFORCE(1)." as "own:", the held model's
+// own members).
+inline std::string Line(const std::vector<std::string>& tokens, const Sets& shorter = {}) {
+  std::string line;
+  for (std::string token : tokens) {
+    for (const auto& [prefix, brief] : shorter)
+      if (token.rfind(prefix, 0) == 0) {
+        token = brief + token.substr(prefix.size());
+        break;
+      }
+    line += (line.empty() ? "" : " ") + token;
+  }
+  return line;
+}
+
 // A container's three bookkeeping integers (group base, own equation count,
 // pattern length); -1 each when it keeps none.
 inline std::vector<int> BookkeepingOf(const EQ_Container& c) {
