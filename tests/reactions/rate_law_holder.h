@@ -198,6 +198,27 @@ inline void ExpectBranch(const Names& rows, const StartCase& c) {
   for (const std::string& row : c.absent) EXPECT_FALSE(HasRecord(rows, row)) << row << testing::PrintToString(rows);
 }
 
+// One residual of a rate law by its tokens: the reaction set of its case,
+// the equation's name and which of its instances, and the tokens as one
+// line (LawLine).
+struct TokenCase {
+  const char* label;
+  ReactionSet input;
+  const char* equation;
+  int nth;
+  const char* tokens;
+};
+inline void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.label; }
+
+// The tokens of the nth equation named so of the law held at `path`
+// ("POWERLAW(1)"), as one line: "own:" for the law's own members, "lp:" for
+// those of the reaction's block of the law's class (its union's array of
+// the same name), "rp:" for the reaction's parameters.
+inline std::string LawLine(const InRateLawHolder& h, const std::string& path, const std::string& name, int nth) {
+  const std::string rp = "var:RS1.RXNPARAM(\"R1\").";
+  return Line(h.OwnTokens(path, name, nth), {{"var:" + path + ".", "own:"}, {rp + path + ".", "lp:"}, {rp, "rp:"}});
+}
+
 // One option case of a rate law's equations: its own equations as "name
 // group", their number and their non-zeros.
 struct EquationCase {
