@@ -461,6 +461,68 @@ TEST(EquilRateEquation, SolutionModeAndPowerCalls) {
                           power("EQ_Eqn14", "87277760", "A", "C")}));
 }
 
+// ------------------------------------------------------------------ tokens
+
+// The coefficient of a component in R1, in the vapour or the phase given.
+std::string Nu(const char* c, const char* phase = "Vapor") {
+  return std::string("var:RS1.CSTOICH(\"") + phase + "\", \"" + c + "\").COEF(\"R1\")";
+}
+// max(x(c), 1e-35) raised to the coefficient, negated for a reactant.
+std::string Power(const char* x, const char* c, bool reactant = false) {
+  return std::string("op:24 op:98 own:") + x + "(\"" + c + "\") real:1e-35 " + (reactant ? "op:15 " : "") + Nu(c);
+}
+const std::string kK = "var:RS1.CLSPARAM(1).EQUIL(1).K";
+const std::string kFloorK = "op:98 var:KEQ(\"R1\") real:1e-05";
+
+// Every explicit residual of the model, each in a case that takes its
+// branch, written from the model's table.
+class EquilRateTokenRows : public testing::TestWithParam<reactiontests::TokenCase> {};
+
+TEST_P(EquilRateTokenRows, FromTheModelsTable) {
+  const reactiontests::TokenCase& c = GetParam();
+  Held h(c.input, {});
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(reactiontests::LawLine(h, "EQUIL(1)", c.equation, c.nth), c.tokens);
+}
+
+using reactiontests::TokenCase;
+INSTANTIATE_TEST_SUITE_P(
+    Residuals, EquilRateTokenRows,
+    testing::Values(
+        TokenCase{"Concentration", R1(), "EQ_Eqn2", 0,
+                  "op:20 own:CONCUSER(\"A\") op:22 op:20 var:DRVFORCE(1).CONC(\"A\") rp:CONCUNITCONV2 "
+                  "rp:CONCUNITCONV1"},
+        TokenCase{"ConcentrationProduct", R1(), "EQ_Eqn3", 0,
+                  "op:20 own:CONCPROD op:45 " + Power("CONCUSER", "A") + " " + Power("CONCUSER", "B") + " " +
+                      Power("CONCUSER", "C") + " op:0"},
+        TokenCase{"ProductOfTheConcentrationCalls", Procedure(R1()), "EQ_Eqn5", 0,
+                  "op:20 own:CONCPROD op:45 own:COMPDRVFORCETERM(\"A\") own:COMPDRVFORCETERM(\"B\") "
+                  "own:COMPDRVFORCETERM(\"C\") op:0"},
+        TokenCase{"PhaseComposition", R1("Rigorous"), "EQ_Eqn6", 1, "op:20 own:ZEQ(\"B\") var:Z(\"Vapor\", \"B\")"},
+        TokenCase{"VapourActivity", R1("Rigorous"), "VapAct", 0,
+                  "op:20 own:A(\"A\") op:22 op:21 op:21 own:FUGA_COEFF_VAP(\"A\") var:P own:ZEQ(\"A\") own:P_REF"},
+        TokenCase{"LiquidActivity", R1("Rigorous", "Liquid"), "LiqAct", 0,
+                  "op:20 own:A(\"A\") op:22 op:21 op:21 own:FUGA_COEFF_LIQ(\"A\") own:ZEQ(\"A\") var:P own:P_REF"},
+        TokenCase{"ElectrolyteActivity", R1("Rigorous").Of("R1", "HASIONS", "Yes"), "ElecAct", 0,
+                  "op:20 own:A(\"A\") op:21 own:GAMMA(\"A\") own:ZEQ(\"A\")"},
+        TokenCase{"ActivityProduct", R1("Rigorous"), "EQ_Eqn13", 0,
+                  "op:20 own:CONCPROD op:45 " + Power("A", "A") + " " + Power("A", "B") + " " + Power("A", "C") +
+                      " op:0"},
+        TokenCase{"ProductOfTheActivityCalls", Procedure(R1("Rigorous")), "EQ_Eqn15", 0,
+                  "op:20 own:CONCPROD op:45 own:COMPDRVFORCETERM(\"A\") own:COMPDRVFORCETERM(\"B\") "
+                  "own:COMPDRVFORCETERM(\"C\") op:0"},
+        TokenCase{"SteadyState", R1(), "SSEquilRate", 0, "op:20 var:KEQ(\"R1\") own:CONCPROD"},
+        TokenCase{"Dynamic", R1(), "DynEquilRate", 0,
+                  "op:20 var:RATE(\"R1\") op:22 op:21 " + kK + " op:20 var:KEQ(\"R1\") own:CONCPROD " + kFloorK},
+        TokenCase{"SteadyStateOnConcentrations", WithoutProduct(R1()), "EQ_Eqn20", 0,
+                  "op:20 op:22 op:45 " + Power("CONCUSER", "C") + " op:0 " + kFloorK + " op:45 " +
+                      Power("CONCUSER", "A", true) + " " + Power("CONCUSER", "B", true) + " op:0"},
+        TokenCase{"DynamicOnConcentrations", WithoutProduct(R1()), "EquilRate", 0,
+                  "op:20 var:RATE(\"R1\") op:21 " + kK + " op:20 op:45 " + Power("CONCUSER", "A", true) + " " +
+                      Power("CONCUSER", "B", true) + " op:0 op:22 op:45 " + Power("CONCUSER", "C") + " op:0 " +
+                      kFloorK}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // ------------------------------------------------------- run-time conditions
 
 TEST(EquilRateConditions, TheSteadyStateTestInBothPasses) {
@@ -536,6 +598,8 @@ TEST(EquilRateConditions, ActivitiesWithoutTheProductWrittenOut) {
             Join({{"op:20", "var:RATE(\"R1\")", "op:21"}, k, {"op:20"}, reactants, {"op:22"}, products, floorK}));
   ASSERT_EQ(h.report().conditions.size(), 1u);
   EXPECT_EQ(h.report().conditions[0].name, "EQ_If12");
+  EXPECT_EQ(h.report().conditions[0].tokens,
+            (Names{"op:10", "op:39", "op:19", "real:-1.0", "var:EQUIL(1).SOLMODE", "real:1e-05"}));
 }
 
 TEST(EquilRateConditions, ConcentrationsWithoutTheProductUseEQ_If13) {
@@ -543,7 +607,8 @@ TEST(EquilRateConditions, ConcentrationsWithoutTheProductUseEQ_If13) {
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   ASSERT_EQ(h.report().conditions.size(), 1u);
   EXPECT_EQ(h.report().conditions[0].name, "EQ_If13");
-  EXPECT_TRUE(Mentions(h.Tokens("EQ_Eqn20"), "var:EQUIL(1).CONCUSER(\"A\")"));
+  EXPECT_EQ(h.report().conditions[0].tokens,
+            (Names{"op:10", "op:39", "op:19", "real:-1.0", "var:EQUIL(1).SOLMODE", "real:1e-05"}));
 }
 
 // ------------------------------------------------- the held constant model

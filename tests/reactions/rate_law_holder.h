@@ -206,7 +206,7 @@ struct TokenCase {
   ReactionSet input;
   const char* equation;
   int nth;
-  const char* tokens;
+  std::string tokens;
 };
 inline void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.label; }
 
