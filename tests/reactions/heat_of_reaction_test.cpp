@@ -17,6 +17,7 @@ namespace {
 
 using reactiontests::InConfiguration;
 using reactiontests::ReactionSet;
+using reactiontests::Sets;
 using Names = std::vector<std::string>;
 
 const Names kABCN = {"A", "B", "C", "N"};
@@ -231,6 +232,38 @@ TEST(HeatOfReactionEquations, TheSimpleMixtureEnthalpyWrittenOut) {
   EXPECT_EQ(h.Tokens("EQ_Eqn17"), (Names{"op:20", "var:HREACTION(\"R1\")", "op:19", "var:DHRXNREF(\"R1\")",
                                          "var:CALCDHRXN(1).DHPROP(\"R1\")"}));
   EXPECT_EQ(h.Tokens("EQ_Eqn18"), (Names{"op:1", "var:DHRXNCORR(\"R1\")"}));
+}
+
+// The other residuals, A + B -> C over A, B, C and the inert N, rigorous
+// and calculated: the products' sum, the products' fractions and the zero
+// fractions of the other mixture and of the inert, the calculated heat and
+// its zero correction; and the products' simple enthalpy.
+TEST(HeatOfReactionEquations, TheOtherResidualsWrittenOut) {
+  InConfiguration h(Fixture(), kABCN);
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  const Sets own = {{"var:CALCDHRXN(1).", "own:"}};
+  const struct {
+    const char* equation;
+    int nth;
+    std::string tokens;
+  } rows[] = {
+      {"EQ_Eqn2", 0, "op:20 own:SUMPROD(\"R1\") op:44 " + Nu("C") + " op:0"},
+      {"EQ_Eqn5", 0, "op:20 own:ZPROD(\"R1\", \"C\") op:22 " + Nu("C") + " own:SUMPROD(\"R1\")"},
+      {"EQ_Eqn6", 1, "op:1 own:ZPROD(\"R1\", \"B\")"},
+      {"EQ_Eqn7", 0, "op:1 own:ZREAC(\"R1\", \"N\")"},
+      {"EQ_Eqn8", 0, "op:1 own:ZPROD(\"R1\", \"N\")"},
+      {"EQ_Eqn21", 0, "op:20 var:DHRXNREF(\"R1\") own:DHPROP(\"R1\")"},
+      {"EQ_Eqn22", 0, "op:1 var:DHRXNCORR(\"R1\")"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(reactiontests::Line(h.Tokens(row.equation, row.nth), own), row.tokens) << row.equation;
+  InConfiguration simple(AToC().Set("PROPOPTION", "Simple"), {"A", "C"});
+  ASSERT_TRUE(simple.ok) << testing::PrintToString(simple.errors());
+  std::string products = "op:20 op:21 real:1000000.0 own:HPROD(\"R1\") op:44";
+  for (const char* c : {"A", "C"})
+    products += std::string(" op:21 op:21 own:ZPROD(\"R1\", \"") + c + "\") own:CPMC(\"" + c + "\") op:21 own:MWC(\"" +
+                c + "\") op:20 own:T var:RS1.RXNPARAM(\"R1\").TREF_DH";
+  EXPECT_EQ(reactiontests::Line(simple.Tokens("EQ_Eqn14"), own), products + " op:0");
 }
 
 // The reaction's phase in another letter case reaches the phase's element.

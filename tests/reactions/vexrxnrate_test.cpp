@@ -122,6 +122,16 @@ TEST(RateBlockEquationTokens, ConnectThePhasesEntries) {
   EXPECT_EQ(b.OwnTokens("", "EQ_Eqn11"), (Names{"op:20", "var:IRXNMODEL.RHO(\"Vapor\")", "var:RHO"}));
 }
 
+// With a solid catalyst: its density and voidage, then the state.
+TEST(RateBlockEquationTokens, TheCatalystAndTheState) {
+  Block b(SetU(), {{"SOLIDCATALYSTPRESENT", "yes"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(reactiontests::Line(b.OwnTokens("", "EQ_Eqn3")), "op:20 var:IRXNCFGMODEL(1).CATDENSITY var:CATDENSITY");
+  EXPECT_EQ(reactiontests::Line(b.OwnTokens("", "EQ_Eqn4")), "op:20 var:IRXNCFGMODEL(1).BEDVOIDAGE var:BEDVOIDAGE");
+  EXPECT_EQ(reactiontests::Line(b.OwnTokens("", "EQ_Eqn5")), "op:20 var:IRXNMODEL.T var:T");
+  EXPECT_EQ(reactiontests::Line(b.OwnTokens("", "EQ_Eqn6")), "op:20 var:IRXNMODEL.P var:P");
+}
+
 struct CallCase {
   const char* phase;
   const char* label;
