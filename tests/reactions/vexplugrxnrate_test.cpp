@@ -309,6 +309,32 @@ TEST(PlugFlowBlockEquationTokens, TheCatalystDataReachTheConfigurationModel) {
   EXPECT_EQ(b.OwnTokens("", "EQ_Eqn4"), (Names{"op:20", "var:IRXNCFGMODEL(1).BEDVOIDAGE", "var:BEDVOIDAGE"}));
 }
 
+// The connections the tables above leave out, each block's written out:
+// the molar weights and the pressures, and for the custom block each
+// point's state, density, rates and the reference heats.
+TEST(PlugFlowBlockEquationTokens, TheOtherConnections) {
+  Plug plug(SetV(), {{"NPOINTS", "2"}});
+  ASSERT_TRUE(plug.ok) << testing::PrintToString(plug.errors());
+  EXPECT_EQ(reactiontests::Line(plug.OwnTokens("", "EQ_Eqn2", 1)), "op:20 var:IRXNCFGMODEL(1).MWS(\"B\") var:MWS(\"B\")");
+  EXPECT_EQ(reactiontests::Line(plug.OwnTokens("", "EQ_Eqn8", 1)), "op:20 var:IRXNMODEL(2).P var:P(2)");
+  Custom custom(SetV(), With(kPlugged, {{"NPOINTS", "2"}}));
+  ASSERT_TRUE(custom.ok) << testing::PrintToString(custom.errors());
+  const struct {
+    const char* equation;
+    int nth;
+    const char* tokens;
+  } rows[] = {
+      {"EQ_Eqn5", 1, "op:20 var:IRXNMODEL(2).T var:T(2)"},
+      {"EQ_Eqn6", 1, "op:20 var:IRXNMODEL(2).P var:P(2)"},
+      {"EQ_Eqn7", 3, "op:20 var:IRXNMODEL(2).Z(\"Vapor\", \"B\") var:Z(\"B\", 2)"},
+      {"EQ_Eqn8", 1, "op:20 var:IRXNMODEL(2).RHO(\"Vapor\") var:RHO(2)"},
+      {"EQ_Eqn10", 2, "op:20 var:RATE(\"A\", 2) var:IRXNMODEL(2).COMPRATE(\"Vapor\", \"A\")"},
+      {"EQ_Eqn11", 0, "op:20 var:DHRXNREF(\"R1\") var:IRXNCFGMODEL(1).DHRXNREF(\"R1\")"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(reactiontests::Line(custom.OwnTokens("", row.equation, row.nth)), row.tokens) << row.equation;
+}
+
 struct CallCase {
   const char* block;
   const char* phase;

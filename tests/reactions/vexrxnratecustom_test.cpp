@@ -88,6 +88,28 @@ TEST(CustomBlockDefaults, EquationsReachTheBaseModels) {
   EXPECT_EQ(b.OwnTokens("", "EQ_Eqn2"), (Names{"op:20", "var:IRXNCFGMODEL(1).MWS(\"A\")", "var:MWS(\"A\")"}));
 }
 
+// The connections the rate block has too, written out for this block: with
+// a solid catalyst, its density and voidage, the state, the holdups, the
+// phase's fractions and density.
+TEST(CustomBlockTokens, TheConnectionsOfTheRateBlock) {
+  Block b(SetU(), {{"IRXNMODEL", "VEXRXNMODEL"}, {"IRXNCFGMODEL", "VEXRXNCFGMODEL"}, {"SOLIDCATALYSTPRESENT", "Yes"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  const struct {
+    const char* equation;
+    const char* tokens;
+  } rows[] = {
+      {"EQ_Eqn3", "op:20 var:IRXNCFGMODEL(1).CATDENSITY var:CATDENSITY"},
+      {"EQ_Eqn4", "op:20 var:IRXNCFGMODEL(1).BEDVOIDAGE var:BEDVOIDAGE"},
+      {"EQ_Eqn5", "op:20 var:IRXNMODEL.T var:T"},
+      {"EQ_Eqn6", "op:20 var:IRXNMODEL.P var:P"},
+      {"EQ_Eqn7", "op:19 real:-1.0 var:IRXNMODEL.HOLDUP(\"Vapor\")"},
+      {"EQ_Eqn10", "op:20 var:IRXNMODEL.Z(\"Vapor\", \"A\") var:Z(\"A\")"},
+      {"EQ_Eqn11", "op:20 var:IRXNMODEL.RHO(\"Vapor\") var:RHO"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(reactiontests::Line(b.OwnTokens("", row.equation)), row.tokens) << row.equation;
+}
+
 TEST(CustomBlockAssignments, FiveStatementsNameTheSetAndZeroTheDuty) {
   Block b(SetU(), kPlugged);
   ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
