@@ -66,7 +66,8 @@ struct Held : InRateLawHolder {
 // ------------------------------------------------------------ the model alone
 
 // The held equilibrium-constant model registers its 22 members while the
-// model is built, before the model's own 29.
+// model is built, before the model's own 29 (whose rows are in the
+// registration table).
 TEST(EquilRate, RegistersTheHeldModelFirstThenItsOwnMembers) {
   reactiontests::Driven d("EQUILRXNRATE");
   auto* model = dynamic_cast<EQ_EQUILRXNRATE*>(d.session.root());
@@ -92,15 +93,6 @@ TEST(EquilRate, RegistersTheHeldModelFirstThenItsOwnMembers) {
                          "FUGA_COEFF_LIQ",       "A",                    "GAMMA",
                          "ACTIVECOMPS",          "COMPDRVFORCETERM",     "CONCUSER",
                          "EQUILCALC",            "CONCPROD",             "SOLMODE"}));
-  const Names registered = d.Registered();
-  for (const char* row : {"CLSDIST external EQ_External<EQ_ARRAY_I<EQ_VEXCLSDISTUNION,EQ_VEXCLSDISTUNION> > -",
-                          "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
-                          "COMPDRVFORCETERM member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Driving force "
-                          "contribution of a component",
-                          "CONCUSER member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Concentration in "
-                          "user-specified units",
-                          "EQUILCALC member EQ_CALCKEQ -", "SOLMODE member EQ_NOTYPE -"})
-    EXPECT_NE(std::find(registered.begin(), registered.end(), row), registered.end()) << row;
   EXPECT_STREQ(EQ_EQUILRXNRATE::EQ_ContainerId(), "Model EQUILRXNRATE\tV7.3");
   EXPECT_EQ(d.DataBlockLength("EQUILRXNRATE"), 220);
 }

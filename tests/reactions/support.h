@@ -101,9 +101,19 @@ struct Driven {
       const auto below = [&](const std::string& s) { return m.path.rfind(s + ".", 0) == 0; };
       if (m.kind == "element" || std::any_of(structures.begin(), structures.end(), below)) continue;
       if (m.kind == "structure") structures.push_back(m.path);
-      rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
+      // No member of the reaction types has a direction: one given shows.
+      rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-") +
+                     (m.direction != 0 ? " direction " + std::to_string(m.direction) : ""));
     }
     return rows;
+  }
+  // The rows of the members the type registers itself, those of the models
+  // it holds (paths below one of them) left out.
+  std::vector<std::string> OwnRegistered() const {
+    std::vector<std::string> own;
+    for (const std::string& row : Registered())
+      if (row.find('.') == std::string::npos || row.find(' ') < row.find('.')) own.push_back(row);
+    return own;
   }
   // The length the type's exported data block gives first, or -1 without one.
   int DataBlockLength(const std::string& type) const {
