@@ -69,6 +69,36 @@ inline std::vector<zrk::DimRecord> SizedArrays(const host::Session& session) {
   return sized;
 }
 
+// The arrays of the container at `owner` (a path from the session's model,
+// "" the model) that the last round sized, each once in the order first
+// sized, as "ARRAY over SET x SET": each set by its path, from the owner
+// when it is the owner's, a component list as "components of" its holder
+// ("components" the owner's own).
+inline std::vector<std::string> SizingRows(const host::Session& session, const std::string& owner) {
+  std::vector<std::string> rows;
+  const auto below = [&](const std::string& path) {
+    return owner.empty() ? path : path.rfind(owner + ".", 0) == 0 ? path.substr(owner.size() + 1) : path;
+  };
+  for (const zrk::DimRecord& d : SizedArrays(session)) {
+    const EQ_VarParamProp* holder = d.array->Owner();
+    if (zrk::PathOf(holder, session.root()) != owner) continue;
+    std::string row = std::string(d.array->Name()) + " over";
+    for (size_t k = 0; k < d.sets.size(); ++k) {
+      const EQ_Type* set = d.sets[k];
+      std::string name;
+      if (dynamic_cast<const EQ_COMPONENTLISTNAME*>(set) != nullptr) {
+        const std::string of = zrk::PathOf(set->Owner(), session.root());
+        name = of == owner ? "components" : "components of " + of;
+      } else {
+        name = below(zrk::PathOf(set, session.root()));
+      }
+      row += (k == 0 ? " " : " x ") + name;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 // A session holding a new TYPE, with the user's values set and driven.
 struct Driven {
   host::ModelLibrary library;
