@@ -335,6 +335,22 @@ TEST(PlugFlowBlockEquationTokens, TheOtherConnections) {
     EXPECT_EQ(reactiontests::Line(custom.OwnTokens("", row.equation, row.nth)), row.tokens) << row.equation;
 }
 
+// What each block sizes, in order: the plugged arrays first in the custom
+// block.
+TEST(PlugFlowBlockSizing, EachArrayOverItsSets) {
+  const Names common = {"T over EQ_T_SET1", "P over EQ_P_SET1", "Z over components x EQ_Z_SET2",
+                        "MWS over components", "RHO over EQ_RHO_SET1", "RATE over components x EQ_RATE_SET2",
+                        "DHRXNREF over RS1.RXNSET", "QRXNCORR over EQ_QRXNCORR_SET1"};
+  Plug plug(SetV(), {{"NPOINTS", "2"}});
+  ASSERT_TRUE(plug.ok) << testing::PrintToString(plug.errors());
+  EXPECT_EQ(reactiontests::SizingRows(*plug.session, ""),
+            Join({common, {"IRXNCFGMODEL over EQ_IRXNCFGMODEL_SET1", "IRXNMODEL over EQ_IRXNMODEL_SET1"}}));
+  Custom custom(SetV(), With(kPlugged, {{"NPOINTS", "2"}}));
+  ASSERT_TRUE(custom.ok) << testing::PrintToString(custom.errors());
+  EXPECT_EQ(reactiontests::SizingRows(*custom.session, ""),
+            Join({{"IRXNCFGMODEL over EQ_IRXNCFGMODEL_SET1", "IRXNMODEL over EQ_IRXNMODEL_SET1"}, common}));
+}
+
 struct CallCase {
   const char* block;
   const char* phase;

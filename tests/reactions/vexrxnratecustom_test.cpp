@@ -110,6 +110,15 @@ TEST(CustomBlockTokens, TheConnectionsOfTheRateBlock) {
     EXPECT_EQ(reactiontests::Line(b.OwnTokens("", row.equation)), row.tokens) << row.equation;
 }
 
+// The plugged array first, then its own arrays.
+TEST(CustomBlockSizing, ThePluggedArrayThenItsOwn) {
+  Block b(SetU(), kPlugged);
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(reactiontests::SizingRows(*b.session, ""),
+            (Names{"IRXNCFGMODEL over EQ_IRXNCFGMODEL_SET1", "Z over components", "MWS over components",
+                   "RATE over components", "DHRXNREF over RS1.RXNSET"}));
+}
+
 TEST(CustomBlockAssignments, FiveStatementsNameTheSetAndZeroTheDuty) {
   Block b(SetU(), kPlugged);
   ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
