@@ -388,32 +388,27 @@ TEST(EquilRateEquation, ActivityCoefficientsByPhaseAndIons) {
   struct Case {
     const char* phase;
     const char* ions;
-    const char* call;
-    const char* cls;
-    int id;
+    const char* call;  // its name, class, library, entry, id and group
+    const char* coefficients;
     const char* activity;
   };
-  for (const Case& c : {Case{"vapor", "No", "VapFugCoef", "EQProc_PFUGA_VAP", 87270432, "VapAct"},
-                        Case{"Liquid2", "No", "LiqFugCoef", "EQProc_PFUGA_LIQ", 87271872, "LiqAct"},
-                        Case{"Vapor", "Yes", "ActCoeff", "EQProc_PACT_COEFF_LIQ", 87273408, "ElecAct"},
-                        Case{"Liquid", "Yes", "ActCoeff", "EQProc_PACT_COEFF_LIQ", 87273408, "ElecAct"}}) {
+  for (const Case& c :
+       {Case{"vapor", "No", "VapFugCoef EQProc_PFUGA_VAP gpp SU55IF_gpidvfu 87270432 g2", "FUGA_COEFF_VAP", "VapAct"},
+        Case{"Liquid2", "No", "LiqFugCoef EQProc_PFUGA_LIQ gpp SU55IF_gpidlfu 87271872 g2", "FUGA_COEFF_LIQ",
+             "LiqAct"},
+        Case{"Vapor", "Yes", "ActCoeff EQProc_PACT_COEFF_LIQ gpp SU55IF_gpilax 87273408 g2", "GAMMA", "ElecAct"},
+        Case{"Liquid", "Yes", "ActCoeff EQProc_PACT_COEFF_LIQ gpp SU55IF_gpilax 87273408 g2", "GAMMA", "ElecAct"}}) {
     Held h(R1("Rigorous", c.phase).Of("R1", "HASIONS", c.ions), {}, {"A", "B", "C", "D"});
     ASSERT_TRUE(h.ok) << c.phase << c.ions << testing::PrintToString(h.errors());
-    std::vector<host::Report::ProcedureCall> calls;
-    for (const host::Report::ProcedureCall& call : h.report().procedureCalls)
-      if (call.container == "EQUIL(1)") calls.push_back(call);
+    const auto over = [](const std::string& array) {
+      std::string elements = "[4]";
+      for (const char* k : {"A", "B", "C", "D"}) elements += " own:" + array + "(\"" + k + "\")";
+      return elements;
+    };
+    const Names calls = reactiontests::LawCalls(h, "EQUIL(1)");
     ASSERT_EQ(calls.size(), 2u) << c.call;  // the solution mode, then the coefficients
-    const host::Report::ProcedureCall& call = calls[1];
-    EXPECT_EQ(call.label, c.call);
-    EXPECT_EQ(call.cls, c.cls);
-    EXPECT_EQ(call.callId, c.id);
-    EXPECT_EQ(call.group, 2);
-    ASSERT_EQ(call.arguments.size(), 4u);
-    EXPECT_EQ(call.arguments[0].elements, Names{"T"});
-    EXPECT_EQ(call.arguments[1].elements, Names{"P"});
-    EXPECT_EQ(call.arguments[2].elements, (Names{"EQUIL(1).ZEQ(\"A\")", "EQUIL(1).ZEQ(\"B\")",
-                                                 "EQUIL(1).ZEQ(\"C\")", "EQUIL(1).ZEQ(\"D\")"}));
-    EXPECT_EQ(call.arguments[3].sizes, std::vector<int>{4});
+    EXPECT_EQ(calls[1], std::string(c.call) + " mode 0 flag 0; in real T; in real P; in real" + over("ZEQ") +
+                            "; out real" + over(c.coefficients));
     const Names own = h.Own();
     EXPECT_EQ(std::count(own.begin(), own.end(), "EQ_Eqn6 2"), 4) << c.call;
     EXPECT_EQ(std::count(own.begin(), own.end(), std::string(c.activity) + " 2"), 3) << c.call;
@@ -426,31 +421,22 @@ TEST(EquilRateEquation, SolutionModeAndPowerCalls) {
   ASSERT_TRUE(concentrations.ok) << testing::PrintToString(concentrations.errors());
   Held activities(Procedure(R1("Rigorous")));
   ASSERT_TRUE(activities.ok) << testing::PrintToString(activities.errors());
-  Names calls;
-  for (const Held* h : {&concentrations, &activities})
-    for (const host::Report::ProcedureCall& call : h->report().procedureCalls) {
-      if (call.container != "EQUIL(1)") continue;  // the held model's own
-      std::string row = call.label + " " + call.cls + " " + std::to_string(call.callId) + " group " +
-                        std::to_string(call.group) + " mode " + std::to_string(call.mode) + " flag " +
-                        std::to_string(call.flag);
-      for (const auto& a : call.arguments)
-        if (a.sizes.empty())
-          for (const std::string& e : a.elements) row += " " + a.direction + ":" + e;
-      calls.push_back(row);
-    }
-  const std::string nu = "RS1.CSTOICH(\"Vapor\", \"%\").COEF(\"R1\")";
-  const auto power = [&](const char* label, const char* id, const char* quantity, const char* c) {
-    std::string coefficient = nu;
-    coefficient.replace(coefficient.find('%'), 1, c);
-    return std::string(label) + " EQProc_PPOW " + id + " group 2 mode 0 flag 0 in:EQUIL(1)." + quantity + "(\"" + c +
-           "\") in:" + coefficient + " in:IRXNCFGMODEL(1).EPSPOW out:EQUIL(1).COMPDRVFORCETERM(\"" + c + "\")";
+  const auto powerOf = [](const char* label, int id, const char* quantity, const char* c) {
+    return std::string(label) + " EQProc_PPOW Quorvel ZRK13_spPow " + std::to_string(id) +
+           " g2 mode 0 flag 0; in real own:" + quantity + "(\"" + c + "\"); in real RS1.CSTOICH(\"Vapor\", \"" + c +
+           "\").COEF(\"R1\"); in real IRXNCFGMODEL(1).EPSPOW; out real own:COMPDRVFORCETERM(\"" + c + "\")";
   };
-  const std::string solution = "EQ_Eqn1 EQProc_PSOLMODE 87263296 group 1 mode 0 flag 0 out:EQUIL(1).SOLMODE";
-  EXPECT_EQ(calls, (Names{solution, power("EQ_Eqn4", "87268128", "CONCUSER", "A"),
-                          power("EQ_Eqn4", "87268128", "CONCUSER", "B"), power("EQ_Eqn4", "87268128", "CONCUSER", "C"),
-                          solution, "VapFugCoef EQProc_PFUGA_VAP 87270432 group 2 mode 0 flag 0 in:T in:P",
-                          power("EQ_Eqn14", "87277760", "A", "A"), power("EQ_Eqn14", "87277760", "A", "B"),
-                          power("EQ_Eqn14", "87277760", "A", "C")}));
+  const std::string solution = "EQ_Eqn1 EQProc_PSOLMODE quorvel SU55IF_spsolmod 87263296 g1 mode 0 flag 0; out real "
+                               "own:SOLMODE";
+  EXPECT_EQ(reactiontests::LawCalls(concentrations, "EQUIL(1)"),
+            (Names{solution, powerOf("EQ_Eqn4", 87268128, "CONCUSER", "A"), powerOf("EQ_Eqn4", 87268128, "CONCUSER", "B"),
+                   powerOf("EQ_Eqn4", 87268128, "CONCUSER", "C")}));
+  const Names calls = reactiontests::LawCalls(activities, "EQUIL(1)");
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[0], solution);
+  EXPECT_EQ(Names(calls.begin() + 2, calls.end()),
+            (Names{powerOf("EQ_Eqn14", 87277760, "A", "A"), powerOf("EQ_Eqn14", 87277760, "A", "B"),
+                   powerOf("EQ_Eqn14", 87277760, "A", "C")}));
 }
 
 // ------------------------------------------------------------------ tokens

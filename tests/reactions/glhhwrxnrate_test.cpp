@@ -369,31 +369,17 @@ TEST(GlhhwEquation, AnotherRateBasisGivesNoRate) {
 TEST(GlhhwEquation, PowerCallsPassTheConcentrationItsExponentAndTheTolerance) {
   Held h(Reversible("Automatic").Set("POWMETHOD", "Procedure"));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  Names calls;
-  for (const host::Report::ProcedureCall& call : h.report().procedureCalls) {
-    if (call.label.rfind("EQ_Eqn", 0) != 0 || call.arguments.empty()) continue;
-    std::string row = call.label + " " + call.cls + " " + std::to_string(call.callId) + " group " +
-                      std::to_string(call.group);
-    for (const auto& a : call.arguments)
-      for (const std::string& e : a.elements) row += " " + a.direction + ":" + e;
-    calls.push_back(row);
-  }
-  const std::string rp = "RS1.RXNPARAM(\"R1\").";
-  const auto call = [&](const char* label, const char* id, const char* group, const char* c, const char* exponent,
-                        const char* out) {
-    return std::string(label) + " EQProc_PPOW " + id + " group " + group + " in:GLHHW(1).CONCUSER(\"" + c +
-           "\") in:" + rp + exponent + "(\"" + c + "\") in:IRXNCFGMODEL(1).EPSPOW out:GLHHW(1)." + out + "(\"" + c +
-           "\")";
+  const auto power = [](const char* label, int id, int group, const char* exponent, const char* factor,
+                        const char* c) {
+    return reactiontests::PowerCallLine(label, id, group, c, std::string("rp:") + exponent + "(\"" + c + "\")",
+                                        std::string(factor) + "(\"" + c + "\")");
   };
-  // The class model's own calls (EQ_Eqn5) come first in the drive.
-  Names own;
-  for (const std::string& row : calls)
-    if (row.find(" in:GLHHW(1).") != std::string::npos) own.push_back(row);
-  EXPECT_EQ(own, (Names{call("EQ_Eqn8", "87218888", "3", "A", "EXPONENT", "COMPDRVFORCETERM"),
-                        call("EQ_Eqn8", "87218888", "3", "B", "EXPONENT", "COMPDRVFORCETERM"),
-                        call("EQ_Eqn17", "87226344", "5", "A", "EXPONENTREV", "COMPDRVFORCETERMREV"),
-                        call("EQ_Eqn17", "87226344", "5", "B", "EXPONENTREV", "COMPDRVFORCETERMREV"),
-                        call("EQ_Eqn17", "87226344", "5", "C", "EXPONENTREV", "COMPDRVFORCETERMREV")}));
+  EXPECT_EQ(reactiontests::LawCalls(h, "GLHHW(1)"),
+            (Names{power("EQ_Eqn8", 87218888, 3, "EXPONENT", "COMPDRVFORCETERM", "A"),
+                   power("EQ_Eqn8", 87218888, 3, "EXPONENT", "COMPDRVFORCETERM", "B"),
+                   power("EQ_Eqn17", 87226344, 5, "EXPONENTREV", "COMPDRVFORCETERMREV", "A"),
+                   power("EQ_Eqn17", 87226344, 5, "EXPONENTREV", "COMPDRVFORCETERMREV", "B"),
+                   power("EQ_Eqn17", 87226344, 5, "EXPONENTREV", "COMPDRVFORCETERMREV", "C")}));
 }
 
 // ------------------------------------------------------------------ tokens

@@ -602,23 +602,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "var:KREV(\"R1\") var:DRVFORCETERMREV(\"R1\")"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// The procedure calls: their ids and groups, and what the adsorption terms'
-// calls pass.
+// The procedure calls of the three sites: the terms' powers with the terms'
+// exponents, then the forward and the reverse powers.
 TEST(LhhwEquation, PowerCallsOfTheThreeSites) {
   Held h(Reversible("Automatic").Set("POWMETHOD", "Procedure"));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  Names calls;
-  const host::Report report = h.report();
-  for (const host::Report::ProcedureCall& call : report.procedureCalls)
-    calls.push_back(call.label + " " + std::to_string(call.callId) + " group " + std::to_string(call.group));
-  EXPECT_EQ(calls, (Names{"EQ_Eqn5 87153784 group 3", "EQ_Eqn5 87153784 group 3", "EQ_Eqn5 87153784 group 3",
-                          "EQ_Eqn14 87166840 group 6", "EQ_Eqn14 87166840 group 6", "EQ_Eqn23 87174616 group 8",
-                          "EQ_Eqn23 87174616 group 8", "EQ_Eqn23 87174616 group 8"}));
-  Names second;
-  for (const auto& a : report.procedureCalls[2].arguments)
-    for (const std::string& e : a.elements) second.push_back(a.direction + ":" + e);
-  EXPECT_EQ(second, (Names{"in:LHHW(1).CONCUSER(\"B\")", "in:" + kLp.substr(4) + "ADSPARAM(2).EXPONENT(\"B\")",
-                           "in:IRXNCFGMODEL(1).EPSPOW", "out:LHHW(1).ADSCOMPDRVFORCETERM(2, \"B\")"}));
+  using reactiontests::PowerCallLine;
+  const auto term = [](int t, const char* c) {
+    const std::string element = std::to_string(t) + ", \"" + c + "\"";
+    return PowerCallLine("EQ_Eqn5", 87153784, 3, c,
+                         "rp:LHHW(1).ADSPARAM(" + std::to_string(t) + ").EXPONENT(\"" + c + "\")",
+                         "ADSCOMPDRVFORCETERM(" + element + ")");
+  };
+  const auto power = [](const char* label, int id, int group, const char* exponent, const char* factor,
+                        const char* c) {
+    return PowerCallLine(label, id, group, c, std::string("rp:") + exponent + "(\"" + c + "\")",
+                         std::string(factor) + "(\"" + c + "\")");
+  };
+  EXPECT_EQ(reactiontests::LawCalls(h, "LHHW(1)"),
+            (Names{term(1, "A"), term(2, "A"), term(2, "B"),
+                   power("EQ_Eqn14", 87166840, 6, "EXPONENT", "COMPDRVFORCETERM", "A"),
+                   power("EQ_Eqn14", 87166840, 6, "EXPONENT", "COMPDRVFORCETERM", "B"),
+                   power("EQ_Eqn23", 87174616, 8, "EXPONENTREV", "COMPDRVFORCETERMREV", "A"),
+                   power("EQ_Eqn23", 87174616, 8, "EXPONENTREV", "COMPDRVFORCETERMREV", "B"),
+                   power("EQ_Eqn23", 87174616, 8, "EXPONENTREV", "COMPDRVFORCETERMREV", "C")}));
 }
 
 // ---------------------------------------------------------------- residuals

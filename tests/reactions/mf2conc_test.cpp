@@ -362,6 +362,7 @@ TEST_P(Mf2ConcCalls, CoefficientsFromTemperaturePressureAndComposition) {
   ASSERT_GE(own.size(), 6u);
   EXPECT_EQ(call->equations, (std::vector<int>{own[0], own[1], own[2]}));
   ASSERT_EQ(call->arguments.size(), 4u);
+  for (const host::Report::ProcedureCall::Argument& a : call->arguments) EXPECT_EQ(a.type, "real");
   const Names directions = {call->arguments[0].direction, call->arguments[1].direction, call->arguments[2].direction,
                             call->arguments[3].direction};
   EXPECT_EQ(directions, (Names{"in", "in", "in", "out"}));

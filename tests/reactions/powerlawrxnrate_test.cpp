@@ -403,27 +403,17 @@ TEST(PowerLawEquation, AnotherRateConstantMethodFixesKAtZero) {
 TEST(PowerLawEquation, PowerCallsPassTheConcentrationItsExponentAndTheTolerance) {
   Held h(Reversible("Automatic").Set("POWMETHOD", "Procedure"));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  const host::Report report = h.report();
-  Names calls;
-  for (const host::Report::ProcedureCall& call : report.procedureCalls) {
-    std::string row = call.label + " " + call.cls + " " + std::to_string(call.callId) + " mode " +
-                      std::to_string(call.mode) + " flag " + std::to_string(call.flag);
-    for (const auto& a : call.arguments)
-      for (const std::string& e : a.elements) row += " " + a.direction + ":" + e;
-    calls.push_back(row);
-  }
-  const std::string rp = "RS1.RXNPARAM(\"R1\").";
-  const auto call = [&](const char* label, const char* id, const char* c, const char* exponent, const char* out) {
-    return std::string(label) + " EQProc_PPOW " + id + " mode 0 flag 0 in:POWERLAW(1).CONCUSER(\"" + c + "\") in:" +
-           rp + exponent + "(\"" + c + "\") in:IRXNCFGMODEL(1).EPSPOW out:POWERLAW(1)." + out + "(\"" + c + "\")";
+  using reactiontests::PowerCallLine;
+  const auto forward = [](const char* c) {
+    return PowerCallLine("EQ_Eqn9", 87101624, 3, c, std::string("rp:EXPONENT(\"") + c + "\")",
+                         std::string("COMPDRVFORCETERM(\"") + c + "\")");
   };
-  EXPECT_EQ(calls, (Names{call("EQ_Eqn9", "87101624", "A", "EXPONENT", "COMPDRVFORCETERM"),
-                          call("EQ_Eqn9", "87101624", "B", "EXPONENT", "COMPDRVFORCETERM"),
-                          call("EQ_Eqn18", "87109320", "A", "EXPONENTREV", "COMPDRVFORCETERMREV"),
-                          call("EQ_Eqn18", "87109320", "B", "EXPONENTREV", "COMPDRVFORCETERMREV"),
-                          call("EQ_Eqn18", "87109320", "C", "EXPONENTREV", "COMPDRVFORCETERMREV")}));
-  EXPECT_EQ(report.procedureCalls[0].group, 3);
-  EXPECT_EQ(report.procedureCalls[2].group, 5);
+  const auto reverse = [](const char* c) {
+    return PowerCallLine("EQ_Eqn18", 87109320, 5, c, std::string("rp:EXPONENTREV(\"") + c + "\")",
+                         std::string("COMPDRVFORCETERMREV(\"") + c + "\")");
+  };
+  EXPECT_EQ(reactiontests::LawCalls(h, "POWERLAW(1)"),
+            (Names{forward("A"), forward("B"), reverse("A"), reverse("B"), reverse("C")}));
 }
 
 // ------------------------------------------------------------------ tokens

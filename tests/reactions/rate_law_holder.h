@@ -219,6 +219,20 @@ inline std::string LawLine(const InRateLawHolder& h, const std::string& path, co
   return Line(h.OwnTokens(path, name, nth), {{"var:" + path + ".", "own:"}, {rp + path + ".", "lp:"}, {rp, "rp:"}});
 }
 
+// The procedure calls of the law held at `path`, as CallLines gives them,
+// "own:" and "rp:" as in LawLine.
+inline Names LawCalls(const InRateLawHolder& h, const std::string& path) {
+  return CallLines(h.report(), path, {{path + ".", "own:"}, {"RS1.RXNPARAM(\"R1\").", "rp:"}});
+}
+// A law's call of the power procedure for one component: the concentration,
+// the exponent and the configuration's tolerance in, the factor out.
+inline std::string PowerCallLine(const std::string& label, int id, int group, const std::string& component,
+                                 const std::string& exponent, const std::string& factor) {
+  return label + " EQProc_PPOW Quorvel ZRK13_spPow " + std::to_string(id) + " g" + std::to_string(group) +
+         " mode 0 flag 0; in real own:CONCUSER(\"" + component + "\"); in real " + exponent +
+         "; in real IRXNCFGMODEL(1).EPSPOW; out real own:" + factor;
+}
+
 // One option case of a rate law's equations: its own equations as "name
 // group", their number and their non-zeros.
 struct EquationCase {

@@ -50,6 +50,30 @@ inline std::string Line(const std::vector<std::string>& tokens, const Sets& shor
   return line;
 }
 
+// The procedure calls of the container at `path`, in the order made, each
+// as one line: name, class, library, entry, call id, group within the
+// container ("g3", as the report gives it), mode and flag, then each argument as "in real X" or
+// "out real[3] X Y Z" (direction, type, declared sizes, elements, or a
+// constant's value), the paths shortened by `shorter` as Line does.
+inline std::vector<std::string> CallLines(const host::Report& report, const std::string& path,
+                                          const Sets& shorter = {}) {
+  std::vector<std::string> lines;
+  for (const host::Report::ProcedureCall& call : report.procedureCalls) {
+    if (call.container != path) continue;
+    std::string line = call.label + " " + call.cls + " " + call.library + " " + call.entry + " " +
+                       std::to_string(call.callId) + " g" + std::to_string(call.group) + " mode " +
+                       std::to_string(call.mode) + " flag " + std::to_string(call.flag);
+    for (const host::Report::ProcedureCall::Argument& a : call.arguments) {
+      line += "; " + a.direction + " " + a.type;
+      for (int size : a.sizes) line += "[" + std::to_string(size) + "]";
+      if (a.constant) line += " " + *a.constant;
+      if (!a.elements.empty()) line += " " + Line(a.elements, shorter);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 // A container's three bookkeeping integers (group base, own equation count,
 // pattern length); -1 each when it keeps none.
 inline std::vector<int> BookkeepingOf(const EQ_Container& c) {

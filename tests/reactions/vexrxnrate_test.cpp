@@ -132,50 +132,21 @@ TEST(RateBlockEquationTokens, TheCatalystAndTheState) {
   EXPECT_EQ(reactiontests::Line(b.OwnTokens("", "EQ_Eqn6")), "op:20 var:IRXNMODEL.P var:P");
 }
 
-struct CallCase {
-  const char* phase;
-  const char* label;
-  const char* cls;
-  int callId;
-};
-
 // The molar weights' call, then the phase's density call, each over the
 // list in list order.
 TEST(RateBlockCalls, MolarWeightsThenThePhasesDensity) {
-  for (const CallCase& c : {CallCase{"Vapor", "EQ_Eqn9", "EQProc_PDENS_MOL_VAP", 87487448},
-                            CallCase{"Liquid", "EQ_Eqn8", "EQProc_PDENS_MOL_LIQ", 87486536},
-                            CallCase{"Liquid2", "EQ_Eqn8", "EQProc_PDENS_MOL_LIQ", 87486536}}) {
+  const Names abc = {"A", "B", "C"};
+  const struct {
+    const char* phase;
+    std::string density;
+  } cases[] = {{"Vapor", reactiontests::DensityCall("EQ_Eqn9", false, 87487448, 7, "", abc)},
+               {"Liquid", reactiontests::DensityCall("EQ_Eqn8", true, 87486536, 7, "", abc)},
+               {"Liquid2", reactiontests::DensityCall("EQ_Eqn8", true, 87486536, 7, "", abc)}};
+  for (const auto& c : cases) {
     Block b(SetU(c.phase), {{"PHASE", c.phase}});
     ASSERT_TRUE(b.ok) << c.phase << testing::PrintToString(b.errors());
-    const host::Report report = b.report();
-    std::vector<host::Report::ProcedureCall> calls;
-    for (const host::Report::ProcedureCall& call : report.procedureCalls)
-      if (call.container.empty()) calls.push_back(call);
-    ASSERT_EQ(calls.size(), 2u) << c.phase;
-    const host::Report::ProcedureCall& weights = calls[0];
-    EXPECT_EQ(weights.label, "EQ_Eqn1");
-    EXPECT_EQ(weights.cls, "EQProc_PMOLWEIGHTS");
-    EXPECT_EQ(weights.callId, 87482144);
-    EXPECT_EQ(weights.mode, 0);
-    EXPECT_EQ(weights.flag, 0);
-    ASSERT_EQ(weights.arguments.size(), 1u);
-    EXPECT_EQ(weights.arguments[0].direction, "out");
-    EXPECT_EQ(weights.arguments[0].sizes, std::vector<int>{3});
-    EXPECT_EQ(weights.arguments[0].elements, (Names{"MWS(\"A\")", "MWS(\"B\")", "MWS(\"C\")"}));
-    const host::Report::ProcedureCall& density = calls[1];
-    EXPECT_EQ(density.label, c.label) << c.phase;
-    EXPECT_EQ(density.cls, c.cls) << c.phase;
-    EXPECT_EQ(density.callId, c.callId) << c.phase;
-    EXPECT_EQ(density.mode, 0);
-    EXPECT_EQ(density.flag, 0);
-    EXPECT_EQ(density.group - weights.group, 6) << c.phase;
-    ASSERT_EQ(density.arguments.size(), 4u);
-    EXPECT_EQ(density.arguments[0].elements, Names{"T"});
-    EXPECT_EQ(density.arguments[1].elements, Names{"P"});
-    EXPECT_EQ(density.arguments[2].sizes, std::vector<int>{3});
-    EXPECT_EQ(density.arguments[2].elements, (Names{"Z(\"A\")", "Z(\"B\")", "Z(\"C\")"}));
-    EXPECT_EQ(density.arguments[3].direction, "out");
-    EXPECT_EQ(density.arguments[3].elements, Names{"RHO"});
+    EXPECT_EQ(reactiontests::CallLines(b.report(), ""), (Names{reactiontests::WeightsCall(87482144, abc), c.density}))
+        << c.phase;
   }
 }
 

@@ -132,25 +132,17 @@ TEST(CustomBlockAssignments, FiveStatementsNameTheSetAndZeroTheDuty) {
 
 // Its own three ids: the molar weights in G+1, the phase's density in G+7.
 TEST(CustomBlockCalls, ItsOwnIdsEachInItsGroup) {
-  struct CallCase {
+  const Names abc = {"A", "B", "C"};
+  const struct {
     const char* phase;
-    const char* cls;
-    int callId;
-  };
-  for (const CallCase& c : {CallCase{"Vapor", "EQProc_PDENS_MOL_VAP", 87510656},
-                            CallCase{"Liquid2", "EQProc_PDENS_MOL_LIQ", 87509744}}) {
+    std::string density;
+  } cases[] = {{"Vapor", reactiontests::DensityCall("EQ_Eqn9", false, 87510656, 7, "", abc)},
+               {"Liquid2", reactiontests::DensityCall("EQ_Eqn8", true, 87509744, 7, "", abc)}};
+  for (const auto& c : cases) {
     Block b(SetU(c.phase), {{"PHASE", c.phase}});
     ASSERT_TRUE(b.ok) << c.phase << testing::PrintToString(b.errors());
-    std::vector<host::Report::ProcedureCall> calls;
-    for (const host::Report::ProcedureCall& call : b.report().procedureCalls)
-      if (call.container.empty()) calls.push_back(call);
-    ASSERT_EQ(calls.size(), 2u) << c.phase;
-    EXPECT_EQ(calls[0].cls, "EQProc_PMOLWEIGHTS");
-    EXPECT_EQ(calls[0].callId, 87506480);
-    EXPECT_EQ(calls[0].group - b.Own().groupBase, 1);
-    EXPECT_EQ(calls[1].cls, c.cls) << c.phase;
-    EXPECT_EQ(calls[1].callId, c.callId) << c.phase;
-    EXPECT_EQ(calls[1].group - b.Own().groupBase, 7) << c.phase;
+    EXPECT_EQ(reactiontests::CallLines(b.report(), ""), (Names{reactiontests::WeightsCall(87506480, abc), c.density}))
+        << c.phase;
   }
 }
 
