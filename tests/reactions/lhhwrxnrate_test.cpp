@@ -690,6 +690,21 @@ TEST(LhhwMembers, SumsAndProducts) {
   EXPECT_EQ(m.Prod77332240(second, 0), 1e5);
 }
 
+// The reverse factors over the derived reverse set {A, B, C}.
+TEST(LhhwMembers, ReverseProducts) {
+  Held h(Reversible("Automatic"), kConcentrations);
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_LHHWRXNRATE& m = h.model();
+  h.Value(m.COMPDRVFORCETERMREV("A"), 3.0);
+  h.Value(m.COMPDRVFORCETERMREV("B"), 5.0);
+  h.Value(m.COMPDRVFORCETERMREV("C"), 7.0);
+  for (auto product : {&EQ_LHHWRXNRATE::Prod87175368, &EQ_LHHWRXNRATE::Prod77430392}) {
+    EXPECT_EQ((m.*product)(-1), 105.0);
+    EXPECT_EQ((m.*product)(1), 21.0);
+    EXPECT_EQ((m.*product)(3), 105.0);
+  }
+}
+
 // One term {A, B}, scaled by 2: 2 x 1e5 x 1e5.
 TEST(LhhwMembers, AdsorptionSumInNsqm) {
   ReactionSet input = R1("1")

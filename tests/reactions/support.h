@@ -1,5 +1,26 @@
 // Driving a reaction structure made by the library's factory and reading back
 // what it registered and assigned.
+//
+// How a type's tables are written here (a new type starts from them): each
+// fact of a type is one table, its rows written by hand from the type's own
+// tables, never from a run of the code, each compared as one line so that a
+// failure shows the whole row.
+// - Members: Driven::Registered (or OwnRegistered, the members of held
+//   models left out), "NAME kind class description", the direction added
+//   when it is not 0 (registration_test.cpp, structures_test.cpp).
+// - Sizing: SizingRows, "ARRAY over SET x SET" in the order SetDims sizes
+//   (sizing_test.cpp).
+// - Statements: Rows, "n TARGET := VALUE (kind)"; a case that only names
+//   the statements it must and must not run writes "n TARGET", element and
+//   attribute left out (rate_law_holder.h, StartCase).
+// - Residuals: Line, the token stream of every explicit residual in a case
+//   that takes its branch, the model's own members written "own:" (a rate
+//   law's table: TokenCase and LawLine).
+// - Procedure calls: CallLines, every call site with its class, library,
+//   entry, id, group, mode, flag and each argument's direction, type, size
+//   and elements.
+// - Evaluation members: the list each sums or multiplies, at values chosen
+//   so that a wrong set, factor or skipped position changes the result.
 #pragma once
 
 #include <gtest/gtest.h>

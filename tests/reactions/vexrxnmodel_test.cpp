@@ -240,14 +240,14 @@ TEST(ReactionModelSums, OnCurrentValues) {
   h.Value(m.RATE("R1"), 3);
   h.Value(cfgm.TOTALACT("R1"), 2);
   h.Value(cfgm.DHRXNCORRPHASE("Vapor", "R1"), 0.5);
-  h.Value(m.HOLDUP("Vapor"), 1);
+  h.Value(m.HOLDUP("Vapor"), 0.8);
   h.Value(m.QRXNCORRPHASE("Vapor"), 1.5);
   EQ_StringSetIter p((*m.IRXNCFG).ACTIVEPHASE.v());
   EQ_StringSetIter a(m.ComponentList().v());
   EXPECT_DOUBLE_EQ(m.Sigma87385560(p), 1.0);
   EXPECT_DOUBLE_EQ(m.Sigma87386152(p), 23.0);
   EXPECT_DOUBLE_EQ(m.Sigma87388864(a, p), -6.0);
-  EXPECT_DOUBLE_EQ(m.Sigma87391624(p), 1.5);
+  EXPECT_DOUBLE_EQ(m.Sigma87391624(p), 0.8 * 3 * 0.5);
   EXPECT_DOUBLE_EQ(m.Sigma87393232(), 1.5);
 }
 
