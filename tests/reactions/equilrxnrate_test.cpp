@@ -457,10 +457,8 @@ const std::string kFloorK = "op:98 var:KEQ(\"R1\") real:1e-05";
 class EquilRateTokenRows : public testing::TestWithParam<reactiontests::TokenCase> {};
 
 TEST_P(EquilRateTokenRows, FromTheModelsTable) {
-  const reactiontests::TokenCase& c = GetParam();
-  Held h(c.input, {});
-  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  EXPECT_EQ(reactiontests::LawLine(h, "EQUIL(1)", c.equation, c.nth), c.tokens);
+  Held h(GetParam().input, {});
+  reactiontests::ExpectTokenRow(h, "EQUIL(1)", GetParam());
 }
 
 using reactiontests::TokenCase;

@@ -463,36 +463,26 @@ TEST(GlhhwTokens, RatePerCatalystWeight) {
 class GlhhwTokenRows : public testing::TestWithParam<reactiontests::TokenCase> {};
 
 TEST_P(GlhhwTokenRows, FromTheLawsTable) {
-  const reactiontests::TokenCase& c = GetParam();
-  Held h(c.input);
-  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  EXPECT_EQ(reactiontests::LawLine(h, "GLHHW(1)", c.equation, c.nth), c.tokens);
+  Held h(GetParam().input);
+  reactiontests::ExpectTokenRow(h, "GLHHW(1)", GetParam());
 }
 
 using reactiontests::TokenCase;
+namespace lawlines = reactiontests::lawlines;
 INSTANTIATE_TEST_SUITE_P(
     Residuals, GlhhwTokenRows,
     testing::Values(
-        TokenCase{"ForwardTerm", R1(), "DFTerm", 0,
-                  "op:20 var:DRVFORCETERM(\"R1\") op:21 op:21 op:22 real:1.0 own:DRVSCALE own:DFC op:45 "
-                  "own:COMPDRVFORCETERM(\"A\") own:COMPDRVFORCETERM(\"B\") op:0"},
+        TokenCase{"ForwardTerm", R1(), "DFTerm", 0, lawlines::kForwardTerm},
         TokenCase{"ForwardConstant", Reversible("User-Specified"), "DFConst", 0,
-                  "op:20 own:DFC op:36 op:19 op:19 lp:AF op:22 lp:BF op:19 var:T var:C_TO_K op:19 op:21 lp:CF op:37 "
-                  "op:19 var:T var:C_TO_K op:21 lp:DF op:19 var:T var:C_TO_K"},
+                  lawlines::DrivingForceConstant("DFC", "F")},
         TokenCase{"ReverseConstant", Reversible("User-Specified"), "DFConstRev", 0,
-                  "op:20 own:DFCREV op:36 op:19 op:19 lp:AR op:22 lp:BR op:19 var:T var:C_TO_K op:19 op:21 lp:CR "
-                  "op:37 op:19 var:T var:C_TO_K op:21 lp:DR op:19 var:T var:C_TO_K"},
+                  lawlines::DrivingForceConstant("DFCREV", "R")},
         TokenCase{"ReverseRateConstant", Reversible("User-Specified"), "RateConstantRev", 0,
                   "op:20 var:KREV(\"R1\") var:K(\"R1\")"},
         TokenCase{"AutomaticForwardConstant", Reversible("Automatic"), "EQ_Eqn13", 0, "op:19 real:-1.0 own:DFC"},
         TokenCase{"AutomaticReverseConstant", Reversible("Automatic"), "EQ_Eqn14", 0, "op:19 real:-1.0 own:DFCREV"},
-        TokenCase{"ReversePower", Reversible("Automatic"), "EQ_Eqn16", 2,
-                  "op:20 int:1 op:22 own:COMPDRVFORCETERMREV(\"C\") op:24 op:98 own:CONCUSER(\"C\") real:1e-35 "
-                  "rp:EXPONENTREV(\"C\")"},
-        TokenCase{"ReverseTerm", Reversible("Automatic"), "DFTermrev", 0,
-                  "op:20 var:DRVFORCETERMREV(\"R1\") op:21 op:21 op:22 real:1.0 own:DRVSCALE own:DFCREV op:45 "
-                  "own:COMPDRVFORCETERMREV(\"A\") own:COMPDRVFORCETERMREV(\"B\") own:COMPDRVFORCETERMREV(\"C\") "
-                  "op:0"}),
+        TokenCase{"ReversePower", Reversible("Automatic"), "EQ_Eqn16", 2, lawlines::kReversePowerOfC},
+        TokenCase{"ReverseTerm", Reversible("Automatic"), "DFTermrev", 0, lawlines::kReverseTerm}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A method the union's valid set is widened to take: K is fixed at 0.

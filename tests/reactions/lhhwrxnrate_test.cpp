@@ -544,54 +544,39 @@ TEST(LhhwTokens, RatePerCatalystWeight) {
 class LhhwTokenRows : public testing::TestWithParam<reactiontests::TokenCase> {};
 
 TEST_P(LhhwTokenRows, FromTheLawsTable) {
-  const reactiontests::TokenCase& c = GetParam();
-  Held h(c.input, kConcentrations);
-  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  EXPECT_EQ(reactiontests::LawLine(h, "LHHW(1)", c.equation, c.nth), c.tokens);
+  Held h(GetParam().input, kConcentrations);
+  reactiontests::ExpectTokenRow(h, "LHHW(1)", GetParam());
 }
 
 using reactiontests::TokenCase;
+namespace lawlines = reactiontests::lawlines;
 INSTANTIATE_TEST_SUITE_P(
     Residuals, LhhwTokenRows,
     testing::Values(
-        TokenCase{"Concentration", R1(), "EQ_Eqn1", 0,
-                  "op:20 own:CONCUSER(\"A\") op:22 op:20 var:DRVFORCE(1).CONC(\"A\") rp:CONCUNITCONV2 "
-                  "rp:CONCUNITCONV1"},
+        TokenCase{"Concentration", R1(), "EQ_Eqn1", 0, lawlines::kConcentrationOfA},
         TokenCase{"AdsorptionConstant", R1(), "KadsTerm", 1, "op:20 own:KADS(2) op:36 own:LNKADS(2)"},
         TokenCase{"ArrheniusInNsqm", PartialPressures("N/sqm"), "RateConstantP", 0,
                   "op:20 op:22 var:K(\"R1\") op:19 real:1e-35 rp:PRE_EXP op:21 op:24 op:19 var:T var:C_TO_K "
                   "rp:TEMP_EXP op:36 op:22 op:21 real:-1000000.0 rp:ACT_ENERGY op:21 var:R op:19 var:T var:C_TO_K"},
-        TokenCase{"Arrhenius", R1(), "RateConstant", 0,
-                  "op:20 var:K(\"R1\") op:21 op:21 rp:PRE_EXP op:24 op:19 var:T var:C_TO_K rp:TEMP_EXP op:36 op:22 "
-                  "op:21 real:-1000000.0 rp:ACT_ENERGY op:21 var:R op:19 var:T var:C_TO_K"},
+        TokenCase{"Arrhenius", R1(), "RateConstant", 0, lawlines::kArrhenius},
         TokenCase{"ReferredToTref", R1().Of("R1", "KMETHOD", "Reference"), "RateConstant", 0,
-                  "op:20 var:K(\"R1\") op:21 op:21 rp:PRE_EXP op:24 op:22 op:19 var:T var:C_TO_K op:19 rp:TREF "
-                  "var:C_TO_K rp:TEMP_EXP op:36 op:15 op:21 op:22 op:21 real:1000000.0 rp:ACT_ENERGY var:R op:20 "
-                  "op:22 int:1 op:19 var:T var:C_TO_K op:22 int:1 op:19 rp:TREF var:C_TO_K"},
+                  lawlines::kReferredToTref},
         TokenCase{"ForwardPower", R1(), "EQ_Eqn13", 1,
                   "op:20 int:1 op:22 own:COMPDRVFORCETERM(\"B\") op:24 op:98 own:CONCUSER(\"B\") real:1e-35 "
                   "rp:EXPONENT(\"B\")"},
-        TokenCase{"ForwardTerm", R1(), "DFTerm", 0,
-                  "op:20 var:DRVFORCETERM(\"R1\") op:21 op:21 op:22 real:1.0 own:DRVSCALE own:DFC op:45 "
-                  "own:COMPDRVFORCETERM(\"A\") own:COMPDRVFORCETERM(\"B\") op:0"},
+        TokenCase{"ForwardTerm", R1(), "DFTerm", 0, lawlines::kForwardTerm},
         TokenCase{"ForwardConstant", Reversible("User-Specified"), "DFConst", 0,
-                  "op:20 own:DFC op:36 op:19 op:19 lp:AF op:22 lp:BF op:19 var:T var:C_TO_K op:19 op:21 lp:CF op:37 "
-                  "op:19 var:T var:C_TO_K op:21 lp:DF op:19 var:T var:C_TO_K"},
+                  lawlines::DrivingForceConstant("DFC", "F")},
         TokenCase{"ReverseConstant", Reversible("User-Specified"), "DFConstRev", 0,
-                  "op:20 own:DFCREV op:36 op:19 op:19 lp:AR op:22 lp:BR op:19 var:T var:C_TO_K op:19 op:21 lp:CR "
-                  "op:37 op:19 var:T var:C_TO_K op:21 lp:DR op:19 var:T var:C_TO_K"},
+                  lawlines::DrivingForceConstant("DFCREV", "R")},
         TokenCase{"ReverseRateConstant", Reversible("User-Specified"), "RateConstantRev", 0,
                   "op:20 var:KREV(\"R1\") var:K(\"R1\")"},
         TokenCase{"AutomaticForwardConstant", Reversible("Automatic"), "EQ_Eqn19", 0, "op:19 real:-1.0 own:DFC"},
         TokenCase{"AutomaticReverseConstant", Reversible("Automatic"), "EQ_Eqn20", 0, "op:19 real:-1.0 own:DFCREV"},
         TokenCase{"AutomaticReverseRateConstant", Reversible("Automatic"), "EQ_Eqn21", 0,
                   "op:20 op:21 var:KREV(\"R1\") var:KEQ(\"R1\") var:K(\"R1\")"},
-        TokenCase{"ReversePower", Reversible("Automatic"), "EQ_Eqn22", 2,
-                  "op:20 int:1 op:22 own:COMPDRVFORCETERMREV(\"C\") op:24 op:98 own:CONCUSER(\"C\") real:1e-35 "
-                  "rp:EXPONENTREV(\"C\")"},
-        TokenCase{"ReverseTerm", Reversible("Automatic"), "DFTermrev", 0,
-                  "op:20 var:DRVFORCETERMREV(\"R1\") op:21 op:21 op:22 real:1.0 own:DRVSCALE own:DFCREV op:45 "
-                  "own:COMPDRVFORCETERMREV(\"A\") own:COMPDRVFORCETERMREV(\"B\") own:COMPDRVFORCETERMREV(\"C\") op:0"},
+        TokenCase{"ReversePower", Reversible("Automatic"), "EQ_Eqn22", 2, lawlines::kReversePowerOfC},
+        TokenCase{"ReverseTerm", Reversible("Automatic"), "DFTermrev", 0, lawlines::kReverseTerm},
         TokenCase{"IrreversibleForwardConstant", R1(), "EQ_Eqn25", 0, "op:19 real:-1.0 own:DFC"},
         TokenCase{"IrreversibleReverseConstant", R1(), "EQ_Eqn26", 0, "op:1 own:DFCREV"},
         TokenCase{"IrreversibleReverseTerm", R1(), "EQ_Eqn27", 0, "op:1 var:DRVFORCETERMREV(\"R1\")"},

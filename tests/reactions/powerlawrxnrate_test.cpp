@@ -485,45 +485,32 @@ TEST(PowerLawTokens, AutomaticReverseConstantAndTheRatePerCatalystWeight) {
 class PowerLawTokenRows : public testing::TestWithParam<reactiontests::TokenCase> {};
 
 TEST_P(PowerLawTokenRows, FromTheLawsTable) {
-  const reactiontests::TokenCase& c = GetParam();
-  Held h(c.input);
-  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  EXPECT_EQ(reactiontests::LawLine(h, "POWERLAW(1)", c.equation, c.nth), c.tokens);
+  Held h(GetParam().input);
+  reactiontests::ExpectTokenRow(h, "POWERLAW(1)", GetParam());
 }
 
 using reactiontests::TokenCase;
+namespace lawlines = reactiontests::lawlines;
 INSTANTIATE_TEST_SUITE_P(
     Residuals, PowerLawTokenRows,
     testing::Values(
-        TokenCase{"Arrhenius", R1(), "RateConstant", 0,
-                  "op:20 var:K(\"R1\") op:21 op:21 rp:PRE_EXP op:24 op:19 var:T var:C_TO_K rp:TEMP_EXP op:36 op:22 "
-                  "op:21 real:-1000000.0 rp:ACT_ENERGY op:21 var:R op:19 var:T var:C_TO_K"},
+        TokenCase{"Arrhenius", R1(), "RateConstant", 0, lawlines::kArrhenius},
         TokenCase{"ReferredToTref", R1().Of("R1", "KMETHOD", "Reference"), "RateConstant", 0,
-                  "op:20 var:K(\"R1\") op:21 op:21 rp:PRE_EXP op:24 op:22 op:19 var:T var:C_TO_K op:19 rp:TREF "
-                  "var:C_TO_K rp:TEMP_EXP op:36 op:15 op:21 op:22 op:21 real:1000000.0 rp:ACT_ENERGY var:R op:20 "
-                  "op:22 int:1 op:19 var:T var:C_TO_K op:22 int:1 op:19 rp:TREF var:C_TO_K"},
-        TokenCase{"Concentration", R1(), "EQ_Eqn6", 0,
-                  "op:20 own:CONCUSER(\"A\") op:22 op:20 var:DRVFORCE(1).CONC(\"A\") rp:CONCUNITCONV2 "
-                  "rp:CONCUNITCONV1"},
+                  lawlines::kReferredToTref},
+        TokenCase{"Concentration", R1(), "EQ_Eqn6", 0, lawlines::kConcentrationOfA},
         TokenCase{"FugacityPower", R1().Of("R1", "CBASIS", "Fugacity"), "EQ_Eqn7", 1,
                   "op:15 op:21 real:0.001 op:21 rp:CONCUNITCONV1 op:20 own:COMPDRVFORCETERM(\"B\") op:24 op:98 "
                   "own:CONCUSER(\"B\") real:1e-35 rp:EXPONENT(\"B\")"},
         TokenCase{"ForwardConstant", Reversible("User-Specified"), "DFConst", 0,
-                  "op:20 own:DFC op:36 op:19 op:19 lp:AF op:22 lp:BF op:19 var:T var:C_TO_K op:19 op:21 lp:CF op:37 "
-                  "op:19 var:T var:C_TO_K op:21 lp:DF op:19 var:T var:C_TO_K"},
+                  lawlines::DrivingForceConstant("DFC", "F")},
         TokenCase{"ReverseConstant", Reversible("User-Specified"), "DFConstRev", 0,
-                  "op:20 own:DFCREV op:36 op:19 op:19 lp:AR op:22 lp:BR op:19 var:T var:C_TO_K op:19 op:21 lp:CR "
-                  "op:37 op:19 var:T var:C_TO_K op:21 lp:DR op:19 var:T var:C_TO_K"},
+                  lawlines::DrivingForceConstant("DFCREV", "R")},
         TokenCase{"ReverseRateConstant", Reversible("User-Specified"), "RateConstantRev", 0,
                   "op:20 var:KREV(\"R1\") var:K(\"R1\")"},
         TokenCase{"AutomaticForwardConstant", Reversible("Automatic"), "EQ_Eqn14", 0, "op:19 real:-1.0 own:DFC"},
         TokenCase{"AutomaticReverseConstant", Reversible("Automatic"), "EQ_Eqn15", 0, "op:19 real:-1.0 own:DFCREV"},
-        TokenCase{"ReversePower", Reversible("Automatic"), "EQ_Eqn17", 2,
-                  "op:20 int:1 op:22 own:COMPDRVFORCETERMREV(\"C\") op:24 op:98 own:CONCUSER(\"C\") real:1e-35 "
-                  "rp:EXPONENTREV(\"C\")"},
-        TokenCase{"ReverseTerm", Reversible("Automatic"), "DFTermrev", 0,
-                  "op:20 var:DRVFORCETERMREV(\"R1\") op:21 op:21 op:22 real:1.0 own:DRVSCALE own:DFCREV op:45 "
-                  "own:COMPDRVFORCETERMREV(\"A\") own:COMPDRVFORCETERMREV(\"B\") own:COMPDRVFORCETERMREV(\"C\") op:0"},
+        TokenCase{"ReversePower", Reversible("Automatic"), "EQ_Eqn17", 2, lawlines::kReversePowerOfC},
+        TokenCase{"ReverseTerm", Reversible("Automatic"), "DFTermrev", 0, lawlines::kReverseTerm},
         TokenCase{"IrreversibleForwardConstant", R1(), "EQ_Eqn20", 0, "op:19 real:-1.0 own:DFC"},
         TokenCase{"IrreversibleReverseTerm", R1(), "EQ_Eqn21", 0, "op:1 var:DRVFORCETERMREV(\"R1\")"},
         TokenCase{"IrreversibleReverseRateConstant", R1(), "EQ_Eqn22", 0, "op:1 var:KREV(\"R1\")"},

@@ -210,6 +210,41 @@ struct TokenCase {
 };
 inline void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.label; }
 
+// Lines (LawLine) of residuals the kinetic laws' tables write alike, for
+// reaction R1 driven forward by A and B and back by A, B and C.
+namespace lawlines {
+// K(IRXN) = PRE_EXP TK^TEMP_EXP exp(-1e6 ACT_ENERGY / (R TK)), and the
+// same referred to TREF.
+inline const std::string kArrhenius =
+    "op:20 var:K(\"R1\") op:21 op:21 rp:PRE_EXP op:24 op:19 var:T var:C_TO_K rp:TEMP_EXP op:36 op:22 op:21 "
+    "real:-1000000.0 rp:ACT_ENERGY op:21 var:R op:19 var:T var:C_TO_K";
+inline const std::string kReferredToTref =
+    "op:20 var:K(\"R1\") op:21 op:21 rp:PRE_EXP op:24 op:22 op:19 var:T var:C_TO_K op:19 rp:TREF var:C_TO_K "
+    "rp:TEMP_EXP op:36 op:15 op:21 op:22 op:21 real:1000000.0 rp:ACT_ENERGY var:R op:20 op:22 int:1 op:19 var:T "
+    "var:C_TO_K op:22 int:1 op:19 rp:TREF var:C_TO_K";
+// CONCUSER(A) from concentration type 1 in the reaction's unit.
+inline const std::string kConcentrationOfA =
+    "op:20 own:CONCUSER(\"A\") op:22 op:20 var:DRVFORCE(1).CONC(\"A\") rp:CONCUNITCONV2 rp:CONCUNITCONV1";
+// A driving-force constant from the four coefficients ("F" or "R") of the
+// reaction's block of the law.
+inline std::string DrivingForceConstant(const std::string& constant, const std::string& direction) {
+  const auto c = [&](const char* letter) { return " lp:" + std::string(letter) + direction; };
+  return "op:20 own:" + constant + " op:36 op:19 op:19" + c("A") + " op:22" + c("B") +
+         " op:19 var:T var:C_TO_K op:19 op:21" + c("C") + " op:37 op:19 var:T var:C_TO_K op:21" + c("D") +
+         " op:19 var:T var:C_TO_K";
+}
+inline const std::string kForwardTerm =
+    "op:20 var:DRVFORCETERM(\"R1\") op:21 op:21 op:22 real:1.0 own:DRVSCALE own:DFC op:45 own:COMPDRVFORCETERM(\"A\") "
+    "own:COMPDRVFORCETERM(\"B\") op:0";
+inline const std::string kReverseTerm =
+    "op:20 var:DRVFORCETERMREV(\"R1\") op:21 op:21 op:22 real:1.0 own:DRVSCALE own:DFCREV op:45 "
+    "own:COMPDRVFORCETERMREV(\"A\") own:COMPDRVFORCETERMREV(\"B\") own:COMPDRVFORCETERMREV(\"C\") op:0";
+// The reverse power of C written as a quotient equal to 1.
+inline const std::string kReversePowerOfC =
+    "op:20 int:1 op:22 own:COMPDRVFORCETERMREV(\"C\") op:24 op:98 own:CONCUSER(\"C\") real:1e-35 "
+    "rp:EXPONENTREV(\"C\")";
+}  // namespace lawlines
+
 // The tokens of the nth equation named so of the law held at `path`
 // ("POWERLAW(1)"), as one line: "own:" for the law's own members, "lp:" for
 // those of the reaction's block of the law's class (its union's array of
@@ -217,6 +252,12 @@ inline void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.label; }
 inline std::string LawLine(const InRateLawHolder& h, const std::string& path, const std::string& name, int nth) {
   const std::string rp = "var:RS1.RXNPARAM(\"R1\").";
   return Line(h.OwnTokens(path, name, nth), {{"var:" + path + ".", "own:"}, {rp + path + ".", "lp:"}, {rp, "rp:"}});
+}
+
+// A law's token row, in the holder driven on the row's case.
+inline void ExpectTokenRow(const InRateLawHolder& h, const std::string& path, const TokenCase& row) {
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(LawLine(h, path, row.equation, row.nth), row.tokens);
 }
 
 // The procedure calls of the law held at `path`, as CallLines gives them,

@@ -103,6 +103,7 @@ TEST_F(OnSetT, TheReactionSetsStructures) {
                      {"KADSCOEF over ADSTERMSET x EQ_KADSCOEF_SET2", "ADSPARAM over ADSTERMSET"}},
                     {"RXNPARAM(\"R2\").LHHW(1).ADSPARAM(1)", {"EXPONENT over ACTIVECOMPS"}},
                     {"RXNPARAM(\"R1\").POWERLAW(1)", {}},
+                    {"RXNPARAM(\"R3\").GLHHW(1)", {}},
                     {"RXNPARAM(\"R4\").EQUIL(1)", {}},
                     {"CLSPARAM(3)", {"GLHHW over EQ_GLHHW_SET1", "EQUIL over EQ_EQUIL_SET1"}},
                     {"CLSPARAM(3).GLHHW(1)",
