@@ -122,14 +122,18 @@ TEST(EquilRate, AloneReportsEachReference) {
                                                             "MW", "P", "RATE", "T", "Z"});
 }
 
-// A copy carries every value, set and element, and the equilibrium-constant
-// model it holds by value, copied by its own copy.
+// A copy carries every value, set and element, the reaction set's name,
+// the solution mode, and the equilibrium-constant model it holds by value,
+// copied by its own copy.
 TEST(EquilRate, ACopyCarriesValuesSetsElementsAndTheHeldModel) {
   Held h(R1());
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   EQ_EQUILRXNRATE& m = h.model();
+  h.Value(m.SOLMODE, 2.0);
   EQ_EQUILRXNRATE copy(true);
   copy = m;
+  EXPECT_STREQ(copy.IRXNCFG.v(), "RS1");
+  EXPECT_EQ(copy.SOLMODE.v(), 2.0);
   EXPECT_EQ(copy.P_REF.v(), 1.01325);
   EXPECT_EQ(copy.EPS.v(), 1e-08);
   EXPECT_EQ(copy.CONCPROD.v(), 0.0625);
@@ -142,6 +146,8 @@ TEST(EquilRate, ACopyCarriesValuesSetsElementsAndTheHeldModel) {
   EXPECT_EQ(copy.A("C").CurrentSpec(), EQ_SpecType::Calculated);
   EXPECT_EQ(copy.ZEQ.ElementCount(), 3);
   EXPECT_EQ(copy.FUGA_COEFF_VAP("A").v(), 1.0);
+  EXPECT_EQ(copy.FUGA_COEFF_LIQ.ElementCount(), 3);
+  EXPECT_EQ(copy.GAMMA.ElementCount(), 3);
   EXPECT_EQ(copy.EQUILCALC.ZEQ.ElementCount(), 3);
   EXPECT_EQ(reactiontests::BookkeepingOf(copy.EQUILCALC), reactiontests::BookkeepingOf(m.EQUILCALC));
   EXPECT_EQ(reactiontests::BookkeepingOf(copy.EQUILCALC)[1], 3);

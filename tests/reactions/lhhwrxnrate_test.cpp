@@ -177,13 +177,16 @@ TEST(LhhwRate, DimensionsItsArrays) {
 }
 
 // A copy of the base case carries every value, set, specification and
-// element, and the bookkeeping.
+// element, the reaction set's name and the bookkeeping; one of the user's
+// reverse correlations, the driving-force constants, neither of them 1 as
+// a new model's are.
 TEST(LhhwRate, ACopyCarriesValuesSetsSpecificationsAndElements) {
   Held h(R1());
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   EQ_LHHWRXNRATE& m = h.model();
   EQ_LHHWRXNRATE copy(true);
   copy = m;
+  EXPECT_STREQ(copy.IRXNCFG.v(), "RS1");
   EXPECT_EQ(copy.ADSTERMSET.v(), EQ_IntSetValue(1, 2).Set());
   EXPECT_EQ(copy.ACTIVECOMPS.v(), SUValue::ParseSetText("A\"B\""));
   EXPECT_EQ(copy.ADSEXPRESS.v(), 64.0);
@@ -203,6 +206,13 @@ TEST(LhhwRate, ACopyCarriesValuesSetsSpecificationsAndElements) {
   EXPECT_EQ(copy.EQUILCALC.ElementCount(), 0);
   EXPECT_EQ(reactiontests::BookkeepingOf(copy), reactiontests::BookkeepingOf(m));
   EXPECT_EQ(reactiontests::BookkeepingOf(copy)[1], 19);
+
+  Held user(Reversible("User-Specified").Of("R1", "LHHW(1).AF", "1"), kConcentrations);
+  ASSERT_TRUE(user.ok) << testing::PrintToString(user.errors());
+  EQ_LHHWRXNRATE userCopy(true);
+  userCopy = user.model();
+  EXPECT_EQ(userCopy.DFC.v(), std::exp(1.0));
+  EXPECT_EQ(userCopy.DFCREV.v(), std::exp(-10.0));
 }
 
 // ------------------------------------------------------------- assignments

@@ -120,17 +120,17 @@ TEST(PowerLaw, DimensionsItsArrays) {
 }
 
 // A copy carries every value, set and element, the equilibrium-constant
-// model it holds (a model of its own) and the bookkeeping. Partial
-// pressures in N/sqm: the scale 100000^3; the reverse exponents A 0, B 1,
-// C 1.
+// model it holds (a model of its own), the reaction set's name and the
+// bookkeeping. Partial pressures in N/sqm: the scale 100000^3; the reverse
+// exponents A 0, B 1, C 1. The automatic constants are 1, as a new model's
+// are: the user's correlations give constants of their own.
 TEST(PowerLaw, ACopyCarriesValuesSetsElementsAndTheHeldModel) {
   Held h(Reversible("Automatic").Of("R1", "CBASIS", "Partial pressure"));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   EQ_POWERLAWRXNRATE& m = h.model();
   EQ_POWERLAWRXNRATE copy(true);
   copy = m;
-  EXPECT_EQ(copy.DFC.v(), 1.0);
-  EXPECT_EQ(copy.DFCREV.v(), 1.0);
+  EXPECT_STREQ(copy.IRXNCFG.v(), "RS1");
   EXPECT_EQ(copy.DRVSCALE.v(), 1e15);
   EXPECT_EQ(copy.DRVSCALE.CurrentSpec(), EQ_SpecType::Fixed);
   EXPECT_EQ(copy.ACTIVECOMPS.v(), SUValue::ParseSetText("A\"B\"C\""));
@@ -147,6 +147,13 @@ TEST(PowerLaw, ACopyCarriesValuesSetsElementsAndTheHeldModel) {
   EXPECT_EQ(reactiontests::BookkeepingOf(copy.EQUILCALC(1))[1], 3);
   EXPECT_EQ(reactiontests::BookkeepingOf(copy), reactiontests::BookkeepingOf(m));
   EXPECT_EQ(reactiontests::BookkeepingOf(copy)[1], 15);
+
+  Held user(Reversible("User-Specified").Of("R1", "POWERLAW(1).AF", "1"));
+  ASSERT_TRUE(user.ok) << testing::PrintToString(user.errors());
+  EQ_POWERLAWRXNRATE userCopy(true);
+  userCopy = user.model();
+  EXPECT_EQ(userCopy.DFC.v(), std::exp(1.0));
+  EXPECT_EQ(userCopy.DFCREV.v(), std::exp(-10.0));
 }
 
 // ------------------------------------------------------------- assignments
