@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/checks.h"
@@ -192,6 +193,20 @@ TEST(PowerLawAssignments, IrreversibleStandardMolarityPerVolume) {
                           "5 EQ_EQUILCALC_SET1.INDEXSET1 := {} (set)",
                       }));
   EXPECT_EQ(h.model().EQUILCALC.ElementCount(), 0);
+}
+
+// The rows of the start cases match a record by its number and target, the
+// element and attribute written or left out, and nothing longer.
+TEST(RateLawStartRows, MatchTheirNumberAndTarget) {
+  const std::string k = "15 K(\"R1\") := 2.0 (double)";
+  for (const auto& [record, row, matches] :
+       {std::tuple{k, "15 K", true}, std::tuple{k, "15 K(\"R1\")", true}, std::tuple{k, "15 K(\"R2\")", false},
+        std::tuple{k, "16 K", false}, std::tuple{k, "1 K", false}, std::tuple{k, "15 KREV", false},
+        std::tuple{std::string("15 KREV(\"R1\") := 2.0 (double)"), "15 K", false},
+        std::tuple{std::string("150 K(\"R1\") := 2.0 (double)"), "15 K", false},
+        std::tuple{std::string("14 KADTERMSCALE(1).SPEC := 4 (spec)"), "14 KADTERMSCALE", true},
+        std::tuple{std::string("13 ADSSCALE := 1.0 (double)"), "13 ADSSCALE", true}})
+    EXPECT_EQ(reactiontests::RecordOf(record, row), matches) << record << " / " << row;
 }
 
 class PowerLawStarts : public testing::TestWithParam<StartCase> {};
