@@ -99,7 +99,15 @@ TEST(PolymerStreamAssignments, EveryValueCarriesTheLevelAndTheWordOfItsCall) {
     EXPECT_EQ(a.value.level(), 3u) << a.value.number();
     EXPECT_EQ(a.value.word(), 7u) << a.value.number();
   }
-  EXPECT_GE(own, 48);
+  // Three components, the inlet free, every option at its default: the 48
+  // globals, 18 options and sets, FEEDINDEX and the two phase sets, two
+  // records, the starting fractions over FEEDINDEX (9) and the list (6), two
+  // records, the flash's basis, the specifications FR, T, P and FCR (6),
+  // EPS, the polymer switches and sets without segments (17), the 41 scales,
+  // 11 unlooped starting values and bounds, and the two RSET statements. The
+  // ports take the stream's components only when the host drives them: their
+  // starting fractions assign nothing yet.
+  EXPECT_EQ(own, 48 + 18 + 3 + 2 + 9 + 6 + 2 + 1 + 6 + 1 + 17 + 41 + 11 + 2);
   for (const zrk::IndexSetRecord& i : r.indexSets) {
     if (i.container != run.stream) continue;
     EXPECT_EQ(i.value.level(), 3u) << i.set->Name();
@@ -320,6 +328,9 @@ TEST(PolymerStreamSpecifications, WhichVariablesAreGivenByOption) {
              each(121, "FVLSTDCR"),
              each(124, "VLSTDC")})},
       {"vapour fraction given", {kABCD, {}, {}, {}, false, {}, {"VFR"}}, join({{"110 FR.SPEC := 4 (spec)"}, each(119, "FCR")})},
+      {"mass vapour fraction given alone",
+       {kABCD, {}, {}, {}, false, {}, {"VFMR"}},
+       join({{"110 FR.SPEC := 4 (spec)"}, each(119, "FCR")})},
       {"pressure driven feed",
        {kABCD, {{"PDRIVEN", "true"}}},
        join({{"106 FR.SPEC := 1 (spec)", "114 T.SPEC := 4 (spec)", "115 P.SPEC := 4 (spec)"}, each(119, "FCR")})},
