@@ -267,6 +267,27 @@ TEST(PolymerStreamEquationFrame, BothPassesCountTheSameEquations) {
   }
 }
 
+// A failing base's counting status comes back at once: the stream opens no
+// group and keeps its first group and its count.
+TEST(PolymerStreamEquationFrame, AFailingBasesCountingStatusComesBackAtOnce) {
+  Polymer run(Stream("Normal"));
+  ASSERT_TRUE(run.ok);
+  run.stream->m_groupBase = 17;
+  run.stream->m_localEqnCount = 23;
+  zrk::Recorder& r = run.session.recorder();
+  r.counts.clear();
+  r.driving = run.stream;
+  r.pass = zrk::Recorder::Pass::Counting;
+  r.baseStatus = -1;
+  const int status = run.stream->SetUpEquations();
+  r.baseStatus = 0;
+  r.pass = zrk::Recorder::Pass::None;
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(run.stream->m_groupBase, 17);
+  EXPECT_EQ(run.stream->m_localEqnCount, 23);
+  EXPECT_EQ(streamtest::OpenedGroups(run), std::vector<int>{});
+}
+
 // The runtime evaluates the stream from its token streams: its own residual
 // and Jacobian members compute nothing and touch nothing.
 TEST(PolymerStreamEquationFrame, ResidualsAndJacobianReturnZeroAndWriteNothing) {
