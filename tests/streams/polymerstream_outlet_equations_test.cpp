@@ -337,6 +337,7 @@ TEST(PolymerStreamEquationFrame, ResidualsAndJacobianReturnZeroAndWriteNothing) 
   double values[3] = {1.5, -2.5, 3.5};
   EXPECT_EQ(run.stream->Jacobian(nullptr, 0, 0), 0);
   EXPECT_EQ(run.stream->Jacobian(values, 3, -7), 0);
+  EXPECT_EQ(run.stream->Jacobian(values, 0, 3), 0);
   EXPECT_EQ(run.stream->Residuals(nullptr, 12, 4), 0);
   EXPECT_EQ(run.stream->Residuals(values, 3, 1), 0);
   EXPECT_EQ(values[0], 1.5);
