@@ -344,6 +344,93 @@ TEST(Chemistry, TolerancesHoldTheirComputedValues) {
   EXPECT_EQ(zero.chemistry->DLOG.v(), 0.0);
 }
 
+// ----------------------------------------------------------- one round
+
+// Reaction 1 (equilibrium) takes A to B, reaction 2 (salt) 2 B to 2 A, over
+// A and B of type "VLE". One round's records in order: the user's values
+// stand against the defaults; the name chains run per reaction, reactants
+// before products, each list's sets after its names; GENARRAY is cleared
+// over all reactions before each component takes its numbers and then its
+// set.
+TEST(Chemistry, OneRoundsRecordsInOrder) {
+  Driven d(Chemistry()
+               .Reaction(1, "Equil")
+               .Reactant(1, "A", "-1")
+               .Product(1, "B", "1")
+               .Reaction(2, "Salt")
+               .Reactant(2, "B", "-2")
+               .Product(2, "A", "2"),
+           {"A", "B"});
+  ASSERT_NE(d.chemistry, nullptr);
+  EXPECT_EQ(d.Rows(), (Names{
+                          "1 NRXN := {} not applied",
+                          "2 NSRXN := {}",
+                          "3 METHOD.VALID := {\"Log\", \"NoLog\"}",
+                          "4 METHOD := \"NoLog\"",
+                          "5 CSALT(\"A\") := 0",
+                          "5 CSALT(\"B\") := 0",
+                          "6 STOIC(1, \"A\") := 0 not applied",
+                          "6 STOIC(1, \"B\") := 0 not applied",
+                          "6 STOIC(2, \"A\") := 0 not applied",
+                          "6 STOIC(2, \"B\") := 0 not applied",
+                          "7 REAC(1) := {} not applied",
+                          "7 REAC(2) := {} not applied",
+                          "8 PROD(1) := {} not applied",
+                          "8 PROD(2) := {} not applied",
+                          "9 ESCALE := 1.0",
+                          "10 XTOL := 1e-30",
+                          "11 XTOL2 := 1.0000000000000001e-60",
+                          "12 STOL := 0.001",
+                          "13 ALOG := -69.07755278982137",
+                          "14 DLOG := 9.999999999999999e+29",
+                          "16 R1ARRAY(1, \"A\") := \"A\"",
+                          "19 R1(1) := {\"A\"}",
+                          "20 R2(1) := {}",
+                          "22 P1ARRAY(1, \"B\") := \"B\"",
+                          "25 P1(1) := {\"B\"}",
+                          "26 P2(1) := {}",
+                          "17 R2ARRAY(2, \"B\") := \"B\"",
+                          "19 R1(2) := {}",
+                          "20 R2(2) := {\"B\"}",
+                          "23 P2ARRAY(2, \"A\") := \"A\"",
+                          "25 P1(2) := {}",
+                          "26 P2(2) := {\"A\"}",
+                          "27 GENARRAY(1, \"A\") := 0",
+                          "27 GENARRAY(1, \"B\") := 0",
+                          "27 GENARRAY(2, \"A\") := 0",
+                          "27 GENARRAY(2, \"B\") := 0",
+                          "28 GENARRAY(1, \"A\") := 1",
+                          "28 GENARRAY(2, \"A\") := 2",
+                          "29 RXNSET(\"A\") := {1, 2}",
+                          "28 GENARRAY(1, \"B\") := 1",
+                          "28 GENARRAY(2, \"B\") := 2",
+                          "29 RXNSET(\"B\") := {1, 2}",
+                      }));
+}
+
+// A copy takes every member, in order, and the bookkeeping of the passes.
+TEST(Chemistry, ACopyTakesItsMembersAndBookkeeping) {
+  Driven d(Chemistry().Reaction(1, "Equil").Reactant(1, "A", "-1").Product(1, "B", "2").Set("XTOL", "1e-10"));
+  ASSERT_NE(d.chemistry, nullptr);
+  EQ_CHEMISTRY& c = *d.chemistry;
+  c.m_groupBase = 3;
+  c.m_localEqnCount = 5;
+  c.m_patternLength = 7;
+  auto* copy = new EQ_CHEMISTRY(true);
+  copy->AddRef();
+  *copy = c;
+  EXPECT_EQ(Numbers(copy->NRXN.v()), std::vector<int>{1});
+  EXPECT_EQ(copy->STOIC(1, "A").v(), -1.0);
+  EXPECT_EQ(copy->XTOL.v(), 1e-10);
+  EXPECT_EQ(copy->DLOG.v(), 10000000000.0);
+  EXPECT_EQ(Texts(copy->P2(1).v()), Names{"B"});
+  EXPECT_EQ(Numbers(copy->RXNSET("B").v()), std::vector<int>{1});
+  EXPECT_EQ(copy->m_groupBase, 3);
+  EXPECT_EQ(copy->m_localEqnCount, 5);
+  EXPECT_EQ(copy->m_patternLength, 7);
+  copy->Release();
+}
+
 // --------------------------------------------------------- two chemistries
 
 // The union members share one result; each chemistry copies it at once.

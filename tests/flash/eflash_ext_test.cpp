@@ -446,6 +446,56 @@ TEST_F(EflashExtNumbers, RowsEvaluateOnTheHoldersObjects) {
     EXPECT_EQ(operands.count(held), 1u) << held->Name();
 }
 
+TEST(EflashExtMembers, IdentityCopyAndFactory) {
+  EXPECT_STREQ(EQ_PROPS_EFLASH_EXT::EQ_ContainerId(), "Model PROPS_EFLASH_EXT\tV7.3");
+  EflashHolderRun run(SaltFixture());
+  EQ_PROPS_EFLASH_EXT& f = *run.flash;
+  EXPECT_STREQ(f.EQ_DefaultDESCRIPTION(), "Model PROPS_EFLASH_EXT\tV7.3");
+  struct Case {
+    const char* text;
+    bool derives;
+  };
+  for (const Case& c : {Case{"Model PROPS_EFLASH_EXT\tV7.3", true}, Case{"model props_eflash_ext\tv7.3", true},
+                        Case{"Model PROPS_EFLASH_EXT", false}, Case{"Model PROPS_EFLASH\tV7.3", false}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(f.ContainerDerivesFrom(c.text), c.derives);
+  }
+  double rows[1] = {7.0};
+  EXPECT_EQ(f.Residuals(rows, 1, 1), 0);
+  EXPECT_EQ(f.Jacobian(rows, 1, 1), 0);
+  EXPECT_EQ(rows[0], 7.0);
+
+  // The members in order, the first, one after the four of its own and the
+  // last, then the bookkeeping of the passes.
+  const int groupBase = f.m_groupBase, equations = f.m_localEqnCount, pattern = f.m_patternLength;
+  EXPECT_EQ(equations, 50);
+  EXPECT_GT(pattern, 0);
+  f.T_25.SetCurrentValue(26.0);
+  f.KTOL.SetCurrentValue(0.125);
+  f.PT.SetCurrentValue(3.5);
+  auto* copy = new EQ_PROPS_EFLASH_EXT(true);
+  copy->AddRef();
+  *copy = f;
+  EXPECT_EQ(copy->m_groupBase, groupBase);
+  EXPECT_EQ(copy->m_localEqnCount, equations);
+  EXPECT_EQ(copy->m_patternLength, pattern);
+  EXPECT_EQ(copy->T_25.v(), 26.0);
+  EXPECT_EQ(copy->KTOL.v(), 0.125);
+  EXPECT_EQ(copy->PT.v(), 3.5);
+  copy->Release();
+
+  host::ModelLibrary library;
+  ASSERT_TRUE(library.ok()) << library.error();
+  host::Session session;
+  ASSERT_TRUE(session.Create(library, "PROPS_EFLASH_EXT"));
+  EXPECT_STREQ(session.root()->EQ_DefaultDESCRIPTION(), "Model PROPS_EFLASH_EXT\tV7.3");
+  EXPECT_NE(library.Symbol("PROPS_EFLASH_EXTPropertyInfo"), nullptr);
+  EXPECT_NE(library.Symbol("_JacDataPROPS_EFLASH_EXT"), nullptr);
+  const int* compatibility = static_cast<const int*>(library.Symbol("_CompatibilityPROPS_EFLASH_EXT"));
+  ASSERT_NE(compatibility, nullptr);
+  EXPECT_EQ(*compatibility, 6);
+}
+
 TEST(EflashExtMembers, AHolderThatDoesNotFit) {
   const testsupport::Output alone = testsupport::Quorvel("show PROPS_EFLASH_EXT --components A,B,C");
   EXPECT_EQ(alone.status, 1);
