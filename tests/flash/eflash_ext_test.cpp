@@ -27,92 +27,100 @@ using flashtest::SaltFixtureWith;
 using flashtest::Statement;
 using Names = std::vector<std::string>;
 
+using flashtest::ArrayI;
+using flashtest::ArrayIS;
+using flashtest::ArrayS;
+using flashtest::Global;
+using flashtest::Reference;
+const std::string kReal = "EQ_REALPARAMETER";
+const std::string kFraction = "EQ_MOLEFRACTION";
+
 // In registration order: the links, the references in alphabetical order,
 // then the flash's own.
 const std::vector<Registration> kMembers = {
-    {"GLOBALFLASHBASIS", "global", "Global flash calculation method"},
-    {"GLOBALFLASHSMOOTHTOL", "global", "Global tolerance for SmoothEquation flash"},
-    {"P_MAX", "global", "Pressure upper limit (bar)"},
-    {"P_MIN", "global", "Pressure lower limit (bar)"},
-    {"T_MAX", "global", "Temperature upper limit (C)"},
-    {"T_MIN", "global", "Temperature lower limit (C)"},
-    {"EFFTYPE", "external", nullptr},
-    {"GEN", "external", nullptr},
-    {"HLS", "external", nullptr},
-    {"HV", "external", nullptr},
-    {"LSF", "external", nullptr},
-    {"MWV", "external", nullptr},
-    {"P", "external", nullptr},
-    {"RHOV", "external", nullptr},
-    {"T", "external", nullptr},
-    {"VF", "external", nullptr},
-    {"XS", "external", nullptr},
-    {"Y", "external", nullptr},
-    {"CHEMISTRYNAME", "member", nullptr},
-    {"CHEM", "structure", nullptr},
-    {"NRXN", "member", "Set of all local reactions"},
-    {"NSRXN", "member", "Set of local salt reactions"},
-    {"VALIDPHASES", "member", nullptr},
-    {"FLASHSMOOTHTOL", "member", "Tolerance for SmoothEquation Flash"},
-    {"FLASHBASIS", "member", "Basis for solving flash"},
-    {"METHOD", "member", "Log-transformed formulation option"},
-    {"T_25", "member", nullptr},
-    {"P_1", "member", nullptr},
-    {"APPROXSOLIDDEN", "member", "Yes to calculate solid density at std. T & P"},
-    {"ENTROPYCALCULATION", "member", "Flag for perform entropy calculation"},
-    {"MATERIALBALANCE", "member", "Flag for perform material balance"},
-    {"ENERGYBALANCE", "member", "Flag for perform energy balance"},
-    {"TCRXNS", "member", "'NO' to disable electrolyte reactions"},
-    {"FF", "member", "Feed fraction"},
-    {"ZF", "member", "Feed mole fractions"},
-    {"HF", "member", "Feed enthalpy"},
-    {"SLS", "member", "Liquid+salt entropy"},
-    {"RHOLS", "member", "Liquid+salt density"},
-    {"RHOMLS", "member", "Liquid+salt mass density"},
-    {"MWLS", "member", "Liquid+salt mole weight"},
-    {"LF", "member", "Liquid fraction"},
-    {"X", "member", "Liquid mole fractions"},
-    {"XT", "member", nullptr},
-    {"XLOG", "member", "Log of liquid mole fractions"},
-    {"HL", "member", "Liquid enthalpy"},
-    {"SL", "member", "Liquid entropy"},
-    {"RHOL", "member", "Liquid density"},
-    {"RHOML", "member", "Liquid mass density"},
-    {"MWL", "member", "Liquid mole weight"},
-    {"ACTC", "member", "Activity coeficients"},
-    {"VFR", "member", nullptr},
-    {"SV", "member", "Vapor entropy"},
-    {"TF", "member", "True fraction"},
-    {"ZT", "member", "True mole fractions"},
-    {"HT", "member", "True enthalpy"},
-    {"ST", "member", "True entropy"},
-    {"W", "member", "Salt phase compositions"},
-    {"HS", "member", "Salt phase enthalpies"},
-    {"SS", "member", "Salt phase entropies"},
-    {"RHOS", "member", "Salt phase densities"},
-    {"RHOMS", "member", "Salt phase mass densities"},
-    {"MWS", "member", "Salt phase mole weights"},
-    {"SF", "member", "Salt phase fractions"},
-    {"SFACTOR", "member", "Salt phase slack"},
-    {"SFACTORLOG", "member", "Log of salt phase slack"},
-    {"VF1", "member", "Vapor fraction (salt free)"},
-    {"LF1", "member", "Liquid fraction (salt free)"},
-    {"VFACTOR", "member", "Vapor phase slack"},
-    {"LFACTOR", "member", "Liquid phase slack"},
-    {"ZFACTOR", "member", nullptr},
-    {"KVLE", "member", "Phase equilibrium K-values"},
-    {"EFF", "member", "Component VLE efficiency"},
-    {"YIN", "member", nullptr},
-    {"RESID", "member", "Phase equilibrium residuals"},
-    {"KTOL", "member", "Minimum value for equilibrium K value"},
-    {"EQRESID", "member", "Phase equilibrium residuals"},
-    {"TERMP", "member", "Equilibrium product terms"},
-    {"TERMR", "member", "Equilibrium reaction terms"},
-    {"KCHELOG", "member", "Log of the equlibrium constants"},
-    {"EXT", "member", "Extent of reaction"},
-    {"PT", "member", nullptr},
-    {"XSALT", "member", nullptr},
-    {"XIONPROD", "member", nullptr},
+    {"GLOBALFLASHBASIS", "global", "Global flash calculation method", Global("EQ_FLASHMODE")},
+    {"GLOBALFLASHSMOOTHTOL", "global", "Global tolerance for SmoothEquation flash", Global("EQ_FLASHSMOOTHTOL")},
+    {"P_MAX", "global", "Pressure upper limit (bar)", Global(kReal)},
+    {"P_MIN", "global", "Pressure lower limit (bar)", Global(kReal)},
+    {"T_MAX", "global", "Temperature upper limit (C)", Global(kReal)},
+    {"T_MIN", "global", "Temperature lower limit (C)", Global(kReal)},
+    {"EFFTYPE", "external", nullptr, Reference("EQ_EFFICTYPE")},
+    {"GEN", "external", nullptr, Reference(ArrayS("EQ_NOTYPE"))},
+    {"HLS", "external", nullptr, Reference("EQ_ENTH_MOL")},
+    {"HV", "external", nullptr, Reference("EQ_ENTH_MOL_VAP")},
+    {"LSF", "external", nullptr, Reference("EQ_LIQFRACTION")},
+    {"MWV", "external", nullptr, Reference("EQ_MOLWEIGHT")},
+    {"P", "external", nullptr, Reference("EQ_PRESSURE")},
+    {"RHOV", "external", nullptr, Reference("EQ_DENS_MOL_VAP")},
+    {"T", "external", nullptr, Reference("EQ_TEMPERATURE")},
+    {"VF", "external", nullptr, Reference("EQ_VAPFRACTION")},
+    {"XS", "external", nullptr, Reference(ArrayS(kFraction))},
+    {"Y", "external", nullptr, Reference(ArrayS(kFraction))},
+    {"CHEMISTRYNAME", "member", nullptr, "EQ_STRINGPARAMETER"},
+    {"CHEM", "structure", nullptr, "EQ_GLOBALSTRUCTUREREFNAME<EQ_CHEMISTRY>"},
+    {"NRXN", "member", "Set of all local reactions", "EQ_INTEGERSET"},
+    {"NSRXN", "member", "Set of local salt reactions", "EQ_INTEGERSET"},
+    {"VALIDPHASES", "member", nullptr, "EQ_VALIDPHASETYPE"},
+    {"FLASHSMOOTHTOL", "member", "Tolerance for SmoothEquation Flash", "EQ_FLASHSMOOTHTOL"},
+    {"FLASHBASIS", "member", "Basis for solving flash", "EQ_FLASHMODE"},
+    {"METHOD", "member", "Log-transformed formulation option", "EQ_COMPONENTS"},
+    {"T_25", "member", nullptr, kReal},
+    {"P_1", "member", nullptr, kReal},
+    {"APPROXSOLIDDEN", "member", "Yes to calculate solid density at std. T & P", "EQ_YESNO"},
+    {"ENTROPYCALCULATION", "member", "Flag for perform entropy calculation", "EQ_YESNO"},
+    {"MATERIALBALANCE", "member", "Flag for perform material balance", "EQ_YESNO"},
+    {"ENERGYBALANCE", "member", "Flag for perform energy balance", "EQ_YESNO"},
+    {"TCRXNS", "member", "'NO' to disable electrolyte reactions", "EQ_YESNO"},
+    {"FF", "member", "Feed fraction", "EQ_NOTYPE"},
+    {"ZF", "member", "Feed mole fractions", ArrayS(kFraction)},
+    {"HF", "member", "Feed enthalpy", "EQ_ENTH_MOL"},
+    {"SLS", "member", "Liquid+salt entropy", "EQ_ENTR_MOL"},
+    {"RHOLS", "member", "Liquid+salt density", "EQ_DENS_MOL"},
+    {"RHOMLS", "member", "Liquid+salt mass density", "EQ_DENS_MASS_LIQ"},
+    {"MWLS", "member", "Liquid+salt mole weight", "EQ_MOLWEIGHT"},
+    {"LF", "member", "Liquid fraction", "EQ_NOTYPE"},
+    {"X", "member", "Liquid mole fractions", ArrayS(kFraction)},
+    {"XT", "member", nullptr, ArrayS(kFraction)},
+    {"XLOG", "member", "Log of liquid mole fractions", ArrayS("EQ_NOTYPE")},
+    {"HL", "member", "Liquid enthalpy", "EQ_ENTH_MOL_LIQ"},
+    {"SL", "member", "Liquid entropy", "EQ_ENTR_MOL_LIQ"},
+    {"RHOL", "member", "Liquid density", "EQ_DENS_MOL_LIQ"},
+    {"RHOML", "member", "Liquid mass density", "EQ_DENS_MASS_LIQ"},
+    {"MWL", "member", "Liquid mole weight", "EQ_MOLWEIGHT"},
+    {"ACTC", "member", "Activity coeficients", ArrayS("EQ_ACT_COEFF_LIQ")},
+    {"VFR", "member", nullptr, "EQ_VAPFRACTION_WIDE"},
+    {"SV", "member", "Vapor entropy", "EQ_ENTR_MOL_VAP"},
+    {"TF", "member", "True fraction", "EQ_NOTYPE"},
+    {"ZT", "member", "True mole fractions", ArrayS(kFraction)},
+    {"HT", "member", "True enthalpy", "EQ_ENTH_MOL"},
+    {"ST", "member", "True entropy", "EQ_ENTR_MOL"},
+    {"W", "member", "Salt phase compositions", ArrayIS(kFraction)},
+    {"HS", "member", "Salt phase enthalpies", ArrayI("EQ_ENTH_MOL_SOL")},
+    {"SS", "member", "Salt phase entropies", ArrayI("EQ_ENTR_MOL_SOL")},
+    {"RHOS", "member", "Salt phase densities", ArrayI("EQ_DENS_MOL_SOL")},
+    {"RHOMS", "member", "Salt phase mass densities", ArrayI("EQ_DENS_MASS_SOL")},
+    {"MWS", "member", "Salt phase mole weights", ArrayI("EQ_MOLWEIGHT")},
+    {"SF", "member", "Salt phase fractions", ArrayI("EQ_NOTYPE")},
+    {"SFACTOR", "member", "Salt phase slack", ArrayI("EQ_NOTYPE")},
+    {"SFACTORLOG", "member", "Log of salt phase slack", ArrayI("EQ_NOTYPE")},
+    {"VF1", "member", "Vapor fraction (salt free)", "EQ_NOTYPE"},
+    {"LF1", "member", "Liquid fraction (salt free)", "EQ_NOTYPE"},
+    {"VFACTOR", "member", "Vapor phase slack", "EQ_NOTYPE"},
+    {"LFACTOR", "member", "Liquid phase slack", "EQ_NOTYPE"},
+    {"ZFACTOR", "member", nullptr, "EQ_NOTYPE"},
+    {"KVLE", "member", "Phase equilibrium K-values", ArrayS("EQ_NOTYPE")},
+    {"EFF", "member", "Component VLE efficiency", ArrayS("EQ_POS_SMALL")},
+    {"YIN", "member", nullptr, ArrayS(kFraction)},
+    {"RESID", "member", "Phase equilibrium residuals", ArrayS("EQ_NOTYPE")},
+    {"KTOL", "member", "Minimum value for equilibrium K value", kReal},
+    {"EQRESID", "member", "Phase equilibrium residuals", ArrayI("EQ_NOTYPE")},
+    {"TERMP", "member", "Equilibrium product terms", ArrayIS("EQ_NOTYPE")},
+    {"TERMR", "member", "Equilibrium reaction terms", ArrayIS("EQ_NOTYPE")},
+    {"KCHELOG", "member", "Log of the equlibrium constants", ArrayI("EQ_NOTYPE")},
+    {"EXT", "member", "Extent of reaction", ArrayI("EQ_NOTYPE")},
+    {"PT", "member", nullptr, "EQ_PRESSURE"},
+    {"XSALT", "member", nullptr, ArrayI(kReal)},
+    {"XIONPROD", "member", nullptr, ArrayI(kReal)},
 };
 
 // The 62 statements.
@@ -193,22 +201,11 @@ std::vector<Assignment> FlashAssignments(const EflashHolderRun& run) {
 TEST(EflashExtMembers, RegisteredInTableOrderWithTheirDescriptions) {
   ASSERT_EQ(kMembers.size(), 83u);
   EflashHolderRun run(SaltFixture());
-  std::vector<const host::Report::Member*> members;
+  flashtest::ExpectRegisteredInOrder(run, kMembers, "FLASH.");
   for (const host::Report::Member& m : run.report.members)
-    if (m.path.rfind("FLASH.", 0) == 0 && m.kind != "element" && m.path != "FLASH.ComponentList")
-      members.push_back(&m);
-  ASSERT_EQ(members.size(), kMembers.size());
-  for (size_t k = 0; k < kMembers.size(); ++k) {
-    SCOPED_TRACE(kMembers[k].name);
-    EXPECT_EQ(members[k]->path, std::string("FLASH.") + kMembers[k].name);
-    EXPECT_EQ(members[k]->kind, kMembers[k].kind);
-    EXPECT_EQ(members[k]->description, kMembers[k].description != nullptr
-                                           ? std::optional<std::string>(kMembers[k].description)
-                                           : std::nullopt);
-    if (members[k]->kind == "external") {
-      EXPECT_EQ(members[k]->reaches, kMembers[k].name);
+    if (m.kind == "external" && m.path.rfind("FLASH.", 0) == 0) {
+      EXPECT_EQ(m.reaches, m.path.substr(6)) << m.path;
     }
-  }
 }
 
 TEST(EflashExtMembers, WhatEachReferenceTakes) {

@@ -790,28 +790,41 @@ void ExpectPolymerTextSetsTheMode() {
   }
 }
 
-// A member a flash registers: name, kind and description.
+// A member a flash registers: name, kind, description and, where the table
+// gives it, class.
 struct Registration {
   const char* name;
   const char* kind;
   const char* description;  // null: none
+  std::string cls = {};     // empty: the type's class table gives it
 };
-// The run's members, less the component list, array elements and the
-// members of structures (a flowsheet's, or one a reference reaches), are the
-// table's, in order, none with a direction.
-inline void ExpectRegisteredInOrder(const DrivenFlash& run, const std::vector<Registration>& table) {
+// The classes of an array over one set, over an integer set, over an
+// integer and a string set, and of a global link.
+inline std::string ArrayS(const std::string& type) { return "EQ_ARRAY_S<" + type + "," + type + ">"; }
+inline std::string ArrayI(const std::string& type) { return "EQ_ARRAY_I<" + type + "," + type + ">"; }
+inline std::string ArrayIS(const std::string& type) { return "EQ_ARRAY_IS<" + type + "," + type + ">"; }
+inline std::string Global(const std::string& type) { return "EQ_Global<" + type + ">"; }
+// The run's members below `prefix` (a held model's path with its dot),
+// less the component list, array elements and the members of structures (a
+// flowsheet's, or one a reference reaches), are the table's, in order, none
+// with a direction.
+inline void ExpectRegisteredInOrder(const DrivenFlash& run, const std::vector<Registration>& table,
+                                    const std::string& prefix = "") {
   std::vector<const host::Report::Member*> members;
   for (const host::Report::Member& m : run.report.members)
-    if (m.kind != "element" && m.kind != "flowsheet structure" && m.path != "ComponentList" &&
-        m.path.find('.') == std::string::npos)
+    if (m.kind != "element" && m.kind != "flowsheet structure" && m.path.rfind(prefix, 0) == 0 &&
+        m.path != prefix + "ComponentList" && m.path.find('.', prefix.size()) == std::string::npos)
       members.push_back(&m);
   ASSERT_EQ(members.size(), table.size());
   for (size_t k = 0; k < table.size(); ++k) {
-    SCOPED_TRACE(table[k].name);
-    EXPECT_EQ(members[k]->path, table[k].name);
+    SCOPED_TRACE(std::to_string(k + 1) + " " + table[k].name);
+    EXPECT_EQ(members[k]->path, prefix + table[k].name);
     EXPECT_EQ(members[k]->kind, table[k].kind);
     EXPECT_EQ(members[k]->description,
               table[k].description != nullptr ? std::optional<std::string>(table[k].description) : std::nullopt);
+    if (!table[k].cls.empty()) {
+      EXPECT_EQ(members[k]->cls, table[k].cls);
+    }
     EXPECT_EQ(members[k]->direction, 0);
   }
 }
