@@ -12,6 +12,7 @@
 #include "flash/chemistry.h"
 #include "host/report.h"
 #include "tests/flash/chemistry.h"
+#include "tests/flash/flash2_support.h"
 
 namespace {
 
@@ -116,23 +117,12 @@ TEST(Chemistry, DimensionsItsArraysInMemberOrder) {
   Driven d(Chemistry().Reaction(1, "Equil"));
   ASSERT_NE(d.chemistry, nullptr);
   EQ_CHEMISTRY& c = *d.chemistry;
-  const EQ_Type* list = &c.ComponentList();
-  const EQ_Type* nrxn = &c.NRXN;
-  using Dim = std::pair<const EQ_Type*, std::vector<const EQ_Type*>>;
-  std::vector<Dim> dims;
-  for (const zrk::DimRecord& r : d.session.recorder().dims) {
-    if (r.array->Owner() != &c) continue;
-    if (!dims.empty() && r.array == dims.front().first) break;
-    dims.emplace_back(r.array, r.sets);
-  }
-  EXPECT_EQ(dims, (std::vector<Dim>{
-                      {&c.CTYPE, {list}},          {&c.CSALT, {list}},          {&c.RXN_STATUS, {nrxn}},
-                      {&c.RXN_TYPE, {nrxn}},       {&c.RXN_FORM, {nrxn}},       {&c.STOIC, {nrxn, list}},
-                      {&c.REAC, {nrxn}},           {&c.PROD, {nrxn}},           {&c.R1ARRAY, {nrxn, list}},
-                      {&c.R2ARRAY, {nrxn, list}},  {&c.P1ARRAY, {nrxn, list}},  {&c.P2ARRAY, {nrxn, list}},
-                      {&c.R1, {nrxn}},             {&c.R2, {nrxn}},             {&c.P1, {nrxn}},
-                      {&c.P2, {nrxn}},             {&c.GENARRAY, {nrxn, list}}, {&c.RXNSET, {list}},
-                  }));
+  EXPECT_EQ(flashtest::FirstSizing(d.session, &c),
+            (Names{"CTYPE ComponentList", "CSALT ComponentList", "RXN_STATUS NRXN", "RXN_TYPE NRXN",
+                   "RXN_FORM NRXN", "STOIC NRXN ComponentList", "REAC NRXN", "PROD NRXN",
+                   "R1ARRAY NRXN ComponentList", "R2ARRAY NRXN ComponentList", "P1ARRAY NRXN ComponentList",
+                   "P2ARRAY NRXN ComponentList", "R1 NRXN", "R2 NRXN", "P1 NRXN", "P2 NRXN",
+                   "GENARRAY NRXN ComponentList", "RXNSET ComponentList"}));
   EXPECT_EQ(c.STOIC.ElementCount(), 3);
   EXPECT_EQ(c.RXNSET.ElementCount(), 3);
 }

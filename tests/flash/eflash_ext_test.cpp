@@ -231,14 +231,16 @@ TEST(EflashExtMembers, WhatEachReferenceTakes) {
 // holder's to size.
 TEST(EflashExtMembers, DimensionsOfItsOwnArrays) {
   EflashHolderRun run(SaltFixture());
-  Names order;
-  for (const zrk::DimRecord& d : run.session.recorder().dims)
-    if (d.array->Owner() == run.flash && order.size() < 26) order.push_back(d.array->Name());
-  EXPECT_EQ(order, (Names{"ZF", "X", "XT", "XLOG", "ACTC", "ZT", "W", "HS", "SS", "RHOS", "RHOMS", "MWS", "SF",
-                          "SFACTOR", "SFACTORLOG", "KVLE", "EFF", "YIN", "RESID", "EQRESID", "TERMP", "TERMR",
-                          "KCHELOG", "EXT", "XSALT", "XIONPROD"}));
+  const std::string c = " FLASH.ComponentList", salts = " C1.NSRXN", reactions = " C1.NRXN";
+  EXPECT_EQ(flashtest::FirstSizing(run.session, run.flash),
+            (Names{"ZF" + c,          "X" + c,           "XT" + c,          "XLOG" + c,       "ACTC" + c,
+                   "ZT" + c,          "W" + salts + c,   "HS" + salts,      "SS" + salts,     "RHOS" + salts,
+                   "RHOMS" + salts,   "MWS" + salts,     "SF" + salts,      "SFACTOR" + salts, "SFACTORLOG" + salts,
+                   "KVLE" + c,        "EFF" + c,         "YIN" + c,         "RESID" + c,      "EQRESID" + reactions,
+                   "TERMP" + reactions + c, "TERMR" + reactions + c, "KCHELOG" + reactions, "EXT" + reactions,
+                   "XSALT" + salts,   "XIONPROD" + salts}));
+  // Three reactions by four components.
   EXPECT_EQ(run.flash->TERMP.ElementCount(), 12);
-  EXPECT_EQ(run.flash->KCHELOG.ElementCount(), 3);
   EXPECT_EQ(run.holder->XS.ElementCount(), 4);
   EXPECT_EQ(run.session.recorder().warnings, Names{});
 }

@@ -118,20 +118,16 @@ TEST(EflashMembers, RegisteredInTableOrderWithTheirDescriptions) {
 // again, over the chemistry's reactions, the salts' start inputs.
 TEST(EflashMembers, DimensionsOverTheChemistrysSets) {
   EflashRun run(SaltFixture());
-  Names order;
-  for (const zrk::DimRecord& d : run.session.recorder().dims)
-    if (d.array->Owner() == run.flash && order.size() < 24) order.push_back(d.array->Name());
-  EXPECT_EQ(order, (Names{"ZF", "XS", "X", "XT", "XLOG", "Y", "ZT", "W", "HS", "SS", "RHOS", "RHOMS", "MWS", "SF",
-                          "SFACTOR", "SFACTORLOG", "GEN", "KVLE", "EFF", "YIN", "RESID", "EQRESID", "EXT", "XSALT"}));
-  EQ_PROPS_EFLASH& f = *run.flash;
-  EXPECT_EQ(f.W.ElementCount(), 8);
-  for (const EQ_Matrix* salts : std::vector<const EQ_Matrix*>{&f.HS, &f.SS, &f.RHOS, &f.RHOMS, &f.MWS, &f.SF,
-                                                              &f.SFACTOR, &f.SFACTORLOG, &f.XSALT, &f.XIONPROD})
-    EXPECT_EQ(salts->ElementCount(), 2) << salts->Name();
-  EXPECT_EQ(f.EQRESID.ElementCount(), 3);
-  EXPECT_EQ(f.EXT.ElementCount(), 3);
-  EXPECT_EQ(f.ZF.ElementCount(), 4);
-  EXPECT_EQ(f.RESID.ElementCount(), 4);
+  const std::string c = " ComponentList", salts = " C1.NSRXN", reactions = " C1.NRXN";
+  EXPECT_EQ(flashtest::FirstSizing(run.session, run.flash),
+            (Names{"ZF" + c,         "XS" + c,        "X" + c,          "XT" + c,           "XLOG" + c,
+                   "Y" + c,          "ZT" + c,        "W" + salts + c,  "HS" + salts,       "SS" + salts,
+                   "RHOS" + salts,   "RHOMS" + salts, "MWS" + salts,    "SF" + salts,       "SFACTOR" + salts,
+                   "SFACTORLOG" + salts, "GEN" + c,   "KVLE" + c,       "EFF" + c,          "YIN" + c,
+                   "RESID" + c,      "EQRESID" + reactions, "EXT" + reactions, "XSALT" + salts,
+                   "XIONPROD" + salts}));
+  // Two salt reactions by four components.
+  EXPECT_EQ(run.flash->W.ElementCount(), 8);
   EXPECT_EQ(run.session.recorder().warnings, Names{});
 }
 

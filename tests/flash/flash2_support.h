@@ -828,6 +828,23 @@ inline void ExpectRegisteredInOrder(const DrivenFlash& run, const std::vector<Re
     EXPECT_EQ(members[k]->direction, 0);
   }
 }
+// The first sizing of each array `owner` sizes itself, in order: the array's
+// name, then the path of each set it is sized over (its component list
+// included), blank-separated. Stops where the first array comes round again.
+inline std::vector<std::string> FirstSizing(const host::Session& session, const EQ_Type* owner) {
+  std::vector<std::string> out;
+  const EQ_Type* first = nullptr;
+  for (const zrk::DimRecord& d : session.recorder().dims) {
+    if (d.array->Owner() != owner) continue;
+    if (d.array == first) break;
+    if (first == nullptr) first = d.array;
+    std::string row = d.array->Name();
+    for (const EQ_Type* set : d.sets) row += " " + zrk::PathOf(set, session.root());
+    out.push_back(row);
+  }
+  return out;
+}
+
 // A new flash registers nothing until Construct, which registers the base's
 // members first and the table's last.
 template <class Flash>

@@ -176,30 +176,17 @@ TEST(SensorMembers, WhatEachReferenceReachesInTheStream) {
   EXPECT_TRUE(run.session.recorder().warnings.empty()) << testing::PrintToString(run.session.recorder().warnings);
 }
 
-// The first sizing of the sensor's arrays, in member order; the stream
-// sizes MWC and ZN, which the references reach.
+// The first sizing of the sensor's arrays, in member order, each sub-model
+// array over its own set; the stream sizes MWC and ZN, which the references
+// reach.
 TEST(SensorMembers, DimensionsOfItsOwnArrays) {
-  const std::vector<std::string> kOrder = {"FCCUM",
-                                           "FMCCUM",
-                                           "TRUE_Y",
-                                           "TRUE_X",
-                                           "TRUE_S",
-                                           "TRUESOLIDFLOW",
-                                           "TRUELIQUIDFLOW",
-                                           "TRUEVAPORFLOW",
-                                           "TRUEFLOW",
-                                           "ZPROPS",
-                                           "Y",
-                                           "X",
-                                           "X1",
-                                           "X2",
-                                           "PVAP",
-                                           "PLIQ",
-                                           "PLIQW",
-                                           "PFLASH2",
-                                           "PFLASH2W",
-                                           "PFLASH3",
-                                           "SFLOWC"};
+  const std::string c = " SSENSOR(1).ComponentList";
+  const std::vector<std::string> kSizing = {
+      "FCCUM" + c,  "FMCCUM" + c, "TRUE_Y" + c, "TRUE_X" + c, "TRUE_S" + c, "TRUESOLIDFLOW" + c,
+      "TRUELIQUIDFLOW" + c, "TRUEVAPORFLOW" + c, "TRUEFLOW" + c, "ZPROPS" + c, "Y" + c, "X" + c, "X1" + c, "X2" + c,
+      "PVAP SSENSOR(1).EQ_PVAP_SET1", "PLIQ SSENSOR(1).EQ_PLIQ_SET1", "PLIQW SSENSOR(1).EQ_PLIQW_SET1",
+      "PFLASH2 SSENSOR(1).EQ_PFLASH2_SET1", "PFLASH2W SSENSOR(1).EQ_PFLASH2W_SET1",
+      "PFLASH3 SSENSOR(1).EQ_PFLASH3_SET1", "SFLOWC SSENSOR(1).SEGMENTS"};
   struct Case {
     int components;
     std::string segments;
@@ -209,14 +196,9 @@ TEST(SensorMembers, DimensionsOfItsOwnArrays) {
     SCOPED_TRACE(std::to_string(c.components) + " components, segments " + c.segments);
     SensorRun run(Given({{"SSENSOR(1).SEGMENTS", c.segments}}, flashtest::Components(c.components)));
     ASSERT_NE(run.sensor, nullptr);
-    std::vector<std::string> order;
-    for (const zrk::DimRecord& d : run.session.recorder().dims)
-      if (d.array->Owner() == run.sensor && order.size() < kOrder.size()) order.push_back(d.array->Name());
-    EXPECT_EQ(order, kOrder);
+    EXPECT_EQ(flashtest::FirstSizing(run.session, run.sensor), kSizing);
     EQ_STRMSENSOR& s = *run.sensor;
-    for (const EQ_Matrix* array : std::vector<const EQ_Matrix*>{&s.FCCUM, &s.FMCCUM, &s.TRUE_Y, &s.TRUE_X, &s.TRUE_S,
-                                                                &s.TRUESOLIDFLOW, &s.TRUELIQUIDFLOW, &s.TRUEVAPORFLOW,
-                                                                &s.TRUEFLOW, &s.ZPROPS, &s.Y, &s.X, &s.X1, &s.X2})
+    for (const EQ_Matrix* array : std::vector<const EQ_Matrix*>{&s.FCCUM, &s.TRUEFLOW, &s.ZPROPS, &s.X2})
       EXPECT_EQ(array->ElementCount(), c.components) << array->Name();
     for (const EQ_Matrix* array :
          std::vector<const EQ_Matrix*>{&s.PVAP, &s.PLIQ, &s.PLIQW, &s.PFLASH2, &s.PFLASH2W, &s.PFLASH3})
