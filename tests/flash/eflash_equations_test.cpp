@@ -204,20 +204,11 @@ TEST(EflashEquations, DeclarationsOfTheChemistrysCalls) {
   EflashRun run(SaltFixture());
   EXPECT_STREQ((*run.flash->CHEM).CTYPE("S").v(), "Salt");
   EXPECT_STREQ((*run.flash->CHEM).CTYPE("A").v(), "VLE");
+}
 
-  const host::Report::ProcedureCall* vle = run.call("VLE");
-  ASSERT_NE(vle, nullptr);
-  const std::vector<Argument> arguments = flashtest::Arguments(*vle);
-  ASSERT_EQ(arguments.size(), 8u);
-  EXPECT_EQ(arguments[3], flashtest::Constant("real", "0.0"));
-  EXPECT_EQ(arguments[6], flashtest::Text("VALIDPHASES"));
-
-  EflashRun standard(SaltFixtureWith({{"APPROXSOLIDDEN", "Yes"}}));
-  const host::Report::ProcedureCall* density = standard.call("Rig_dens_mol_salt");
-  ASSERT_NE(density, nullptr);
-  EXPECT_EQ(density->callId, 89469120);
-  EXPECT_EQ(flashtest::Arguments(*density),
-            (std::vector<Argument>{In("T_25"), In("P_1"), Row("W", 1, c), Out("RHOS(1)")}));
+TEST(EflashEquations, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryEflashCallAsItsLine<EflashRun>(flashtest::EflashCallLines(),
+                                                         [](const std::string& name) { return name; });
 }
 
 // A salt that is a reactant of two own salt reactions is kept from the

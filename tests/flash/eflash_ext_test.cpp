@@ -372,59 +372,48 @@ TEST(EflashExtEquations, TheTableOverTheOptionMatrix) {
   EXPECT_EQ(unnamed, (std::set<std::string>{"EQ_Eqn34", "EQ_Eqn35", "EQ_Eqn62"}));
 }
 
-// What a run emits in order: each explicit equation with its group and
-// tokens, each call with its class, mode, flag, group and arguments; the
-// flash's own members named as the electrolyte flash names them, the
-// unnamed statements by `names`.
-Names Emitted(const host::Report& report, const std::map<std::string, std::string>& names = {}) {
-  Names out;
-  for (const host::Report::Equation& e : report.equations) {
-    if (e.name.find('[') != std::string::npos) continue;
-    const auto renamed = names.find(e.name);
-    std::string text = (renamed != names.end() ? renamed->second : e.name) + " " + std::to_string(e.localGroup);
-    for (const std::string& t : e.tokens) text += " " + flashtest::Unprefixed(t);
-    out.push_back(text);
-  }
-  for (const host::Report::ProcedureCall& c : report.procedureCalls) {
-    std::string text = c.cls + " " + std::to_string(c.mode) + " " + std::to_string(c.flag) + " " +
-                       std::to_string(c.group);
-    for (const auto& a : c.arguments) {
-      text += " " + a.direction + ":" + a.constant.value_or("");
-      for (const std::string& e : a.elements) text += " " + flashtest::Unprefixed(e);
-    }
-    out.push_back(text);
-  }
-  return out;
+// The electrolyte flash's call sites under this type's ids (none for the
+// vapour entropy of a flash that is all vapour), the holder's state under
+// its own names.
+TEST(EflashExtEquations, EveryCallHasTheArgumentsOfItsSite) {
+  const std::map<int, int> ids = {
+      {89304456, 89446704}, {89305160, 89448272}, {89305656, 89448768}, {89311472, 89454584}, {89314224, 89457336},
+      {89315048, 89458160}, {89315840, 89458952}, {89316792, 89459904}, {89317624, 89460728}, {89318472, 89461576},
+      {89319192, 89462296}, {89319688, 89462792}, {89320744, 89463848}, {89323528, 89466632}, {89324368, 89467472},
+      {89325224, 89468328}, {89326016, 89469120}, {89326896, 89470000}, {89329216, 89472320}, {89329816, 89472920},
+      {89333544, 89476648}, {89334672, 89477776}, {89336632, 89479736}, {89339008, 89482120}};
+  flashtest::ExpectEveryEflashCallAsItsLine<EflashHolderRun>(
+      flashtest::Renumbered(flashtest::EflashCallLines(), ids),
+      flashtest::HeldFlashPath({"GEN", "HLS", "HV", "LSF", "MWV", "P", "RHOV", "T", "VF", "XS", "Y", "C1.CTYPE",
+                                "C1.STOIC"}));
 }
 
-// The electrolyte flash's equations, on the holder's state: the same but
-// for the vapour-only entropy call, the unnamed statements' numbers and the
-// call ids; the four members of its own in none of them.
-TEST(EflashExtEquations, TheElectrolyteFlashsEquationsOnTheHoldersState) {
-  const std::map<std::string, std::string> numbers = {
-      {"EQ_Eqn35", "EQ_Eqn34"}, {"EQ_Eqn36", "EQ_Eqn35"}, {"EQ_Eqn63", "EQ_Eqn62"}};
+// The four members of its own that the electrolyte flash lacks are in no
+// token, argument or non-zero, whatever the options (the tokens and
+// arguments are written out in eflash_tokens_test.cpp and by the call
+// lines).
+TEST(EflashExtEquations, ItsOwnFourMembersInNoEquation) {
   for (const Inputs& in : flashtest::EflashMatrix()) {
     SCOPED_TRACE(flashtest::Describe(in));
-    EflashRun own(in);
     EflashHolderRun held(in);
-    Names expected = Emitted(own.report, numbers);
-    const bool vapourEntropy = std::any_of(own.report.procedureCalls.begin(), own.report.procedureCalls.end(),
-                                           [](const host::Report::ProcedureCall& c) { return c.callId == 89447552; });
-    if (vapourEntropy)
-      expected.erase(std::find_if(expected.begin(), expected.end(),
-                                  [](const std::string& s) { return s.rfind("EQProc_PENTR_MOL_VAP", 0) == 0; }));
-    EXPECT_EQ(Emitted(held.report), expected);
-    EXPECT_EQ(held.ownEquations(), own.ownEquations() - (vapourEntropy ? 1 : 0));
-    for (const std::string& text : Emitted(held.report))
-      for (const char* member : {"ACTC", "TERMP", "TERMR", "KCHELOG"})
-        EXPECT_EQ(text.find(std::string(" var:") + member + "("), std::string::npos) << text;
+    const std::vector<const EQ_Matrix*> own = {&held.flash->ACTC, &held.flash->TERMP, &held.flash->TERMR,
+                                               &held.flash->KCHELOG};
+    int nonZeros = 0;
     for (const zrk::CountRecord& c : held.session.recorder().counts)
       if (c.op == zrk::CountOp::NonZero) {
-        for (const EQ_Matrix* own : std::vector<const EQ_Matrix*>{&held.flash->ACTC, &held.flash->TERMP,
-                                                                 &held.flash->TERMR, &held.flash->KCHELOG}) {
-          EXPECT_NE(c.operand->Owner(), own);
-        }
+        ++nonZeros;
+        for (const EQ_Matrix* array : own) EXPECT_NE(c.operand->Owner(), array);
       }
+    EXPECT_GT(nonZeros, 0);
+    for (const host::Report::Equation& e : held.report.equations)
+      for (const std::string& t : e.tokens)
+        for (const char* member : {"ACTC(", "TERMP(", "TERMR(", "KCHELOG("})
+          EXPECT_EQ(t.find(std::string("FLASH.") + member), std::string::npos) << e.name;
+    for (const host::Report::ProcedureCall& c : held.report.procedureCalls)
+      for (const auto& a : c.arguments)
+        for (const std::string& element : a.elements)
+          for (const char* member : {"ACTC(", "TERMP(", "TERMR(", "KCHELOG("})
+            EXPECT_EQ(element.find(std::string("FLASH.") + member), std::string::npos) << c.label;
   }
 }
 
