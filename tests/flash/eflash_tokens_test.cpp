@@ -5,30 +5,23 @@
 // reaches the holder's state under the bare names.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/flash/call_arguments.h"
 #include "tests/flash/eflash_support.h"
+#include "tests/support/token_rows.h"
 
 namespace {
 
 using flashtest::Inputs;
 using flashtest::SaltFixtureWith;
-using Names = std::vector<std::string>;
 
-// A statement's instances, each its tokens joined by blanks.
-struct Row {
-  const char* name;
-  Names instances;
-};
 struct Configuration {
   const char* what;
   Inputs in;
-  std::vector<Row> rows;
+  std::vector<testsupport::TokenRow> rows;
 };
 
 // The salt fixture (tests/flash/eflash_support.h): the flash over A, S, P,
@@ -61,7 +54,8 @@ std::vector<Configuration> Configurations() {
             {"op:20 op:21 var:TF var:ST op:19 op:19 op:21 var:VF var:SV op:21 var:LF var:SL op:44 op:21 var:SF(1) "
              "var:SS(1) op:0"}},
            {"True_comp_salt",
-            {R"(op:20 op:21 var:TF var:ZT("S") op:19 op:19 op:21 var:VF var:Y("S") op:21 var:LF var:X("S") var:SF(1))"}},
+            {R"(op:20 op:21 var:TF var:ZT("S") op:19 op:19 op:21 var:VF var:Y("S") op:21 var:LF var:X("S") )"
+             R"(var:SF(1))"}},
            {"True_comp",
             {R"(op:20 op:21 var:TF var:ZT("A") op:19 op:21 var:VF var:Y("A") op:21 var:LF var:X("A"))",
              R"(op:20 op:21 var:TF var:ZT("P") op:19 op:21 var:VF var:Y("P") op:21 var:LF var:X("P"))",
@@ -75,10 +69,14 @@ std::vector<Configuration> Configurations() {
             {"op:20 op:22 var:LSF var:RHOLS op:19 op:22 var:LF var:RHOL op:44 op:22 var:SF(1) var:RHOS(1) op:0"}},
            {"Rig_dens_mas_liq_salt", {"op:20 op:22 op:21 real:0.05 var:RHOMLS var:MWLS op:21 real:0.05 var:RHOLS"}},
            {"Liq_salt_comp",
-            {R"(op:15 op:21 var:C1.ESCALE op:20 op:20 op:21 var:LSF var:XS("A") op:21 var:LF var:X("A") op:44 op:21 var:SF(1) var:W(1, "A") op:0)",
-             R"(op:15 op:21 var:C1.ESCALE op:20 op:20 op:21 var:LSF var:XS("S") op:21 var:LF var:X("S") op:44 op:21 var:SF(1) var:W(1, "S") op:0)",
-             R"(op:15 op:21 var:C1.ESCALE op:20 op:20 op:21 var:LSF var:XS("P") op:21 var:LF var:X("P") op:44 op:21 var:SF(1) var:W(1, "P") op:0)",
-             R"(op:15 op:21 var:C1.ESCALE op:20 op:20 op:21 var:LSF var:XS("M") op:21 var:LF var:X("M") op:44 op:21 var:SF(1) var:W(1, "M") op:0)"}},
+            {R"(op:15 op:21 var:C1.ESCALE op:20 op:20 op:21 var:LSF var:XS("A") op:21 var:LF var:X("A") op:44 op:21 )"
+             R"(var:SF(1) var:W(1, "A") op:0)",
+             R"(op:15 op:21 var:C1.ESCALE op:20 op:20 op:21 var:LSF var:XS("S") op:21 var:LF var:X("S") op:44 op:21 )"
+             R"(var:SF(1) var:W(1, "S") op:0)",
+             R"(op:15 op:21 var:C1.ESCALE op:20 op:20 op:21 var:LSF var:XS("P") op:21 var:LF var:X("P") op:44 op:21 )"
+             R"(var:SF(1) var:W(1, "P") op:0)",
+             R"(op:15 op:21 var:C1.ESCALE op:20 op:20 op:21 var:LSF var:XS("M") op:21 var:LF var:X("M") op:44 op:21 )"
+             R"(var:SF(1) var:W(1, "M") op:0)"}},
            {"Rig_dens_mas_liq", {"op:20 op:22 op:21 real:0.05 var:RHOML var:MWL op:21 real:0.05 var:RHOL"}},
            {"EQ_Eqn35", {"op:19 real:-1.0 var:ZFACTOR"}},
            {"Salt_comp_one", {R"(op:19 real:-1.0 var:W(1, "S"))"}},
@@ -88,15 +86,19 @@ std::vector<Configuration> Configurations() {
            {"Vapor_Fraction", {"op:20 var:VF1 op:22 var:VF op:19 var:VF var:LF"}},
            {"Liquid_Fraction", {"op:19 var:LF1 op:19 real:-1.0 var:VF1"}},
            {"Flash",
-            {R"(op:20 op:19 op:44 var:Y("A") var:Y("S") var:Y("P") var:Y("M") op:0 var:VFACTOR op:19 op:44 var:X("A") var:X("S") var:X("P") var:X("M") op:0 var:LFACTOR)"}},
+            {R"(op:20 op:19 op:44 var:Y("A") var:Y("S") var:Y("P") var:Y("M") op:0 var:VFACTOR op:19 op:44 )"
+             R"(var:X("A") var:X("S") var:X("P") var:X("M") op:0 var:LFACTOR)"}},
            {"Salt_comp", {R"(op:1 var:X("S"))"}},
            // Each component over its chemistry's reactions: S over 3 too,
            // which the flash does not hold.
            {"Extent",
             {R"(op:20 var:GEN("A") op:44 op:21 var:C1.STOIC(2, "A") var:EXT(2) op:0)",
-             R"(op:20 var:GEN("S") op:44 op:21 var:C1.STOIC(1, "S") var:EXT(1) op:21 var:C1.STOIC(3, "S") var:EXT(3) op:0)",
-             R"(op:20 var:GEN("P") op:44 op:21 var:C1.STOIC(1, "P") var:EXT(1) op:21 var:C1.STOIC(2, "P") var:EXT(2) op:0)",
-             R"(op:20 var:GEN("M") op:44 op:21 var:C1.STOIC(1, "M") var:EXT(1) op:21 var:C1.STOIC(2, "M") var:EXT(2) op:0)"}},
+             R"(op:20 var:GEN("S") op:44 op:21 var:C1.STOIC(1, "S") var:EXT(1) op:21 var:C1.STOIC(3, "S") var:EXT(3) )"
+             R"(op:0)",
+             R"(op:20 var:GEN("P") op:44 op:21 var:C1.STOIC(1, "P") var:EXT(1) op:21 var:C1.STOIC(2, "P") var:EXT(2) )"
+             R"(op:0)",
+             R"(op:20 var:GEN("M") op:44 op:21 var:C1.STOIC(1, "M") var:EXT(1) op:21 var:C1.STOIC(2, "M") var:EXT(2) )"
+             R"(op:0)"}},
        }},
       {"liquid only with entropy",
        SaltFixtureWith({{"VALIDPHASES", "Liquid-Only"}, {"ENTROPYCALCULATION", "Yes"}}),
@@ -127,7 +129,8 @@ std::vector<Configuration> Configurations() {
       {"reactions off",
        SaltFixtureWith({{"TCRXNS", "No"}}),
        {
-           {"EQ_Eqn63", {R"(op:1 var:GEN("A"))", R"(op:1 var:GEN("S"))", R"(op:1 var:GEN("P"))", R"(op:1 var:GEN("M"))"}},
+           {"EQ_Eqn63", {R"(op:1 var:GEN("A"))", R"(op:1 var:GEN("S"))", R"(op:1 var:GEN("P"))", R"(op:1 )"
+               R"(var:GEN("M"))"}},
        }},
       // The salt reaction 1 first, then the equilibrium 2.
       {"chemistry off",
@@ -141,47 +144,12 @@ std::vector<Configuration> Configurations() {
   };
 }
 
-std::string Joined(const std::vector<std::string>& tokens) {
-  std::string out;
-  for (const std::string& t : tokens) out += (out.empty() ? "" : " ") + t;
-  return out;
-}
-
-// The tokens of a row's instance: split at the blanks, but for the blank
-// after the comma of an element's two indices.
-std::vector<std::string> Split(const std::string& instance) {
-  std::vector<std::string> out;
-  std::istringstream words(instance);
-  for (std::string word; words >> word;) {
-    if (!out.empty() && out.back().back() == ',')
-      out.back() += " " + word;
-    else
-      out.push_back(word);
-  }
-  return out;
-}
-
-// The instances of each row's statement in a driven run, each token named
-// by `name`; `renamed` gives a statement the name it has in the run.
 template <class Run>
-void ExpectTheRows(const std::function<std::string(const std::string&)>& name,
-                   const std::map<std::string, std::string>& renamed = {}) {
+void ExpectTheRows(const testsupport::TokenName& name, const std::map<std::string, std::string>& renamed = {}) {
   for (const Configuration& c : Configurations()) {
     SCOPED_TRACE(c.what);
     Run run(c.in);
-    for (const Row& row : c.rows) {
-      const auto other = renamed.find(row.name);
-      const std::string emitted = other != renamed.end() ? other->second : row.name;
-      Names instances, expected;
-      for (const host::Report::Equation& e : run.report.equations)
-        if (e.name == emitted) instances.push_back(Joined(e.tokens));
-      for (const std::string& instance : row.instances) {
-        std::vector<std::string> tokens = Split(instance);
-        for (std::string& t : tokens) t = name(t);
-        expected.push_back(Joined(tokens));
-      }
-      EXPECT_EQ(instances, expected) << row.name;
-    }
+    testsupport::ExpectTokenRows(run.report, c.rows, name, renamed);
   }
 }
 
@@ -193,7 +161,8 @@ TEST(EflashTokens, EveryResidualForm) {
 // unnamed statements under their own numbers.
 TEST(EflashExtTokens, EveryResidualFormOnTheHoldersState) {
   const flashtest::NamePath path = flashtest::HeldFlashPath(
-      {"EFFTYPE", "GEN", "HLS", "HV", "LSF", "MWV", "P", "RHOV", "T", "VF", "XS", "Y", "C1.ESCALE", "C1.STOIC", "C1.STOL"});
+      {"EFFTYPE", "GEN", "HLS", "HV", "LSF", "MWV", "P", "RHOV", "T", "VF", "XS", "Y", "C1.ESCALE", "C1.STOIC",
+       "C1.STOL"});
   ExpectTheRows<flashtest::EflashHolderRun>(
       [&](const std::string& token) {
         if (token.rfind("var:", 0) != 0) return token;

@@ -5,29 +5,23 @@
 // flows of group 91.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/sensors/sensor_support.h"
+#include "tests/support/token_rows.h"
 
 namespace {
 
 using sensortest::Given;
 using sensortest::SensorRun;
-using Names = std::vector<std::string>;
 
-// A statement's instances, each its tokens joined by blanks; "S." stands
-// for the sensor's own members, a bare name is the stream's.
-struct Row {
-  const char* name;
-  Names instances;
-};
+// In the rows "S." stands for the sensor's own members; a bare name is the
+// stream's.
 struct Configuration {
   const char* what;
   flashtest::Inputs in;
-  std::vector<Row> rows;
+  std::vector<testsupport::TokenRow> rows;
 };
 
 std::vector<Configuration> Configurations() {
@@ -41,7 +35,8 @@ std::vector<Configuration> Configurations() {
            {"EQ_Eqn4",
             {R"(op:20 var:S.ZPROPS("A") var:S.Y("A"))", R"(op:20 var:S.ZPROPS("B") var:S.Y("B"))",
              R"(op:20 var:S.ZPROPS("C") var:S.Y("C"))"}},
-           {"EQ_Eqn92", {"op:20 int:1 op:21 var:S.RHO op:19 op:22 var:S.VF var:S.RHOV op:22 op:20 int:1 var:S.VF var:S.RHOL"}},
+           {"EQ_Eqn92", {"op:20 int:1 op:21 var:S.RHO op:19 op:22 var:S.VF var:S.RHOV op:22 op:20 int:1 var:S.VF "
+                         "var:S.RHOL"}},
            {"EQ_Eqn93", {"op:20 var:S.RHOML op:21 var:S.RHOL var:S.MWL"}},
            {"EQ_Eqn94", {"op:20 var:S.RHOMV op:21 var:S.RHOV var:S.MWV"}},
        }},
@@ -68,7 +63,8 @@ std::vector<Configuration> Configurations() {
             {R"(op:20 var:S.ZPROPS("A") var:S.X2("A"))", R"(op:20 var:S.ZPROPS("B") var:S.X2("B"))",
              R"(op:20 var:S.ZPROPS("C") var:S.X2("C"))"}},
            {"EQ_Eqn95",
-            {R"(op:20 var:S.MW op:44 op:21 var:MWC("A") var:ZN("A") op:21 var:MWC("B") var:ZN("B") op:21 var:MWC("C") var:ZN("C") op:0)"}},
+            {R"(op:20 var:S.MW op:44 op:21 var:MWC("A") var:ZN("A") op:21 var:MWC("B") var:ZN("B") op:21 )"
+             R"(var:MWC("C") var:ZN("C") op:0)"}},
            {"EQ_Eqn97", {"op:20 var:S.RHOML1 op:21 var:S.RHOL1 var:S.MWL1"}},
            {"EQ_Eqn98", {"op:20 var:S.RHOML2 op:21 var:S.RHOL2 var:S.MWL2"}},
            {"EQ_Eqn99", {"op:20 var:S.RHOMV op:21 var:S.RHOV var:S.MWV"}},
@@ -87,14 +83,18 @@ std::vector<Configuration> Configurations() {
              R"(op:20 var:S.TRUEVAPORFLOW("B") op:21 op:21 var:S.TRUE_Y("B") var:S.TRUETOTALFLOW var:S.TRUE_VF)",
              R"(op:20 var:S.TRUEVAPORFLOW("C") op:21 op:21 var:S.TRUE_Y("C") var:S.TRUETOTALFLOW var:S.TRUE_VF)"}},
            {"EQ_Eqn109",
-            {R"(op:20 var:S.TRUEFLOW("A") op:19 op:19 var:S.TRUESOLIDFLOW("A") var:S.TRUELIQUIDFLOW("A") var:S.TRUEVAPORFLOW("A"))",
-             R"(op:20 var:S.TRUEFLOW("B") op:19 op:19 var:S.TRUESOLIDFLOW("B") var:S.TRUELIQUIDFLOW("B") var:S.TRUEVAPORFLOW("B"))",
-             R"(op:20 var:S.TRUEFLOW("C") op:19 op:19 var:S.TRUESOLIDFLOW("C") var:S.TRUELIQUIDFLOW("C") var:S.TRUEVAPORFLOW("C"))"}},
+            {R"(op:20 var:S.TRUEFLOW("A") op:19 op:19 var:S.TRUESOLIDFLOW("A") var:S.TRUELIQUIDFLOW("A") )"
+             R"(var:S.TRUEVAPORFLOW("A"))",
+             R"(op:20 var:S.TRUEFLOW("B") op:19 op:19 var:S.TRUESOLIDFLOW("B") var:S.TRUELIQUIDFLOW("B") )"
+             R"(var:S.TRUEVAPORFLOW("B"))",
+             R"(op:20 var:S.TRUEFLOW("C") op:19 op:19 var:S.TRUESOLIDFLOW("C") var:S.TRUELIQUIDFLOW("C") )"
+             R"(var:S.TRUEVAPORFLOW("C"))"}},
        }},
       {"cumulative flows",
        Given({{"SSENSOR(1).PROPERTYLIST", "Cumulative flows"}}, {"A", "B"}),
        {
-           {"EQ_Eqn121", {R"(op:19 der:S.FMCCUM("A") var:S.FMCCUM("A"))", R"(op:19 der:S.FMCCUM("B") var:S.FMCCUM("B"))"}},
+           {"EQ_Eqn121", {R"(op:19 der:S.FMCCUM("A") var:S.FMCCUM("A"))", R"(op:19 der:S.FMCCUM("B") )"
+               R"(var:S.FMCCUM("B"))"}},
            {"EQ_Eqn122", {"op:19 der:S.FVCUM var:S.FVCUM"}},
            {"EQ_Eqn125", {"op:20 op:21 der:S.FVCUM op:22 int:3600 var:S.TIMESCALER var:FV"}},
            {"EQ_Eqn126", {R"(op:20 var:S.FCUM op:44 var:S.FCCUM("A") var:S.FCCUM("B") op:0)"}},
@@ -103,16 +103,11 @@ std::vector<Configuration> Configurations() {
   };
 }
 
-// A row's instance as the report gives it.
-std::string Expanded(const std::string& instance) {
-  std::istringstream words(instance);
-  std::string out;
-  for (std::string token; words >> token;) {
-    for (const char* kind : {"var:", "der:"})
-      if (token.rfind(std::string(kind) + "S.", 0) == 0) token = kind + std::string("SSENSOR(1).") + token.substr(6);
-    out += (out.empty() ? "" : " ") + token;
-  }
-  return out;
+// A row's token as the report gives it.
+std::string Expanded(const std::string& token) {
+  for (const char* kind : {"var:", "der:"})
+    if (token.rfind(std::string(kind) + "S.", 0) == 0) return kind + std::string("SSENSOR(1).") + token.substr(6);
+  return token;
 }
 
 TEST(SensorTokens, TheResidualsNamedElsewhere) {
@@ -120,16 +115,7 @@ TEST(SensorTokens, TheResidualsNamedElsewhere) {
     SCOPED_TRACE(c.what);
     SensorRun run(c.in);
     ASSERT_NE(run.sensor, nullptr);
-    for (const Row& row : c.rows) {
-      Names instances, expected;
-      for (const host::Report::Equation* e : run.all(row.name)) {
-        std::string joined;
-        for (const std::string& t : e->tokens) joined += (joined.empty() ? "" : " ") + t;
-        instances.push_back(joined);
-      }
-      for (const std::string& instance : row.instances) expected.push_back(Expanded(instance));
-      EXPECT_EQ(instances, expected) << row.name;
-    }
+    testsupport::ExpectTokenRows(run.report, c.rows, Expanded);
   }
 }
 
