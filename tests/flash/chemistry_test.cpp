@@ -210,6 +210,35 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"A", {3}}, {"B", {}}, {"C", {}}}},
         DerivationCase{"NoReactions", Chemistry(), {}, {{"A", {}}, {"B", {}}, {"C", {}}}}));
 
+// The union members before the empty text and 0 are taken out: reaction 1
+// takes A with -1 and B with 3 to C with 2; reaction 2 A to B.
+TEST(Chemistry, TheUnionMembersOverTheirLists) {
+  Driven d(Chemistry()
+               .Reaction(1, "Equil")
+               .Reactant(1, "A", "-1")
+               .Reactant(1, "B", "3")
+               .Product(1, "C", "2")
+               .Reaction(2, "Equil")
+               .Reactant(2, "A", "-1")
+               .Product(2, "B", "1"));
+  ASSERT_NE(d.chemistry, nullptr);
+  EQ_CHEMISTRY& c = *d.chemistry;
+  EQ_IntegerSetIter first(c.NRXN.v());
+  EXPECT_EQ(Texts(c.UnionFn78462432(first).Set()), (Names{"A", ""}));  // R1ARRAY over REAC(1)
+  EXPECT_EQ(Texts(c.UnionFn78463592(first).Set()), Names{""});         // R2ARRAY over REAC(1)
+  EXPECT_EQ(Texts(c.UnionFn78484856(first).Set()), Names{""});         // P1ARRAY over PROD(1)
+  EXPECT_EQ(Texts(c.UnionFn78486008(first).Set()), Names{"C"});        // P2ARRAY over PROD(1)
+  first.Next();
+  EXPECT_EQ(Texts(c.UnionFn78484856(first).Set()), Names{"B"});
+  // GENARRAY over NRXN, for A, B and C in turn.
+  EQ_StringSetIter component(c.ComponentList().v());
+  EXPECT_EQ(Numbers(c.UnionFn78496496(component).Set()), (std::vector<int>{1, 2}));
+  component.Next();
+  EXPECT_EQ(Numbers(c.UnionFn78496496(component).Set()), (std::vector<int>{1, 2}));
+  component.Next();
+  EXPECT_EQ(Numbers(c.UnionFn78496496(component).Set()), (std::vector<int>{1, 0}));
+}
+
 TEST(Chemistry, AComponentInBothListsIsNumberedOnce) {
   Driven d(Chemistry().Reaction(3, "Equil").Reactant(3, "A", "-1").Product(3, "A", "-1"));
   ASSERT_NE(d.chemistry, nullptr);

@@ -144,20 +144,20 @@ TEST(EflashMembers, EvaluationMembers) {
   f.SF(3).SetCurrentValue(0.5);
   f.HS(1).SetCurrentValue(2.0);
   f.SS(1).SetCurrentValue(4.0);
-  f.RHOS(1).SetCurrentValue(0.5);
+  f.RHOS(1).SetCurrentValue(0.125);
   f.W(1, "S").SetCurrentValue(1.0);
   for (double sum : {f.Sigma89435256(), f.Sigma89441368(), f.Sigma89449304()}) EXPECT_EQ(sum, 0.25);
   for (double sum : {f.Sigma89436472(), f.Sigma89442328(), f.Sigma89450272()}) EXPECT_EQ(sum, 0.5);
   for (double sum : {f.Sigma89438192(), f.Sigma89443792(), f.Sigma89451744()}) EXPECT_EQ(sum, 1.0);
-  EXPECT_EQ(f.Sigma89453112(), 0.5);
+  EXPECT_EQ(f.Sigma89453112(), 2.0);
   EQ_StringSetIter c(f.ComponentList().v());  // A
   EXPECT_EQ(f.Sigma89456048(c), 0.0);
   c.Next();  // S
   EXPECT_EQ(f.Sigma89456048(c), 0.25);
   // Over the components: GEN, Y (zeroed for S, P, M) and X (S zeroed).
-  f.GEN("A").SetCurrentValue(0.5);
+  f.GEN("A").SetCurrentValue(2.0);
   f.GEN("M").SetCurrentValue(0.25);
-  EXPECT_EQ(f.Sigma89432824(), 0.75);
+  EXPECT_EQ(f.Sigma89432824(), 2.25);
   f.Y("A").SetCurrentValue(0.125);
   f.Y("S").SetCurrentValue(0.5);
   EXPECT_EQ(f.Sigma89475096(), 0.625);
