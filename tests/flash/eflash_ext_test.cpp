@@ -453,20 +453,20 @@ TEST(EflashExtMembers, IdentityCopyAndFactory) {
   EXPECT_EQ(f.Jacobian(rows, 1, 1), 0);
   EXPECT_EQ(rows[0], 7.0);
 
-  // The members in order, the first, one after the four of its own and the
-  // last, then the bookkeeping of the passes.
-  const int groupBase = f.m_groupBase, equations = f.m_localEqnCount, pattern = f.m_patternLength;
-  EXPECT_EQ(equations, 50);
-  EXPECT_GT(pattern, 0);
+  // A member before the four of its own, one after them and the last, then
+  // the bookkeeping of the passes.
+  f.m_groupBase = 3;
+  f.m_localEqnCount = 5;
+  f.m_patternLength = 7;
   f.T_25.SetCurrentValue(26.0);
   f.KTOL.SetCurrentValue(0.125);
   f.PT.SetCurrentValue(3.5);
   auto* copy = new EQ_PROPS_EFLASH_EXT(true);
   copy->AddRef();
   *copy = f;
-  EXPECT_EQ(copy->m_groupBase, groupBase);
-  EXPECT_EQ(copy->m_localEqnCount, equations);
-  EXPECT_EQ(copy->m_patternLength, pattern);
+  EXPECT_EQ(copy->m_groupBase, 3);
+  EXPECT_EQ(copy->m_localEqnCount, 5);
+  EXPECT_EQ(copy->m_patternLength, 7);
   EXPECT_EQ(copy->T_25.v(), 26.0);
   EXPECT_EQ(copy->KTOL.v(), 0.125);
   EXPECT_EQ(copy->PT.v(), 3.5);

@@ -845,27 +845,27 @@ inline std::vector<std::string> FirstSizing(const host::Session& session, const 
   return out;
 }
 
-// A new flash registers nothing until Construct, which registers the base's
-// members first and the table's last.
-template <class Flash>
-void ExpectNothingRegisteredUntilConstruct(const std::vector<Registration>& table) {
+// A new model registers nothing until Construct, which registers the
+// table's members in order and nothing else (the base registers none).
+// Row is any row with the member's name.
+template <class Model, class Row>
+void ExpectNothingRegisteredUntilConstruct(const std::vector<Row>& table) {
   zrk::Recorder recorder;
   zrk::Recorder::Scope scope(recorder);
-  auto* flash = new Flash(false);
-  flash->AddRef();  // a new object holds no reference yet
+  auto* model = new Model(false);
+  model->AddRef();  // a new object holds no reference yet
   auto own = [&] {
     std::vector<std::string> names;
     for (const zrk::RegistrationRecord& r : recorder.registrations)
-      if (r.owner == flash) names.push_back(r.member->Name());
+      if (r.owner == model) names.push_back(r.member->Name());
     return names;
   };
-  EXPECT_TRUE(own().empty());
-  flash->Construct();
-  const std::vector<std::string> names = own();
-  ASSERT_GE(names.size(), table.size());
-  const size_t base = names.size() - table.size();
-  for (size_t k = 0; k < table.size(); ++k) EXPECT_EQ(names[base + k], table[k].name);
-  flash->Release();
+  EXPECT_EQ(own(), std::vector<std::string>{});
+  model->Construct();
+  std::vector<std::string> expected;
+  for (const Row& row : table) expected.push_back(row.name);
+  EXPECT_EQ(own(), expected);
+  model->Release();
 }
 
 // A token or argument element of a held flash with the flash's own members

@@ -121,24 +121,7 @@ TEST(Flash3Members, EachMemberHasItsClass) {
 }
 
 TEST(Flash3Members, NothingRegisteredUntilConstruct) {
-  zrk::Recorder recorder;
-  zrk::Recorder::Scope scope(recorder);
-  auto* flash = new EQ_PROPS_FLASH3(false);
-  flash->AddRef();  // a new object holds no reference yet
-  auto own = [&] {
-    std::vector<std::string> names;
-    for (const zrk::RegistrationRecord& r : recorder.registrations)
-      if (r.owner == flash) names.push_back(r.member->Name());
-    return names;
-  };
-  EXPECT_TRUE(own().empty());
-  flash->Construct();
-  const std::vector<std::string> names = own();
-  ASSERT_GE(names.size(), kMembers.size());
-  // The base's registrations come first, the flash's 61 last, globals first.
-  const size_t base = names.size() - kMembers.size();
-  for (size_t k = 0; k < kMembers.size(); ++k) EXPECT_EQ(names[base + k], kMembers[k].name);
-  flash->Release();
+  flashtest::ExpectNothingRegisteredUntilConstruct<EQ_PROPS_FLASH3>(kMembers);
 }
 
 TEST(Flash3Members, DimensionsFollowTheKeysTheComponentsAndTheSegments) {
