@@ -414,6 +414,32 @@ inline std::vector<Inputs> OptionMatrix(int n) {
   return matrix;
 }
 
+// The library of each procedure class the flashes and blocks call; empty for
+// a class not listed.
+inline std::string LibraryOf(const std::string& cls) {
+  static const std::map<std::string, std::vector<std::string>> libraries = {
+      {"gpp",
+       {"PDENS_MOL_LIQ", "PDENS_MOL_LIQP", "PDENS_MOL_SOL_PK", "PDENS_MOL_VAP", "PDENS_MOL_VAPP", "PDENS_MOL_WAT",
+        "PENTH_MOL_LIQ", "PENTH_MOL_LIQP", "PENTH_MOL_SOL_PK", "PENTH_MOL_VAP", "PENTH_MOL_VAPP", "PENTH_MOL_WAT",
+        "PENTR_MOL_LIQ", "PENTR_MOL_LIQP", "PENTR_MOL_SOL", "PENTR_MOL_VAP", "PENTR_MOL_WAT", "PMOLWEIGHT",
+        "PKVALUES", "PKVALUES_WAT", "PKVALUESP_MOL", "PKVALUESP_WAT", "PKLLVALUES", "PKLLVALUESP_MOL", "PKLWVALUES",
+        "PKLWVALUESP", "PYKXP", "PEQRESID", "PSALTRESID", "PFLASH", "PFLASHPH", "PFLASHPHP", "PFLASHPV", "PFLASHPVP",
+        "PFLASHTV", "PFLASHTVP", "PFLASHP_MOL", "PFLASH3", "PFLASH3PH", "PFLASH3PHP", "PFLASH3PV", "PFLASH3PVP",
+        "PFLASH3TV", "PFLASH3TVP", "PFLASH3P_MOL", "PFLASH3KC", "PFLASH3PHKC", "PFLASH3PVKC", "PFLASH3TVKC"}},
+      {"EQPropMod",
+       {"PLIQUID_PAR", "PVAPOR_PAR", "PLIQ_ENTR_PAR", "PVAP_ENTR_PAR", "PWAT_ENTR_PAR", "PFLASH2_PAR", "PFLASH2W_PAR",
+        "PFLASH3KC_PAR", "PLLEKC_PAR", "PLWE_PAR", "PENTH_MOL_LIQL", "PENTH_MOL_VAPL", "PENTH_MOL_WATL",
+        "PDENS_MASS_LIQL", "PDENS_MASS_WATL", "PDENS_MOL_VAPL", "PENTR_MOL_LIQL", "PENTR_MOL_VAPL", "PENTR_MOL_WATL",
+        "PMOLWEIGHTL", "PKVALUESL", "PKVALUES_WATL", "PKLLVALUESL", "PKLWVALUEL", "PYKX", "PYKX_MURPHREE",
+        "PYKX_WAT", "PYKX_MURPHREE_WAT", "PYKXL", "PYKX_MURPHREEL"}},
+      {"Quorvel", {"PPHASEFAC"}},
+  };
+  for (const auto& [library, classes] : libraries)
+    for (const std::string& c : classes)
+      if (cls == "EQProc_" + c) return library;
+  return "";
+}
+
 // What a matrix of runs reached: call sites by number, explicit names.
 struct StatementsSeen {
   std::set<int> calls;
@@ -441,6 +467,7 @@ void CheckAgainstTable(const Run& run, const std::vector<Statement>& table, std:
     ASSERT_NE(row, table.end()) << c.label << " " << c.callId;
     EXPECT_EQ(c.label, row->name);
     EXPECT_EQ(c.cls, row->cls);
+    EXPECT_EQ(c.library, LibraryOf(c.cls)) << c.label;
     EXPECT_EQ(c.mode, row->mode);
     EXPECT_EQ(c.flag, row->flag);
     EXPECT_EQ(c.group, row->group);
