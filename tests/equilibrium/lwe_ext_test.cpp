@@ -197,6 +197,9 @@ TEST(LweExt, TheBlocksComponentsNotTheHolders) {
   EXPECT_EQ(run.holder->X2("C").v(), 0.5);
   run.holder->X1("C").SetCurrentValue(SUValue(0.75));
   EXPECT_DOUBLE_EQ(run.block().Sigma88857112(), 1.0);
+  for (const auto& [c, x2] : std::vector<std::pair<const char*, double>>{{"A", 0.125}, {"Water", 0.5}, {"B", 0.25}})
+    run.holder->X2(c).SetCurrentValue(SUValue(x2));
+  EXPECT_DOUBLE_EQ(run.block().Sigma88857432(), 0.875);
 
   const Names none = {};
   HolderRun empty(in, &none);

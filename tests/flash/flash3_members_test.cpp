@@ -209,7 +209,7 @@ TEST(Flash3Members, SumsOfTheCompositions) {
   Flash3Run run(in);
   EQ_PROPS_FLASH3& f = *run.flash;
   for (const auto& [c, y, x1, x2] : std::vector<std::tuple<const char*, double, double, double>>{
-           {"A", 0.25, 0.5, 0.0}, {"B", 0.25, 0.125, 1.0}, {"C", 0.5, 0.25, 0.0}}) {
+           {"A", 0.25, 0.5, 0.0}, {"B", 0.25, 0.125, 0.5}, {"C", 0.5, 0.25, 0.0}}) {
     f.Y(c).SetCurrentValue(y);
     f.X1(c).SetCurrentValue(x1);
     f.X2(c).SetCurrentValue(x2);
@@ -217,7 +217,7 @@ TEST(Flash3Members, SumsOfTheCompositions) {
   EXPECT_EQ(f.Sigma88137232(), 1.0);
   EXPECT_EQ(f.Sigma88137992(), 1.0);
   EXPECT_EQ(f.Sigma88137576(), 0.875);
-  EXPECT_EQ(f.Sigma88138336(), 1.0);
+  EXPECT_EQ(f.Sigma88138336(), 0.5);
 }
 
 TEST(Flash3Members, ACopyTakesTheBookkeepingOfItsPasses) {
