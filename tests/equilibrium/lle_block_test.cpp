@@ -12,7 +12,7 @@ namespace {
 
 using eqtest::Inputs;
 using eqtest::Names;
-using eqtest::Registration;
+using flashtest::Registration;
 using LleRun = eqtest::BlockRun<EQ_PROPS_LLE>;
 
 const std::vector<Registration> kMembers = {
@@ -74,7 +74,7 @@ const std::vector<Registration> kMembers = {
 
 TEST(LleBlock, RegisteredInTableOrderWithTheirDescriptions) {
   LleRun run;
-  eqtest::ExpectRegistrations(run.report, "", kMembers);
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers);
   const std::vector<std::pair<std::string, std::string>> types = {
       {"C_TO_K", "EQ_Global<EQ_REALPARAMETER>"},
       {"GLOBALLLSTABILITYCHECK", "EQ_Global<EQ_ONOFF>"},

@@ -43,7 +43,7 @@ namespace {
 using eqtest::Assigned;
 using eqtest::Inputs;
 using eqtest::Names;
-using eqtest::Registration;
+using flashtest::Registration;
 using LleRun = eqtest::BlockRun<EQ_PROPS_LLE>;
 
 // A holder driven with the inputs of a block: the holder's and the block's
@@ -121,7 +121,7 @@ TEST(LleExt, MembersAndWhatTheirReferencesAre) {
       {"SFLOWC", "member", nullptr},
       {"SMOMC", "member", nullptr},
   };
-  eqtest::ExpectRegistrations(run.report, "BLOCK.", expected);
+  flashtest::ExpectRegisteredInOrder(run.report, expected, "BLOCK.");
   // The option types of this type, with the same texts and defaults.
   for (const host::Report::Member& m : run.report.members) {
     if (m.path == "BLOCK.KLLSPEC") {

@@ -11,7 +11,7 @@ namespace {
 
 using eqtest::BlockRun;
 using eqtest::Inputs;
-using eqtest::Registration;
+using flashtest::Registration;
 using LweRun = BlockRun<EQ_PROPS_LWE>;
 
 const std::vector<Registration> kMembers = {
@@ -58,7 +58,7 @@ const std::vector<Registration> kMembers = {
 
 TEST(LweBlock, RegisteredInTableOrderWithTheirDescriptions) {
   LweRun run;
-  eqtest::ExpectRegistrations(run.report, "", kMembers);
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers);
   // The types the holders and the equations rely on.
   const std::vector<std::pair<std::string, std::string>> types = {{"WATERID", "EQ_Global<EQ_STRINGPARAMETER>"},
                                                                   {"MWW", "EQ_Global<EQ_REALPARAMETER>"},

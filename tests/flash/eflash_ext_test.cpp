@@ -201,7 +201,7 @@ std::vector<Assignment> FlashAssignments(const EflashHolderRun& run) {
 TEST(EflashExtMembers, RegisteredInTableOrderWithTheirDescriptions) {
   ASSERT_EQ(kMembers.size(), 83u);
   EflashHolderRun run(SaltFixture());
-  flashtest::ExpectRegisteredInOrder(run, kMembers, "FLASH.");
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers, "FLASH.");
   for (const host::Report::Member& m : run.report.members)
     if (m.kind == "external" && m.path.rfind("FLASH.", 0) == 0) {
       EXPECT_EQ(m.reaches, m.path.substr(6)) << m.path;

@@ -109,7 +109,7 @@ const std::vector<Registration> kMembers = {
 TEST(EflashMembers, RegisteredInTableOrderWithTheirDescriptions) {
   ASSERT_EQ(kMembers.size(), 79u);
   EflashRun run(SaltFixture());
-  flashtest::ExpectRegisteredInOrder(run, kMembers);
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers);
   flashtest::ExpectNothingRegisteredUntilConstruct<EQ_PROPS_EFLASH>(kMembers);
 }
 

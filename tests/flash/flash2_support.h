@@ -831,14 +831,14 @@ inline std::string ArrayS(const std::string& type) { return "EQ_ARRAY_S<" + type
 inline std::string ArrayI(const std::string& type) { return "EQ_ARRAY_I<" + type + "," + type + ">"; }
 inline std::string ArrayIS(const std::string& type) { return "EQ_ARRAY_IS<" + type + "," + type + ">"; }
 inline std::string Global(const std::string& type) { return "EQ_Global<" + type + ">"; }
-// The run's members below `prefix` (a held model's path with its dot),
+// The report's members below `prefix` (a held model's path with its dot),
 // less the component list, array elements and the members of structures (a
 // flowsheet's, or one a reference reaches), are the table's, in order, none
 // with a direction.
-inline void ExpectRegisteredInOrder(const DrivenFlash& run, const std::vector<Registration>& table,
+inline void ExpectRegisteredInOrder(const host::Report& report, const std::vector<Registration>& table,
                                     const std::string& prefix = "") {
   std::vector<const host::Report::Member*> members;
-  for (const host::Report::Member& m : run.report.members)
+  for (const host::Report::Member& m : report.members)
     if (m.kind != "element" && m.kind != "flowsheet structure" && m.path.rfind(prefix, 0) == 0 &&
         m.path != prefix + "ComponentList" && m.path.find('.', prefix.size()) == std::string::npos)
       members.push_back(&m);

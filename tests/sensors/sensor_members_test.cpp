@@ -125,7 +125,7 @@ TEST(SensorMembers, RegisteredInTableOrderWithTheirDescriptions) {
   ASSERT_EQ(kMembers.size(), 92u);
   SensorRun run;
   ASSERT_NE(run.sensor, nullptr);
-  flashtest::ExpectRegisteredInOrder(run, kMembers, "SSENSOR(1).");
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers, "SSENSOR(1).");
 }
 
 TEST(SensorMembers, NothingRegisteredUntilConstruct) {
