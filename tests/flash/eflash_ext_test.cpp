@@ -1,7 +1,7 @@
 // The external-state electrolyte flash in a holder: its members and what its
 // references take, its dimensions, the statements that land on the holder,
-// its statement table, and its equations against the electrolyte flash's
-// on the same inputs.
+// its statement table and call sites, its identity and copy (its tokens are
+// in eflash_tokens_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +19,6 @@ namespace {
 
 using flashtest::Assignment;
 using flashtest::EflashHolderRun;
-using flashtest::EflashRun;
 using flashtest::Inputs;
 using flashtest::Registration;
 using flashtest::SaltFixture;

@@ -1,6 +1,6 @@
 // The sensor's residuals that the other tests name and count only, written
 // out token by token, each statement's instances in order, for the options
-// that take their branches: the compositions of groups 2, the mixture's
+// that take their branches: the compositions of group 2, the mixture's
 // densities of group 81, the true flows of group 82 and the cumulative
 // flows of group 91.
 #include <gtest/gtest.h>
