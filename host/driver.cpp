@@ -736,6 +736,14 @@ bool WalkTree(EQ_Container* root, const zrk::Recorder& r, bool structuresFirst, 
   return !structuresFirst || walk.Object(root, 0);
 }
 
+// Plugs its default object into each replaceable member of `c` that holds
+// none, so that the default is driven with its holder from the first round,
+// whether or not a statement reaches into it.
+void MakeDefaults(EQ_Container& c) {
+  for (EQ_Type* member : c.Members())
+    if (auto* slot = member->AsVirtual(); slot != nullptr && slot->Content() == nullptr) slot->VirtualLink();
+}
+
 // Runs `work` on container `c` as the one the runtime is working on; false
 // when it changed the sub-models of the tree outside `c`.
 template <class Work>
@@ -765,6 +773,7 @@ void Session::ShareComponentLists() {
     walked = WalkTree(root_, r, false, [&](EQ_Container* c, int depth) {
       above.resize(static_cast<size_t>(depth));
       EQ_COMPONENTLISTNAME* inForce = above.empty() ? rootList : above.back();
+      MakeDefaults(*c);
       EQ_COMPONENTLISTNAME* held = c->HeldComponentList();
       if (held != nullptr) {
         if (c == root_ || inForce == nullptr)
@@ -951,6 +960,7 @@ void Session::Assignments() {
     std::unordered_set<const EQ_Container*> dimensioned;
     const auto dimension = [&](const DrivenContainer& c) {
       dimensioned.insert(c.object);
+      MakeDefaults(*c.object);
       c.object->SetDims();
       ApplyHeldSets();
     };
