@@ -1286,6 +1286,13 @@ void Session::Checks() {
   // References, and elements that lie outside their sets now that the rounds
   // have settled (one reached early, before its set held it, is none).
   for (const DrivenContainer& c : containers_) {
+    // The chemistry marks a component that takes no part in a reaction with
+    // the number 0, and drops 0 from each component's reactions: a reaction
+    // numbered 0 would be in no equation.
+    if (c.object->ContainerDerivesFrom("Structure CHEMISTRY\tV7.3"))
+      if (auto* reactions = dynamic_cast<const EQ_SetParam*>(c.object->FindMember("NRXN")))
+        if (reactions->CurrentValue().Contains(0))
+          r.Error("chemistry " + where(c.object) + ": NRXN numbers a reaction 0; reaction numbers are non-zero");
     for (EQ_Type* member : c.object->Members()) {
       if (auto* e = member->AsExternal()) e->ExternalLink();
       if (auto* array = ArrayAt(member))
