@@ -1,16 +1,18 @@
-# The installed product, for users who build a model library of their own:
+# The installed product, for users who build a model library of their own
+# (the README's recipe builds the release without the tests first):
 #
-#   cmake --install build/native --prefix DIR
+#   cmake --install build/release --prefix DIR
 #
 # gives DIR/include/Quorvel250_1 (the headers of the runtime, the base-model
 # library and the model library, included as "frame/generated.h" and so on),
 # DIR/lib (the three libraries and the procedure libraries; on Windows the
-# import libraries), DIR/bin (the quorvel command, and on Windows the DLLs),
-# DIR/share/Quorvel250_1 (the example model library and the guide to the
-# headers) and DIR/lib/cmake/Quorvel250_1, the package configuration that
-# find_package(Quorvel250_1 25) reads (any version 25.x). Its targets are
-# Quorvel250_1::Quorvel250_1, Quorvel250_1::Basekit250_1 and
-# Quorvel250_1::zrkexp; linking the first brings the other two.
+# import libraries), DIR/bin (the quorvel command, and on Windows the DLLs
+# and the procedure libraries), DIR/share/Quorvel250_1 (the example model
+# library, the guide to the headers and the schema of the command's JSON) and
+# DIR/lib/cmake/Quorvel250_1, the package configuration that
+# find_package(Quorvel250_1 25) reads (any version 25.x), on Windows with the
+# package's toolchain file. Its targets are Quorvel250_1::Quorvel250_1, Quorvel250_1::Basekit250_1
+# and Quorvel250_1::zrkexp; linking the first brings the other two.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -86,4 +88,4 @@ if(WIN32)
 endif()
 
 install(DIRECTORY examples/model_library DESTINATION ${CMAKE_INSTALL_DATADIR}/Quorvel250_1/examples)
-install(FILES docs/headers.md DESTINATION ${CMAKE_INSTALL_DATADIR}/Quorvel250_1)
+install(FILES docs/headers.md docs/report-schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/Quorvel250_1)

@@ -21,6 +21,16 @@ file(REMOVE_RECURSE ${WORK})
 set(prefix ${WORK}/install)
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} --config ${CONFIG})
 
+# The schema of the command's JSON is installed, as the README says.
+file(READ ${SOURCE}/docs/report-schema.json schema)
+if(NOT EXISTS ${prefix}/share/Quorvel250_1/report-schema.json)
+  message(FATAL_ERROR "the install into ${prefix} lacks share/Quorvel250_1/report-schema.json")
+endif()
+file(READ ${prefix}/share/Quorvel250_1/report-schema.json installed)
+if(NOT installed STREQUAL schema)
+  message(FATAL_ERROR "the installed report-schema.json is not docs/report-schema.json")
+endif()
+
 # The headers lie in a folder of the package's own.
 if(NOT EXISTS ${prefix}/include/Quorvel250_1/frame/members.h OR EXISTS ${prefix}/include/frame)
   message(FATAL_ERROR "the headers are not installed below ${prefix}/include/Quorvel250_1")
@@ -77,14 +87,28 @@ endif()
 file(RENAME ${gpp} ${gpp}.away)
 quorvel(${evaluate})
 file(RENAME ${gpp}.away ${gpp})
-set(cause "cannot call procedure SU55IF_gpidlhx of library gpp: library gpp: no such library")
+# The message says where the runtime looked: beside itself.
+if(LISTER MATCHES "objdump")
+  set(cause "cannot call procedure SU55IF_gpidlhx of library gpp: library gpp: no such library: no file gpp.dll (ignoring case) in ")
+else()
+  set(cause "cannot call procedure SU55IF_gpidlhx of library gpp: library gpp: no such library: no file libgpp.so (ignoring case) in ${prefix}/lib\n")
+endif()
 string(FIND "${out}" "${cause}" at)
 if(NOT status EQUAL 1 OR at EQUAL -1)
-  message(FATAL_ERROR "without gpp, installed quorvel ${evaluate} exited with ${status}, not naming the library:\n${out}\n${err}")
+  message(FATAL_ERROR "without gpp, installed quorvel ${evaluate} exited with ${status}, not naming the library and where it looked:\n${out}\n${err}")
 endif()
 
+# Every installed header compiles without a warning, as a user's -Werror
+# build includes it.
+file(WRITE ${WORK}/all_headers.cpp "#include \"frame/all_types.h\"\n#include \"frame/exports.h\"\n"
+     "#include \"ports/all_ports.h\"\n#include \"procedures/procedure_classes.h\"\n")
+run(${CXX} -std=c++20 -Werror -fsyntax-only -I${prefix}/include/Quorvel250_1 ${WORK}/all_headers.cpp)
+
+# Built as a user's -Werror build: the package's headers and QV_TYPE_EXPORTS
+# give no warning.
 set(configure -S ${SOURCE}/examples/model_library -B ${WORK}/build -G ${GENERATOR}
-    -DCMAKE_BUILD_TYPE=${CONFIG} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX})
+    -DCMAKE_BUILD_TYPE=${CONFIG} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX}
+    -DCMAKE_CXX_FLAGS=-Werror)
 if(LAUNCHER)
   list(APPEND configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
 endif()
@@ -123,7 +147,8 @@ endif()
 get_filename_component(library_name ${library} NAME)
 execute_process(COMMAND ${EMULATOR} ${quorvel} list --library ${library_name}
                 WORKING_DIRECTORY ${WORK}/build RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0 OR NOT out STREQUAL "GEARBOX\tModel\tModel GEARBOX  V7.3\nGEARTRAIN\tModel\tModel GEARTRAIN  V7.3\n")
+if(NOT status EQUAL 0 OR NOT out STREQUAL
+   "GEARBOX\tModel\tModel GEARBOX  V7.3\ttakes RATING from its holder\nGEARTRAIN\tModel\tModel GEARTRAIN  V7.3\n")
   message(FATAL_ERROR "quorvel list --library ${library_name} exited with ${status}:\n${out}\n${err}")
 endif()
 # A library that imports a DLL the loader cannot find: the message names it
@@ -140,10 +165,20 @@ endif()
 # A misspelt type: the near matches are the user's library's own types.
 execute_process(COMMAND ${EMULATOR} ${quorvel} show --library ${library} GEARTRAI
                 WORKING_DIRECTORY ${prefix}/bin RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-string(FIND "${err}" "unknown type 'GEARTRAI'; near: GEARTRAIN\n" at)
+string(FIND "${err}" "unknown type 'GEARTRAI' in ${library}; near: GEARTRAIN\n" at)
 if(NOT status EQUAL 2 OR at EQUAL -1)
   message(FATAL_ERROR "quorvel show --library ${library} GEARTRAI exited with ${status}:\n${err}")
 endif()
+# Types of Quorvel250_1, which the user's library finds through its own, are
+# not shown as its.
+foreach(type WORKSTREAM MAINPORT)
+  execute_process(COMMAND ${EMULATOR} ${quorvel} show --library ${library} ${type}
+                  WORKING_DIRECTORY ${prefix}/bin RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(FIND "${err}" "unknown type '${type}' in ${library}: ${type} is a" at)
+  if(NOT status EQUAL 2 OR at EQUAL -1 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "quorvel show --library ${library} ${type} exited with ${status}:\n${out}\n${err}")
+  endif()
+endforeach()
 foreach(line
     "BOX.RATING  EQ_External<EQ_POWER>  [external]  \"Rated power of the holder\""
     "BOX.DRIVE  EQ_WORKPORT  \"Driving shaft\"  direction 4  host port 2"
@@ -174,6 +209,19 @@ foreach(type GEARBOX GEARTRAIN)
       message(FATAL_ERROR "${library} does not export ${name}:\n${exports}")
     endif()
   endforeach()
+  # The data block lies right after the compatibility integer, whichever
+  # compiler built it (the DLL's own are checked by its test).
+  if(NOT LISTER MATCHES "objdump")
+    string(REGEX MATCH "([0-9a-f]+) [A-Za-z] _Compatibility${type}\n" found "${exports}")
+    set(integer ${CMAKE_MATCH_1})
+    string(REGEX MATCH "([0-9a-f]+) [A-Za-z] _JacData${type}\n" found "${exports}")
+    set(block ${CMAKE_MATCH_1})
+    math(EXPR after "0x${integer} + 4" OUTPUT_FORMAT HEXADECIMAL)
+    math(EXPR block "0x${block}" OUTPUT_FORMAT HEXADECIMAL)
+    if(NOT after STREQUAL block)
+      message(FATAL_ERROR "_JacData${type} lies at ${block}, not right after _Compatibility${type} (${after} - 4)")
+    endif()
+  endif()
 endforeach()
 
 # What the user's library imports from Quorvel250_1 (Linux: its undefined

@@ -1,6 +1,6 @@
 // Factories, property-information words and the compatibility integers with
-// their data blocks. Each data block is placed right after its integer: both
-// go to one section, in the order written here.
+// their data blocks, each block right after its integer (frame/exports.h
+// says how).
 #include "frame/exports.h"
 
 #include "frame/all_types.h"

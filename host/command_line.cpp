@@ -1,7 +1,10 @@
 #include "host/command_line.h"
 
+#include <algorithm>
+
 #include "host/driver.h"
 #include "host/user_input.h"
+#include "runtime/eop.h"
 
 namespace host {
 namespace {
@@ -15,18 +18,30 @@ struct CommandSpec {
   Command command;
   const char* operand;      // placeholder of its one operand in the usage, or null
   const char* operandName;  // the operand in messages
+  bool operandOptional;
+  const char* aliases[2];  // other names of the command
+  const char* help;        // what it does, in one line
 };
 
 const CommandSpec kCommands[] = {
-    {"list", Command::List, nullptr, nullptr},
-    {"types", Command::Types, nullptr, nullptr},
-    {"show", Command::Show, "TYPE", "a type name"},
-    {"help", Command::Help, nullptr, nullptr},
-    {"--version", Command::Version, nullptr, nullptr},
+    {"list", Command::List, nullptr, nullptr, false, {}, "every type of the library, with its kind and identity"},
+    {"types", Command::Types, nullptr, nullptr, false, {},
+     "every variable and parameter type of Quorvel250_1, with its defaults"},
+    {"show", Command::Show, "TYPE", "a type name", false, {},
+     "creates TYPE, drives it and shows what it registers, assigns and emits"},
+    {"help", Command::Help, "COMMAND", "a command", true, {"--help", "-h"},
+     "this text; with COMMAND, that command's options (show's with the codes of its report)"},
+    {"--version", Command::Version, nullptr, nullptr, false, {"version", "-V"}, "the library's version"},
 };
 
 // Asks for the usage, as the command or after any command.
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+const CommandSpec* FindCommand(const std::string& name) {
+  for (const CommandSpec& c : kCommands)
+    if (name == c.name || (c.aliases[0] && name == c.aliases[0]) || (c.aliases[1] && name == c.aliases[1])) return &c;
+  return nullptr;
+}
 
 // Takes an option's value (empty for a flag) into the command line; gives
 // what is wrong with it, or nothing.
@@ -38,6 +53,7 @@ struct OptionSpec {
   unsigned commands;  // Bit() of each command that takes it
   bool repeatable;
   Apply apply;
+  const char* help;  // what it does, in one line
 };
 
 // The items of a list as given; no text at all is the empty list.
@@ -101,63 +117,82 @@ std::string ReadStructure(CommandLine& line, const std::string& text) {
 
 // Every option, in the order the usage lists them.
 const OptionSpec kOptions[] = {
-    {"--components", "[PATH=]A,B,...", Bit(Command::Show), true, ReadComponents},
-    {"--option", "[PATH:]NAME=V1,V2,...", Bit(Command::Show), true, ReadOption},
+    {"--components", "[PATH=]A,B,...", Bit(Command::Show), true, ReadComponents,
+     "the names of the model's component list, or of the list of PATH (a port, sub-model or list member)"},
+    {"--option", "[PATH:]NAME=V1,V2,...", Bit(Command::Show), true, ReadOption,
+     "the values of the option NAME of that component list"},
     {"--set", "PATH=VALUE", Bit(Command::Show), true,
      [](CommandLine& line, const std::string& value) {
        const size_t eq = value.find('=');
        if (eq == std::string::npos || eq == 0) return "--set takes PATH=VALUE, not '" + value + "'";
        line.inputs.push_back({CommandLine::Input::Kind::Set, value.substr(0, eq), value.substr(eq + 1)});
        return std::string();
-     }},
-    {"--structure", "NAME=STYPE", Bit(Command::Show), true, ReadStructure},
+     },
+     "a member's value, given as the user: it beats the model's statements; a later one wins"},
+    {"--structure", "NAME=STYPE", Bit(Command::Show), true, ReadStructure,
+     "creates the flowsheet's global structure NAME of the structure type STYPE before the drive"},
     {"--connect", "PATH", Bit(Command::Show), true,
      [](CommandLine& line, const std::string& value) {
        if (value.empty()) return std::string("--connect needs the path of a port or a variable, not ''");
        line.inputs.push_back({CommandLine::Input::Kind::Connect, value, ""});
        return std::string();
-     }},
+     },
+     "connects a port, or a variable to another block's variable (as an input)"},
     {"--connect-output", "PATH", Bit(Command::Show), true,
      [](CommandLine& line, const std::string& value) {
        if (value.empty()) return std::string("--connect-output needs the path of a variable, not ''");
        line.inputs.push_back({CommandLine::Input::Kind::ConnectOutput, value, ""});
        return std::string();
-     }},
+     },
+     "connects a variable as an output to another block's input"},
     {"--match", "PATH", Bit(Command::Show), true,
      [](CommandLine& line, const std::string& value) {
        if (value.empty()) return std::string("--match needs the path of a variable, not ''");
        line.inputs.push_back({CommandLine::Input::Kind::Match, value, ""});
        return std::string();
-     }},
+     },
+     "marks a variable as matched"},
     {"--time", "T", Bit(Command::Show), false,
      [](CommandLine& line, const std::string& value) {
        const NumberRead read = ReadReal(value, line.time);
        if (read == NumberRead::Ok) return std::string();
        return "--time takes a number of model time units, not '" + value + "'" +
               (read == NumberRead::OutOfRange ? ": the number is out of range" : "");
-     }},
+     },
+     "the simulation time the model reads, in model time units (0 by default)"},
     {"--evaluate", nullptr, Bit(Command::Show), false,
      [](CommandLine& line, const std::string&) {
        line.evaluate = true;
        return std::string();
-     }},
-    {"--library", "PATH", Bit(Command::List) | Bit(Command::Types) | Bit(Command::Show), false,
+     },
+     "each residual's value at the current values"},
+    {"--library", "PATH", Bit(Command::List) | Bit(Command::Show), false,
      [](CommandLine& line, const std::string& value) {
        if (value.empty()) return std::string("--library needs a path, not ''");
        line.library = value;
        return std::string();
-     }},
+     },
+     "a model library of one's own (its path) instead of Quorvel250_1"},
     {"--json", nullptr, Bit(Command::List) | Bit(Command::Types) | Bit(Command::Show), false,
      [](CommandLine& line, const std::string&) {
        line.json = true;
        return std::string();
-     }},
+     },
+     "JSON instead of text (the schema: share/Quorvel250_1/report-schema.json)"},
 };
 
 const OptionSpec* FindOption(const std::string& name) {
   for (const OptionSpec& option : kOptions)
     if (name == option.name) return &option;
   return nullptr;
+}
+
+// Why a command takes no such option, where that is worth saying.
+std::string WhyNot(Command command, const OptionSpec& option) {
+  if (command == Command::Types && std::string(option.name) == "--library")
+    return ": the variable and parameter types are Quorvel250_1's own, which a model library of one's own "
+           "builds on and has none besides";
+  return "";
 }
 
 bool LooksLikeOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-' && arg[1] == '-'; }
@@ -170,6 +205,7 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
     if (IsHelp(args[k])) {
       line = CommandLine{};
       line.command = Command::Help;
+      if (command.command != Command::Help) line.topic = command.name;
       return "";
     }
     // --name=value is --name value.
@@ -179,7 +215,7 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
       const OptionSpec* option = FindOption(arg);
       if (option == nullptr) return "unknown option '" + arg + "'";
       if ((option->commands & Bit(command.command)) == 0)
-        return std::string(command.name) + " takes no option '" + arg + "'";
+        return std::string(command.name) + " takes no option '" + arg + "'" + WhyNot(command.command, *option);
       for (const OptionSpec* s : seen)
         if (s == option && !option->repeatable) return arg + " given twice";
       seen.push_back(option);
@@ -198,14 +234,98 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
       if (!problem.empty()) return problem;
     } else if (command.operand != nullptr && !hasOperand) {
       if (arg.empty()) return std::string(command.name) + " needs " + command.operandName + ", not ''";
-      line.type = arg;
+      if (command.command == Command::Help) {
+        if (FindCommand(arg) == nullptr) return "unknown command '" + arg + "'";
+        line.topic = FindCommand(arg)->name;
+      } else {
+        line.type = arg;
+      }
       hasOperand = true;
     } else {
       return "unexpected argument '" + arg + "'";
     }
   }
-  if (command.operand != nullptr && !hasOperand) return std::string(command.name) + " needs " + command.operandName;
+  if (command.operand != nullptr && !command.operandOptional && !hasOperand)
+    return std::string(command.name) + " needs " + command.operandName;
   return "";
+}
+
+// "quorvel show TYPE [--components [PATH=]A,B,...]... [--json]"
+std::string Synopsis(const CommandSpec& command) {
+  std::string text = std::string("quorvel ") + command.name;
+  if (command.operand != nullptr)
+    text += command.operandOptional ? std::string(" [") + command.operand + "]" : std::string(" ") + command.operand;
+  for (const OptionSpec& option : kOptions) {
+    if ((option.commands & Bit(command.command)) == 0) continue;
+    text += std::string(" [") + option.name + (option.value ? std::string(" ") + option.value : "") + "]" +
+            (option.repeatable ? "..." : "");
+  }
+  return text;
+}
+
+// Lines of two columns, the second starting where the widest first ends.
+std::string Columns(const std::vector<std::pair<std::string, std::string>>& rows) {
+  size_t width = 0;
+  for (const auto& [left, right] : rows) width = std::max(width, left.size());
+  std::string text;
+  for (const auto& [left, right] : rows) text += "  " + left + std::string(width + 2 - left.size(), ' ') + right + "\n";
+  return text;
+}
+
+// One line for each option the commands in `commands` take, and for --help.
+std::string OptionLines(unsigned commands) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const OptionSpec& option : kOptions)
+    if ((option.commands & commands) != 0)
+      rows.emplace_back(std::string(option.name) + (option.value ? std::string(" ") + option.value : ""), option.help);
+  rows.emplace_back("--help, -h", "after a command: that command's options");
+  return "\nOptions:\n" + Columns(rows);
+}
+
+// A row for each operator code of the token streams, as a residual writes
+// it.
+void AddOperators(std::vector<std::pair<std::string, std::string>>& rows) {
+  for (const zrk::EOpInfo& op : zrk::kEOps) {
+    const std::string name = op.spelling;
+    std::string shown;
+    switch (op.form) {
+      case zrk::EOpForm::End: shown = "the end of a list"; break;
+      case zrk::EOpForm::Plus: shown = "the operand alone: the residual is one variable"; break;
+      case zrk::EOpForm::Infix: shown = "a " + name + " b" + (op.prec <= 2 ? ", 1 or 0" : ""); break;
+      case zrk::EOpForm::Negate: shown = "-(a)"; break;
+      case zrk::EOpForm::Call: shown = name + (op.arity == 1 ? "(a)" : "(a, b)"); break;
+      case zrk::EOpForm::List: shown = name + "(a over a set): one operand per element, then op:0"; break;
+      case zrk::EOpForm::Nullary: shown = name + ", the simulation time"; break;
+    }
+    rows.emplace_back("op:" + std::to_string(op.code), shown);
+  }
+}
+
+// What the codes of show's report mean.
+std::string Legend() {
+  std::vector<std::pair<std::string, std::string>> rows = {
+      {"spec N",
+       "a variable's specification: 1 calculated by the equations, 2 initial (a state with a given "
+       "start), 4 fixed (its value given), 8 lagged (a first-order lag state)"},
+      {"level N",
+       "an assignment's level: the model's own statements run at 16777216, each container below "
+       "another 1024 lower, a type's base one lower; a higher level beats a lower one, and the "
+       "user's values (level 1073741824) beat all"},
+      {"direction N", "a port's direction: 4 input, 8 output (other members have none)"},
+      {"host port N",
+       "the kind a stream's or boundary model's port has for the host: 2 work or heat stream, "
+       "1 material or polymer stream, 0 feed or product model"},
+      {"mode N",
+       "a procedure call's mode, fixed by its class: 0 most calls; 5, 10, 20, 25 the local-parameter "
+       "fits (_PAR) and the phase factor; 100 the flash procedures of gpp"},
+      {"flag N",
+       "a procedure call's flag, handed to its equations: 1 for the local-parameter fits and the "
+       "streams' copy and molecular-weight calls, else 0"},
+      {"[tokens]",
+       "a residual in prefix order: op:N an operator (below), var:PATH a member, der:PATH its time "
+       "derivative, iter:N an element of an integer set, int:N, real:X and text:T constants"}};
+  AddOperators(rows);
+  return "\nThe report's codes:\n" + Columns(rows);
 }
 
 }  // namespace
@@ -213,9 +333,7 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   ParsedCommandLine out;
   if (args.empty()) return out;
-  const CommandSpec* command = nullptr;
-  for (const CommandSpec& c : kCommands)
-    if (args[0] == c.name || (c.command == Command::Help && IsHelp(args[0]))) command = &c;
+  const CommandSpec* command = FindCommand(args[0]);
   if (command == nullptr) {
     out.problem = "unknown command '" + args[0] + "'";
     return out;
@@ -228,18 +346,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   std::string text;
-  for (const CommandSpec& command : kCommands) {
-    text += text.empty() ? "usage: " : "       ";
-    text += std::string("quorvel ") + command.name;
-    if (command.operand != nullptr) text += std::string(" ") + command.operand;
-    for (const OptionSpec& option : kOptions) {
-      if ((option.commands & Bit(command.command)) == 0) continue;
-      text += std::string(" [") + option.name + (option.value ? std::string(" ") + option.value : "") + "]" +
-              (option.repeatable ? "..." : "");
-    }
-    text += "\n";
-  }
+  for (const CommandSpec& command : kCommands) text += (text.empty() ? "usage: " : "       ") + Synopsis(command) + "\n";
   return text;
+}
+
+std::string HelpText(const std::string& topic) {
+  const CommandSpec* command = topic.empty() ? nullptr : FindCommand(topic);
+  if (command == nullptr) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const CommandSpec& c : kCommands) {
+      std::string names = std::string(c.name) + (c.operand ? std::string(" ") + c.operand : "");
+      for (const char* alias : c.aliases)
+        if (alias != nullptr) names += std::string(", ") + alias;
+      rows.emplace_back(names, c.help);
+    }
+    return UsageText() + "\nCommands:\n" + Columns(rows) + OptionLines(~0u);
+  }
+  return "usage: " + Synopsis(*command) + "\n\n" + command->help + "\n" + OptionLines(Bit(command->command)) +
+         (command->command == Command::Show ? Legend() : "");
 }
 
 }  // namespace host

@@ -34,6 +34,7 @@ struct CommandLine {
 
   Command command = Command::List;
   std::string type;  // show: the type to create
+  std::string topic;  // help: the command asked about; empty for all
   bool json = false;
   bool evaluate = false;  // show: each residual's value at the current values
   double time = 0.0;      // show: the simulation time, in model time units
@@ -54,7 +55,11 @@ struct ParsedCommandLine {
 // Reads the arguments after the program name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-// "usage: quorvel list\n       quorvel types [--json]\n..."
+// "usage: quorvel list\n       quorvel types [--json]\n...": one line a command.
 std::string UsageText();
+
+// The help of one command (`topic`, any of its names), one line an option,
+// show's with the codes of its report; all commands and options for "".
+std::string HelpText(const std::string& topic);
 
 }  // namespace host

@@ -194,11 +194,20 @@ bool Session::Create(const ModelLibrary& library, const std::string& type) {
   }
   UseLibrary(library);
   const std::string name = Upper(type);
-  ModelLibrary::Factory factory = library.FindFactory(name);
+  // A library of one's own shows its own types: on Linux the factory of a
+  // type of Quorvel250_1 is found through it as well, but is not its own.
+  ModelLibrary::Factory factory = library.Exports(name) ? library.FindFactory(name) : nullptr;
   if (factory == nullptr) {
+    const std::string in = library.path().empty() ? "" : " in " + library.path();
+    const auto& own = ModelLibrary::TypeNames();
+    if (!in.empty() && std::any_of(own.begin(), own.end(), [&](const auto& t) { return t.exported && t.name == name; })) {
+      r.Error("unknown type '" + type + "'" + in + ": " + name +
+              " is a type of Quorvel250_1, which the library builds on; show it without --library");
+      return false;
+    }
     // Near matches among the types this library offers.
     std::vector<std::string> near = NearMatches(type, library.FactoryTypes());
-    r.Error("unknown type '" + type + "'" + (near.empty() ? "" : "; near: " + Listed(near)));
+    r.Error("unknown type '" + type + "'" + in + (near.empty() ? "" : "; near: " + Listed(near)));
     return false;
   }
   IUnknown* object = factory();
@@ -632,8 +641,8 @@ void Session::ApplyHeldSets() {
 
 namespace {
 
-// "it lies outside its bounds 1 to 32767" when a number lies outside the
-// bounds the member has now, else "".
+// "its bounds 1 to 32767" when a number lies outside the bounds the member
+// has now, else "".
 std::string OutsideBounds(const EQ_VarParam& target, const SUValue& value) {
   const SUValue &lower = target.CurrentLower(), &upper = target.CurrentUpper();
   const double v = value.AsReal();
@@ -641,7 +650,7 @@ std::string OutsideBounds(const EQ_VarParam& target, const SUValue& value) {
   auto shown = [&](const SUValue& bound) {
     return value.ValueType() == SUValue::kInteger ? std::to_string(bound.AsInteger()) : FormatReal(bound.AsReal());
   };
-  return "it lies outside its bounds " + shown(lower) + " to " + shown(upper);
+  return "its bounds " + shown(lower) + " to " + shown(upper);
 }
 
 }  // namespace
@@ -653,7 +662,7 @@ bool Session::InBounds(const EQ_VarParam& target, const std::string& path, const
                        const SUValue& value) {
   const std::string problem = settled_ ? OutsideBounds(target, value) : "";
   if (!problem.empty()) {
-    recorder_->Error("cannot set " + path + " to '" + text + "': " + problem);
+    recorder_->Error("cannot set " + path + " to '" + text + "': it lies outside " + problem);
     return false;
   }
   givenNumbers_[&target] = text;
@@ -1105,9 +1114,11 @@ void Session::CheckUserValues() {
     if (property == nullptr || !property->UserSet(zrk::Attribute::Value)) return;
     if (!checked.insert(property).second) return;
     if (auto number = givenNumbers_.find(property); number != givenNumbers_.end()) {
-      const std::string problem = OutsideBounds(*property, property->CurrentValue());
-      if (!problem.empty())
-        recorder_->Error("cannot set " + zrk::DisplayPath(property) + " to '" + number->second + "': " + problem);
+      // The value was taken when given: it stands, and the report uses it.
+      const std::string bounds = OutsideBounds(*property, property->CurrentValue());
+      if (!bounds.empty())
+        recorder_->Error(zrk::DisplayPath(property) + ": the number " + number->second +
+                         " given to it lies outside " + bounds + " as the assignments left them; the value stands");
       return;
     }
     auto* text = dynamic_cast<const EQ_STRINGPARAMETER*>(property);

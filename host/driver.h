@@ -28,11 +28,16 @@ class ModelLibrary {
 
   bool ok() const { return handle_ != nullptr; }
   const std::string& error() const { return error_; }
+  // The path it was opened by; empty for Quorvel250_1 itself.
+  const std::string& path() const { return path_; }
   // An exported symbol, or null.
   void* Symbol(const std::string& name) const;
 
   using Factory = IUnknown* (*)();
+  // The factory of a type of this library or of one it builds on.
   Factory FindFactory(const std::string& type) const;
+  // Whether the library itself exports the type's factory.
+  bool Exports(const std::string& type) const;
   // The types whose factories (plain functions named <TYPE>Factory) the
   // library exports, in the order of its export table. A library with none
   // is no model library: it is refused when loaded.
@@ -52,6 +57,7 @@ class ModelLibrary {
   std::vector<std::string> ExportedFactories() const;
   void Refuse(const std::string& file);
   void* handle_ = nullptr;
+  std::string path_;
   std::string error_;
   std::vector<std::string> factoryTypes_;
 };

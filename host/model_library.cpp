@@ -102,7 +102,7 @@ std::string MissingImports(const std::string& path) {
 
 }  // namespace
 
-ModelLibrary::ModelLibrary(const std::string& path) {
+ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
   std::string file = InCurrentFolder(path);
   if (file.empty()) {
     // Next to the program, then wherever the loader looks.
@@ -151,7 +151,7 @@ void* ModelLibrary::Symbol(const std::string& name) const {
 
 #else
 
-ModelLibrary::ModelLibrary(const std::string& path) {
+ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
   std::string file = InCurrentFolder(path);
   if (file.empty()) {
     // Next to the program, then wherever the loader looks.
@@ -243,6 +243,10 @@ void ModelLibrary::Refuse(const std::string& file) {
 
 ModelLibrary::Factory ModelLibrary::FindFactory(const std::string& type) const {
   return reinterpret_cast<Factory>(Symbol(type + "Factory"));
+}
+
+bool ModelLibrary::Exports(const std::string& type) const {
+  return std::find(factoryTypes_.begin(), factoryTypes_.end(), type) != factoryTypes_.end();
 }
 
 const std::vector<ModelLibrary::TypeName>& ModelLibrary::TypeNames() {

@@ -1,10 +1,10 @@
 // quorvel: shows the model library's types and what a model registers,
 // assigns and emits.
 //
-//   quorvel help | --help | -h      (also COMMAND --help)
-//   quorvel --version
+//   quorvel help [COMMAND] | --help | -h      (also COMMAND --help)
+//   quorvel --version | version | -V
 //   quorvel list [--json] [--library PATH]
-//   quorvel types [--json] [--library PATH]
+//   quorvel types [--json]
 //   quorvel show TYPE [--components [PATH=]A,B,...]... [--option [PATH:]NAME=V1,V2,...]...
 //                     [--set PATH=VALUE]... [--structure NAME=STYPE]... [--connect PATH]...
 //                     [--connect-output PATH]... [--match PATH]...
@@ -12,7 +12,8 @@
 //
 // --library lists or shows the types of another model library (a user's own,
 // built against the installed package) instead of those of Quorvel250_1; a
-// bare file name is looked for in the current folder first.
+// bare file name is looked for in the current folder first. The variable and
+// parameter types are Quorvel250_1's alone: types takes no --library.
 //
 // Every option also takes its value as --option=value.
 //
@@ -70,9 +71,24 @@ const host::PortType* FindPort(const std::string& name) {
 }
 
 // A port from the library's list of ports, anything else through its factory.
+// The ports are Quorvel250_1's: another library shows its own types only.
 bool Create(host::Session& session, const host::ModelLibrary& library, const std::string& type) {
-  if (const host::PortType* port = FindPort(type)) return session.Adopt(port->create(), port->name);
+  const host::PortType* port = FindPort(type);
+  if (port != nullptr && library.path().empty()) return session.Adopt(port->create(), port->name);
+  if (port != nullptr && !library.Exports(port->name)) {
+    session.recorder().Error("unknown type '" + type + "' in " + library.path() + ": " + port->name +
+                             " is a port type of Quorvel250_1; show it without --library");
+    return false;
+  }
   return session.Create(library, type);
+}
+
+// "\ttakes P, T, X from its holder" for a type whose references reach into
+// what holds it; nothing for the others.
+std::string HolderColumn(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "\ttakes " : ", ") + host::Printable(n);
+  return text.empty() ? text : text + " from its holder";
 }
 
 int List(std::ostream& out, const host::ModelLibrary& library, bool own, bool json) {
@@ -102,11 +118,13 @@ int List(std::ostream& out, const host::ModelLibrary& library, bool own, bool js
     std::string shown;
     for (char c : identity) shown += c == '\t' ? std::string("  ") : std::string(1, c);
     const std::string shownKind = kind.empty() ? identity.substr(0, identity.find(' ')) : kind;
+    const std::vector<std::string> holder = host::HolderReferences(*session.root());
     if (json)
       out << (rows++ == 0 ? "\n" : ",\n") << "    {\"name\": " << host::JsonString(name)
-          << ", \"kind\": " << host::JsonString(shownKind) << ", \"identity\": " << host::JsonString(identity) << "}";
+          << ", \"kind\": " << host::JsonString(shownKind) << ", \"identity\": " << host::JsonString(identity)
+          << ", \"holder\": " << host::JsonList(holder) << "}";
     else
-      out << name << "\t" << shownKind << "\t" << host::Printable(shown) << "\n";
+      out << name << "\t" << shownKind << "\t" << host::Printable(shown) << HolderColumn(holder) << "\n";
   }
   if (json) out << "\n  ]\n}\n";
   return kOk;
@@ -175,26 +193,21 @@ int Run(std::ostream& out, const std::vector<std::string>& args) {
   if (!parsed.ok) return Usage(parsed.problem);
   const host::CommandLine& line = parsed.line;
   if (line.command == host::CommandLine::Command::Help) {
-    out << host::UsageText();
+    out << host::HelpText(line.topic);
     return kOk;
   }
   if (line.command == host::CommandLine::Command::Version) {
     out << "Quorvel250_1 " QV_VERSION "\n";
     return kOk;
   }
-  if (line.command == host::CommandLine::Command::Types && line.library.empty()) return Types(out, line.json);
+  if (line.command == host::CommandLine::Command::Types) return Types(out, line.json);
   host::ModelLibrary library(line.library);
   if (!library.ok()) {
     Complain(library.error());
     return kFailed;
   }
-  switch (line.command) {
-    // Another model library builds on the variable and parameter types of
-    // this one.
-    case host::CommandLine::Command::Types: return Types(out, line.json);
-    case host::CommandLine::Command::List: return List(out, library, line.library.empty(), line.json);
-    default: return Show(out, library, line);
-  }
+  if (line.command == host::CommandLine::Command::List) return List(out, library, line.library.empty(), line.json);
+  return Show(out, library, line);
 }
 
 // Output that did not reach its file is a failure, whatever the command

@@ -28,10 +28,13 @@ std::string FormatReal(double value) {
   std::string out = std::signbit(value) ? "-" : "";
   if (exp < -4 || exp >= 16) {
     out += digits[0];
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    std::string expDigits = std::to_string(std::abs(exp));
-    if (expDigits.size() < 2) expDigits.insert(0, "0");
-    out += (exp < 0 ? "e-" : "e+") + expDigits;
+    if (digits.size() > 1) out.append(".").append(digits, 1);
+    // Appended piece by piece: GCC 12 warns (-Wrestrict) of a character
+    // inserted before a string.
+    const std::string expDigits = std::to_string(std::abs(exp));
+    out += exp < 0 ? "e-" : "e+";
+    if (expDigits.size() < 2) out += '0';
+    out += expDigits;
   } else if (exp < 0) {
     out += "0." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
   } else {
@@ -173,7 +176,8 @@ std::string LeafText(const Token& t) {
     case Token::Kind::Real: return FormatReal(t.real);
     case Token::Kind::Text: return "\"" + t.text + "\"";
   }
-  return "[" + std::to_string(t.code) + "]";
+  std::string code = "[";  // appended: GCC 12 warns of "[" + a temporary
+  return code.append(std::to_string(t.code)).append("]");
 }
 
 // Binding strength of anything that never needs parentheses: operands,

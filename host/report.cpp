@@ -14,6 +14,7 @@
 #include "host/render.h"
 #include "runtime/evaluator.h"
 #include "runtime/links.h"
+#include "runtime/parameter.h"
 #include "runtime/matrix.h"
 #include "runtime/procedure.h"
 #include "runtime/variable.h"
@@ -76,6 +77,17 @@ std::string RuntimeJson(const SUValue& v) {
   return json + "]";
 }
 
+// The unit of a variable or real parameter, as its type gives it.
+std::optional<std::string> UnitOf(const EQ_VarParam& property) {
+  const EQ_Value* unit = nullptr;
+  if (auto* variable = dynamic_cast<const EQ_Variable*>(&property))
+    unit = variable->EQ_DefaultBASEUOMNAME();
+  else if (auto* real = dynamic_cast<const EQ_REALPARAMETER*>(&property))
+    unit = real->EQ_DefaultBASEUOMNAME();
+  if (unit == nullptr || unit->kind() != EQ_Value::Kind::Text) return std::nullopt;
+  return std::string(unit->AsText());
+}
+
 // What a member holds now, as the report shows it.
 void Describe(const EQ_Type& m, const EQ_Container* root, const zrk::Recorder& r, Report::Member& out) {
   if (auto* e = dynamic_cast<const EQ_ExternalBase*>(&m)) {
@@ -91,6 +103,7 @@ void Describe(const EQ_Type& m, const EQ_Container* root, const zrk::Recorder& r
   auto* property = dynamic_cast<const EQ_VarParam*>(&m);
   if (property == nullptr) return;
   if (auto* s = dynamic_cast<const EQ_GlobalStructureRefBase*>(&m)) out.reaches = s->Named() ? s->v() : "unresolved";
+  out.unit = UnitOf(*property);
   const std::string value = RuntimeText(property->CurrentValue());
   if (!value.empty()) {
     out.value = value;
@@ -142,6 +155,13 @@ const char* MemberKindName(zrk::MemberKind kind) {
 }
 
 }  // namespace
+
+std::vector<std::string> HolderReferences(const EQ_Type& root) {
+  std::vector<std::string> names;
+  for (const EQ_Type* m : zrk::MembersOf(&root))
+    if (m->RegisteredAs() == zrk::MemberKind::External) names.push_back(m->Name());
+  return names;
+}
 
 std::string ValueText(const EQ_Value& value) {
   switch (value.kind()) {
@@ -472,9 +492,11 @@ void PrintReport(std::ostream& out, const Report& report) {
     if (m.description) out << "  \"" << p(*m.description) << "\"";
     if (m.direction != 0) out << "  direction " << m.direction;
     if (m.hostPortType) out << "  host port " << *m.hostPortType;
-    if (m.value) out << "  = " << p(*m.value);
+    const std::string unit = m.unit && !m.unit->empty() ? " " + p(*m.unit) : "";
+    if (m.value) out << "  = " << p(*m.value) << unit;
     if (m.spec) out << "  spec " << *m.spec;
-    if (m.lower || m.upper) out << "  bounds " << p(m.lower.value_or("none")) << " to " << p(m.upper.value_or("none"));
+    if (m.lower || m.upper)
+      out << "  bounds " << p(m.lower.value_or("none")) << " to " << p(m.upper.value_or("none")) << unit;
     if (m.reaches) out << "  reaches " << p(*m.reaches);
     if (m.outside) out << "  outside its sets";
     if (m.connection) out << "  connected as " << *m.connection;
@@ -678,13 +700,13 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
-namespace {
-
 std::string JsonList(const std::vector<std::string>& items) {
   std::string out = "[";
   for (size_t k = 0; k < items.size(); ++k) out += (k ? ", " : "") + JsonString(items[k]);
   return out + "]";
 }
+
+namespace {
 
 std::string JsonOptional(const std::optional<std::string>& text) { return text ? JsonString(*text) : "null"; }
 
@@ -716,6 +738,7 @@ void PrintReportJson(std::ostream& out, const Report& report) {
            ", \"hostPortType\": " + (m.hostPortType ? std::to_string(*m.hostPortType) : "null") +
            JsonTyped("value", m.valueJson, m.value) + ", \"spec\": " + (m.spec ? std::to_string(*m.spec) : "null") +
            JsonTyped("lower", m.lowerJson, m.lower) + JsonTyped("upper", m.upperJson, m.upper) +
+           ", \"unit\": " + JsonOptional(m.unit) +
            ", \"reaches\": " + JsonOptional(m.reaches) + ", \"outside\": " + (m.outside ? "true" : "false") +
            ", \"connection\": " + JsonOptional(m.connection) + ", \"matched\": " + (m.matched ? "true" : "false") +
            ", \"plugged\": " + JsonOptional(m.plugged);

@@ -28,6 +28,9 @@ struct Report {
     // text beside it).
     std::optional<std::string> valueJson, lowerJson, upperJson;
     std::optional<int> spec;
+    // A variable's or real parameter's unit, as its type gives it ("C"; ""
+    // for a type without one); absent for other members.
+    std::optional<std::string> unit;
     bool outside = false;  // an element outside its array's sets
     // A variable the host connected: "input" or "output".
     std::optional<std::string> connection;
@@ -124,8 +127,13 @@ Report MakeReport(const Session& session, bool evaluate = false);
 void PrintReport(std::ostream& out, const Report& report);
 // The version of the JSON the command writes (show, list, types), raised whenever
 // its form changes.
-inline constexpr int kJsonSchemaVersion = 2;
+inline constexpr int kJsonSchemaVersion = 3;
 void PrintReportJson(std::ostream& out, const Report& report);
+
+// The names a type's own references reach for in the model or structure
+// that holds it ("T", "P"), in registration order: a type with any is shown
+// alone with those references unresolved.
+std::vector<std::string> HolderReferences(const EQ_Type& root);
 
 // Texts shared by the command's outputs.
 std::string ValueText(const EQ_Value& value);
@@ -133,6 +141,8 @@ std::string ClassName(const EQ_Type& object);
 // A JSON string literal of the text; a byte that is not part of well-formed
 // UTF-8 becomes U+FFFD, control characters are escaped.
 std::string JsonString(const std::string& text);
+// A JSON array of the texts: ["A", "B"].
+std::string JsonList(const std::vector<std::string>& items);
 // The text for the human report and messages: well-formed UTF-8 as it
 // stands, a tab as \t, a line end as \n, C0 controls, DEL and bytes that are
 // not UTF-8 as \xNN, C1 controls and the line and paragraph separators as

@@ -66,7 +66,11 @@ std::string CellText(const Cell& cell, bool json) {
       return json && !std::isfinite(v) ? JsonString(FormatReal(v)) : FormatReal(v);
     }
     std::string operator()(int v) const { return std::to_string(v); }
-    std::string operator()(const std::string& v) const { return json ? JsonString(v) : "\"" + Printable(v) + "\""; }
+    std::string operator()(const std::string& v) const {
+      if (json) return JsonString(v);
+      std::string quoted = "\"";  // appended: GCC 12 warns of "\"" + a temporary
+      return quoted.append(Printable(v)).append("\"");
+    }
     std::string operator()(const std::vector<std::string>& v) const {
       std::string text = json ? "[" : "{";
       for (size_t k = 0; k < v.size(); ++k) text += (k ? ", " : "") + (*this)(v[k]);

@@ -72,8 +72,13 @@
     return (static_cast<void>(i), false);                               \
   }
 
+// The class's call template is declared an instance the library holds
+// before the class derives from it: once the class has made the instance,
+// Windows would take no import for it.
 #define QV_PROCEDURE(NAME, ENTRY, LIBRARY, LANG, VER, IN, OUT, DIMS, TYPES_IN, TYPES_OUT, DIMS_IN, DIMS_OUT, \
                      WRITEBACK, LIST, OVERRIDES, MODE)                                                        \
+  class QV_API EQProc_##NAME;                                                                                 \
+  QV_INSTANCE_DECLARATION(EQ_ProcedureTemplate<EQProc_##NAME, IN, OUT, DIMS, QV_PROCEDURE_BASE_##LANG, VER>) \
   class QV_API EQProc_##NAME                                                                                  \
       : public EQ_ProcedureTemplate<EQProc_##NAME, IN, OUT, DIMS, QV_PROCEDURE_BASE_##LANG, VER> {            \
     QV_PROCEDURE_LIST_MEMBERS_##LIST(EQProc_##NAME)                                                           \
@@ -93,6 +98,5 @@
     }                                                                                                         \
     QV_PROCEDURE_WRITEBACK(IN, WRITEBACK)                                                                     \
     QV_FOR_EACH(QV_PROCEDURE_MEMBERS, OVERRIDES)                                                              \
-  };                                                                                                          \
-  QV_INSTANCE_DECLARATION(EQ_ProcedureTemplate<EQProc_##NAME, IN, OUT, DIMS, QV_PROCEDURE_BASE_##LANG, VER>)
+  };
 #include "procedures/procedure_classes.def"

@@ -105,8 +105,17 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
   // Writes back the variable inputs that the procedure changed.
   void UnpackInputVars();
 
-  // Points the C convention's text tables at their texts.
+  // Points the C convention's text tables at their texts. It overrides the C
+  // convention's base and is new in the Fortran one's, so no `override`
+  // fits both: clang is told so.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
   void InitializeCStrings();
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
   // ---- descriptors -----------------------------------------------------------------
 

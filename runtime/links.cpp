@@ -21,6 +21,25 @@ EQ_Type* Dereferenced(EQ_Type* member) {
 
 // ---- EQ_ExternalBase -------------------------------------------------------
 
+namespace {
+
+// "PROPS_FLASH2_EXT takes T from the model that holds it": what a type shown
+// alone lacks, named by its identity ("Model PROPS_FLASH2_EXT\tV7.3").
+std::string TakenFromHolder(const EQ_Type& user, const char* wanted) {
+  const char* described = user.EQ_DefaultDESCRIPTION();
+  const std::string identity = described != nullptr ? described : "";
+  const size_t space = identity.find(' ');
+  if (space == std::string::npos || space == 0) return "";
+  const size_t end = identity.find_first_of(" \t", space + 1);
+  std::string kind = identity.substr(0, space);
+  for (char& c : kind)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return ": " + identity.substr(space + 1, end == std::string::npos ? end : end - space - 1) + " takes " + wanted +
+         " from the " + kind + " that holds it";
+}
+
+}  // namespace
+
 EQ_ExternalBase::EQ_ExternalBase(EQ_Type* owner) {
   if (owner != nullptr) SetPlace(owner, "");
 }
@@ -62,7 +81,8 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
   if (user == nullptr) return unresolved([&] { return "reference " + Name() + " is not registered on any container"; });
   if (container == nullptr)
     return unresolved([&] {
-      return "reference " + DisplayPath(this) + " has no enclosing container to reach " + wanted + " in";
+      return "reference " + DisplayPath(this) + " has no enclosing container to reach " + wanted + " in" +
+             TakenFromHolder(*user, wanted);
     });
   EQ_Type* candidate = container->FindMember(wanted);
   slot_ = dynamic_cast<EQ_VirtualBase*>(candidate);

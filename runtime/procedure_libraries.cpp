@@ -150,7 +150,9 @@ const Loaded* Load(const std::string& library, std::string& why) {
     if (SameName(l.name, library)) return &l;
   std::vector<std::string> folders = Folders();
   folders.push_back(RuntimeFolder());
+  std::string looked;  // the folders searched, for the message
   for (const std::string& folder : folders) {
+    looked += (looked.empty() ? "" : ", ") + (folder.empty() ? std::string(".") : folder);
     const std::string file = FileIn(folder, library);
     if (file.empty()) continue;
     void* handle = OpenLibrary(file);
@@ -164,7 +166,7 @@ const Loaded* Load(const std::string& library, std::string& why) {
     LoadedLibraries().push_back({library, handle, versions != nullptr ? versions() : 0u});
     return &LoadedLibraries().back();
   }
-  why = "no such library";
+  why = "no such library: no file " + std::string(kPrefix) + library + kSuffix + " (ignoring case) in " + looked;
   return nullptr;
 }
 

@@ -199,7 +199,10 @@ std::string PathOf(const EQ_VarParamProp* property, const EQ_VarParamProp* root)
   if (property == root) return "";
   const EQ_VarParamProp* owner = property->Owner();
   auto* var = property->AsVarParam();
-  if (var != nullptr && var->IsDerivative()) return "$" + PathOf(owner, root);
+  if (var != nullptr && var->IsDerivative()) {
+    std::string derivative = "$";  // appended: GCC 12 warns of "$" + a temporary
+    return derivative += PathOf(owner, root);
+  }
   std::string above = (owner == nullptr || owner == root) ? "" : PathOf(owner, root);
   if (property->IsElement()) return above + "(" + KeyText(property->ElementKey()) + ")";
   return above.empty() ? property->Name() : above + "." + property->Name();

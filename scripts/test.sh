@@ -21,7 +21,7 @@ done
 . scripts/build-env.sh
 mkdir -p build
 : >"$QV_STAGE_TIMES"
-timed "packages" scripts/deps.sh g++ clang cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev ccache
+timed "packages" scripts/deps.sh g++ clang cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev python3-jsonschema ccache
 
 build() { cmake --build "build/$1" -j "$QV_JOBS"; }
 check() { ctest --test-dir "build/$1" -j "$QV_JOBS" --output-on-failure; }

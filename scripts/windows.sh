@@ -104,7 +104,14 @@ dir=build/windows
 configure=("${QV_WINDOWS_CONFIG[@]}" -DQV_LINUX_EXPORT_LIST="$PWD/$native/Quorvel250_1.exports")
 [ -f "$dir/CMakeCache.txt" ] || configure+=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake)
 cmake -S . -B "$dir" -G Ninja "${configure[@]}" >/dev/null
-timed "windows build" cmake --build "$dir" -j "$QV_JOBS"
+timed "windows build" cmake --build "$dir" -j "$QV_JOBS" 2>&1 | tee "$dir/build.log"
+# No unit compiled is told that an attribute was ignored: the headers declare
+# each template instance the DLL holds, imported, before anything makes it.
+if grep -q -- "-Wattributes" "$dir/build.log"; then
+  echo "the Windows build warns of ignored attributes ($(grep -c -- "-Wattributes" "$dir/build.log") times):" >&2
+  grep -m 3 -- "-Wattributes" "$dir/build.log" >&2
+  exit 1
+fi
 
 # ---- run -------------------------------------------------------------------
 

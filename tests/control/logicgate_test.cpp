@@ -269,7 +269,8 @@ TEST(LogicGate, BadInputIsNamed) {
        "LOGICGATE: array INPUT_ has element (2) outside its index sets"},
       // A latch bounds its count of inputs to 2.
       {"show LOGICGATE --set LOGICGA=Latch --set NINPUTS=1", 1,
-       "error: cannot set NINPUTS to '1': it lies outside its bounds 2 to 2\n"},
+       "error: NINPUTS: the number 1 given to it lies outside its bounds 2 to 2 as the assignments left them; "
+       "the value stands\n"},
       {"show LOGICGATE --set LOGICGA=Fuzzy", 1, "LOGICGA: \"Fuzzy\" is not one of"},
       {"show LOGICGATE --set \"INPUT_(9)=1\"", 1, "cannot set INPUT_(9): the drive made no element INPUT_(9)"},
   };

@@ -215,7 +215,8 @@ TEST(TimeData, CountsOutsideTheirBoundsAreReported) {
   // The first point read by the assignments and the "last" point of the hold.
   for (const char* warning : {"warning: TIMEDATA: array X has element (0) outside its index sets",
                               "warning: TIMEDATA: array X has element (-36) outside its index sets",
-                              "error: cannot set NPTS to '0': it lies outside its bounds 1 to 32767"})
+                              "error: NPTS: the number 0 given to it lies outside its bounds 1 to 32767 as the "
+                              "assignments left them; the value stands"})
     EXPECT_NE(out.text.find(warning), std::string::npos) << out.text;
 
   // Once the assignments have bounded them, the counts refuse 0 and 32768.
@@ -240,7 +241,8 @@ TEST(TimeData, CountsOutsideTheirBoundsAreReported) {
   // A count outside its bounds sizes no point (the limit of 100,000 lies
   // beyond them).
   Block huge("TIMEDATA", {{"NPTS", "200000"}});
-  EXPECT_EQ(huge.errors(), (Names{"cannot set NPTS to '200000': it lies outside its bounds 1 to 32767"}));
+  EXPECT_EQ(huge.errors(), (Names{"NPTS: the number 200000 given to it lies outside its bounds 1 to 32767 as the "
+                                  "assignments left them; the value stands"}));
   EXPECT_TRUE(Generator(huge).TIMESET.v().SetSize() == 0 && Generator(huge).TIMESET2.v().SetSize() == 0);
 
   EXPECT_EQ(b.errors(), (Names{"cannot set NPTS to '0': it lies outside its bounds 1 to 32767",

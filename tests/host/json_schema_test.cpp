@@ -1,10 +1,14 @@
-// Every command's JSON holds to the schema document docs/report-schema.json.
+// Every command's JSON holds to the schema document docs/report-schema.json,
+// checked from its root as a validator checks it; what no command writes
+// does not.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "host/driver.h"
 #include "tests/support/json.h"
 #include "tests/support/json_schema.h"
 #include "tests/support/paths.h"
@@ -34,7 +38,9 @@ class CommandJson : public testing::TestWithParam<SchemaCase> {};
 TEST_P(CommandJson, HoldsToTheSchema) {
   const testsupport::Output out = testsupport::Quorvel(GetParam().arguments);
   ASSERT_LE(out.status, 1) << out.text;
-  EXPECT_EQ(Schema().Problems(testjson::ParseStrict(out.out), GetParam().def), std::vector<std::string>{});
+  const nlohmann::json doc = testjson::ParseStrict(out.out);
+  EXPECT_EQ(Schema().Problems(doc), std::vector<std::string>{});
+  EXPECT_EQ(Schema().Problems(doc, GetParam().def), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,16 +59,68 @@ INSTANTIATE_TEST_SUITE_P(
                     SchemaCase{"show PROPS_FLASH2 --set T=20000 --json", "show"}),
     [](const testing::TestParamInfo<SchemaCase>& info) { return "Case" + std::to_string(info.index); });
 
+// Every type the list gives: the exported types, then the port types.
+std::vector<std::string> ListedTypes() {
+  std::vector<std::string> names;
+  for (const host::ModelLibrary::TypeName& t : host::ModelLibrary::TypeNames())
+    if (t.exported) names.push_back(t.name);
+#define QV_PORT(NAME) names.push_back(#NAME);
+#include "ports/ports.def"
+  return names;
+}
+
+class EveryListedType : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryListedType, ShownAsJsonHoldsToTheSchema) {
+  const testsupport::Output out = testsupport::Quorvel("show " + GetParam() + " --json");
+  ASSERT_LE(out.status, 1) << out.text;
+  EXPECT_EQ(Schema().Problems(testjson::ParseStrict(out.out)), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, EveryListedType, testing::ValuesIn(ListedTypes()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The list names every type the test shows.
+TEST(CommandJsonSchema, TheTestShowsEveryListedType) {
+  const testsupport::Output out = testsupport::Quorvel("list --json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  std::vector<std::string> listed;
+  const nlohmann::json list = testjson::ParseStrict(out.out);
+  for (const nlohmann::json& t : list.at("types")) listed.push_back(t.at("name"));
+  EXPECT_EQ(listed.size(), 90u);
+  std::vector<std::string> shown = ListedTypes();
+  std::sort(listed.begin(), listed.end());
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(listed, shown);
+}
+
+// The root refuses a document that none of the three commands writes.
+TEST(CommandJsonSchema, RefusesWhatNoCommandWrites) {
+  EXPECT_EQ(Schema().Problems(testjson::ParseStrict(R"({"x": 1})")),
+            std::vector<std::string>{"/: fits 0 of the alternatives, not one"});
+  for (const char* doc : {"42", "null", "[]", R"({"schemaVersion": 3, "types": []})",
+                          R"({"schemaVersion": 2, "types": [{"name": "A", "kind": "Port", "identity": "Port A"}]})"})
+    EXPECT_EQ(Schema().Problems(testjson::ParseStrict(doc)).size(), 1u) << doc;
+}
+
 // The check finds what departs from the schema.
 TEST(CommandJsonSchema, NamesWhatDeparts) {
   nlohmann::json list = testjson::ParseStrict(
-      R"({"schemaVersion": 1, "types": [{"name": "A", "kind": "Gadget", "identity": 3, "extra": true}]})");
+      R"({"schemaVersion": 2, "types": [{"name": "A", "kind": "Gadget", "identity": 3, "holder": [], "extra": true}]})");
   EXPECT_EQ(Schema().Problems(list, "list"),
-            (std::vector<std::string>{"/schemaVersion: is 1, not 2", "/types/0: has \"extra\", which the schema does not name",
+            (std::vector<std::string>{"/schemaVersion: is 2, not 3", "/types/0: has \"extra\", which the schema does not name",
                                       "/types/0/identity: is 3, not of type \"string\"",
                                       "/types/0/kind: is \"Gadget\", not one of [\"Model\",\"Structure\",\"Port\"]"}));
-  list = testjson::ParseStrict(R"({"schemaVersion": 2, "types": [{"name": "A", "kind": "Port"}]})");
-  EXPECT_EQ(Schema().Problems(list, "list"), std::vector<std::string>{"/types/0: lacks \"identity\""});
+  list = testjson::ParseStrict(R"({"schemaVersion": 3, "types": [{"name": "A", "kind": "Port", "identity": "Port A"}]})");
+  EXPECT_EQ(Schema().Problems(list, "list"), std::vector<std::string>{"/types/0: lacks \"holder\""});
+}
+
+// A schema keyword the check does not apply is refused, not passed over.
+TEST(CommandJsonSchema, RefusesAKeywordItDoesNotApply) {
+  EXPECT_THROW(testjson::SchemaCheck(testjson::ParseStrict(R"({"type": "object", "maxProperties": 1})")),
+               std::invalid_argument);
+  EXPECT_THROW(testjson::SchemaCheck(testjson::ParseStrict(R"({"$defs": {"a": {"pattern": "x"}}})")),
+               std::invalid_argument);
 }
 
 }  // namespace

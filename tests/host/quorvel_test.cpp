@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -24,7 +25,7 @@ TEST(QuorvelShow, WorkStreamAsJson) {
   Output out = Quorvel("show WORKSTREAM --json");
   ASSERT_EQ(out.status, 0) << out.text;
   testjson::Value report = testjson::Parse(out.out);
-  EXPECT_EQ(report["schemaVersion"].number, 2);
+  EXPECT_EQ(report["schemaVersion"].number, 3);
   EXPECT_EQ(report["type"].text, "WORKSTREAM");
   EXPECT_EQ(report["identity"].text, "Model WORKSTREAM\tV7.3");
   // Values and bounds are numbers.
@@ -139,6 +140,74 @@ TEST(QuorvelShow, TheUsersValueBeatsTheModelsStatement) {
   EXPECT_FALSE(first["applied"].boolean);
 }
 
+// A number outside the bounds the rounds leave is an error that says the
+// value stands: the report shows it, evaluates with it, and its JSON agrees.
+TEST(QuorvelShow, ANumberOutsideTheBoundsLeftStandsAndIsSaidSo) {
+  const std::string error =
+      "W: the number 1e9 given to it lies outside its bounds -100000000.0 to 100000000.0 as the assignments left "
+      "them; the value stands";
+  const Output text = Quorvel("show WORKSTREAM --set W=1e9 --evaluate");
+  EXPECT_EQ(text.status, 1) << text.text;
+  EXPECT_NE(text.out.find("\n  W  EQ_POWER  \"Power\"  = 1000000000.0"), std::string::npos) << text.out;
+  // The residuals that read W are evaluated with the value given.
+  EXPECT_NE(text.out.find("W - IN_WS.W  = 999999990.0"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\nerror: " + error + "\n"), std::string::npos) << text.out;
+  EXPECT_EQ(text.err, "quorvel: error: " + error + "\n");
+
+  const Output json = Quorvel("show WORKSTREAM --set W=1e9 --json");
+  EXPECT_EQ(json.status, 1) << json.text;
+  const testjson::Value report = testjson::Parse(json.out);
+  EXPECT_EQ(report["members"][6]["path"].text, "W");
+  EXPECT_EQ(report["members"][6]["value"].number, 1e9);
+  EXPECT_EQ(Strings(report["errors"]), std::vector<std::string>{error});
+}
+
+// A variable's or real parameter's unit is its type's, as the list of types
+// gives it; other members have none.
+TEST(QuorvelShow, EachNumberCarriesTheUnitOfItsType) {
+  const Output text = Quorvel("show PROPS_FLASH2");
+  ASSERT_EQ(text.status, 0) << text.text;
+  EXPECT_NE(text.out.find("\n  T  EQ_TEMPERATURE  = 25.0 C  spec 1  bounds -253.15 to 9726.85 C\n"), std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("\n  EFFTYPE  EQ_EFFICTYPE  \"Efficiency type\"  = \"Vaporization\"\n"), std::string::npos)
+      << text.out;
+
+  const Output types = Quorvel("types --json");
+  ASSERT_EQ(types.status, 0) << types.text;
+  std::map<std::string, std::string> unitOf;
+  const testjson::Value table = testjson::Parse(types.out);
+  for (const testjson::Value& t : table["types"].items)
+    if (t["unit"].kind == testjson::Value::Kind::String) unitOf[t["class"].text] = t["unit"].text;
+  EXPECT_EQ(unitOf["EQ_TEMPERATURE"], "C");
+  EXPECT_EQ(unitOf["EQ_CPMASSPARAM"], "kJ/kg/K");
+
+  struct Unit {
+    const char* arguments;
+    const char* path;
+    const char* cls;  // its type, whose unit it carries; null for none
+  };
+  for (const Unit& u : {Unit{"show PROPS_FLASH2 --json", "T", "EQ_TEMPERATURE"},
+                        Unit{"show PROPS_FLASH2 --json", "P", "EQ_PRESSURE"},
+                        Unit{"show PROPS_FLASH2 --json", "EFFTYPE", nullptr},
+                        Unit{"show VEXRXNBASECFGMODEL --components A --json", "CPMC(\"A\")", "EQ_CPMASSPARAM"},
+                        Unit{"show SIGNALSELECTOR --json", "NSIGNAL", nullptr}}) {
+    SCOPED_TRACE(std::string(u.arguments) + ": " + u.path);
+    const Output out = Quorvel(u.arguments);
+    ASSERT_EQ(out.status, 0) << out.text;
+    const testjson::Value report = testjson::Parse(out.out);
+    const testjson::Value* member = nullptr;
+    for (const testjson::Value& m : report["members"].items)
+      if (m["path"].text == u.path) member = &m;
+    ASSERT_NE(member, nullptr);
+    if (u.cls == nullptr) {
+      EXPECT_EQ((*member)["unit"].kind, testjson::Value::Kind::Null);
+    } else {
+      EXPECT_EQ((*member)["class"].text, u.cls);
+      EXPECT_EQ((*member)["unit"].text, unitOf.at(u.cls));
+    }
+  }
+}
+
 TEST(QuorvelShow, HumanReportNamesTheEquations) {
   Output out = Quorvel("show workstream");
   ASSERT_EQ(out.status, 0) << out.text;
@@ -225,7 +294,7 @@ TEST(QuorvelList, AsJsonGivesEachTypeWithKindAndIdentity) {
   const Output out = Quorvel("list --json");
   ASSERT_EQ(out.status, 0) << out.text;
   const testjson::Value list = testjson::Parse(out.out);
-  EXPECT_EQ(list["schemaVersion"].number, 2);
+  EXPECT_EQ(list["schemaVersion"].number, 3);
   const testjson::Value& types = list["types"];
   ASSERT_GT(types.size(), 15u);
   EXPECT_EQ(types[0]["name"].text, "ADSPARAM");
@@ -289,20 +358,26 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"--help", false, 0, false, "usage: quorvel list"},
         StreamCase{"-h", false, 0, false, "usage: quorvel list"},
         StreamCase{"help", false, 0, false, "usage: quorvel list"},
-        StreamCase{"show --help", false, 0, false, "usage: quorvel list"},
-        StreamCase{"show WORKSTREAM --set W=5 --help", false, 0, false, "usage: quorvel list"},
-        StreamCase{"types -h", false, 0, false, "usage: quorvel list"},
+        StreamCase{"show --help", false, 0, false, "usage: quorvel show TYPE [--components"},
+        StreamCase{"show WORKSTREAM --set W=5 --help", false, 0, false, "usage: quorvel show TYPE [--components"},
+        StreamCase{"help show", false, 0, false, "usage: quorvel show TYPE [--components"},
+        StreamCase{"types -h", false, 0, false, "usage: quorvel types [--json]"},
+        StreamCase{"help types", false, 0, false, "usage: quorvel types [--json]"},
         StreamCase{"--version", false, 0, false, "Quorvel250_1 25.0.0.36"},
+        StreamCase{"version", false, 0, false, "Quorvel250_1 25.0.0.36"},
+        StreamCase{"-V", false, 0, false, "Quorvel250_1 25.0.0.36"},
         StreamCase{"show WORKSTREAM --time=5", false, 0, false, "WORKSTREAM  (Model WORKSTREAM\\tV7.3)"},
         StreamCase{"show WORKSTREAM --set=SPEED=7 --json", false, 0, false, "{"},
         StreamCase{"show WORKSTREAM --set=W=2e8", false, 1, true,
-                   "quorvel: error: cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
+                   "quorvel: error: W: the number 2e8 given to it lies outside its bounds -100000000.0 to "
+                   "100000000.0 as the assignments left them; the value stands"},
         StreamCase{"show WORKSTREAM --json=1", false, 2, true, "quorvel: --json takes no value, not '--json=1'"},
         StreamCase{"show WORKSTREAM --bogus=1", false, 2, true, "quorvel: unknown option '--bogus'"},
         StreamCase{"--versions", false, 2, true, "quorvel: unknown command '--versions'"},
         // With the report in a file, a failing drive still says why.
         StreamCase{"show PROPS_FLASH2 --set T=20000", true, 1, true,
-                   "quorvel: error: cannot set T to '20000': it lies outside its bounds -253.15 to 9726.85"},
+                   "quorvel: error: T: the number 20000 given to it lies outside its bounds -253.15 to 9726.85 as "
+                   "the assignments left them"},
         StreamCase{"show VEXRXNBASEMODEL --components A --set IRXNCFG=NOSUCH", true, 0, true,
                    "quorvel: warning: IRXNCFG names the global structure NOSUCH, which the flowsheet does not hold; "
                    "an empty one stands in"}));
@@ -363,7 +438,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTRAEM", "", 2, "unknown type 'WORKSTRAEM'; near: WORKSTREAM"},
         CommandCase{"show WORKSTREAM --library \"\"", "", 2, "--library needs a path, not ''"},
         CommandCase{"list --library nosuch.so", "", 1, "cannot load the model library nosuch.so"},
-        CommandCase{"types --library nosuch.so", "", 1, "cannot load the model library nosuch.so"}));
+        // The variable and parameter types are Quorvel250_1's alone.
+        CommandCase{"types --library nosuch.so", "", 2,
+                    "types takes no option '--library': the variable and parameter types are Quorvel250_1's own"},
+        CommandCase{"help nosuch", "", 2, "unknown command 'nosuch'"},
+        CommandCase{"help show extra", "", 2, "unexpected argument 'extra'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Values, QuorvelCommandLine,
@@ -375,13 +454,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --set W=0x10", "", 1, "cannot set W to '0x10': it takes a number"},
         CommandCase{"show WORKSTREAM --set \"W= 5\"", "", 1, "cannot set W to ' 5': it takes a number"},
         CommandCase{"show WORKSTREAM --set W=2e8", "", 1,
-                    "cannot set W to '2e8': it lies outside its bounds -100000000.0 to 100000000.0"},
+                    "W: the number 2e8 given to it lies outside its bounds -100000000.0 to 100000000.0"},
         // A number is checked against the bounds the assignments leave,
         // not the type's.
         CommandCase{"show PROPS_FLASH2 --set T=6000", "", 0,
-                    "T  EQ_TEMPERATURE  = 6000.0  spec 1  bounds -253.15 to 9726.85\n"},
+                    "T  EQ_TEMPERATURE  = 6000.0 C  spec 1  bounds -253.15 to 9726.85 C\n"},
         CommandCase{"show PROPS_FLASH2 --set T=20000", "", 1,
-                    "error: cannot set T to '20000': it lies outside its bounds -253.15 to 9726.85\n"},
+                    "error: T: the number 20000 given to it lies outside its bounds -253.15 to 9726.85 as the "
+                    "assignments left them; the value stands\n"},
         CommandCase{"show WORKSTREAM --set W=1e400", "", 1, "cannot set W to '1e400': the number is out of range"},
         CommandCase{"show WORKSTREAM --set W=-1e400", "", 1, "cannot set W to '-1e400': the number is out of range"},
         CommandCase{"show WORKSTREAM --set W=1e-400", "", 1, "cannot set W to '1e-400': the number is out of range"},
@@ -390,8 +470,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --set W=+5", "", 0, "4 equations, 8 non-zeros"},
         // A variable is connected to another block's variable; a parameter
         // cannot be.
-        CommandCase{"show WORKSTREAM --connect W", "", 0, "\"Power\"  = 10.0  spec 4  bounds -100000000.0 to "
-                                                          "100000000.0  connected as input\n"},
+        CommandCase{"show WORKSTREAM --connect W", "", 0, "\"Power\"  = 10.0 kW  spec 4  bounds -100000000.0 to "
+                                                          "100000000.0 kW  connected as input\n"},
         CommandCase{"show ONOFFCONTROL --connect TOL", "", 1, "cannot connect TOL: it is neither a port nor a variable"},
         // An element is connected when the drive makes it.
         CommandCase{"show SIGNALSELECTOR --connect \"INPUT_(2)\"", "", 0,

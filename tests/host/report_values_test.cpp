@@ -127,7 +127,7 @@ TEST(ReportValues, EveryMemberAndElementShowsWhatItHolds) {
   host::PrintReportJson(json, report);
   EXPECT_NE(json.str().find("\"path\": \"X(5)\", \"kind\": \"element\""), std::string::npos) << json.str();
   EXPECT_NE(json.str().find("\"value\": 7.0, \"spec\": 1, \"lower\": -10000000000.0, \"upper\": 10000000000.0, "
-                            "\"reaches\": null, \"outside\": true"),
+                            "\"unit\": \"\", \"reaches\": null, \"outside\": true"),
             std::string::npos)
       << json.str();
 }

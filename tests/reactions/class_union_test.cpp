@@ -31,8 +31,10 @@ TEST_P(ClassUnion, KindAndSubclassesChooseTheBlocks) {
   const ClassCase& c = GetParam();
   Driven d("VEXCLSPARAMUNION", c.sets);
   // Statements 4 and 5 bound the count to 1: the user's count is kept and
-  // drives the sets, but is refused as lying outside those bounds.
-  const std::vector<std::string> refused = {"cannot set NSUBCLS to '3': it lies outside its bounds 1 to 1"};
+  // drives the sets, and is reported as lying outside those bounds.
+  const std::vector<std::string> refused = {
+      "NSUBCLS: the number 3 given to it lies outside its bounds 1 to 1 as the assignments left them; the value "
+      "stands"};
   EXPECT_EQ(d.errors(), c.userSubclasses ? refused : std::vector<std::string>{});
   std::vector<Row> own;
   for (const Row& r : d.Rows())

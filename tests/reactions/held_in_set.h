@@ -40,12 +40,12 @@ struct HeldInSet {
     input.Fill(setSession, components);
     // A test may give the set a number outside the bounds its statements
     // set (a count of subclasses other than 1, a large power): the value is
-    // kept and refused. Any other error fails the test.
+    // kept and reported. Any other error fails the test.
     setSession.Drive();
     for (const std::string& error : setSession.recorder().errors) {
       bool given = false;
       for (const auto& [path, value] : input.Values())
-        given = given || error.rfind("cannot set " + path + " to '" + value + "': it lies outside its bounds", 0) == 0;
+        given = given || error.rfind(path + ": the number " + value + " given to it lies outside its bounds", 0) == 0;
       EXPECT_TRUE(given) << error;
     }
     session.emplace();

@@ -233,8 +233,9 @@ TEST(ReactionSetReverse, UserSpecifiedEquilAndIrreversibleAreUntouched) {
 
 TEST(ReactionSetKinds, SubclassAndKindReachTheUnions) {
   DrivenSet d(ReactionSet().Class("GLHHW").Reaction("R1", 1, 2).Set("CLSPARAM(1).NSUBCLS", "2"));
-  // The union bounds its count to 1: the count given is kept, and refused.
-  EXPECT_EQ(d.errors(), Names{"cannot set CLSPARAM(1).NSUBCLS to '2': it lies outside its bounds 1 to 1"});
+  // The union bounds its count to 1: the count given is kept, and reported.
+  EXPECT_EQ(d.errors(), Names{"CLSPARAM(1).NSUBCLS: the number 2 given to it lies outside its bounds 1 to 1 as the "
+                              "assignments left them; the value stands"});
   EXPECT_EQ(d.reaction("R1").ISUBCLS.v(), 2);  // beats the union's own 1
   EXPECT_STREQ(d.reaction("R1").RXNCLASS.v(), "GLHHW");
   EXPECT_STREQ(d.cfg->CLSPARAM(1).RXNCLASS.v(), "GLHHW");

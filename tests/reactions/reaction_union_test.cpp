@@ -26,10 +26,13 @@ std::vector<Row> RowsOf(const Driven& d, const std::set<std::string>& targets) {
 }
 
 // Alone, the union has no reaction set around it: both references report
-// that they reach nothing, and nothing else goes wrong.
+// that they reach nothing, and what holds it would give, and nothing else
+// goes wrong.
 const std::vector<std::string> kUnreachedReferences = {
-    "reference ACTIVEPHASE has no enclosing container to reach ACTIVEPHASE in",
-    "reference PROPOPTION has no enclosing container to reach PROPOPTION in"};
+    "reference ACTIVEPHASE has no enclosing container to reach ACTIVEPHASE in: VEXRXNPARAMUNION takes ACTIVEPHASE "
+    "from the structure that holds it",
+    "reference PROPOPTION has no enclosing container to reach PROPOPTION in: VEXRXNPARAMUNION takes PROPOPTION "
+    "from the structure that holds it"};
 
 std::vector<std::string> Sorted(std::vector<std::string> texts) {
   std::sort(texts.begin(), texts.end());

@@ -1,10 +1,16 @@
-// Checks a JSON document against the part of JSON Schema that
-// docs/report-schema.json uses: $ref into $defs, type, const, enum,
-// properties, required, additionalProperties false and items.
+// Checks a JSON document against a JSON Schema (draft 2020-12) as validators
+// do, from the schema's root: $ref into the same document, oneOf, type,
+// const, enum, properties, required, additionalProperties false, items and
+// minItems. A schema that uses any other keyword is refused when the check
+// is made, so that the check never passes what a full validator would
+// refuse; annotations ($schema, $id, title, description) and $defs are
+// read as such.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,9 +20,16 @@ namespace testjson {
 
 class SchemaCheck {
  public:
-  explicit SchemaCheck(nlohmann::json schema) : root_(std::move(schema)) {}
+  explicit SchemaCheck(nlohmann::json schema) : root_(std::move(schema)) { Known(root_, ""); }
 
-  // What is wrong with `doc` against $defs/`def`, one text a fault.
+  // What is wrong with `doc` against the whole schema, one text a fault.
+  std::vector<std::string> Problems(const nlohmann::json& doc) {
+    problems_.clear();
+    Check(doc, root_, "");
+    return problems_;
+  }
+
+  // The same against $defs/`def` alone.
   std::vector<std::string> Problems(const nlohmann::json& doc, const std::string& def) {
     problems_.clear();
     Check(doc, root_.at("$defs").at(def), "");
@@ -24,6 +37,25 @@ class SchemaCheck {
   }
 
  private:
+  // Refuses a keyword the check does not apply.
+  static void Known(const nlohmann::json& s, const std::string& at) {
+    static const std::set<std::string> keywords = {
+        "$schema", "$id",       "title",    "description", "$defs", "$ref",     "oneOf",
+        "type",    "const",     "enum",     "properties",  "required", "additionalProperties",
+        "items",   "minItems"};
+    if (!s.is_object()) throw std::invalid_argument("schema at " + at + " is not an object");
+    for (const auto& [key, value] : s.items()) {
+      if (!keywords.count(key)) throw std::invalid_argument("schema keyword " + key + " at " + at + " is not checked");
+      if (key == "additionalProperties" && value != false)
+        throw std::invalid_argument("additionalProperties at " + at + " is not false");
+      if (key == "$defs" || key == "properties")
+        for (const auto& [name, sub] : value.items()) Known(sub, at + "/" + key + "/" + name);
+      if (key == "items") Known(value, at + "/items");
+      if (key == "oneOf")
+        for (size_t k = 0; k < value.size(); ++k) Known(value[k], at + "/oneOf/" + std::to_string(k));
+    }
+  }
+
   static bool HasType(const nlohmann::json& v, const std::string& type) {
     if (type == "null") return v.is_null();
     if (type == "boolean") return v.is_boolean();
@@ -37,12 +69,24 @@ class SchemaCheck {
   }
 
   void Check(const nlohmann::json& v, const nlohmann::json& s, const std::string& at) {
+    auto fault = [&](const std::string& what) { problems_.push_back((at.empty() ? "/" : at) + ": " + what); };
     if (s.contains("$ref")) {
       const std::string ref = s["$ref"].get<std::string>();
+      if (ref.rfind("#", 0) != 0) return fault("the reference " + ref + " leaves the schema");
       Check(v, root_.at(nlohmann::json::json_pointer(ref.substr(1))), at);
-      return;
     }
-    auto fault = [&](const std::string& what) { problems_.push_back((at.empty() ? "/" : at) + ": " + what); };
+    if (s.contains("oneOf")) {
+      std::vector<std::string> kept;
+      kept.swap(problems_);
+      int fitting = 0;
+      for (const auto& alternative : s["oneOf"]) {
+        Check(v, alternative, at);
+        if (problems_.empty()) ++fitting;
+        problems_.clear();
+      }
+      problems_.swap(kept);
+      if (fitting != 1) fault("fits " + std::to_string(fitting) + " of the alternatives, not one");
+    }
     if (s.contains("type")) {
       bool fits = false;
       if (s["type"].is_string()) fits = HasType(v, s["type"]);
@@ -59,10 +103,12 @@ class SchemaCheck {
       for (const auto& [key, field] : v.items()) {
         if (properties.contains(key))
           Check(field, properties[key], at + "/" + key);
-        else if (s.value("additionalProperties", true) == false)
+        else if (s.contains("additionalProperties"))
           fault("has \"" + key + "\", which the schema does not name");
       }
     }
+    if (v.is_array() && s.contains("minItems") && v.size() < s["minItems"].get<size_t>())
+      fault("has " + std::to_string(v.size()) + " items, fewer than " + s["minItems"].dump());
     if (v.is_array() && s.contains("items"))
       for (size_t k = 0; k < v.size(); ++k) Check(v[k], s["items"], at + "/" + std::to_string(k));
   }

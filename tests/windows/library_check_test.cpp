@@ -153,7 +153,8 @@ TEST_F(WindowsLibrary, ExportsWhatTheLinuxBuildExports) {
   for (const std::string& name : ExportNames()) dll.insert(testsupport::Demangled(name));
   const std::set<std::string> linux = testsupport::ReadExportList(testsupport::kExportList);
   ASSERT_FALSE(linux.empty()) << "cannot read the Linux build's export list '" << testsupport::kExportList
-                              << "' (configure with -Dtestsupport::kExportList=...; scripts/windows.sh does)";
+                              << "' (configure with -DQV_LINUX_EXPORT_LIST=<a Linux build>/Quorvel250_1.exports; "
+                                 "scripts/windows.sh does)";
   EXPECT_EQ(Missing(linux, dll, "names the Linux library exports and the DLL does not"), "");
   EXPECT_EQ(Missing(dll, linux, "names the DLL exports and the Linux library does not"), "");
   std::printf("exported names: %u in the DLL, %u in the Linux library\n", static_cast<unsigned>(dll.size()),

@@ -1,0 +1,112 @@
+// The command's help: one line for each option of the command asked about,
+// and show's followed by the codes of its report, which the README gives as
+// well.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/paths.h"
+#include "tests/support/quorvel.h"
+
+namespace {
+
+using testsupport::Output;
+using testsupport::Quorvel;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The lines of a section ("Options:") up to the next empty line.
+std::vector<std::string> Section(const std::string& help, const std::string& title) {
+  std::vector<std::string> section;
+  bool in = false;
+  for (const std::string& line : Lines(help)) {
+    if (in && line.empty()) break;
+    if (in) section.push_back(line);
+    if (line == title) in = true;
+  }
+  return section;
+}
+
+struct HelpCase {
+  const char* arguments;
+  std::vector<std::string> options;  // each line's first word
+};
+
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << "quorvel " << c.arguments; }
+
+class QuorvelHelp : public testing::TestWithParam<HelpCase> {};
+
+TEST_P(QuorvelHelp, GivesOneLineForEachOptionItTakes) {
+  const Output out = Quorvel(GetParam().arguments);
+  ASSERT_EQ(out.status, 0) << out.text;
+  EXPECT_EQ(out.err, "");
+  std::vector<std::string> options;
+  for (const std::string& line : Section(out.out, "Options:")) {
+    ASSERT_EQ(line.rfind("  --", 0), 0u) << line;
+    const std::string name = line.substr(2, line.find(' ', 2) - 2);
+    options.push_back(name);
+    // What the option does follows it.
+    const size_t gap = line.find("  ", 2);
+    ASSERT_NE(gap, std::string::npos) << line;
+    EXPECT_NE(line.find_first_not_of(' ', gap), std::string::npos) << line;
+  }
+  EXPECT_EQ(options, GetParam().options);
+}
+
+const std::vector<std::string> kShowOptions = {"--components", "--option", "--set",      "--structure",
+                                               "--connect",    "--connect-output", "--match", "--time",
+                                               "--evaluate",   "--library", "--json",     "--help,"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, QuorvelHelp,
+    testing::Values(HelpCase{"--help", kShowOptions}, HelpCase{"help", kShowOptions},
+                    HelpCase{"help show", kShowOptions}, HelpCase{"show --help", kShowOptions},
+                    HelpCase{"show WORKSTREAM -h", kShowOptions},
+                    HelpCase{"help list", {"--library", "--json", "--help,"}},
+                    HelpCase{"list --help", {"--library", "--json", "--help,"}},
+                    HelpCase{"help types", {"--json", "--help,"}},
+                    HelpCase{"help version", {"--help,"}}),
+    [](const testing::TestParamInfo<HelpCase>& info) { return "Case" + std::to_string(info.index); });
+
+// show's help explains each code its report prints; the others' do not.
+TEST(QuorvelHelpCodes, ShowsHelpExplainsEveryCodeOfItsReport) {
+  const Output out = Quorvel("help show");
+  ASSERT_EQ(out.status, 0) << out.text;
+  std::vector<std::string> terms;
+  for (const std::string& line : Section(out.out, "The report's codes:"))
+    terms.push_back(line.substr(2, line.find("  ", 2) - 2));
+  EXPECT_EQ(terms, (std::vector<std::string>{
+                       "spec N",  "level N", "direction N", "host port N", "mode N", "flag N", "[tokens]", "op:0",
+                       "op:1",    "op:5",    "op:6",        "op:8",        "op:9",   "op:10",  "op:11",    "op:12",
+                       "op:13",   "op:15",   "op:17",       "op:18",       "op:19",  "op:20",  "op:21",    "op:22",
+                       "op:24",   "op:35",   "op:36",       "op:37",       "op:39",  "op:40",  "op:44",    "op:45",
+                       "op:46",   "op:47",   "op:55",       "op:57",       "op:98",  "op:99"}));
+  for (const char* line :
+       {"  spec N       a variable's specification: 1 calculated by the equations, 2 initial (a state with a given "
+        "start), 4 fixed (its value given), 8 lagged (a first-order lag state)",
+        "  op:20        a - b", "  op:10        a < b, 1 or 0",
+        "  op:44        SIGMA(a over a set): one operand per element, then op:0"})
+    EXPECT_NE(out.out.find(std::string("\n") + line + "\n"), std::string::npos) << line << "\n" << out.out;
+  EXPECT_EQ(Quorvel("help list").out.find("The report's codes:"), std::string::npos);
+}
+
+// The README's legend is the help's, line for line.
+TEST(QuorvelHelpCodes, TheReadmeGivesTheSameCodes) {
+  std::ifstream in(std::string(testsupport::kTestData) + "/../../README.md", std::ios::binary);
+  std::ostringstream readme;
+  readme << in.rdbuf();
+  const std::vector<std::string> codes = Section(Quorvel("help show").out, "The report's codes:");
+  ASSERT_FALSE(codes.empty());
+  for (const std::string& line : codes)
+    EXPECT_NE(readme.str().find("\n" + line + "\n"), std::string::npos) << "the README lacks the line\n" << line;
+}
+
+}  // namespace
