@@ -152,11 +152,7 @@ int Show(std::ostream& out, const host::ModelLibrary& library, const host::Comma
   for (const host::CommandLine::Input& input : line.inputs) {
     if (!ok) break;
     switch (input.kind) {
-      case host::CommandLine::Input::Kind::Set:
-        if (const std::string problem = host::SpecCodeProblem(input.path, input.value); !problem.empty())
-          return Usage(problem);
-        ok = session.Set(input.path, input.value);
-        break;
+      case host::CommandLine::Input::Kind::Set: ok = session.Set(input.path, input.value); break;
       case host::CommandLine::Input::Kind::Connect: ok = session.Connect(input.path); break;
       case host::CommandLine::Input::Kind::ConnectOutput: ok = session.ConnectAsOutput(input.path); break;
       case host::CommandLine::Input::Kind::Match: ok = session.Match(input.path); break;
