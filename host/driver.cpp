@@ -503,8 +503,9 @@ bool Session::Apply(EQ_VarParamProp* found, const HeldSet& h) {
 bool Session::Hold(HeldSet h) {
   zrk::Recorder& r = *recorder_;
   const size_t errorsBefore = r.errors.size();
-  EQ_VarParamProp* found = root_;
-  if (!h.path.empty()) found = Locate(h.path, &h.missing);
+  // Only a list input means the model itself by an empty path.
+  const bool ofTheModel = h.path.empty() && (h.action == Held::Components || h.action == Held::Option);
+  EQ_VarParamProp* found = ofTheModel ? root_ : Locate(h.path, &h.missing);
   if (found == nullptr && !h.missing.empty() && r.errors.size() == errorsBefore) {
     held_.push_back(std::move(h));
     return true;
