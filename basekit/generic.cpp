@@ -1,6 +1,7 @@
 #include "basekit/generic.h"
 
 #include "runtime/default_value.h"
+#include "runtime/recorder.h"
 
 #define QV_GENERIC_CONTAINER(TYPE, BASE, KIND) QV_GENERIC_CONTAINER_I(EQ_##TYPE, TYPE, BASE, KIND)
 #define QV_GENERIC_CONTAINER_I(NAME, TYPE, BASE, KIND)                                                 \
@@ -18,10 +19,10 @@
   bool NAME::ContainerDerivesFrom(const char* identity) const {                                \
     return SUValue::CompareCI(identity, EQ_ContainerId()) == 0;                               \
   }                                                                                            \
-  long NAME::ExecuteAssignments(unsigned, unsigned) { return 0; }                              \
+  long NAME::ExecuteAssignments(unsigned, unsigned) { return zrk::Recorder::Current().baseStatus; } \
   int NAME::SetUpEquations() {                                                                 \
     m_nonZeroCount = 0;                                                                        \
-    return 0;                                                                                  \
+    return zrk::Recorder::Current().baseStatus;                                                \
   }                                                                                            \
   int NAME::JacPattern(int*&, int*&, void**) { return 0; }
 

@@ -125,10 +125,13 @@ const OptionSpec kOptions[] = {
      [](CommandLine& line, const std::string& value) {
        const size_t eq = value.find('=');
        if (eq == std::string::npos || eq == 0) return "--set takes PATH=VALUE, not '" + value + "'";
-       line.inputs.push_back({CommandLine::Input::Kind::Set, value.substr(0, eq), value.substr(eq + 1)});
+       const std::string path = value.substr(0, eq), given = value.substr(eq + 1);
+       if (std::string problem = SpecCodeProblem(path, given); !problem.empty()) return problem;
+       line.inputs.push_back({CommandLine::Input::Kind::Set, path, given});
        return std::string();
      },
-     "a member's value, given as the user: it beats the model's statements; a later one wins"},
+     "a member's value, given as the user: it beats the model's statements; a later one wins "
+     "(PATH.SPEC=CODE: a variable's specification code, 1, 2, 4 or 8)"},
     {"--structure", "NAME=STYPE", Bit(Command::Show), true, ReadStructure,
      "creates the flowsheet's global structure NAME of the structure type STYPE before the drive"},
     {"--connect", "PATH", Bit(Command::Show), true,

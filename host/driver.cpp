@@ -377,11 +377,11 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
   return current;
 }
 
-bool Session::Connect(const std::string& path) { return Hold(path, Held::Input, ""); }
+bool Session::Connect(const std::string& path) { return Hold({Held::Input, path}); }
 
-bool Session::ConnectAsOutput(const std::string& path) { return Hold(path, Held::Output, ""); }
+bool Session::ConnectAsOutput(const std::string& path) { return Hold({Held::Output, path}); }
 
-bool Session::Match(const std::string& path) { return Hold(path, Held::Match, ""); }
+bool Session::Match(const std::string& path) { return Hold({Held::Match, path}); }
 
 bool Session::ConnectFound(EQ_VarParamProp* found, const std::string& path, bool asOutput) {
   if (auto* variable = dynamic_cast<EQ_Variable*>(found)) {
@@ -398,9 +398,84 @@ bool Session::ConnectFound(EQ_VarParamProp* found, const std::string& path, bool
   return port->CONNECTED.AssignAttribute(zrk::Attribute::Value, &connected) == EQ_AssignStatus::Ok;
 }
 
+std::string Session::Refusal(const HeldSet& h) const {
+  const std::string where = h.path.empty() ? typeName_ : h.path;
+  switch (h.action) {
+    case Held::Value: return "cannot set " + where;
+    case Held::Spec: return "cannot set " + where + ".SPEC";
+    case Held::Input:
+    case Held::Output: return "cannot connect " + where;
+    case Held::Match: return "cannot match " + where;
+    case Held::Components: return "cannot give components to " + where;
+    case Held::Option: return "cannot give options to " + where;
+  }
+  return "";
+}
+
+namespace {
+
+SUValue TextSet(const std::vector<std::string>& items) {
+  SUValue set = SUValue::TextSet();
+  for (const std::string& i : items) set += i.c_str();
+  return set;
+}
+
+// The list a port, sub-model or list member holds, or null.
+EQ_COMPONENTLISTNAME* HeldList(EQ_VarParamProp* found) {
+  if (auto* list = dynamic_cast<EQ_COMPONENTLISTNAME*>(found)) return list;
+  auto* container = dynamic_cast<EQ_Container*>(found);
+  return container != nullptr ? container->HeldComponentList() : nullptr;
+}
+
+bool GivesOption(const EQ_COMPONENTLISTNAME& list, const std::string& name) {
+  for (int k = 0; k < list.Options().Count(); ++k)
+    if (SUValue::CompareCI(list.Options().Option(k).Name(), name.c_str()) == 0) return true;
+  return false;
+}
+
+// The specification codes a user may give, in the words of the message that
+// refuses any other.
+constexpr int kSpecCodes[] = {static_cast<int>(EQ_SpecType::Calculated), static_cast<int>(EQ_SpecType::Initial),
+                              static_cast<int>(EQ_SpecType::Fixed), static_cast<int>(EQ_SpecType::Lagged)};
+constexpr const char* kSpecCodesNamed = "1 (calculated), 2 (initial), 4 (fixed) or 8 (lagged)";
+
+// `path` less a last segment SPEC, when it ends in one; else "".
+std::string SpecHolder(const std::string& path) {
+  const std::vector<std::string> segments = Segments(path);
+  if (segments.size() < 2 || SUValue::CompareCI(segments.back().c_str(), "SPEC") != 0) return "";
+  return path.substr(0, path.size() - segments.back().size() - 1);
+}
+
+}  // namespace
+
+std::string SpecCodeProblem(const std::string& path, const std::string& code) {
+  if (SpecHolder(path).empty()) return "";
+  int n = 0;
+  if (ReadInteger(code, n) == NumberRead::Ok && std::find(std::begin(kSpecCodes), std::end(kSpecCodes), n) != std::end(kSpecCodes))
+    return "";
+  return "cannot set " + path + " to '" + code + "': a specification code is " + kSpecCodesNamed;
+}
+
+EQ_COMPONENTLISTNAME* Session::ListOf(EQ_VarParamProp* found, const HeldSet& h) {
+  EQ_COMPONENTLISTNAME* list = HeldList(found);
+  if (list == nullptr) recorder_->Error(Refusal(h) + ": it is neither a port, a sub-model nor a component list");
+  return list;
+}
+
 bool Session::Apply(EQ_VarParamProp* found, const HeldSet& h) {
   switch (h.action) {
     case Held::Value: return SetFound(found, h.path, h.value);
+    case Held::Spec: {
+      auto* variable = dynamic_cast<EQ_Variable*>(found);
+      if (variable == nullptr) {
+        recorder_->Error(Refusal(h) + ": " + h.path + " is not a variable");
+        return false;
+      }
+      int code = 0;
+      ReadInteger(h.value, code);
+      EQ_Value spec(static_cast<EQ_SpecType>(code), 0, zrk::kUserLevel, 0);
+      return variable->AssignAttribute(zrk::Attribute::Spec, &spec) == EQ_AssignStatus::Ok;
+    }
     case Held::Input: return ConnectFound(found, h.path, false);
     case Held::Output: return ConnectFound(found, h.path, true);
     case Held::Match:
@@ -408,28 +483,40 @@ bool Session::Apply(EQ_VarParamProp* found, const HeldSet& h) {
         variable->Match();
         return true;
       }
-      recorder_->Error("cannot match " + h.path + ": it is not a variable");
+      recorder_->Error(Refusal(h) + ": it is not a variable");
       return false;
+    case Held::Components:
+    case Held::Option: {
+      EQ_COMPONENTLISTNAME* list = ListOf(found, h);
+      if (list == nullptr) return false;
+      list->MarkOwn();
+      if (h.action == Held::Components)
+        list->SetNames(TextSet(h.items));
+      else
+        list->SetOption(h.value.c_str(), TextSet(h.items));
+      return true;
+    }
   }
   return false;
 }
 
-bool Session::Hold(const std::string& path, Held action, const std::string& value) {
+bool Session::Hold(HeldSet h) {
   zrk::Recorder& r = *recorder_;
   const size_t errorsBefore = r.errors.size();
-  std::string missing;
-  EQ_VarParamProp* found = Locate(path, &missing);
-  if (found == nullptr && !missing.empty() && r.errors.size() == errorsBefore) {
-    held_.push_back({action, path, value, missing});
+  // Only a list input means the model itself by an empty path.
+  const bool ofTheModel = h.path.empty() && (h.action == Held::Components || h.action == Held::Option);
+  EQ_VarParamProp* found = ofTheModel ? root_ : Locate(h.path, &h.missing);
+  if (found == nullptr && !h.missing.empty() && r.errors.size() == errorsBefore) {
+    held_.push_back(std::move(h));
     return true;
   }
+  if (found == nullptr && r.errors.size() == errorsBefore) r.Error(Refusal(h) + ": there is no model");
   // A reference that reaches nothing yields a stand-in; the user's value
   // would be lost there.
   if (found == nullptr || r.errors.size() != errorsBefore) return false;
-  const HeldSet h{action, path, value, ""};
   if (!Apply(found, h)) return false;
   // An element may be made anew by a later round.
-  if (path.find('(') != std::string::npos) made_.push_back(h);
+  if (h.path.find('(') != std::string::npos) made_.push_back(std::move(h));
   return true;
 }
 
@@ -441,7 +528,15 @@ std::string NumberProblem(NumberRead read, const char* kind) {
 
 }  // namespace
 
-bool Session::Set(const std::string& path, const std::string& text) { return Hold(path, Held::Value, text); }
+bool Session::Set(const std::string& path, const std::string& text) {
+  const std::string holder = SpecHolder(path);
+  if (holder.empty()) return Hold({Held::Value, path, text});
+  if (const std::string problem = SpecCodeProblem(path, text); !problem.empty()) {
+    recorder_->Error(problem);
+    return false;
+  }
+  return Hold({Held::Spec, holder, text});
+}
 
 std::vector<std::pair<std::string, std::string>> Session::HeldSets() const {
   std::vector<std::pair<std::string, std::string>> out;
@@ -450,29 +545,48 @@ std::vector<std::pair<std::string, std::string>> Session::HeldSets() const {
   return out;
 }
 
-// Whether an element made anew has lost what the user gave the one before.
-static bool LostUserInput(EQ_VarParamProp* found, bool value, bool match) {
-  if (value) {
-    auto* property = dynamic_cast<EQ_VarParam*>(found);
-    return property != nullptr && !property->UserSet(zrk::Attribute::Value);
-  }
+bool Session::Lost(EQ_VarParamProp* found, const HeldSet& h) {
+  auto* property = dynamic_cast<EQ_VarParam*>(found);
   auto* variable = dynamic_cast<EQ_Variable*>(found);
-  if (variable == nullptr) return false;
-  return match ? !variable->ISMATCHED.v() : !variable->ISCONNECTED.v();
+  switch (h.action) {
+    case Held::Value: return property != nullptr && !property->UserSet(zrk::Attribute::Value);
+    case Held::Spec: return property != nullptr && !property->UserSet(zrk::Attribute::Spec);
+    case Held::Input:
+    case Held::Output: return variable != nullptr && !variable->ISCONNECTED.v();
+    case Held::Match: return variable != nullptr && !variable->ISMATCHED.v();
+    case Held::Components:
+    case Held::Option: {
+      const EQ_COMPONENTLISTNAME* list = HeldList(found);
+      return list != nullptr && (!list->Own() || (h.action == Held::Option && !GivesOption(*list, h.value)));
+    }
+  }
+  return false;
 }
 
 void Session::ApplyToRemade() {
   zrk::Recorder& r = *recorder_;
+  // What each entry lost is found before any is given again: a list given
+  // again to an element made anew would hide that the options given to it
+  // after the list were lost too.
+  std::vector<char> lost(made_.size(), 0);
+  bool any = false;
+  for (size_t k = 0; k < made_.size(); ++k) {
+    const size_t errorsBefore = r.errors.size();
+    std::string missing;
+    EQ_VarParamProp* found = Locate(made_[k].path, &missing);
+    lost[k] = found != nullptr && r.errors.size() == errorsBefore && Lost(found, made_[k]);
+    any = any || lost[k] != 0;
+  }
+  if (!any) return;
   // By index, each entry copied: nothing below may keep a reference into
   // made_ while a value is applied.
   for (size_t k = 0; k < made_.size(); ++k) {
+    if (lost[k] == 0) continue;
     const HeldSet h = made_[k];
     const size_t errorsBefore = r.errors.size();
     std::string missing;
     EQ_VarParamProp* found = Locate(h.path, &missing);
-    if (found == nullptr || r.errors.size() != errorsBefore ||
-        !LostUserInput(found, h.action == Held::Value, h.action == Held::Match))
-      continue;
+    if (found == nullptr || r.errors.size() != errorsBefore) continue;
     const size_t recorded = r.assignments.size();
     Apply(found, h);
     r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
@@ -623,43 +737,13 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
 
 // ---- component lists -------------------------------------------------------
 
-namespace {
-SUValue TextSet(const std::vector<std::string>& items) {
-  SUValue set = SUValue::TextSet();
-  for (const std::string& i : items) set += i.c_str();
-  return set;
-}
-}  // namespace
-
-EQ_COMPONENTLISTNAME* Session::ListAt(const std::string& path, const char* what) {
-  zrk::Recorder& r = *recorder_;
-  EQ_Type* found = root_;
-  if (!path.empty()) {
-    const size_t errorsBefore = r.errors.size();
-    EQ_VarParamProp* member = Find(path);
-    if (member == nullptr || r.errors.size() != errorsBefore) return nullptr;
-    found = dynamic_cast<EQ_Type*>(member);
-  }
-  if (auto* list = dynamic_cast<EQ_COMPONENTLISTNAME*>(found)) return list;
-  auto* container = dynamic_cast<EQ_Container*>(found);
-  EQ_COMPONENTLISTNAME* held = container != nullptr ? container->HeldComponentList() : nullptr;
-  if (held == nullptr)
-    r.Error(std::string("cannot give ") + what + " to " + (path.empty() ? typeName_ : path) +
-            ": it is neither a port, a sub-model nor a component list");
-  return held;
-}
-
 bool Session::SetComponents(const std::string& path, const std::vector<std::string>& names) {
   const std::string problem = ListInputProblem(names);
   if (!problem.empty()) {
     recorder_->Error("cannot give components to " + (path.empty() ? typeName_ : path) + ": " + problem);
     return false;
   }
-  EQ_COMPONENTLISTNAME* list = ListAt(path, "components");
-  if (list == nullptr) return false;
-  list->MarkOwn();
-  list->SetNames(TextSet(names));
-  return true;
+  return Hold({Held::Components, path, "", names});
 }
 
 bool Session::SetOption(const std::string& path, const std::string& name, const std::vector<std::string>& values) {
@@ -674,11 +758,7 @@ bool Session::SetOption(const std::string& path, const std::string& name, const 
     recorder_->Error("cannot give option " + name + " to " + where + ": " + problem);
     return false;
   }
-  EQ_COMPONENTLISTNAME* list = ListAt(path, "options");
-  if (list == nullptr) return false;
-  list->MarkOwn();
-  list->SetOption(name.c_str(), TextSet(values));
-  return true;
+  return Hold({Held::Option, path, name, values});
 }
 
 namespace {
@@ -745,6 +825,14 @@ bool WalkTree(EQ_Container* root, const zrk::Recorder& r, bool structuresFirst, 
   return !structuresFirst || walk.Object(root, 0);
 }
 
+// Plugs its default object into each replaceable member of `c` that holds
+// none, so that the default is driven with its holder from the first round,
+// whether or not a statement reaches into it.
+void MakeDefaults(EQ_Container& c) {
+  for (EQ_Type* member : c.Members())
+    if (auto* slot = member->AsVirtual(); slot != nullptr && slot->Content() == nullptr) slot->VirtualLink();
+}
+
 // Runs `work` on container `c` as the one the runtime is working on; false
 // when it changed the sub-models of the tree outside `c`.
 template <class Work>
@@ -774,6 +862,7 @@ void Session::ShareComponentLists() {
     walked = WalkTree(root_, r, false, [&](EQ_Container* c, int depth) {
       above.resize(static_cast<size_t>(depth));
       EQ_COMPONENTLISTNAME* inForce = above.empty() ? rootList : above.back();
+      MakeDefaults(*c);
       EQ_COMPONENTLISTNAME* held = c->HeldComponentList();
       if (held != nullptr) {
         if (c == root_ || inForce == nullptr)
@@ -960,6 +1049,7 @@ void Session::Assignments() {
     std::unordered_set<const EQ_Container*> dimensioned;
     const auto dimension = [&](const DrivenContainer& c) {
       dimensioned.insert(c.object);
+      MakeDefaults(*c.object);
       c.object->SetDims();
       ApplyHeldSets();
     };
@@ -988,11 +1078,16 @@ void Session::Assignments() {
   r.rounds.Begin();  // nothing to compare with until the next drive
   r.elementsMade = nullptr;
   r.elementsMadeContext = nullptr;
-  for (const HeldSet& h : held_)
-    r.Error((h.action == Held::Value ? "cannot set " : h.action == Held::Match ? "cannot match " : "cannot connect ") +
-            h.path + ": the drive made no element " +
-            h.missing);
+  for (const HeldSet& h : held_) r.Error(Refusal(h) + ": the drive made no element " + h.missing);
   held_.clear();
+  // What was given to an element that a round made and a later one dropped
+  // is lost as surely as what waited for one never made.
+  for (const HeldSet& h : made_) {
+    const size_t errorsBefore = r.errors.size();
+    std::string missing;
+    if (Locate(h.path, &missing) == nullptr && !missing.empty() && r.errors.size() == errorsBefore)
+      r.Error(Refusal(h) + ": no element " + missing + " is left once the rounds have settled");
+  }
   containers_ = Tree();
   settled_ = true;
   CheckUserValues();
@@ -1203,6 +1298,13 @@ void Session::Checks() {
   // References, and elements that lie outside their sets now that the rounds
   // have settled (one reached early, before its set held it, is none).
   for (const DrivenContainer& c : containers_) {
+    // The chemistry marks a component that takes no part in a reaction with
+    // the number 0, and drops 0 from each component's reactions: a reaction
+    // numbered 0 would be in no equation.
+    if (c.object->ContainerDerivesFrom("Structure CHEMISTRY\tV7.3"))
+      if (auto* reactions = dynamic_cast<const EQ_SetParam*>(c.object->FindMember("NRXN")))
+        if (reactions->CurrentValue().Contains(0))
+          r.Error("chemistry " + where(c.object) + ": NRXN numbers a reaction 0; reaction numbers are non-zero");
     for (EQ_Type* member : c.object->Members()) {
       if (auto* e = member->AsExternal()) e->ExternalLink();
       if (auto* array = ArrayAt(member))

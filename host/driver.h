@@ -129,7 +129,8 @@ class Session {
   // Gives a component list its names, or one of its options its values, as
   // the user: `path` names a port or sub-model (its held list), a list
   // member, or is empty for the model itself. A list given so keeps its own
-  // names; every other held list takes its holder's before each round.
+  // names; every other held list takes its holder's before each round. A
+  // list of an element not made yet is held as a value is (Set).
   bool SetComponents(const std::string& path, const std::vector<std::string>& names);
   bool SetOption(const std::string& path, const std::string& name, const std::vector<std::string>& values);
   // Values held for elements not made yet: path and value.
@@ -167,7 +168,6 @@ class Session {
  private:
   template <class Action>
   void ForEachContainer(Action action);
-  EQ_COMPONENTLISTNAME* ListAt(const std::string& path, const char* what);
   void ShareComponentLists();
   void Assignments();
   void Counting();
@@ -188,18 +188,28 @@ class Session {
   // Sets what the drive has made room for by now.
   void ApplyHeldSets();
 
-  // What the user gives a member: a value, a connection as an input or an
-  // output, or a match.
-  enum class Held { Value, Input, Output, Match };
+  // What the user gives a member: a value, a specification code, a
+  // connection as an input or an output, a match, or a component list's
+  // names or one of its options.
+  enum class Held { Value, Spec, Input, Output, Match, Components, Option };
   struct HeldSet {
     Held action;
-    std::string path, value;
-    std::string missing;  // the element not made yet
+    std::string path;
+    std::string value;                // a value or code; an option's name
+    std::vector<std::string> items;   // a list's names, an option's values
+    std::string missing = {};         // the element not made yet
   };
-  // Does `action` to the member at `path` now, or holds it until the drive
-  // makes the element it lies in.
-  bool Hold(const std::string& path, Held action, const std::string& value);
+  // Does `action` to the member at `path` (empty: the model) now, or holds
+  // it until the drive makes the element it lies in.
+  bool Hold(HeldSet h);
   bool Apply(EQ_VarParamProp* found, const HeldSet& h);
+  // "cannot set PATH", "cannot give components to PATH" ...
+  std::string Refusal(const HeldSet& h) const;
+  // The component list that a list input gives to, or null with the error
+  // recorded.
+  EQ_COMPONENTLISTNAME* ListOf(EQ_VarParamProp* found, const HeldSet& h);
+  // Whether an element made anew has lost what the user gave the one before.
+  bool Lost(EQ_VarParamProp* found, const HeldSet& h);
   std::vector<HeldSet> held_;
   // Whether the assignments have run: the bounds they leave are in force.
   bool settled_ = false;
@@ -248,6 +258,11 @@ std::string NameProblem(const std::string& name);
 // names or values), or "" when nothing: an empty name, a double quote,
 // blanks around a name, a name repeated ignoring case.
 std::string ListInputProblem(const std::vector<std::string>& names);
+
+// What is wrong with `--set PATH.SPEC=CODE`: a code that is not one of the
+// specification codes, named with them; "" when the code is one, or when the
+// path names no specification.
+std::string SpecCodeProblem(const std::string& path, const std::string& code);
 
 // Names from `candidates` that look like `wanted` (for "did you mean").
 std::vector<std::string> NearMatches(const std::string& wanted, const std::vector<std::string>& candidates);

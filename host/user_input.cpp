@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <system_error>
+#include <unordered_map>
 
 #include "host/driver.h"
 
@@ -42,10 +43,18 @@ bool ReadSetElements(const std::string& text, bool texts, std::vector<std::strin
     problem = ListInputProblem(elements);
     return problem.empty();
   }
-  for (const std::string& element : elements) {
+  // Each integer with its first place, so that a repeat is found in time
+  // linear in the elements, as repeated names are.
+  std::unordered_map<int, size_t> seen;
+  seen.reserve(elements.size());
+  for (size_t k = 0; k < elements.size(); ++k) {
     int v = 0;
-    if (ReadInteger(element, v) != NumberRead::Ok) {
-      problem = "'" + element + "' is not an integer";
+    if (ReadInteger(elements[k], v) != NumberRead::Ok) {
+      problem = "'" + elements[k] + "' is not an integer";
+      return false;
+    }
+    if (auto [first, added] = seen.try_emplace(v, k); !added) {
+      problem = "'" + elements[k] + "' repeats '" + elements[first->second] + "'";
       return false;
     }
     integers.push_back(v);

@@ -19,8 +19,8 @@ NumberRead ReadInteger(const std::string& text, int& out);
 // The elements of a set as written ("A,B,C"; "" is the empty set). The
 // elements of a text set are checked as every list the user gives (no empty
 // element, no double quote, no blanks around one, none repeated); each
-// element of an integer set must be an integer. False with `problem` naming
-// the first element that is wrong.
+// element of an integer set must be an integer, none repeated. False with
+// `problem` naming the first element that is wrong.
 bool ReadSetElements(const std::string& text, bool texts, std::vector<std::string>& elements,
                      std::vector<int>& integers, std::string& problem);
 

@@ -10,12 +10,6 @@ constexpr qv::PlugRateBlockList kCustomPlugFlowList{87456008, 87457416, 87458304
 
 }  // namespace
 
-void EQ_VEXPLUGRXNRATECUSTOM::SetDims() {
-  (*IRXNCFGMODEL).SetDim(EQ_IRXNCFGMODEL_SET1);
-  (*IRXNMODEL).SetDim(EQ_IRXNMODEL_SET1);
-  Generated::SetDims();
-}
-
 void EQ_VEXPLUGRXNRATECUSTOM::Statements(const qv::Assignments& set) {
   qv::PlugRateBlockStatements(
       *this, set,

@@ -18,10 +18,8 @@ using BaseReactionModels = EQ_ARRAY_I<EQ_VEXRXNBASEMODEL, EQ_VEXRXNBASEMODEL>;
 }  // namespace qv
 
 #define QV_VEXPLUGRXNRATECUSTOM_MEMBERS(M)                                                                      \
-  M(MEMBER, EQ_INTEGERSET, EQ_IRXNCFGMODEL_SET1, nullptr)                                                       \
-  M(VIRTUAL, qv::BaseConfigurationModels, IRXNCFGMODEL, nullptr)                                                \
-  M(MEMBER, EQ_INTEGERSET, EQ_IRXNMODEL_SET1, nullptr)                                                          \
-  M(VIRTUAL, qv::BaseReactionModels, IRXNMODEL, nullptr)                                                        \
+  M(VIRTUAL_ARRAY, qv::BaseConfigurationModels, IRXNCFGMODEL, nullptr, EQ_INTEGERSET)                          \
+  M(VIRTUAL_ARRAY, qv::BaseReactionModels, IRXNMODEL, nullptr, EQ_INTEGERSET)                                   \
   M(MEMBER, EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG>, IRXNCFG, nullptr)                                          \
   M(MEMBER, EQ_INTEGERPARAMETER, NPOINTS, nullptr)                                                              \
   M(MEMBER, EQ_PHASETYPE_VEXPLUGRXNRATECUSTOM, PHASE, nullptr)                                                  \
@@ -41,8 +39,6 @@ using BaseReactionModels = EQ_ARRAY_I<EQ_VEXRXNBASEMODEL, EQ_VEXRXNBASEMODEL>;
 
 class QV_API EQ_VEXPLUGRXNRATECUSTOM : public qv::Generated<EQ_VEXPLUGRXNRATECUSTOM, EQ_GENERICMODEL> {
   QV_CONTAINER(EQ_VEXPLUGRXNRATECUSTOM, QV_VEXPLUGRXNRATECUSTOM_MEMBERS)
-  // The arrays in the two slots first, over the block's own index sets.
-  void SetDims() override;
   void Statements(const qv::Assignments& set);
   void Equations(qv::EquationWalk& eq);
 };

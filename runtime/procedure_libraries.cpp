@@ -92,7 +92,9 @@ void* FindSymbol(void* handle, const char* name) { return dlsym(handle, name); }
 std::string RuntimeFolder() {
   Dl_info info;
   if (dladdr(reinterpret_cast<void*>(&Registry), &info) == 0 || info.dli_fname == nullptr) return "";
-  return std::filesystem::path(info.dli_fname).parent_path().string();
+  // Loaded through a relative search path the name reads "bin/../lib/...":
+  // the folder is given plainly, as the messages name it.
+  return std::filesystem::path(info.dli_fname).lexically_normal().parent_path().string();
 }
 #endif
 

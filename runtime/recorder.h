@@ -215,6 +215,10 @@ class ZRK_API Recorder {
   int round = 1;
   // The simulation time in model time units, as the host sets it.
   double time = 0.0;
+  // What the base library's generic containers return from their assignment
+  // and counting passes: 0, or a failure a test gives them to see it passed
+  // on.
+  int baseStatus = 0;
   // Advanced whenever a set or an array changes: the host walks its tree
   // anew, since sub-models may have come or gone.
   long long changes = 0;

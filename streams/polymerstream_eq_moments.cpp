@@ -5,6 +5,7 @@
 #include "frame/expr.h"
 #include "frame/shared_functions.h"
 #include "streams/polymerstream.h"
+#include "streams/polymerstream_blocks.h"
 #include "streams/polymerstream_statements.h"
 
 using qv::Ex;
@@ -12,10 +13,12 @@ using qv::polymerstream::Equation;
 
 namespace {
 
-// Statements First to First + 2: a block's moments equal the stream's, the
-// segment flows over the segments both hold.
-template <int First, class Block>
-void SameMoments(qv::EquationWalk& eq, EQ_POLYMERSTREAM& s, Block& block) {
+// Statements First to First + 2: the moments of element 1 of the chosen
+// block (or sensor) equal the stream's, the segment flows over the segments
+// both hold.
+template <int First, class Array>
+void SameMoments(qv::EquationWalk& eq, EQ_POLYMERSTREAM& s, Array& array, EQ_INTEGERSET EQ_POLYMERSTREAM::*set) {
+  auto& block = qv::polymerstream::ChosenElement(s, eq, array, set, qv::polymerstream::Statement<First>::Name());
   Equation<First>(eq, block.ZMOMC - s.ZMOMC);
   eq.forEach(eq.read(block.SEGMENTS) * eq.read(s.SEGMENTS),
              [&](const char* t) { Equation<First + 1>(eq, block.SFLOWC(t) - s.SFLOWC(t)); });
@@ -28,21 +31,22 @@ void EQ_POLYMERSTREAM::MassMoments(qv::EquationWalk& eq) {
   if (!eq.is(POLYMER_IN_STREAM, "Yes")) return;
   // The block of these valid phases, while the inlet is free.
   auto blockOf = [&](const char* phases) { return eq.is(VALIDPHASES, phases) && !eq.read(IN_F.CONNECTED); };
+  using S = EQ_POLYMERSTREAM;
   if (blockOf("Vapor-Only"))
-    SameMoments<405>(eq, *this, PVAP(1));
+    SameMoments<405>(eq, *this, PVAP, &S::EQ_PVAP_SET1);
   else if (blockOf("Liquid-Only"))
-    SameMoments<408>(eq, *this, PLIQ(1));
+    SameMoments<408>(eq, *this, PLIQ, &S::EQ_PLIQ_SET1);
   else if (blockOf("Liquid-FreeWater"))
-    SameMoments<411>(eq, *this, PLIQW(1));
+    SameMoments<411>(eq, *this, PLIQW, &S::EQ_PLIQW_SET1);
   else if (blockOf("Vapor-Liquid"))
-    SameMoments<414>(eq, *this, PFLASH2(1));
+    SameMoments<414>(eq, *this, PFLASH2, &S::EQ_PFLASH2_SET1);
   else if (blockOf("Vapor-Liquid-FreeWater"))
-    SameMoments<417>(eq, *this, PFLASH2W(1));
+    SameMoments<417>(eq, *this, PFLASH2W, &S::EQ_PFLASH2W_SET1);
   else if (blockOf("Vapor-Liquid-Liquid"))
-    SameMoments<420>(eq, *this, PFLASH3(1));
+    SameMoments<420>(eq, *this, PFLASH3, &S::EQ_PFLASH3_SET1);
 
   if (!eq.is(SENSORACTIVE, "Yes")) return;
-  SameMoments<423>(eq, *this, SSENSOR(1));
+  SameMoments<423>(eq, *this, SSENSOR, &S::EQ_SSENSOR_SET1);
   if (!eq.read(IN_F.CONNECTED)) return;
 
   const SUValue segments = eq.read(SEGMENTS);

@@ -43,34 +43,6 @@ using Tokens = std::vector<std::string>;
 template <class Block>
 using BlockRun = flashtest::FlashRun<Block>;
 
-// One registered member: name, how it is registered ("global", "member",
-// "external") and its description (null: none).
-struct Registration {
-  const char* name;
-  const char* kind;
-  const char* description;
-};
-
-// The block's members as the report lists them, registration order, without
-// array elements and the component list; `prefix` is the block's path below
-// its holder ("BLOCK.") or empty.
-inline void ExpectRegistrations(const host::Report& report, const std::string& prefix,
-                                const std::vector<Registration>& expected) {
-  std::vector<const host::Report::Member*> members;
-  for (const host::Report::Member& m : report.members)
-    if (m.kind != "element" && m.path.rfind(prefix, 0) == 0 && m.path != prefix + "ComponentList")
-      members.push_back(&m);
-  ASSERT_EQ(members.size(), expected.size());
-  for (size_t k = 0; k < expected.size(); ++k) {
-    SCOPED_TRACE(expected[k].name);
-    EXPECT_EQ(members[k]->path, prefix + expected[k].name);
-    EXPECT_EQ(members[k]->kind, expected[k].kind);
-    EXPECT_EQ(members[k]->description,
-              expected[k].description != nullptr ? std::optional<std::string>(expected[k].description) : std::nullopt);
-    EXPECT_EQ(members[k]->direction, 0);
-  }
-}
-
 // One recorded assignment: number, target with its attribute, kind, value.
 struct Assigned {
   int number;

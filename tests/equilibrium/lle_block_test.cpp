@@ -12,7 +12,7 @@ namespace {
 
 using eqtest::Inputs;
 using eqtest::Names;
-using eqtest::Registration;
+using flashtest::Registration;
 using LleRun = eqtest::BlockRun<EQ_PROPS_LLE>;
 
 const std::vector<Registration> kMembers = {
@@ -74,7 +74,7 @@ const std::vector<Registration> kMembers = {
 
 TEST(LleBlock, RegisteredInTableOrderWithTheirDescriptions) {
   LleRun run;
-  eqtest::ExpectRegistrations(run.report, "", kMembers);
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers);
   const std::vector<std::pair<std::string, std::string>> types = {
       {"C_TO_K", "EQ_Global<EQ_REALPARAMETER>"},
       {"GLOBALLLSTABILITYCHECK", "EQ_Global<EQ_ONOFF>"},
@@ -105,23 +105,7 @@ TEST(LleBlock, EachMemberHasItsClass) {
 }
 
 TEST(LleBlock, NothingRegisteredUntilConstruct) {
-  zrk::Recorder recorder;
-  zrk::Recorder::Scope scope(recorder);
-  auto* block = new EQ_PROPS_LLE(false);
-  block->AddRef();
-  auto own = [&] {
-    std::vector<std::string> names;
-    for (const zrk::RegistrationRecord& r : recorder.registrations)
-      if (r.owner == block) names.push_back(r.member->Name());
-    return names;
-  };
-  EXPECT_TRUE(own().empty());
-  block->Construct();
-  const std::vector<std::string> names = own();
-  ASSERT_GE(names.size(), kMembers.size());
-  const size_t base = names.size() - kMembers.size();
-  for (size_t k = 0; k < kMembers.size(); ++k) EXPECT_EQ(names[base + k], kMembers[k].name);
-  block->Release();
+  flashtest::ExpectNothingRegisteredUntilConstruct<EQ_PROPS_LLE>(kMembers);
 }
 
 TEST(LleBlock, DimensionsFollowTheComponentsKeyComponentsAndSegments) {
@@ -184,7 +168,9 @@ TEST(LleBlock, SumsOfTheCompositions) {
   EQ_PROPS_LLE& b = *run.flash;
   EXPECT_DOUBLE_EQ(b.Sigma88931144(), 1.0);  // after the statements
   const char* names[] = {"A", "B", "C"};
-  const double x1[] = {0.25, 0.25, 0.5}, x2[] = {0.5, 0.125, 0.375}, mw[] = {10, 20, 40}, v[] = {0.1, 0.2, 0.4};
+  // The second liquid's fractions sum to 0.875, so no sum of the one
+  // liquid gives what the other's does.
+  const double x1[] = {0.25, 0.25, 0.5}, x2[] = {0.5, 0.125, 0.25}, mw[] = {10, 20, 40}, v[] = {0.1, 0.2, 0.4};
   for (int k = 0; k < 3; ++k) {
     b.X1(names[k]).SetCurrentValue(SUValue(x1[k]));
     b.X2(names[k]).SetCurrentValue(SUValue(x2[k]));
@@ -192,11 +178,11 @@ TEST(LleBlock, SumsOfTheCompositions) {
     b.VLSTDC(names[k]).SetCurrentValue(SUValue(v[k]));
   }
   EXPECT_DOUBLE_EQ(b.Sigma88924248(unused), 2.5 + 5.0 + 20.0);
-  EXPECT_DOUBLE_EQ(b.Sigma88926368(unused), 5.0 + 2.5 + 15.0);
+  EXPECT_DOUBLE_EQ(b.Sigma88926368(unused), 5.0 + 2.5 + 10.0);
   EXPECT_DOUBLE_EQ(b.Sigma88928064(unused), 0.025 + 0.05 + 0.2);
-  EXPECT_DOUBLE_EQ(b.Sigma88930192(unused), 0.05 + 0.025 + 0.15);
+  EXPECT_DOUBLE_EQ(b.Sigma88930192(unused), 0.05 + 0.025 + 0.1);
   EXPECT_DOUBLE_EQ(b.Sigma88931144(), 1.0);
-  EXPECT_DOUBLE_EQ(b.Sigma88931464(), 1.0);
+  EXPECT_DOUBLE_EQ(b.Sigma88931464(), 0.875);
 }
 
 TEST(LleBlock, ACopyTakesTheBookkeepingOfItsPasses) {

@@ -43,7 +43,7 @@ namespace {
 using eqtest::Assigned;
 using eqtest::Inputs;
 using eqtest::Names;
-using eqtest::Registration;
+using flashtest::Registration;
 using LleRun = eqtest::BlockRun<EQ_PROPS_LLE>;
 
 // A holder driven with the inputs of a block: the holder's and the block's
@@ -121,7 +121,7 @@ TEST(LleExt, MembersAndWhatTheirReferencesAre) {
       {"SFLOWC", "member", nullptr},
       {"SMOMC", "member", nullptr},
   };
-  eqtest::ExpectRegistrations(run.report, "BLOCK.", expected);
+  flashtest::ExpectRegisteredInOrder(run.report, expected, "BLOCK.");
   // The option types of this type, with the same texts and defaults.
   for (const host::Report::Member& m : run.report.members) {
     if (m.path == "BLOCK.KLLSPEC") {
@@ -212,7 +212,7 @@ TEST(LleExt, SumsOfTheHoldersCompositions) {
   EQ_PROPS_LLE_EXT& b = run.block();
   EQ_StringSetIter unused(SUValue::TextSet());
   const char* names[] = {"A", "B", "C"};
-  const double x1[] = {0.25, 0.25, 0.5}, x2[] = {0.5, 0.125, 0.375}, mw[] = {10, 20, 40}, v[] = {0.1, 0.2, 0.4};
+  const double x1[] = {0.25, 0.25, 0.5}, x2[] = {0.5, 0.125, 0.25}, mw[] = {10, 20, 40}, v[] = {0.1, 0.2, 0.4};
   for (int k = 0; k < 3; ++k) {
     run.holder->X1(names[k]).SetCurrentValue(SUValue(x1[k]));
     run.holder->X2(names[k]).SetCurrentValue(SUValue(x2[k]));
@@ -220,9 +220,11 @@ TEST(LleExt, SumsOfTheHoldersCompositions) {
     b.VLSTDC(names[k]).SetCurrentValue(SUValue(v[k]));
   }
   EXPECT_DOUBLE_EQ(b.Sigma89009024(unused), 27.5);
-  EXPECT_DOUBLE_EQ(b.Sigma89011152(unused), 22.5);
+  EXPECT_DOUBLE_EQ(b.Sigma89011152(unused), 17.5);
   EXPECT_DOUBLE_EQ(b.Sigma89012848(unused), 0.275);
-  EXPECT_DOUBLE_EQ(b.Sigma89014968(unused), 0.225);
+  EXPECT_DOUBLE_EQ(b.Sigma89014968(unused), 0.175);
+  EXPECT_DOUBLE_EQ(b.Sigma89015920(), 1.0);
+  EXPECT_DOUBLE_EQ(b.Sigma89016240(), 0.875);
 
   Inputs none;
   none.components = {};

@@ -11,7 +11,7 @@ namespace {
 
 using eqtest::BlockRun;
 using eqtest::Inputs;
-using eqtest::Registration;
+using flashtest::Registration;
 using LweRun = BlockRun<EQ_PROPS_LWE>;
 
 const std::vector<Registration> kMembers = {
@@ -58,7 +58,7 @@ const std::vector<Registration> kMembers = {
 
 TEST(LweBlock, RegisteredInTableOrderWithTheirDescriptions) {
   LweRun run;
-  eqtest::ExpectRegistrations(run.report, "", kMembers);
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers);
   // The types the holders and the equations rely on.
   const std::vector<std::pair<std::string, std::string>> types = {{"WATERID", "EQ_Global<EQ_STRINGPARAMETER>"},
                                                                   {"MWW", "EQ_Global<EQ_REALPARAMETER>"},
@@ -82,24 +82,7 @@ TEST(LweBlock, EachMemberHasItsClass) {
 }
 
 TEST(LweBlock, NothingRegisteredUntilConstruct) {
-  zrk::Recorder recorder;
-  zrk::Recorder::Scope scope(recorder);
-  auto* block = new EQ_PROPS_LWE(false);
-  block->AddRef();
-  auto own = [&] {
-    std::vector<std::string> names;
-    for (const zrk::RegistrationRecord& r : recorder.registrations)
-      if (r.owner == block) names.push_back(r.member->Name());
-    return names;
-  };
-  EXPECT_TRUE(own().empty());
-  block->Construct();
-  const std::vector<std::string> names = own();
-  ASSERT_GE(names.size(), kMembers.size());
-  // The base's registrations first, the block's 39 last.
-  const size_t base = names.size() - kMembers.size();
-  for (size_t k = 0; k < kMembers.size(); ++k) EXPECT_EQ(names[base + k], kMembers[k].name);
-  block->Release();
+  flashtest::ExpectNothingRegisteredUntilConstruct<EQ_PROPS_LWE>(kMembers);
 }
 
 TEST(LweBlock, DimensionsFollowTheComponentsAndTheSegments) {

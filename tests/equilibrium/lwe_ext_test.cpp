@@ -33,7 +33,7 @@ namespace {
 using eqtest::Assigned;
 using eqtest::Inputs;
 using eqtest::Names;
-using eqtest::Registration;
+using flashtest::Registration;
 using LweRun = eqtest::BlockRun<EQ_PROPS_LWE>;
 
 // A holder driven with the inputs of a block: the holder's and the block's
@@ -104,7 +104,7 @@ TEST(LweExt, MembersAndWhatTheirReferencesAre) {
       {"SFLOWC", "member", nullptr},
       {"SMOMC", "member", nullptr},
   };
-  eqtest::ExpectRegistrations(run.report, "BLOCK.", expected);
+  flashtest::ExpectRegisteredInOrder(run.report, expected, "BLOCK.");
   EQ_PROPS_LWE_EXT& block = run.block();
   for (const EQ_ExternalBase* scalar :
        std::vector<const EQ_ExternalBase*>{&block.HL1, &block.HL2, &block.LF1, &block.LF2, &block.P, &block.T})
@@ -197,6 +197,9 @@ TEST(LweExt, TheBlocksComponentsNotTheHolders) {
   EXPECT_EQ(run.holder->X2("C").v(), 0.5);
   run.holder->X1("C").SetCurrentValue(SUValue(0.75));
   EXPECT_DOUBLE_EQ(run.block().Sigma88857112(), 1.0);
+  for (const auto& [c, x2] : std::vector<std::pair<const char*, double>>{{"A", 0.125}, {"Water", 0.5}, {"B", 0.25}})
+    run.holder->X2(c).SetCurrentValue(SUValue(x2));
+  EXPECT_DOUBLE_EQ(run.block().Sigma88857432(), 0.875);
 
   const Names none = {};
   HolderRun empty(in, &none);

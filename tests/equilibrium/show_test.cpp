@@ -44,7 +44,7 @@ TEST(EquilibriumShow, TheLiquidLiquidBlockWithThreeComponents) {
           "PROPS_LLE  (Model PROPS_LLE\\tV7.3)",
           "EQ_KEYCOMPSA_SET1  EQ_STRINGSET  = {\"0\"}",
           "KEYCOMPSA(\"0\")  EQ_STRINGPARAMETER  [element]",
-          "\n  VLSTDC(\"C\")  EQ_VOL_MOL_LIQ  [element]  = 0.05  spec 4",
+          "\n  VLSTDC(\"C\")  EQ_VOL_MOL_LIQ  [element]  = 0.05 m3/kmol  spec 4",
           "4  GLOBALLLSTABILITYCHECK := \"On\"",
           "31  VLSTDC(\"C\").SPEC := 4",
           "10  EQ_KEYCOMPSA_SET1.INDEXSET1 := {\"0\"}",

@@ -18,10 +18,11 @@ namespace flashtest {
 // A call site's arguments, "inputs -> outputs", separated by commas:
 // NAME[c] is the whole array over the components, NAME[s] over the
 // segments, NAME[k] over the key set ("0" and the key components, texts);
-// NAME(i) is the element of the component the call is made for and a bare i
-// its name, a text constant; a number is an integer constant, or a real
-// one where it has a point; any other name a scalar member, a text where
-// the names say so.
+// NAME(1)[c] the row 1 of a two-index array over the components; NAME(i)
+// is the element of the component the call is made for and a bare i its
+// name, a text constant; NAME(1) the element 1; a number is an integer
+// constant, or a real one where it has a point; any other name a scalar
+// member. A name the names call texts is a text, scalar or array.
 struct CallRow {
   int callId;
   std::string arguments;
@@ -67,17 +68,26 @@ inline std::vector<Argument> ExpectedArguments(const std::string& row, const Cal
       } else if (item == "i") {
         out.push_back(Constant("text", "\"" + component + "\""));
       } else if (last == ']') {
-        const std::string array = names.path(item.substr(0, item.size() - 3));
+        const std::string name = item.substr(0, item.size() - 3);
         const char over = item[item.size() - 2];
         const std::vector<std::string>& set = over == 'c'   ? names.components
                                               : over == 's' ? names.segments
                                                             : names.keys;
+        const size_t open = name.find('(');
+        const std::string array = names.path(name.substr(0, open));
         Argument a = Over(direction, array, set);
-        if (over == 'k') a.type = "text";
+        // A row of a two-index array: its index first.
+        if (open != std::string::npos)
+          for (size_t k = 0; k < set.size(); ++k)
+            a.elements[k] = array + name.substr(open, name.size() - open - 1) + ", \"" + set[k] + "\")";
+        if (over == 'k' || names.texts.count(name) != 0) a.type = "text";
         out.push_back(a);
-      } else if (last == ')') {
+      } else if (item.size() > 3 && item.compare(item.size() - 3, 3, "(i)") == 0) {
         out.push_back(
             {direction, "real", {}, {names.path(item.substr(0, item.size() - 3)) + "(\"" + component + "\")"}, ""});
+      } else if (last == ')') {
+        const size_t open = item.find('(');
+        out.push_back({direction, "real", {}, {names.path(item.substr(0, open)) + item.substr(open)}, ""});
       } else {
         out.push_back({direction, names.texts.count(item) != 0 ? "text" : "real", {}, {names.path(item)}, ""});
       }
@@ -103,6 +113,7 @@ inline void ExpectTheArgumentsOfEveryCall(const host::Report& report, const std:
     const std::string component = loop ? names.components.at(k) : "";
     EXPECT_EQ(Arguments(call), ExpectedArguments(arguments, names, component))
         << call.label << " " << call.callId << (loop ? " for " + component : "");
+    EXPECT_EQ(call.library, LibraryOf(call.cls)) << call.label << " " << call.callId;
     seen.insert(call.callId);
   }
 }
@@ -112,6 +123,16 @@ inline std::vector<int> NotMet(const std::vector<CallRow>& table, const std::set
   std::vector<int> out;
   for (const CallRow& r : table)
     if (seen.count(r.callId) == 0) out.push_back(r.callId);
+  return out;
+}
+
+// The lines of `table` under other call ids: `ids` pairs each new id with
+// the id of the line it takes.
+inline std::vector<CallRow> Renumbered(const std::vector<CallRow>& table, const std::map<int, int>& ids) {
+  std::vector<CallRow> out;
+  for (const auto& [id, from] : ids)
+    for (const CallRow& row : table)
+      if (row.callId == from) out.push_back({id, row.arguments});
   return out;
 }
 

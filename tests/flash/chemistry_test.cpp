@@ -12,6 +12,7 @@
 #include "flash/chemistry.h"
 #include "host/report.h"
 #include "tests/flash/chemistry.h"
+#include "tests/flash/flash2_support.h"
 
 namespace {
 
@@ -116,23 +117,12 @@ TEST(Chemistry, DimensionsItsArraysInMemberOrder) {
   Driven d(Chemistry().Reaction(1, "Equil"));
   ASSERT_NE(d.chemistry, nullptr);
   EQ_CHEMISTRY& c = *d.chemistry;
-  const EQ_Type* list = &c.ComponentList();
-  const EQ_Type* nrxn = &c.NRXN;
-  using Dim = std::pair<const EQ_Type*, std::vector<const EQ_Type*>>;
-  std::vector<Dim> dims;
-  for (const zrk::DimRecord& r : d.session.recorder().dims) {
-    if (r.array->Owner() != &c) continue;
-    if (!dims.empty() && r.array == dims.front().first) break;
-    dims.emplace_back(r.array, r.sets);
-  }
-  EXPECT_EQ(dims, (std::vector<Dim>{
-                      {&c.CTYPE, {list}},          {&c.CSALT, {list}},          {&c.RXN_STATUS, {nrxn}},
-                      {&c.RXN_TYPE, {nrxn}},       {&c.RXN_FORM, {nrxn}},       {&c.STOIC, {nrxn, list}},
-                      {&c.REAC, {nrxn}},           {&c.PROD, {nrxn}},           {&c.R1ARRAY, {nrxn, list}},
-                      {&c.R2ARRAY, {nrxn, list}},  {&c.P1ARRAY, {nrxn, list}},  {&c.P2ARRAY, {nrxn, list}},
-                      {&c.R1, {nrxn}},             {&c.R2, {nrxn}},             {&c.P1, {nrxn}},
-                      {&c.P2, {nrxn}},             {&c.GENARRAY, {nrxn, list}}, {&c.RXNSET, {list}},
-                  }));
+  EXPECT_EQ(flashtest::FirstSizing(d.session, &c),
+            (Names{"CTYPE ComponentList", "CSALT ComponentList", "RXN_STATUS NRXN", "RXN_TYPE NRXN",
+                   "RXN_FORM NRXN", "STOIC NRXN ComponentList", "REAC NRXN", "PROD NRXN",
+                   "R1ARRAY NRXN ComponentList", "R2ARRAY NRXN ComponentList", "P1ARRAY NRXN ComponentList",
+                   "P2ARRAY NRXN ComponentList", "R1 NRXN", "R2 NRXN", "P1 NRXN", "P2 NRXN",
+                   "GENARRAY NRXN ComponentList", "RXNSET ComponentList"}));
   EXPECT_EQ(c.STOIC.ElementCount(), 3);
   EXPECT_EQ(c.RXNSET.ElementCount(), 3);
 }
@@ -219,6 +209,35 @@ INSTANTIATE_TEST_SUITE_P(
                        {{3, {"A"}, {}, {"A"}, {}}},
                        {{"A", {3}}, {"B", {}}, {"C", {}}}},
         DerivationCase{"NoReactions", Chemistry(), {}, {{"A", {}}, {"B", {}}, {"C", {}}}}));
+
+// The union members before the empty text and 0 are taken out: reaction 1
+// takes A with -1 and B with 3 to C with 2; reaction 2 A to B.
+TEST(Chemistry, TheUnionMembersOverTheirLists) {
+  Driven d(Chemistry()
+               .Reaction(1, "Equil")
+               .Reactant(1, "A", "-1")
+               .Reactant(1, "B", "3")
+               .Product(1, "C", "2")
+               .Reaction(2, "Equil")
+               .Reactant(2, "A", "-1")
+               .Product(2, "B", "1"));
+  ASSERT_NE(d.chemistry, nullptr);
+  EQ_CHEMISTRY& c = *d.chemistry;
+  EQ_IntegerSetIter first(c.NRXN.v());
+  EXPECT_EQ(Texts(c.UnionFn78462432(first).Set()), (Names{"A", ""}));  // R1ARRAY over REAC(1)
+  EXPECT_EQ(Texts(c.UnionFn78463592(first).Set()), Names{""});         // R2ARRAY over REAC(1)
+  EXPECT_EQ(Texts(c.UnionFn78484856(first).Set()), Names{""});         // P1ARRAY over PROD(1)
+  EXPECT_EQ(Texts(c.UnionFn78486008(first).Set()), Names{"C"});        // P2ARRAY over PROD(1)
+  first.Next();
+  EXPECT_EQ(Texts(c.UnionFn78484856(first).Set()), Names{"B"});
+  // GENARRAY over NRXN, for A, B and C in turn.
+  EQ_StringSetIter component(c.ComponentList().v());
+  EXPECT_EQ(Numbers(c.UnionFn78496496(component).Set()), (std::vector<int>{1, 2}));
+  component.Next();
+  EXPECT_EQ(Numbers(c.UnionFn78496496(component).Set()), (std::vector<int>{1, 2}));
+  component.Next();
+  EXPECT_EQ(Numbers(c.UnionFn78496496(component).Set()), (std::vector<int>{1, 0}));
+}
 
 TEST(Chemistry, AComponentInBothListsIsNumberedOnce) {
   Driven d(Chemistry().Reaction(3, "Equil").Reactant(3, "A", "-1").Product(3, "A", "-1"));
@@ -342,6 +361,93 @@ TEST(Chemistry, TolerancesHoldTheirComputedValues) {
   // The last finite values stay: here the type's own default.
   EXPECT_EQ(zero.chemistry->ALOG.v(), 0.0);
   EXPECT_EQ(zero.chemistry->DLOG.v(), 0.0);
+}
+
+// ----------------------------------------------------------- one round
+
+// Reaction 1 (equilibrium) takes A to B, reaction 2 (salt) 2 B to 2 A, over
+// A and B of type "VLE". One round's records in order: the user's values
+// stand against the defaults; the name chains run per reaction, reactants
+// before products, each list's sets after its names; GENARRAY is cleared
+// over all reactions before each component takes its numbers and then its
+// set.
+TEST(Chemistry, OneRoundsRecordsInOrder) {
+  Driven d(Chemistry()
+               .Reaction(1, "Equil")
+               .Reactant(1, "A", "-1")
+               .Product(1, "B", "1")
+               .Reaction(2, "Salt")
+               .Reactant(2, "B", "-2")
+               .Product(2, "A", "2"),
+           {"A", "B"});
+  ASSERT_NE(d.chemistry, nullptr);
+  EXPECT_EQ(d.Rows(), (Names{
+                          "1 NRXN := {} not applied",
+                          "2 NSRXN := {}",
+                          "3 METHOD.VALID := {\"Log\", \"NoLog\"}",
+                          "4 METHOD := \"NoLog\"",
+                          "5 CSALT(\"A\") := 0",
+                          "5 CSALT(\"B\") := 0",
+                          "6 STOIC(1, \"A\") := 0 not applied",
+                          "6 STOIC(1, \"B\") := 0 not applied",
+                          "6 STOIC(2, \"A\") := 0 not applied",
+                          "6 STOIC(2, \"B\") := 0 not applied",
+                          "7 REAC(1) := {} not applied",
+                          "7 REAC(2) := {} not applied",
+                          "8 PROD(1) := {} not applied",
+                          "8 PROD(2) := {} not applied",
+                          "9 ESCALE := 1.0",
+                          "10 XTOL := 1e-30",
+                          "11 XTOL2 := 1.0000000000000001e-60",
+                          "12 STOL := 0.001",
+                          "13 ALOG := -69.07755278982137",
+                          "14 DLOG := 9.999999999999999e+29",
+                          "16 R1ARRAY(1, \"A\") := \"A\"",
+                          "19 R1(1) := {\"A\"}",
+                          "20 R2(1) := {}",
+                          "22 P1ARRAY(1, \"B\") := \"B\"",
+                          "25 P1(1) := {\"B\"}",
+                          "26 P2(1) := {}",
+                          "17 R2ARRAY(2, \"B\") := \"B\"",
+                          "19 R1(2) := {}",
+                          "20 R2(2) := {\"B\"}",
+                          "23 P2ARRAY(2, \"A\") := \"A\"",
+                          "25 P1(2) := {}",
+                          "26 P2(2) := {\"A\"}",
+                          "27 GENARRAY(1, \"A\") := 0",
+                          "27 GENARRAY(1, \"B\") := 0",
+                          "27 GENARRAY(2, \"A\") := 0",
+                          "27 GENARRAY(2, \"B\") := 0",
+                          "28 GENARRAY(1, \"A\") := 1",
+                          "28 GENARRAY(2, \"A\") := 2",
+                          "29 RXNSET(\"A\") := {1, 2}",
+                          "28 GENARRAY(1, \"B\") := 1",
+                          "28 GENARRAY(2, \"B\") := 2",
+                          "29 RXNSET(\"B\") := {1, 2}",
+                      }));
+}
+
+// A copy takes every member, in order, and the bookkeeping of the passes.
+TEST(Chemistry, ACopyTakesItsMembersAndBookkeeping) {
+  Driven d(Chemistry().Reaction(1, "Equil").Reactant(1, "A", "-1").Product(1, "B", "2").Set("XTOL", "1e-10"));
+  ASSERT_NE(d.chemistry, nullptr);
+  EQ_CHEMISTRY& c = *d.chemistry;
+  c.m_groupBase = 3;
+  c.m_localEqnCount = 5;
+  c.m_patternLength = 7;
+  auto* copy = new EQ_CHEMISTRY(true);
+  copy->AddRef();
+  *copy = c;
+  EXPECT_EQ(Numbers(copy->NRXN.v()), std::vector<int>{1});
+  EXPECT_EQ(copy->STOIC(1, "A").v(), -1.0);
+  EXPECT_EQ(copy->XTOL.v(), 1e-10);
+  EXPECT_EQ(copy->DLOG.v(), 10000000000.0);
+  EXPECT_EQ(Texts(copy->P2(1).v()), Names{"B"});
+  EXPECT_EQ(Numbers(copy->RXNSET("B").v()), std::vector<int>{1});
+  EXPECT_EQ(copy->m_groupBase, 3);
+  EXPECT_EQ(copy->m_localEqnCount, 5);
+  EXPECT_EQ(copy->m_patternLength, 7);
+  copy->Release();
 }
 
 // --------------------------------------------------------- two chemistries

@@ -1,7 +1,8 @@
 // The electrolyte flash's equations: which statements each choice of options
 // and each chemistry emits, their names, numbers, groups and call sites, the
-// residuals' token streams, the declarations of its calls and their
-// incidence, and the rows evaluated through the test procedure libraries.
+// declarations of its calls and their incidence, and the rows evaluated
+// through the test procedure libraries (the residuals' token streams are in
+// eflash_tokens_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,6 @@ using flashtest::SaltFixture;
 using flashtest::SaltFixtureWith;
 using flashtest::Statement;
 using Names = std::vector<std::string>;
-using Tokens = std::vector<std::string>;
 
 // The 63 statements.
 const std::vector<Statement> kStatements = {
@@ -168,49 +168,6 @@ TEST(EflashEquations, TheTableOverTheOptionMatrix) {
   EXPECT_EQ(ids.size(), 25u);
 }
 
-// One token stream per residual form, operands as the report writes them.
-TEST(EflashEquations, TokenStreams) {
-  EflashRun run(SaltFixture());
-  const auto tokens = [&](const std::string& name, int k) {
-    int seen = 0;
-    for (const host::Report::Equation& e : run.report.equations)
-      if (e.name == name && seen++ == k) return e.tokens;
-    return Tokens{};
-  };
-  EXPECT_EQ(tokens("True_Fix", 0), (Tokens{"op:19", "real:-1.0", "var:TF"}));
-  EXPECT_EQ(tokens("True_comp_salt", 0),
-            (Tokens{"op:20", "op:21", "var:TF", "var:ZT(\"S\")", "op:19", "op:19", "op:21", "var:VF", "var:Y(\"S\")",
-                    "op:21", "var:LF", "var:X(\"S\")", "var:SF(1)"}));
-  EXPECT_EQ(tokens("Liq_salt_comp", 0),
-            (Tokens{"op:15", "op:21", "var:C1.ESCALE", "op:20", "op:20", "op:21", "var:LSF", "var:XS(\"A\")", "op:21",
-                    "var:LF", "var:X(\"A\")", "op:44", "op:21", "var:SF(1)", "var:W(1, \"A\")", "op:0"}));
-  EXPECT_EQ(tokens("Extent", 2),
-            (Tokens{"op:20", "var:GEN(\"P\")", "op:44", "op:21", "var:C1.STOIC(1, \"P\")", "var:EXT(1)", "op:21",
-                    "var:C1.STOIC(2, \"P\")", "var:EXT(2)", "op:0"}));
-  EXPECT_EQ(tokens("Salt_comp", 0), (Tokens{"op:1", "var:X(\"S\")"}));
-
-  // Without salt reactions every sum over them is the empty list.
-  EflashRun plain;
-  for (const host::Report::Equation& e : plain.report.equations) {
-    if (e.name == "Mole_liq_salt") {
-      EXPECT_EQ(e.tokens, (Tokens{"op:20", "var:LSF", "op:19", "var:LF", "op:44", "op:0"}));
-    }
-  }
-
-  EflashRun smooth(SaltFixtureWith({{"FLASHBASIS", "SmoothEquation"}}));
-  const Tokens factor = {"op:20", "var:SFACTOR(1)", "op:21", "real:0.5", "op:19", "op:20", "var:SFACTOR(1)",
-                         "var:SF(1)", "op:35", "op:19", "op:40", "op:20", "var:SFACTOR(1)", "var:SF(1)", "op:40",
-                         "var:C1.STOL"};
-  const host::Report::Equation* salt = smooth.equation("Salt_Factor");
-  ASSERT_NE(salt, nullptr);
-  EXPECT_EQ(salt->tokens, factor);
-  const host::Report::Equation* vapour = smooth.equation("Vapor_Factor");
-  ASSERT_NE(vapour, nullptr);
-  EXPECT_EQ(vapour->tokens, (Tokens{"op:20", "var:VFACTOR", "op:21", "real:0.5", "op:19", "op:20", "var:VFACTOR",
-                                    "var:VF1", "op:35", "op:19", "op:40", "op:20", "var:VFACTOR", "var:VF1",
-                                    "var:FLASHSMOOTHTOL"}));
-}
-
 Argument Texts(const Names& elements) { return {"in", "text", {static_cast<int>(elements.size())}, elements, ""}; }
 Argument Row(const std::string& array, int i, const Names& over) {
   Argument a{"in", "real", {static_cast<int>(over.size())}, {}, ""};
@@ -247,20 +204,11 @@ TEST(EflashEquations, DeclarationsOfTheChemistrysCalls) {
   EflashRun run(SaltFixture());
   EXPECT_STREQ((*run.flash->CHEM).CTYPE("S").v(), "Salt");
   EXPECT_STREQ((*run.flash->CHEM).CTYPE("A").v(), "VLE");
+}
 
-  const host::Report::ProcedureCall* vle = run.call("VLE");
-  ASSERT_NE(vle, nullptr);
-  const std::vector<Argument> arguments = flashtest::Arguments(*vle);
-  ASSERT_EQ(arguments.size(), 8u);
-  EXPECT_EQ(arguments[3], flashtest::Constant("real", "0.0"));
-  EXPECT_EQ(arguments[6], flashtest::Text("VALIDPHASES"));
-
-  EflashRun standard(SaltFixtureWith({{"APPROXSOLIDDEN", "Yes"}}));
-  const host::Report::ProcedureCall* density = standard.call("Rig_dens_mol_salt");
-  ASSERT_NE(density, nullptr);
-  EXPECT_EQ(density->callId, 89469120);
-  EXPECT_EQ(flashtest::Arguments(*density),
-            (std::vector<Argument>{In("T_25"), In("P_1"), Row("W", 1, c), Out("RHOS(1)")}));
+TEST(EflashEquations, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryEflashCallAsItsLine<EflashRun>(flashtest::EflashCallLines(),
+                                                         [](const std::string& name) { return name; });
 }
 
 // A salt that is a reactant of two own salt reactions is kept from the

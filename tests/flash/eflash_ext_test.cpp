@@ -1,7 +1,7 @@
 // The external-state electrolyte flash in a holder: its members and what its
 // references take, its dimensions, the statements that land on the holder,
-// its statement table, and its equations against the electrolyte flash's
-// on the same inputs.
+// its statement table and call sites, its identity and copy (its tokens are
+// in eflash_tokens_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +19,6 @@ namespace {
 
 using flashtest::Assignment;
 using flashtest::EflashHolderRun;
-using flashtest::EflashRun;
 using flashtest::Inputs;
 using flashtest::Registration;
 using flashtest::SaltFixture;
@@ -27,92 +26,100 @@ using flashtest::SaltFixtureWith;
 using flashtest::Statement;
 using Names = std::vector<std::string>;
 
+using flashtest::ArrayI;
+using flashtest::ArrayIS;
+using flashtest::ArrayS;
+using flashtest::Global;
+using flashtest::Reference;
+const std::string kReal = "EQ_REALPARAMETER";
+const std::string kFraction = "EQ_MOLEFRACTION";
+
 // In registration order: the links, the references in alphabetical order,
 // then the flash's own.
 const std::vector<Registration> kMembers = {
-    {"GLOBALFLASHBASIS", "global", "Global flash calculation method"},
-    {"GLOBALFLASHSMOOTHTOL", "global", "Global tolerance for SmoothEquation flash"},
-    {"P_MAX", "global", "Pressure upper limit (bar)"},
-    {"P_MIN", "global", "Pressure lower limit (bar)"},
-    {"T_MAX", "global", "Temperature upper limit (C)"},
-    {"T_MIN", "global", "Temperature lower limit (C)"},
-    {"EFFTYPE", "external", nullptr},
-    {"GEN", "external", nullptr},
-    {"HLS", "external", nullptr},
-    {"HV", "external", nullptr},
-    {"LSF", "external", nullptr},
-    {"MWV", "external", nullptr},
-    {"P", "external", nullptr},
-    {"RHOV", "external", nullptr},
-    {"T", "external", nullptr},
-    {"VF", "external", nullptr},
-    {"XS", "external", nullptr},
-    {"Y", "external", nullptr},
-    {"CHEMISTRYNAME", "member", nullptr},
-    {"CHEM", "structure", nullptr},
-    {"NRXN", "member", "Set of all local reactions"},
-    {"NSRXN", "member", "Set of local salt reactions"},
-    {"VALIDPHASES", "member", nullptr},
-    {"FLASHSMOOTHTOL", "member", "Tolerance for SmoothEquation Flash"},
-    {"FLASHBASIS", "member", "Basis for solving flash"},
-    {"METHOD", "member", "Log-transformed formulation option"},
-    {"T_25", "member", nullptr},
-    {"P_1", "member", nullptr},
-    {"APPROXSOLIDDEN", "member", "Yes to calculate solid density at std. T & P"},
-    {"ENTROPYCALCULATION", "member", "Flag for perform entropy calculation"},
-    {"MATERIALBALANCE", "member", "Flag for perform material balance"},
-    {"ENERGYBALANCE", "member", "Flag for perform energy balance"},
-    {"TCRXNS", "member", "'NO' to disable electrolyte reactions"},
-    {"FF", "member", "Feed fraction"},
-    {"ZF", "member", "Feed mole fractions"},
-    {"HF", "member", "Feed enthalpy"},
-    {"SLS", "member", "Liquid+salt entropy"},
-    {"RHOLS", "member", "Liquid+salt density"},
-    {"RHOMLS", "member", "Liquid+salt mass density"},
-    {"MWLS", "member", "Liquid+salt mole weight"},
-    {"LF", "member", "Liquid fraction"},
-    {"X", "member", "Liquid mole fractions"},
-    {"XT", "member", nullptr},
-    {"XLOG", "member", "Log of liquid mole fractions"},
-    {"HL", "member", "Liquid enthalpy"},
-    {"SL", "member", "Liquid entropy"},
-    {"RHOL", "member", "Liquid density"},
-    {"RHOML", "member", "Liquid mass density"},
-    {"MWL", "member", "Liquid mole weight"},
-    {"ACTC", "member", "Activity coeficients"},
-    {"VFR", "member", nullptr},
-    {"SV", "member", "Vapor entropy"},
-    {"TF", "member", "True fraction"},
-    {"ZT", "member", "True mole fractions"},
-    {"HT", "member", "True enthalpy"},
-    {"ST", "member", "True entropy"},
-    {"W", "member", "Salt phase compositions"},
-    {"HS", "member", "Salt phase enthalpies"},
-    {"SS", "member", "Salt phase entropies"},
-    {"RHOS", "member", "Salt phase densities"},
-    {"RHOMS", "member", "Salt phase mass densities"},
-    {"MWS", "member", "Salt phase mole weights"},
-    {"SF", "member", "Salt phase fractions"},
-    {"SFACTOR", "member", "Salt phase slack"},
-    {"SFACTORLOG", "member", "Log of salt phase slack"},
-    {"VF1", "member", "Vapor fraction (salt free)"},
-    {"LF1", "member", "Liquid fraction (salt free)"},
-    {"VFACTOR", "member", "Vapor phase slack"},
-    {"LFACTOR", "member", "Liquid phase slack"},
-    {"ZFACTOR", "member", nullptr},
-    {"KVLE", "member", "Phase equilibrium K-values"},
-    {"EFF", "member", "Component VLE efficiency"},
-    {"YIN", "member", nullptr},
-    {"RESID", "member", "Phase equilibrium residuals"},
-    {"KTOL", "member", "Minimum value for equilibrium K value"},
-    {"EQRESID", "member", "Phase equilibrium residuals"},
-    {"TERMP", "member", "Equilibrium product terms"},
-    {"TERMR", "member", "Equilibrium reaction terms"},
-    {"KCHELOG", "member", "Log of the equlibrium constants"},
-    {"EXT", "member", "Extent of reaction"},
-    {"PT", "member", nullptr},
-    {"XSALT", "member", nullptr},
-    {"XIONPROD", "member", nullptr},
+    {"GLOBALFLASHBASIS", "global", "Global flash calculation method", Global("EQ_FLASHMODE")},
+    {"GLOBALFLASHSMOOTHTOL", "global", "Global tolerance for SmoothEquation flash", Global("EQ_FLASHSMOOTHTOL")},
+    {"P_MAX", "global", "Pressure upper limit (bar)", Global(kReal)},
+    {"P_MIN", "global", "Pressure lower limit (bar)", Global(kReal)},
+    {"T_MAX", "global", "Temperature upper limit (C)", Global(kReal)},
+    {"T_MIN", "global", "Temperature lower limit (C)", Global(kReal)},
+    {"EFFTYPE", "external", nullptr, Reference("EQ_EFFICTYPE")},
+    {"GEN", "external", nullptr, Reference(ArrayS("EQ_NOTYPE"))},
+    {"HLS", "external", nullptr, Reference("EQ_ENTH_MOL")},
+    {"HV", "external", nullptr, Reference("EQ_ENTH_MOL_VAP")},
+    {"LSF", "external", nullptr, Reference("EQ_LIQFRACTION")},
+    {"MWV", "external", nullptr, Reference("EQ_MOLWEIGHT")},
+    {"P", "external", nullptr, Reference("EQ_PRESSURE")},
+    {"RHOV", "external", nullptr, Reference("EQ_DENS_MOL_VAP")},
+    {"T", "external", nullptr, Reference("EQ_TEMPERATURE")},
+    {"VF", "external", nullptr, Reference("EQ_VAPFRACTION")},
+    {"XS", "external", nullptr, Reference(ArrayS(kFraction))},
+    {"Y", "external", nullptr, Reference(ArrayS(kFraction))},
+    {"CHEMISTRYNAME", "member", nullptr, "EQ_STRINGPARAMETER"},
+    {"CHEM", "structure", nullptr, "EQ_GLOBALSTRUCTUREREFNAME<EQ_CHEMISTRY>"},
+    {"NRXN", "member", "Set of all local reactions", "EQ_INTEGERSET"},
+    {"NSRXN", "member", "Set of local salt reactions", "EQ_INTEGERSET"},
+    {"VALIDPHASES", "member", nullptr, "EQ_VALIDPHASETYPE"},
+    {"FLASHSMOOTHTOL", "member", "Tolerance for SmoothEquation Flash", "EQ_FLASHSMOOTHTOL"},
+    {"FLASHBASIS", "member", "Basis for solving flash", "EQ_FLASHMODE"},
+    {"METHOD", "member", "Log-transformed formulation option", "EQ_COMPONENTS"},
+    {"T_25", "member", nullptr, kReal},
+    {"P_1", "member", nullptr, kReal},
+    {"APPROXSOLIDDEN", "member", "Yes to calculate solid density at std. T & P", "EQ_YESNO"},
+    {"ENTROPYCALCULATION", "member", "Flag for perform entropy calculation", "EQ_YESNO"},
+    {"MATERIALBALANCE", "member", "Flag for perform material balance", "EQ_YESNO"},
+    {"ENERGYBALANCE", "member", "Flag for perform energy balance", "EQ_YESNO"},
+    {"TCRXNS", "member", "'NO' to disable electrolyte reactions", "EQ_YESNO"},
+    {"FF", "member", "Feed fraction", "EQ_NOTYPE"},
+    {"ZF", "member", "Feed mole fractions", ArrayS(kFraction)},
+    {"HF", "member", "Feed enthalpy", "EQ_ENTH_MOL"},
+    {"SLS", "member", "Liquid+salt entropy", "EQ_ENTR_MOL"},
+    {"RHOLS", "member", "Liquid+salt density", "EQ_DENS_MOL"},
+    {"RHOMLS", "member", "Liquid+salt mass density", "EQ_DENS_MASS_LIQ"},
+    {"MWLS", "member", "Liquid+salt mole weight", "EQ_MOLWEIGHT"},
+    {"LF", "member", "Liquid fraction", "EQ_NOTYPE"},
+    {"X", "member", "Liquid mole fractions", ArrayS(kFraction)},
+    {"XT", "member", nullptr, ArrayS(kFraction)},
+    {"XLOG", "member", "Log of liquid mole fractions", ArrayS("EQ_NOTYPE")},
+    {"HL", "member", "Liquid enthalpy", "EQ_ENTH_MOL_LIQ"},
+    {"SL", "member", "Liquid entropy", "EQ_ENTR_MOL_LIQ"},
+    {"RHOL", "member", "Liquid density", "EQ_DENS_MOL_LIQ"},
+    {"RHOML", "member", "Liquid mass density", "EQ_DENS_MASS_LIQ"},
+    {"MWL", "member", "Liquid mole weight", "EQ_MOLWEIGHT"},
+    {"ACTC", "member", "Activity coeficients", ArrayS("EQ_ACT_COEFF_LIQ")},
+    {"VFR", "member", nullptr, "EQ_VAPFRACTION_WIDE"},
+    {"SV", "member", "Vapor entropy", "EQ_ENTR_MOL_VAP"},
+    {"TF", "member", "True fraction", "EQ_NOTYPE"},
+    {"ZT", "member", "True mole fractions", ArrayS(kFraction)},
+    {"HT", "member", "True enthalpy", "EQ_ENTH_MOL"},
+    {"ST", "member", "True entropy", "EQ_ENTR_MOL"},
+    {"W", "member", "Salt phase compositions", ArrayIS(kFraction)},
+    {"HS", "member", "Salt phase enthalpies", ArrayI("EQ_ENTH_MOL_SOL")},
+    {"SS", "member", "Salt phase entropies", ArrayI("EQ_ENTR_MOL_SOL")},
+    {"RHOS", "member", "Salt phase densities", ArrayI("EQ_DENS_MOL_SOL")},
+    {"RHOMS", "member", "Salt phase mass densities", ArrayI("EQ_DENS_MASS_SOL")},
+    {"MWS", "member", "Salt phase mole weights", ArrayI("EQ_MOLWEIGHT")},
+    {"SF", "member", "Salt phase fractions", ArrayI("EQ_NOTYPE")},
+    {"SFACTOR", "member", "Salt phase slack", ArrayI("EQ_NOTYPE")},
+    {"SFACTORLOG", "member", "Log of salt phase slack", ArrayI("EQ_NOTYPE")},
+    {"VF1", "member", "Vapor fraction (salt free)", "EQ_NOTYPE"},
+    {"LF1", "member", "Liquid fraction (salt free)", "EQ_NOTYPE"},
+    {"VFACTOR", "member", "Vapor phase slack", "EQ_NOTYPE"},
+    {"LFACTOR", "member", "Liquid phase slack", "EQ_NOTYPE"},
+    {"ZFACTOR", "member", nullptr, "EQ_NOTYPE"},
+    {"KVLE", "member", "Phase equilibrium K-values", ArrayS("EQ_NOTYPE")},
+    {"EFF", "member", "Component VLE efficiency", ArrayS("EQ_POS_SMALL")},
+    {"YIN", "member", nullptr, ArrayS(kFraction)},
+    {"RESID", "member", "Phase equilibrium residuals", ArrayS("EQ_NOTYPE")},
+    {"KTOL", "member", "Minimum value for equilibrium K value", kReal},
+    {"EQRESID", "member", "Phase equilibrium residuals", ArrayI("EQ_NOTYPE")},
+    {"TERMP", "member", "Equilibrium product terms", ArrayIS("EQ_NOTYPE")},
+    {"TERMR", "member", "Equilibrium reaction terms", ArrayIS("EQ_NOTYPE")},
+    {"KCHELOG", "member", "Log of the equlibrium constants", ArrayI("EQ_NOTYPE")},
+    {"EXT", "member", "Extent of reaction", ArrayI("EQ_NOTYPE")},
+    {"PT", "member", nullptr, "EQ_PRESSURE"},
+    {"XSALT", "member", nullptr, ArrayI(kReal)},
+    {"XIONPROD", "member", nullptr, ArrayI(kReal)},
 };
 
 // The 62 statements.
@@ -193,22 +200,11 @@ std::vector<Assignment> FlashAssignments(const EflashHolderRun& run) {
 TEST(EflashExtMembers, RegisteredInTableOrderWithTheirDescriptions) {
   ASSERT_EQ(kMembers.size(), 83u);
   EflashHolderRun run(SaltFixture());
-  std::vector<const host::Report::Member*> members;
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers, "FLASH.");
   for (const host::Report::Member& m : run.report.members)
-    if (m.path.rfind("FLASH.", 0) == 0 && m.kind != "element" && m.path != "FLASH.ComponentList")
-      members.push_back(&m);
-  ASSERT_EQ(members.size(), kMembers.size());
-  for (size_t k = 0; k < kMembers.size(); ++k) {
-    SCOPED_TRACE(kMembers[k].name);
-    EXPECT_EQ(members[k]->path, std::string("FLASH.") + kMembers[k].name);
-    EXPECT_EQ(members[k]->kind, kMembers[k].kind);
-    EXPECT_EQ(members[k]->description, kMembers[k].description != nullptr
-                                           ? std::optional<std::string>(kMembers[k].description)
-                                           : std::nullopt);
-    if (members[k]->kind == "external") {
-      EXPECT_EQ(members[k]->reaches, kMembers[k].name);
+    if (m.kind == "external" && m.path.rfind("FLASH.", 0) == 0) {
+      EXPECT_EQ(m.reaches, m.path.substr(6)) << m.path;
     }
-  }
 }
 
 TEST(EflashExtMembers, WhatEachReferenceTakes) {
@@ -234,14 +230,16 @@ TEST(EflashExtMembers, WhatEachReferenceTakes) {
 // holder's to size.
 TEST(EflashExtMembers, DimensionsOfItsOwnArrays) {
   EflashHolderRun run(SaltFixture());
-  Names order;
-  for (const zrk::DimRecord& d : run.session.recorder().dims)
-    if (d.array->Owner() == run.flash && order.size() < 26) order.push_back(d.array->Name());
-  EXPECT_EQ(order, (Names{"ZF", "X", "XT", "XLOG", "ACTC", "ZT", "W", "HS", "SS", "RHOS", "RHOMS", "MWS", "SF",
-                          "SFACTOR", "SFACTORLOG", "KVLE", "EFF", "YIN", "RESID", "EQRESID", "TERMP", "TERMR",
-                          "KCHELOG", "EXT", "XSALT", "XIONPROD"}));
+  const std::string c = " FLASH.ComponentList", salts = " C1.NSRXN", reactions = " C1.NRXN";
+  EXPECT_EQ(flashtest::FirstSizing(run.session, run.flash),
+            (Names{"ZF" + c,          "X" + c,           "XT" + c,          "XLOG" + c,       "ACTC" + c,
+                   "ZT" + c,          "W" + salts + c,   "HS" + salts,      "SS" + salts,     "RHOS" + salts,
+                   "RHOMS" + salts,   "MWS" + salts,     "SF" + salts,      "SFACTOR" + salts, "SFACTORLOG" + salts,
+                   "KVLE" + c,        "EFF" + c,         "YIN" + c,         "RESID" + c,      "EQRESID" + reactions,
+                   "TERMP" + reactions + c, "TERMR" + reactions + c, "KCHELOG" + reactions, "EXT" + reactions,
+                   "XSALT" + salts,   "XIONPROD" + salts}));
+  // Three reactions by four components.
   EXPECT_EQ(run.flash->TERMP.ElementCount(), 12);
-  EXPECT_EQ(run.flash->KCHELOG.ElementCount(), 3);
   EXPECT_EQ(run.holder->XS.ElementCount(), 4);
   EXPECT_EQ(run.session.recorder().warnings, Names{});
 }
@@ -373,59 +371,48 @@ TEST(EflashExtEquations, TheTableOverTheOptionMatrix) {
   EXPECT_EQ(unnamed, (std::set<std::string>{"EQ_Eqn34", "EQ_Eqn35", "EQ_Eqn62"}));
 }
 
-// What a run emits in order: each explicit equation with its group and
-// tokens, each call with its class, mode, flag, group and arguments; the
-// flash's own members named as the electrolyte flash names them, the
-// unnamed statements by `names`.
-Names Emitted(const host::Report& report, const std::map<std::string, std::string>& names = {}) {
-  Names out;
-  for (const host::Report::Equation& e : report.equations) {
-    if (e.name.find('[') != std::string::npos) continue;
-    const auto renamed = names.find(e.name);
-    std::string text = (renamed != names.end() ? renamed->second : e.name) + " " + std::to_string(e.localGroup);
-    for (const std::string& t : e.tokens) text += " " + flashtest::Unprefixed(t);
-    out.push_back(text);
-  }
-  for (const host::Report::ProcedureCall& c : report.procedureCalls) {
-    std::string text = c.cls + " " + std::to_string(c.mode) + " " + std::to_string(c.flag) + " " +
-                       std::to_string(c.group);
-    for (const auto& a : c.arguments) {
-      text += " " + a.direction + ":" + a.constant.value_or("");
-      for (const std::string& e : a.elements) text += " " + flashtest::Unprefixed(e);
-    }
-    out.push_back(text);
-  }
-  return out;
+// The electrolyte flash's call sites under this type's ids (none for the
+// vapour entropy of a flash that is all vapour), the holder's state under
+// its own names.
+TEST(EflashExtEquations, EveryCallHasTheArgumentsOfItsSite) {
+  const std::map<int, int> ids = {
+      {89304456, 89446704}, {89305160, 89448272}, {89305656, 89448768}, {89311472, 89454584}, {89314224, 89457336},
+      {89315048, 89458160}, {89315840, 89458952}, {89316792, 89459904}, {89317624, 89460728}, {89318472, 89461576},
+      {89319192, 89462296}, {89319688, 89462792}, {89320744, 89463848}, {89323528, 89466632}, {89324368, 89467472},
+      {89325224, 89468328}, {89326016, 89469120}, {89326896, 89470000}, {89329216, 89472320}, {89329816, 89472920},
+      {89333544, 89476648}, {89334672, 89477776}, {89336632, 89479736}, {89339008, 89482120}};
+  flashtest::ExpectEveryEflashCallAsItsLine<EflashHolderRun>(
+      flashtest::Renumbered(flashtest::EflashCallLines(), ids),
+      flashtest::HeldFlashPath({"GEN", "HLS", "HV", "LSF", "MWV", "P", "RHOV", "T", "VF", "XS", "Y", "C1.CTYPE",
+                                "C1.STOIC"}));
 }
 
-// The electrolyte flash's equations, on the holder's state: the same but
-// for the vapour-only entropy call, the unnamed statements' numbers and the
-// call ids; the four members of its own in none of them.
-TEST(EflashExtEquations, TheElectrolyteFlashsEquationsOnTheHoldersState) {
-  const std::map<std::string, std::string> numbers = {
-      {"EQ_Eqn35", "EQ_Eqn34"}, {"EQ_Eqn36", "EQ_Eqn35"}, {"EQ_Eqn63", "EQ_Eqn62"}};
+// The four members of its own that the electrolyte flash lacks are in no
+// token, argument or non-zero, whatever the options (the tokens and
+// arguments are written out in eflash_tokens_test.cpp and by the call
+// lines).
+TEST(EflashExtEquations, ItsOwnFourMembersInNoEquation) {
   for (const Inputs& in : flashtest::EflashMatrix()) {
     SCOPED_TRACE(flashtest::Describe(in));
-    EflashRun own(in);
     EflashHolderRun held(in);
-    Names expected = Emitted(own.report, numbers);
-    const bool vapourEntropy = std::any_of(own.report.procedureCalls.begin(), own.report.procedureCalls.end(),
-                                           [](const host::Report::ProcedureCall& c) { return c.callId == 89447552; });
-    if (vapourEntropy)
-      expected.erase(std::find_if(expected.begin(), expected.end(),
-                                  [](const std::string& s) { return s.rfind("EQProc_PENTR_MOL_VAP", 0) == 0; }));
-    EXPECT_EQ(Emitted(held.report), expected);
-    EXPECT_EQ(held.ownEquations(), own.ownEquations() - (vapourEntropy ? 1 : 0));
-    for (const std::string& text : Emitted(held.report))
-      for (const char* member : {"ACTC", "TERMP", "TERMR", "KCHELOG"})
-        EXPECT_EQ(text.find(std::string(" var:") + member + "("), std::string::npos) << text;
+    const std::vector<const EQ_Matrix*> own = {&held.flash->ACTC, &held.flash->TERMP, &held.flash->TERMR,
+                                               &held.flash->KCHELOG};
+    int nonZeros = 0;
     for (const zrk::CountRecord& c : held.session.recorder().counts)
       if (c.op == zrk::CountOp::NonZero) {
-        for (const EQ_Matrix* own : std::vector<const EQ_Matrix*>{&held.flash->ACTC, &held.flash->TERMP,
-                                                                 &held.flash->TERMR, &held.flash->KCHELOG}) {
-          EXPECT_NE(c.operand->Owner(), own);
-        }
+        ++nonZeros;
+        for (const EQ_Matrix* array : own) EXPECT_NE(c.operand->Owner(), array);
       }
+    EXPECT_GT(nonZeros, 0);
+    for (const host::Report::Equation& e : held.report.equations)
+      for (const std::string& t : e.tokens)
+        for (const char* member : {"ACTC(", "TERMP(", "TERMR(", "KCHELOG("})
+          EXPECT_EQ(t.find(std::string("FLASH.") + member), std::string::npos) << e.name;
+    for (const host::Report::ProcedureCall& c : held.report.procedureCalls)
+      for (const auto& a : c.arguments)
+        for (const std::string& element : a.elements)
+          for (const char* member : {"ACTC(", "TERMP(", "TERMR(", "KCHELOG("})
+            EXPECT_EQ(element.find(std::string("FLASH.") + member), std::string::npos) << c.label;
   }
 }
 
@@ -444,6 +431,56 @@ TEST_F(EflashExtNumbers, RowsEvaluateOnTheHoldersObjects) {
   for (const EQ_VarParam* held : std::vector<const EQ_VarParam*>{&h.T, &h.P, &h.LSF, &h.VF, &h.HLS, &h.HV, &h.RHOV,
                                                                  &h.MWV, &h.XS("A"), &h.Y("S"), &h.GEN("M")})
     EXPECT_EQ(operands.count(held), 1u) << held->Name();
+}
+
+TEST(EflashExtMembers, IdentityCopyAndFactory) {
+  EXPECT_STREQ(EQ_PROPS_EFLASH_EXT::EQ_ContainerId(), "Model PROPS_EFLASH_EXT\tV7.3");
+  EflashHolderRun run(SaltFixture());
+  EQ_PROPS_EFLASH_EXT& f = *run.flash;
+  EXPECT_STREQ(f.EQ_DefaultDESCRIPTION(), "Model PROPS_EFLASH_EXT\tV7.3");
+  struct Case {
+    const char* text;
+    bool derives;
+  };
+  for (const Case& c : {Case{"Model PROPS_EFLASH_EXT\tV7.3", true}, Case{"model props_eflash_ext\tv7.3", true},
+                        Case{"Model PROPS_EFLASH_EXT", false}, Case{"Model PROPS_EFLASH\tV7.3", false}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(f.ContainerDerivesFrom(c.text), c.derives);
+  }
+  double rows[1] = {7.0};
+  EXPECT_EQ(f.Residuals(rows, 1, 1), 0);
+  EXPECT_EQ(f.Jacobian(rows, 1, 1), 0);
+  EXPECT_EQ(rows[0], 7.0);
+
+  // A member before the four of its own, one after them and the last, then
+  // the bookkeeping of the passes.
+  f.m_groupBase = 3;
+  f.m_localEqnCount = 5;
+  f.m_patternLength = 7;
+  f.T_25.SetCurrentValue(26.0);
+  f.KTOL.SetCurrentValue(0.125);
+  f.PT.SetCurrentValue(3.5);
+  auto* copy = new EQ_PROPS_EFLASH_EXT(true);
+  copy->AddRef();
+  *copy = f;
+  EXPECT_EQ(copy->m_groupBase, 3);
+  EXPECT_EQ(copy->m_localEqnCount, 5);
+  EXPECT_EQ(copy->m_patternLength, 7);
+  EXPECT_EQ(copy->T_25.v(), 26.0);
+  EXPECT_EQ(copy->KTOL.v(), 0.125);
+  EXPECT_EQ(copy->PT.v(), 3.5);
+  copy->Release();
+
+  host::ModelLibrary library;
+  ASSERT_TRUE(library.ok()) << library.error();
+  host::Session session;
+  ASSERT_TRUE(session.Create(library, "PROPS_EFLASH_EXT"));
+  EXPECT_STREQ(session.root()->EQ_DefaultDESCRIPTION(), "Model PROPS_EFLASH_EXT\tV7.3");
+  EXPECT_NE(library.Symbol("PROPS_EFLASH_EXTPropertyInfo"), nullptr);
+  EXPECT_NE(library.Symbol("_JacDataPROPS_EFLASH_EXT"), nullptr);
+  const int* compatibility = static_cast<const int*>(library.Symbol("_CompatibilityPROPS_EFLASH_EXT"));
+  ASSERT_NE(compatibility, nullptr);
+  EXPECT_EQ(*compatibility, 6);
 }
 
 TEST(EflashExtMembers, AHolderThatDoesNotFit) {

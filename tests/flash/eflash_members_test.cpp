@@ -15,114 +15,102 @@ using flashtest::EflashRun;
 using flashtest::Registration;
 using flashtest::SaltFixture;
 using Names = std::vector<std::string>;
+using flashtest::ArrayI;
+using flashtest::ArrayIS;
+using flashtest::ArrayS;
+using flashtest::Global;
+const std::string kReal = "EQ_REALPARAMETER";
+const std::string kFraction = "EQ_MOLEFRACTION";
 
 // In registration order: the links, the chemistry and its name, then the
 // flash's own; RESID and EQRESID share their description.
 const std::vector<Registration> kMembers = {
-    {"GLOBALFLASHBASIS", "global", "Global flash calculation method"},
-    {"GLOBALFLASHSMOOTHTOL", "global", "Global tolerance for SmoothEquation flash"},
-    {"P_MAX", "global", "Pressure upper limit (bar)"},
-    {"P_MIN", "global", "Pressure lower limit (bar)"},
-    {"T_MAX", "global", "Temperature upper limit (C)"},
-    {"T_MIN", "global", "Temperature lower limit (C)"},
-    {"CHEMISTRYNAME", "member", nullptr},
-    {"CHEM", "structure", nullptr},
-    {"NRXN", "member", "Set of all local reactions"},
-    {"NSRXN", "member", "Set of local salt reactions"},
-    {"VALIDPHASES", "member", nullptr},
-    {"FLASHSMOOTHTOL", "member", "Tolerance for SmoothEquation Flash"},
-    {"EFFTYPE", "member", "Efficiency type"},
-    {"FLASHBASIS", "member", "Basis for solving flash"},
-    {"METHOD", "member", "Log-transformed formulation option"},
-    {"T_25", "member", nullptr},
-    {"P_1", "member", nullptr},
-    {"APPROXSOLIDDEN", "member", "Yes to calculate solid density at std. T & P"},
-    {"ENTROPYCALCULATION", "member", "Flag for perform entropy calculation"},
-    {"MATERIALBALANCE", "member", "Flag for perform material balance"},
-    {"ENERGYBALANCE", "member", "Flag for perform energy balance"},
-    {"TCRXNS", "member", "'NO' to disable electrolyte reactions"},
-    {"FF", "member", "Feed fraction"},
-    {"ZF", "member", "Feed mole fractions"},
-    {"HF", "member", "Feed enthalpy"},
-    {"LSF", "member", "Liquid+salt fraction"},
-    {"XS", "member", "Liquid+salt mole fractions"},
-    {"HLS", "member", "Liquid+salt enthalpy"},
-    {"SLS", "member", "Liquid+salt entropy"},
-    {"RHOLS", "member", "Liquid+salt density"},
-    {"RHOMLS", "member", "Liquid+salt mass density"},
-    {"MWLS", "member", "Liquid+salt mole weight"},
-    {"LF", "member", "Liquid fraction"},
-    {"X", "member", "Liquid mole fractions"},
-    {"XT", "member", nullptr},
-    {"XLOG", "member", "Log of liquid mole fractions"},
-    {"HL", "member", "Liquid enthalpy"},
-    {"SL", "member", "Liquid entropy"},
-    {"RHOL", "member", "Liquid density"},
-    {"RHOML", "member", "Liquid mass density"},
-    {"MWL", "member", "Liquid mole weight"},
-    {"VF", "member", "Vapor fraction"},
-    {"VFR", "member", nullptr},
-    {"Y", "member", "Vapor mole fractions"},
-    {"HV", "member", "Vapor enthalpy"},
-    {"SV", "member", "Vapor entropy"},
-    {"RHOV", "member", "Vapor density"},
-    {"MWV", "member", "Vapor mole weight"},
-    {"TF", "member", "True fraction"},
-    {"ZT", "member", "True mole fractions"},
-    {"HT", "member", "True enthalpy"},
-    {"ST", "member", "True entropy"},
-    {"W", "member", "Salt phase compositions"},
-    {"HS", "member", "Salt phase enthalpies"},
-    {"SS", "member", "Salt phase entropies"},
-    {"RHOS", "member", "Salt phase densities"},
-    {"RHOMS", "member", "Salt phase mass densities"},
-    {"MWS", "member", "Salt phase mole weights"},
-    {"SF", "member", "Salt phase fractions"},
-    {"SFACTOR", "member", "Salt phase slack"},
-    {"SFACTORLOG", "member", "Log of salt phase slack"},
-    {"VF1", "member", "Vapor fraction (salt free)"},
-    {"LF1", "member", "Liquid fraction (salt free)"},
-    {"VFACTOR", "member", "Vapor phase slack"},
-    {"LFACTOR", "member", "Liquid phase slack"},
-    {"ZFACTOR", "member", nullptr},
-    {"GEN", "member", "Component generation"},
-    {"KVLE", "member", "Phase equilibrium K-values"},
-    {"EFF", "member", "Component VLE efficiency"},
-    {"YIN", "member", nullptr},
-    {"RESID", "member", "Phase equilibrium residuals"},
-    {"KTOL", "member", "Minimum value for equilibrium K value"},
-    {"EQRESID", "member", "Phase equilibrium residuals"},
-    {"EXT", "member", "Extent of reaction"},
-    {"T", "member", "Temperature"},
-    {"P", "member", "Pressure"},
-    {"PT", "member", nullptr},
-    {"XSALT", "member", nullptr},
-    {"XIONPROD", "member", nullptr},
+    {"GLOBALFLASHBASIS", "global", "Global flash calculation method", Global("EQ_FLASHMODE")},
+    {"GLOBALFLASHSMOOTHTOL", "global", "Global tolerance for SmoothEquation flash", Global("EQ_FLASHSMOOTHTOL")},
+    {"P_MAX", "global", "Pressure upper limit (bar)", Global(kReal)},
+    {"P_MIN", "global", "Pressure lower limit (bar)", Global(kReal)},
+    {"T_MAX", "global", "Temperature upper limit (C)", Global(kReal)},
+    {"T_MIN", "global", "Temperature lower limit (C)", Global(kReal)},
+    {"CHEMISTRYNAME", "member", nullptr, "EQ_STRINGPARAMETER"},
+    {"CHEM", "structure", nullptr, "EQ_GLOBALSTRUCTUREREFNAME<EQ_CHEMISTRY>"},
+    {"NRXN", "member", "Set of all local reactions", "EQ_INTEGERSET"},
+    {"NSRXN", "member", "Set of local salt reactions", "EQ_INTEGERSET"},
+    {"VALIDPHASES", "member", nullptr, "EQ_VALIDPHASETYPE"},
+    {"FLASHSMOOTHTOL", "member", "Tolerance for SmoothEquation Flash", "EQ_FLASHSMOOTHTOL"},
+    {"EFFTYPE", "member", "Efficiency type", "EQ_EFFICTYPE"},
+    {"FLASHBASIS", "member", "Basis for solving flash", "EQ_FLASHMODE"},
+    {"METHOD", "member", "Log-transformed formulation option", "EQ_COMPONENTS"},
+    {"T_25", "member", nullptr, kReal},
+    {"P_1", "member", nullptr, kReal},
+    {"APPROXSOLIDDEN", "member", "Yes to calculate solid density at std. T & P", "EQ_YESNO"},
+    {"ENTROPYCALCULATION", "member", "Flag for perform entropy calculation", "EQ_YESNO"},
+    {"MATERIALBALANCE", "member", "Flag for perform material balance", "EQ_YESNO"},
+    {"ENERGYBALANCE", "member", "Flag for perform energy balance", "EQ_YESNO"},
+    {"TCRXNS", "member", "'NO' to disable electrolyte reactions", "EQ_YESNO"},
+    {"FF", "member", "Feed fraction", "EQ_NOTYPE"},
+    {"ZF", "member", "Feed mole fractions", ArrayS(kFraction)},
+    {"HF", "member", "Feed enthalpy", "EQ_ENTH_MOL"},
+    {"LSF", "member", "Liquid+salt fraction", "EQ_NOTYPE"},
+    {"XS", "member", "Liquid+salt mole fractions", ArrayS(kFraction)},
+    {"HLS", "member", "Liquid+salt enthalpy", "EQ_ENTH_MOL"},
+    {"SLS", "member", "Liquid+salt entropy", "EQ_ENTR_MOL"},
+    {"RHOLS", "member", "Liquid+salt density", "EQ_DENS_MOL"},
+    {"RHOMLS", "member", "Liquid+salt mass density", "EQ_DENS_MASS_LIQ"},
+    {"MWLS", "member", "Liquid+salt mole weight", "EQ_MOLWEIGHT"},
+    {"LF", "member", "Liquid fraction", "EQ_NOTYPE"},
+    {"X", "member", "Liquid mole fractions", ArrayS(kFraction)},
+    {"XT", "member", nullptr, ArrayS(kFraction)},
+    {"XLOG", "member", "Log of liquid mole fractions", ArrayS("EQ_NOTYPE")},
+    {"HL", "member", "Liquid enthalpy", "EQ_ENTH_MOL_LIQ"},
+    {"SL", "member", "Liquid entropy", "EQ_ENTR_MOL_LIQ"},
+    {"RHOL", "member", "Liquid density", "EQ_DENS_MOL_LIQ"},
+    {"RHOML", "member", "Liquid mass density", "EQ_DENS_MASS_LIQ"},
+    {"MWL", "member", "Liquid mole weight", "EQ_MOLWEIGHT"},
+    {"VF", "member", "Vapor fraction", "EQ_NOTYPE"},
+    {"VFR", "member", nullptr, "EQ_VAPFRACTION_WIDE"},
+    {"Y", "member", "Vapor mole fractions", ArrayS(kFraction)},
+    {"HV", "member", "Vapor enthalpy", "EQ_ENTH_MOL_VAP"},
+    {"SV", "member", "Vapor entropy", "EQ_ENTR_MOL_VAP"},
+    {"RHOV", "member", "Vapor density", "EQ_DENS_MOL_VAP"},
+    {"MWV", "member", "Vapor mole weight", "EQ_MOLWEIGHT"},
+    {"TF", "member", "True fraction", "EQ_NOTYPE"},
+    {"ZT", "member", "True mole fractions", ArrayS(kFraction)},
+    {"HT", "member", "True enthalpy", "EQ_ENTH_MOL"},
+    {"ST", "member", "True entropy", "EQ_ENTR_MOL"},
+    {"W", "member", "Salt phase compositions", ArrayIS(kFraction)},
+    {"HS", "member", "Salt phase enthalpies", ArrayI("EQ_ENTH_MOL_SOL")},
+    {"SS", "member", "Salt phase entropies", ArrayI("EQ_ENTR_MOL_SOL")},
+    {"RHOS", "member", "Salt phase densities", ArrayI("EQ_DENS_MOL_SOL")},
+    {"RHOMS", "member", "Salt phase mass densities", ArrayI("EQ_DENS_MASS_SOL")},
+    {"MWS", "member", "Salt phase mole weights", ArrayI("EQ_MOLWEIGHT")},
+    {"SF", "member", "Salt phase fractions", ArrayI("EQ_NOTYPE")},
+    {"SFACTOR", "member", "Salt phase slack", ArrayI("EQ_NOTYPE")},
+    {"SFACTORLOG", "member", "Log of salt phase slack", ArrayI("EQ_NOTYPE")},
+    {"VF1", "member", "Vapor fraction (salt free)", "EQ_NOTYPE"},
+    {"LF1", "member", "Liquid fraction (salt free)", "EQ_NOTYPE"},
+    {"VFACTOR", "member", "Vapor phase slack", "EQ_NOTYPE"},
+    {"LFACTOR", "member", "Liquid phase slack", "EQ_NOTYPE"},
+    {"ZFACTOR", "member", nullptr, "EQ_NOTYPE"},
+    {"GEN", "member", "Component generation", ArrayS("EQ_NOTYPE")},
+    {"KVLE", "member", "Phase equilibrium K-values", ArrayS("EQ_NOTYPE")},
+    {"EFF", "member", "Component VLE efficiency", ArrayS("EQ_POS_SMALL")},
+    {"YIN", "member", nullptr, ArrayS(kFraction)},
+    {"RESID", "member", "Phase equilibrium residuals", ArrayS("EQ_NOTYPE")},
+    {"KTOL", "member", "Minimum value for equilibrium K value", kReal},
+    {"EQRESID", "member", "Phase equilibrium residuals", ArrayI("EQ_NOTYPE")},
+    {"EXT", "member", "Extent of reaction", ArrayI("EQ_NOTYPE")},
+    {"T", "member", "Temperature", "EQ_TEMPERATURE"},
+    {"P", "member", "Pressure", "EQ_PRESSURE"},
+    {"PT", "member", nullptr, "EQ_PRESSURE"},
+    {"XSALT", "member", nullptr, ArrayI(kReal)},
+    {"XIONPROD", "member", nullptr, ArrayI(kReal)},
 };
 
 TEST(EflashMembers, RegisteredInTableOrderWithTheirDescriptions) {
   ASSERT_EQ(kMembers.size(), 79u);
   EflashRun run(SaltFixture());
-  flashtest::ExpectRegisteredInOrder(run, kMembers);
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers);
   flashtest::ExpectNothingRegisteredUntilConstruct<EQ_PROPS_EFLASH>(kMembers);
-}
-
-TEST(EflashMembers, EachMemberHasItsClass) {
-  EflashRun run(SaltFixture());
-  std::vector<std::pair<std::string, std::string>> classes;
-  for (const host::Report::Member& m : run.report.members)
-    if (m.path == "CHEM" || m.path == "W" || m.path == "XSALT" || m.path == "VFR" || m.path == "GLOBALFLASHBASIS" ||
-        m.path == "METHOD" || m.path == "VALIDPHASES")
-      classes.emplace_back(m.path, m.cls);
-  EXPECT_EQ(classes, (std::vector<std::pair<std::string, std::string>>{
-                         {"GLOBALFLASHBASIS", "EQ_Global<EQ_FLASHMODE>"},
-                         {"CHEM", "EQ_GLOBALSTRUCTUREREFNAME<EQ_CHEMISTRY>"},
-                         {"VALIDPHASES", "EQ_VALIDPHASETYPE"},
-                         {"METHOD", "EQ_COMPONENTS"},
-                         {"VFR", "EQ_VAPFRACTION_WIDE"},
-                         {"W", "EQ_ARRAY_IS<EQ_MOLEFRACTION,EQ_MOLEFRACTION>"},
-                         {"XSALT", "EQ_ARRAY_I<EQ_REALPARAMETER,EQ_REALPARAMETER>"},
-                     }));
 }
 
 // The first sizing of the flash's arrays, in order: over the components,
@@ -130,20 +118,16 @@ TEST(EflashMembers, EachMemberHasItsClass) {
 // again, over the chemistry's reactions, the salts' start inputs.
 TEST(EflashMembers, DimensionsOverTheChemistrysSets) {
   EflashRun run(SaltFixture());
-  Names order;
-  for (const zrk::DimRecord& d : run.session.recorder().dims)
-    if (d.array->Owner() == run.flash && order.size() < 24) order.push_back(d.array->Name());
-  EXPECT_EQ(order, (Names{"ZF", "XS", "X", "XT", "XLOG", "Y", "ZT", "W", "HS", "SS", "RHOS", "RHOMS", "MWS", "SF",
-                          "SFACTOR", "SFACTORLOG", "GEN", "KVLE", "EFF", "YIN", "RESID", "EQRESID", "EXT", "XSALT"}));
-  EQ_PROPS_EFLASH& f = *run.flash;
-  EXPECT_EQ(f.W.ElementCount(), 8);
-  for (const EQ_Matrix* salts : std::vector<const EQ_Matrix*>{&f.HS, &f.SS, &f.RHOS, &f.RHOMS, &f.MWS, &f.SF,
-                                                              &f.SFACTOR, &f.SFACTORLOG, &f.XSALT, &f.XIONPROD})
-    EXPECT_EQ(salts->ElementCount(), 2) << salts->Name();
-  EXPECT_EQ(f.EQRESID.ElementCount(), 3);
-  EXPECT_EQ(f.EXT.ElementCount(), 3);
-  EXPECT_EQ(f.ZF.ElementCount(), 4);
-  EXPECT_EQ(f.RESID.ElementCount(), 4);
+  const std::string c = " ComponentList", salts = " C1.NSRXN", reactions = " C1.NRXN";
+  EXPECT_EQ(flashtest::FirstSizing(run.session, run.flash),
+            (Names{"ZF" + c,         "XS" + c,        "X" + c,          "XT" + c,           "XLOG" + c,
+                   "Y" + c,          "ZT" + c,        "W" + salts + c,  "HS" + salts,       "SS" + salts,
+                   "RHOS" + salts,   "RHOMS" + salts, "MWS" + salts,    "SF" + salts,       "SFACTOR" + salts,
+                   "SFACTORLOG" + salts, "GEN" + c,   "KVLE" + c,       "EFF" + c,          "YIN" + c,
+                   "RESID" + c,      "EQRESID" + reactions, "EXT" + reactions, "XSALT" + salts,
+                   "XIONPROD" + salts}));
+  // Two salt reactions by four components.
+  EXPECT_EQ(run.flash->W.ElementCount(), 8);
   EXPECT_EQ(run.session.recorder().warnings, Names{});
 }
 
@@ -160,20 +144,20 @@ TEST(EflashMembers, EvaluationMembers) {
   f.SF(3).SetCurrentValue(0.5);
   f.HS(1).SetCurrentValue(2.0);
   f.SS(1).SetCurrentValue(4.0);
-  f.RHOS(1).SetCurrentValue(0.5);
+  f.RHOS(1).SetCurrentValue(0.125);
   f.W(1, "S").SetCurrentValue(1.0);
   for (double sum : {f.Sigma89435256(), f.Sigma89441368(), f.Sigma89449304()}) EXPECT_EQ(sum, 0.25);
   for (double sum : {f.Sigma89436472(), f.Sigma89442328(), f.Sigma89450272()}) EXPECT_EQ(sum, 0.5);
   for (double sum : {f.Sigma89438192(), f.Sigma89443792(), f.Sigma89451744()}) EXPECT_EQ(sum, 1.0);
-  EXPECT_EQ(f.Sigma89453112(), 0.5);
+  EXPECT_EQ(f.Sigma89453112(), 2.0);
   EQ_StringSetIter c(f.ComponentList().v());  // A
   EXPECT_EQ(f.Sigma89456048(c), 0.0);
   c.Next();  // S
   EXPECT_EQ(f.Sigma89456048(c), 0.25);
   // Over the components: GEN, Y (zeroed for S, P, M) and X (S zeroed).
-  f.GEN("A").SetCurrentValue(0.5);
+  f.GEN("A").SetCurrentValue(2.0);
   f.GEN("M").SetCurrentValue(0.25);
-  EXPECT_EQ(f.Sigma89432824(), 0.75);
+  EXPECT_EQ(f.Sigma89432824(), 2.25);
   f.Y("A").SetCurrentValue(0.125);
   f.Y("S").SetCurrentValue(0.5);
   EXPECT_EQ(f.Sigma89475096(), 0.625);

@@ -2,11 +2,13 @@
 // flowsheet's chemistry C1 over its own component list, named by the flash.
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "flash/props_eflash.h"
+#include "tests/flash/call_arguments.h"
 #include "tests/flash/chemistry.h"
 #include "tests/flash/flash2_support.h"
 
@@ -95,6 +97,57 @@ inline std::vector<Inputs> EflashMatrix() {
       DissociationFixture(),
   };
   return matrix;
+}
+
+// Every call site of the electrolyte flash over the salt fixture and its
+// variants, inputs -> outputs (tests/flash/call_arguments.h): the salt
+// reaction 1 and the equilibrium 2.
+inline const std::vector<CallRow>& EflashCallLines() {
+  static const std::vector<CallRow> lines = {
+      {89446704, "T, P, Y[c] -> HV"},
+      {89447552, "T, P, Y[c] -> SV"},
+      {89448272, "T, P, Y[c] -> RHOV"},
+      {89448768, "Y[c] -> MWV"},
+      {89454584, "XS[c] -> MWLS"},
+      {89457336, "T, P, X[c] -> HL"},
+      {89458160, "T, P, X[c] -> SL"},
+      {89458952, "T, P, X[c] -> RHOL"},
+      {89459904, "X[c] -> MWL"},
+      {89460728, "T, P, Y[c] -> HV"},
+      {89461576, "T, P, Y[c] -> SV"},
+      {89462296, "T, P, Y[c] -> RHOV"},
+      {89462792, "Y[c] -> MWV"},
+      {89463848, "SF(1), SFACTOR(1) -> ZFACTOR"},
+      {89466632, "T, P, W(1)[c] -> HS(1)"},
+      {89467472, "T, P, W(1)[c] -> SS(1)"},
+      {89468328, "T, P, W(1)[c] -> RHOS(1)"},
+      {89469120, "T_25, P_1, W(1)[c] -> RHOS(1)"},
+      {89470000, "W(1)[c] -> MWS(1)"},
+      {89472320, "LF1, LFACTOR -> ZFACTOR"},
+      {89472920, "VF1, VFACTOR -> ZFACTOR"},
+      {89476648, "Y[c], X[c], EFF[c], 0.0, T, P, VALIDPHASES -> RESID[c]"},
+      {89477776, "Y[c], X[c], EFF[c], 0.0, YIN[c], T, P, VALIDPHASES -> RESID[c]"},
+      {89479736, "T, P, X[c], C1.CTYPE[c], C1.STOIC(2)[c] -> EQRESID(2)"},
+      {89482120, "T, P, X[c], C1.CTYPE[c], C1.STOIC(1)[c], SFACTOR(1) -> EQRESID(1)"},
+  };
+  return lines;
+}
+
+// Every call of every run of the option matrix has the arguments and
+// library of its line of `table`, each met; `path` places the names.
+template <class Run>
+void ExpectEveryEflashCallAsItsLine(const std::vector<CallRow>& table, const NamePath& path) {
+  std::set<int> seen;
+  for (const Inputs& in : EflashMatrix()) {
+    SCOPED_TRACE(Describe(in));
+    Run run(in);
+    CallNames names;
+    names.components = in.components;
+    names.texts = {"VALIDPHASES", "C1.CTYPE"};
+    names.path = path;
+    ExpectTheArgumentsOfEveryCall(run.report, table, names, seen);
+  }
+  EXPECT_EQ(NotMet(table, seen), std::vector<int>{});
 }
 
 }  // namespace flashtest

@@ -62,16 +62,6 @@ inline const std::vector<CallRow>& TwoPhaseCallLines() {
   return lines;
 }
 
-// The lines of `table` under other call ids: `ids` pairs each new id with
-// the id of the line it takes.
-inline std::vector<CallRow> Renumbered(const std::vector<CallRow>& table, const std::map<int, int>& ids) {
-  std::vector<CallRow> out;
-  for (const auto& [id, from] : ids)
-    for (const CallRow& row : table)
-      if (row.callId == from) out.push_back({id, row.arguments});
-  return out;
-}
-
 // The entropy flash's call sites: the two-phase flash's statements under
 // ids of their own (new id, two-phase id) and the entropy calls.
 inline std::vector<CallRow> TwoPhaseEntropyCallLines() {

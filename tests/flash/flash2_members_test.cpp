@@ -65,7 +65,7 @@ const std::vector<Registration> kMembers = {
 
 TEST(Flash2Members, RegisteredInTableOrderWithTheirDescriptions) {
   Flash2Run run;
-  flashtest::ExpectRegisteredInOrder(run, kMembers);
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers);
 }
 
 // Each member's class, as the members table gives it.

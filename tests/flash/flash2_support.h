@@ -414,6 +414,32 @@ inline std::vector<Inputs> OptionMatrix(int n) {
   return matrix;
 }
 
+// The library of each procedure class the flashes and blocks call; empty for
+// a class not listed.
+inline std::string LibraryOf(const std::string& cls) {
+  static const std::map<std::string, std::vector<std::string>> libraries = {
+      {"gpp",
+       {"PDENS_MOL_LIQ", "PDENS_MOL_LIQP", "PDENS_MOL_SOL_PK", "PDENS_MOL_VAP", "PDENS_MOL_VAPP", "PDENS_MOL_WAT",
+        "PENTH_MOL_LIQ", "PENTH_MOL_LIQP", "PENTH_MOL_SOL_PK", "PENTH_MOL_VAP", "PENTH_MOL_VAPP", "PENTH_MOL_WAT",
+        "PENTR_MOL_LIQ", "PENTR_MOL_LIQP", "PENTR_MOL_SOL", "PENTR_MOL_VAP", "PENTR_MOL_WAT", "PMOLWEIGHT",
+        "PKVALUES", "PKVALUES_WAT", "PKVALUESP_MOL", "PKVALUESP_WAT", "PKLLVALUES", "PKLLVALUESP_MOL", "PKLWVALUES",
+        "PKLWVALUESP", "PYKXP", "PEQRESID", "PSALTRESID", "PFLASH", "PFLASHPH", "PFLASHPHP", "PFLASHPV", "PFLASHPVP",
+        "PFLASHTV", "PFLASHTVP", "PFLASHP_MOL", "PFLASH3", "PFLASH3PH", "PFLASH3PHP", "PFLASH3PV", "PFLASH3PVP",
+        "PFLASH3TV", "PFLASH3TVP", "PFLASH3P_MOL", "PFLASH3KC", "PFLASH3PHKC", "PFLASH3PVKC", "PFLASH3TVKC"}},
+      {"EQPropMod",
+       {"PLIQUID_PAR", "PVAPOR_PAR", "PLIQ_ENTR_PAR", "PVAP_ENTR_PAR", "PWAT_ENTR_PAR", "PFLASH2_PAR", "PFLASH2W_PAR",
+        "PFLASH3KC_PAR", "PLLEKC_PAR", "PLWE_PAR", "PENTH_MOL_LIQL", "PENTH_MOL_VAPL", "PENTH_MOL_WATL",
+        "PDENS_MASS_LIQL", "PDENS_MASS_WATL", "PDENS_MOL_VAPL", "PENTR_MOL_LIQL", "PENTR_MOL_VAPL", "PENTR_MOL_WATL",
+        "PMOLWEIGHTL", "PKVALUESL", "PKVALUES_WATL", "PKLLVALUESL", "PKLWVALUEL", "PYKX", "PYKX_MURPHREE",
+        "PYKX_WAT", "PYKX_MURPHREE_WAT", "PYKXL", "PYKX_MURPHREEL"}},
+      {"Quorvel", {"PPHASEFAC"}},
+  };
+  for (const auto& [library, classes] : libraries)
+    for (const std::string& c : classes)
+      if (cls == "EQProc_" + c) return library;
+  return "";
+}
+
 // What a matrix of runs reached: call sites by number, explicit names.
 struct StatementsSeen {
   std::set<int> calls;
@@ -441,6 +467,7 @@ void CheckAgainstTable(const Run& run, const std::vector<Statement>& table, std:
     ASSERT_NE(row, table.end()) << c.label << " " << c.callId;
     EXPECT_EQ(c.label, row->name);
     EXPECT_EQ(c.cls, row->cls);
+    EXPECT_EQ(c.library, LibraryOf(c.cls)) << c.label;
     EXPECT_EQ(c.mode, row->mode);
     EXPECT_EQ(c.flag, row->flag);
     EXPECT_EQ(c.group, row->group);
@@ -790,52 +817,82 @@ void ExpectPolymerTextSetsTheMode() {
   }
 }
 
-// A member a flash registers: name, kind and description.
+// A member a flash registers: name, kind, description and, where the table
+// gives it, class.
 struct Registration {
   const char* name;
   const char* kind;
   const char* description;  // null: none
+  std::string cls = {};     // empty: the type's class table gives it
 };
-// The run's members, less the component list, array elements and the
-// members of structures (a flowsheet's, or one a reference reaches), are the
-// table's, in order, none with a direction.
-inline void ExpectRegisteredInOrder(const DrivenFlash& run, const std::vector<Registration>& table) {
+// The classes of an array over one set, over an integer set, over an
+// integer and a string set, and of a global link.
+inline std::string ArrayS(const std::string& type) { return "EQ_ARRAY_S<" + type + "," + type + ">"; }
+inline std::string ArrayI(const std::string& type) { return "EQ_ARRAY_I<" + type + "," + type + ">"; }
+inline std::string ArrayIS(const std::string& type) { return "EQ_ARRAY_IS<" + type + "," + type + ">"; }
+inline std::string Global(const std::string& type) { return "EQ_Global<" + type + ">"; }
+// The report's members below `prefix` (a held model's path with its dot),
+// less the component list, array elements and the members of structures (a
+// flowsheet's, or one a reference reaches), are the table's, in order, none
+// with a direction.
+inline void ExpectRegisteredInOrder(const host::Report& report, const std::vector<Registration>& table,
+                                    const std::string& prefix = "") {
   std::vector<const host::Report::Member*> members;
-  for (const host::Report::Member& m : run.report.members)
-    if (m.kind != "element" && m.kind != "flowsheet structure" && m.path != "ComponentList" &&
-        m.path.find('.') == std::string::npos)
+  for (const host::Report::Member& m : report.members)
+    if (m.kind != "element" && m.kind != "flowsheet structure" && m.path.rfind(prefix, 0) == 0 &&
+        m.path != prefix + "ComponentList" && m.path.find('.', prefix.size()) == std::string::npos)
       members.push_back(&m);
   ASSERT_EQ(members.size(), table.size());
   for (size_t k = 0; k < table.size(); ++k) {
-    SCOPED_TRACE(table[k].name);
-    EXPECT_EQ(members[k]->path, table[k].name);
+    SCOPED_TRACE(std::to_string(k + 1) + " " + table[k].name);
+    EXPECT_EQ(members[k]->path, prefix + table[k].name);
     EXPECT_EQ(members[k]->kind, table[k].kind);
     EXPECT_EQ(members[k]->description,
               table[k].description != nullptr ? std::optional<std::string>(table[k].description) : std::nullopt);
+    if (!table[k].cls.empty()) {
+      EXPECT_EQ(members[k]->cls, table[k].cls);
+    }
     EXPECT_EQ(members[k]->direction, 0);
   }
 }
-// A new flash registers nothing until Construct, which registers the base's
-// members first and the table's last.
-template <class Flash>
-void ExpectNothingRegisteredUntilConstruct(const std::vector<Registration>& table) {
+// The first sizing of each array `owner` sizes itself, in order: the array's
+// name, then the path of each set it is sized over (its component list
+// included), blank-separated. Stops where the first array comes round again.
+inline std::vector<std::string> FirstSizing(const host::Session& session, const EQ_Type* owner) {
+  std::vector<std::string> out;
+  const EQ_Type* first = nullptr;
+  for (const zrk::DimRecord& d : session.recorder().dims) {
+    if (d.array->Owner() != owner) continue;
+    if (d.array == first) break;
+    if (first == nullptr) first = d.array;
+    std::string row = d.array->Name();
+    for (const EQ_Type* set : d.sets) row += " " + zrk::PathOf(set, session.root());
+    out.push_back(row);
+  }
+  return out;
+}
+
+// A new model registers nothing until Construct, which registers the
+// table's members in order and nothing else (the base registers none).
+// Row is any row with the member's name.
+template <class Model, class Row>
+void ExpectNothingRegisteredUntilConstruct(const std::vector<Row>& table) {
   zrk::Recorder recorder;
   zrk::Recorder::Scope scope(recorder);
-  auto* flash = new Flash(false);
-  flash->AddRef();  // a new object holds no reference yet
+  auto* model = new Model(false);
+  model->AddRef();  // a new object holds no reference yet
   auto own = [&] {
     std::vector<std::string> names;
     for (const zrk::RegistrationRecord& r : recorder.registrations)
-      if (r.owner == flash) names.push_back(r.member->Name());
+      if (r.owner == model) names.push_back(r.member->Name());
     return names;
   };
-  EXPECT_TRUE(own().empty());
-  flash->Construct();
-  const std::vector<std::string> names = own();
-  ASSERT_GE(names.size(), table.size());
-  const size_t base = names.size() - table.size();
-  for (size_t k = 0; k < table.size(); ++k) EXPECT_EQ(names[base + k], table[k].name);
-  flash->Release();
+  EXPECT_EQ(own(), std::vector<std::string>{});
+  model->Construct();
+  std::vector<std::string> expected;
+  for (const Row& row : table) expected.push_back(row.name);
+  EXPECT_EQ(own(), expected);
+  model->Release();
 }
 
 // A token or argument element of a held flash with the flash's own members

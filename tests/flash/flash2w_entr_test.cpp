@@ -163,12 +163,12 @@ TEST(Flash2WEntr, MembersInTheirOrder) {
   for (const char* c : {"A", "B", "C"}) {
     run.flash->Y(c).SetCurrentValue(c[0] == 'C' ? 0.5 : 0.25);
     run.flash->X1(c).SetCurrentValue(c[0] == 'A' ? 0.5 : 0.125);
-    run.flash->X2(c).SetCurrentValue(c[0] == 'B' ? 1.0 : 0.0);
+    run.flash->X2(c).SetCurrentValue(c[0] == 'B' ? 0.5 : 0.0);
   }
   EXPECT_EQ(run.flash->Sigma88713968(), 1.0);
   EXPECT_EQ(run.flash->Sigma88714728(), 1.0);
   EXPECT_EQ(run.flash->Sigma88714312(), 0.75);
-  EXPECT_EQ(run.flash->Sigma88715072(), 1.0);
+  EXPECT_EQ(run.flash->Sigma88715072(), 0.5);
 }
 
 std::vector<std::string> Recorded(const host::Report& report) {

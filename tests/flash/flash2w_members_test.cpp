@@ -73,7 +73,7 @@ const std::vector<Registration> kMembers = {
 
 TEST(Flash2WMembers, RegisteredInTableOrderWithTheirDescriptions) {
   Flash2WRun run;
-  flashtest::ExpectRegisteredInOrder(run, kMembers);
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers);
   // RIGOR is the runtime's plain text parameter: any text, no valid set.
   EXPECT_EQ(run.flash->RIGOR.CurrentValid().SetSize(), 0);
 }

@@ -190,12 +190,12 @@ TEST(Flash3Entr, MembersInTheirOrder) {
   for (const char* c : {"A", "B", "C"}) {
     run.flash->Y(c).SetCurrentValue(c[0] == 'C' ? 0.5 : 0.25);
     run.flash->X1(c).SetCurrentValue(c[0] == 'A' ? 0.5 : 0.125);
-    run.flash->X2(c).SetCurrentValue(c[0] == 'B' ? 1.0 : 0.0);
+    run.flash->X2(c).SetCurrentValue(c[0] == 'B' ? 0.5 : 0.0);
   }
   EXPECT_EQ(run.flash->Sigma88377320(), 1.0);
   EXPECT_EQ(run.flash->Sigma88378080(), 1.0);
   EXPECT_EQ(run.flash->Sigma88377664(), 0.75);
-  EXPECT_EQ(run.flash->Sigma88378424(), 1.0);
+  EXPECT_EQ(run.flash->Sigma88378424(), 0.5);
 
   host::ModelLibrary library;
   ASSERT_TRUE(library.ok()) << library.error();

@@ -121,24 +121,7 @@ TEST(Flash3Members, EachMemberHasItsClass) {
 }
 
 TEST(Flash3Members, NothingRegisteredUntilConstruct) {
-  zrk::Recorder recorder;
-  zrk::Recorder::Scope scope(recorder);
-  auto* flash = new EQ_PROPS_FLASH3(false);
-  flash->AddRef();  // a new object holds no reference yet
-  auto own = [&] {
-    std::vector<std::string> names;
-    for (const zrk::RegistrationRecord& r : recorder.registrations)
-      if (r.owner == flash) names.push_back(r.member->Name());
-    return names;
-  };
-  EXPECT_TRUE(own().empty());
-  flash->Construct();
-  const std::vector<std::string> names = own();
-  ASSERT_GE(names.size(), kMembers.size());
-  // The base's registrations come first, the flash's 61 last, globals first.
-  const size_t base = names.size() - kMembers.size();
-  for (size_t k = 0; k < kMembers.size(); ++k) EXPECT_EQ(names[base + k], kMembers[k].name);
-  flash->Release();
+  flashtest::ExpectNothingRegisteredUntilConstruct<EQ_PROPS_FLASH3>(kMembers);
 }
 
 TEST(Flash3Members, DimensionsFollowTheKeysTheComponentsAndTheSegments) {
@@ -226,7 +209,7 @@ TEST(Flash3Members, SumsOfTheCompositions) {
   Flash3Run run(in);
   EQ_PROPS_FLASH3& f = *run.flash;
   for (const auto& [c, y, x1, x2] : std::vector<std::tuple<const char*, double, double, double>>{
-           {"A", 0.25, 0.5, 0.0}, {"B", 0.25, 0.125, 1.0}, {"C", 0.5, 0.25, 0.0}}) {
+           {"A", 0.25, 0.5, 0.0}, {"B", 0.25, 0.125, 0.5}, {"C", 0.5, 0.25, 0.0}}) {
     f.Y(c).SetCurrentValue(y);
     f.X1(c).SetCurrentValue(x1);
     f.X2(c).SetCurrentValue(x2);
@@ -234,7 +217,7 @@ TEST(Flash3Members, SumsOfTheCompositions) {
   EXPECT_EQ(f.Sigma88137232(), 1.0);
   EXPECT_EQ(f.Sigma88137992(), 1.0);
   EXPECT_EQ(f.Sigma88137576(), 0.875);
-  EXPECT_EQ(f.Sigma88138336(), 1.0);
+  EXPECT_EQ(f.Sigma88138336(), 0.5);
 }
 
 TEST(Flash3Members, ACopyTakesTheBookkeepingOfItsPasses) {

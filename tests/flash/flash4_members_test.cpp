@@ -292,7 +292,7 @@ TEST(Flash4Members, SumsOfTheHoldersCompositions) {
   Flash4Run run;
   FourPhaseHolder& h = *run.holder;
   for (const auto& [c, y, x1, x2, xp] : std::vector<std::tuple<const char*, double, double, double, double>>{
-           {"A", 0.25, 0.5, 0.0, 0.125}, {"B", 0.5, 0.125, 1.0, 0.25}, {"C", 0.0, 0.25, 0.0, 0.5}}) {
+           {"A", 0.25, 0.5, 0.0, 0.125}, {"B", 0.5, 0.125, 1.0, 0.25}, {"C", 0.0, 0.25, 0.0, 0.0625}}) {
     h.Y(c).SetCurrentValue(y);
     h.X1(c).SetCurrentValue(x1);
     h.X2(c).SetCurrentValue(x2);
@@ -303,7 +303,7 @@ TEST(Flash4Members, SumsOfTheHoldersCompositions) {
   EXPECT_EQ(f.Sigma89184288(), 0.875);
   EXPECT_EQ(f.Sigma89184704(), 0.75);
   EXPECT_EQ(f.Sigma89185048(), 1.0);
-  EXPECT_EQ(f.Sigma89204112(), 0.875);
+  EXPECT_EQ(f.Sigma89204112(), 0.4375);
 
   Flash4Run empty(Flash4Case({}));
   EXPECT_EQ(empty.flash->Sigma89183944(), 0.0);

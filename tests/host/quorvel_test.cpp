@@ -521,7 +521,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "index set EQ_RXNLIST_SET1 would hold 100001 elements, more than 100000; it is left empty"},
         // NPTS is bounded by its bounds, 1 to 32767, before the limit.
         CommandCase{"show TIMEDATA --set NPTS=100002", "", 1,
-                    "cannot set NPTS to '100002': it lies outside its bounds 1 to 32767"},
+                    "NPTS: the number 100002 given to it lies outside its bounds 1 to 32767 as the assignments left them; "
+                    "the value stands"},
         // --set and --connect apply in the order given: the later one wins.
         CommandCase{"show WORKSTREAM --set IN_WS.CONNECTED=false --connect IN_WS", "", 0, "4  W.SPEC := 1"},
         CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"}));
@@ -648,7 +649,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show VEXRXNCONTAINER --set IMAXCFGS=100001", "", 1,
                     "index set EQ_IRXNCFGMODEL_SET1 would hold 100001 elements, more than 100000; it is left empty"},
         CommandCase{"show TIMEDATA --set NPTS=32768", "", 1,
-                    "cannot set NPTS to '32768': it lies outside its bounds 1 to 32767"},
+                    "NPTS: the number 32768 given to it lies outside its bounds 1 to 32767 as the assignments left them; "
+                    "the value stands"},
         // Refused before it sizes the points: the point sets stay empty.
         CommandCase{"show TIMEDATA --set NPTS=40000", "", 1, "  TIMESET  EQ_INTEGERSET  = {}\n"},
         CommandCase{"show TIMEDATA --set NPTS=40000", "", 1, "  TIMESET2  EQ_INTEGERSET  = {}\n"}));

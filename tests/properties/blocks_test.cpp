@@ -89,9 +89,12 @@ TEST(PropertyBlocks, MembersInRegistrationOrder) {
     SCOPED_TRACE(c.type);
     // Registered when made: no drive needed.
     const DrivenBlock b(c.type, {"A"});
-    const Names rows = MemberRows(b.report());
+    const host::Report report = b.report();
+    const Names rows = MemberRows(report);
     EXPECT_EQ(rows.size(), c.count);
     EXPECT_EQ(rows, c.members);
+    // Every member registers with direction 0.
+    for (const host::Report::Member& m : report.members) EXPECT_EQ(m.direction, 0) << m.path;
   }
 }
 

@@ -420,6 +420,7 @@ TEST(CalcKeqTokens, GibbsRoute) {
   EXPECT_EQ(call.group, report.equations[1].group);
   EXPECT_EQ(call.equations, (std::vector<int>{1, 2, 3}));
   ASSERT_EQ(call.arguments.size(), 3u);
+  for (const host::Report::ProcedureCall::Argument& a : call.arguments) EXPECT_EQ(a.type, "real");
   EXPECT_EQ(call.arguments[0].direction, "in");
   EXPECT_EQ(call.arguments[0].elements, Names{"EQUILCALC(1).TEQ"});
   EXPECT_EQ(call.arguments[1].direction, "in");
@@ -460,6 +461,7 @@ TEST(CalcKeqTokens, ElectrolyteRoute) {
   EXPECT_EQ(call.flag, 0);
   EXPECT_EQ(call.equations, std::vector<int>{4});
   ASSERT_EQ(call.arguments.size(), 3u);
+  for (const host::Report::ProcedureCall::Argument& a : call.arguments) EXPECT_EQ(a.type, "real");
   EXPECT_EQ(call.arguments[0].elements, Names{"EQUILCALC(1).TEQ"});
   EXPECT_EQ(call.arguments[1].sizes, std::vector<int>{3});
   EXPECT_EQ(call.arguments[1].elements,

@@ -66,7 +66,8 @@ struct Held : InRateLawHolder {
 // ------------------------------------------------------------ the model alone
 
 // The held equilibrium-constant model registers its 22 members while the
-// model is built, before the model's own 29.
+// model is built, before the model's own 29 (whose rows are in the
+// registration table).
 TEST(EquilRate, RegistersTheHeldModelFirstThenItsOwnMembers) {
   reactiontests::Driven d("EQUILRXNRATE");
   auto* model = dynamic_cast<EQ_EQUILRXNRATE*>(d.session.root());
@@ -92,15 +93,6 @@ TEST(EquilRate, RegistersTheHeldModelFirstThenItsOwnMembers) {
                          "FUGA_COEFF_LIQ",       "A",                    "GAMMA",
                          "ACTIVECOMPS",          "COMPDRVFORCETERM",     "CONCUSER",
                          "EQUILCALC",            "CONCPROD",             "SOLMODE"}));
-  const Names registered = d.Registered();
-  for (const char* row : {"CLSDIST external EQ_External<EQ_ARRAY_I<EQ_VEXCLSDISTUNION,EQ_VEXCLSDISTUNION> > -",
-                          "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
-                          "COMPDRVFORCETERM member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Driving force "
-                          "contribution of a component",
-                          "CONCUSER member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Concentration in "
-                          "user-specified units",
-                          "EQUILCALC member EQ_CALCKEQ -", "SOLMODE member EQ_NOTYPE -"})
-    EXPECT_NE(std::find(registered.begin(), registered.end(), row), registered.end()) << row;
   EXPECT_STREQ(EQ_EQUILRXNRATE::EQ_ContainerId(), "Model EQUILRXNRATE\tV7.3");
   EXPECT_EQ(d.DataBlockLength("EQUILRXNRATE"), 220);
 }
@@ -128,6 +120,39 @@ TEST(EquilRate, AloneReportsEachReference) {
   reactiontests::ExpectAloneReportsReferences("EQUILRXNRATE", {"CLSDIST", "DRVFORCE", "ICFG", "ICLS", "IRXN",
                                                             "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ",
                                                             "MW", "P", "RATE", "T", "Z"});
+}
+
+// A copy carries every value, set and element, the reaction set's name,
+// the solution mode, and the equilibrium-constant model it holds by value,
+// copied by its own copy.
+TEST(EquilRate, ACopyCarriesValuesSetsElementsAndTheHeldModel) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_EQUILRXNRATE& m = h.model();
+  h.Value(m.SOLMODE, 2.0);
+  EQ_EQUILRXNRATE copy(true);
+  copy = m;
+  EXPECT_STREQ(copy.IRXNCFG.v(), "RS1");
+  EXPECT_EQ(copy.SOLMODE.v(), 2.0);
+  EXPECT_EQ(copy.P_REF.v(), 1.01325);
+  EXPECT_EQ(copy.EPS.v(), 1e-08);
+  EXPECT_EQ(copy.CONCPROD.v(), 0.0625);
+  EXPECT_EQ(copy.CONCPROD.CurrentLower().AsReal(), 0.0);
+  EXPECT_EQ(copy.ACTIVECOMPS.v(), SUValue::ParseSetText("A\"B\"C\""));
+  ASSERT_EQ(copy.CONCUSER.ElementCount(), 3);
+  EXPECT_EQ(copy.CONCUSER("B").v(), 4.0);
+  EXPECT_EQ(copy.COMPDRVFORCETERM.ElementCount(), 3);
+  ASSERT_EQ(copy.A.ElementCount(), 3);
+  EXPECT_EQ(copy.A("C").CurrentSpec(), EQ_SpecType::Calculated);
+  EXPECT_EQ(copy.ZEQ.ElementCount(), 3);
+  EXPECT_EQ(copy.FUGA_COEFF_VAP("A").v(), 1.0);
+  EXPECT_EQ(copy.FUGA_COEFF_LIQ.ElementCount(), 3);
+  EXPECT_EQ(copy.GAMMA.ElementCount(), 3);
+  EXPECT_EQ(copy.EQUILCALC.ZEQ.ElementCount(), 3);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy.EQUILCALC), reactiontests::BookkeepingOf(m.EQUILCALC));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy.EQUILCALC)[1], 3);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy), reactiontests::BookkeepingOf(m));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy)[1], 6);
 }
 
 // ------------------------------------------------------------- assignments
@@ -369,32 +394,27 @@ TEST(EquilRateEquation, ActivityCoefficientsByPhaseAndIons) {
   struct Case {
     const char* phase;
     const char* ions;
-    const char* call;
-    const char* cls;
-    int id;
+    const char* call;  // its name, class, library, entry, id and group
+    const char* coefficients;
     const char* activity;
   };
-  for (const Case& c : {Case{"vapor", "No", "VapFugCoef", "EQProc_PFUGA_VAP", 87270432, "VapAct"},
-                        Case{"Liquid2", "No", "LiqFugCoef", "EQProc_PFUGA_LIQ", 87271872, "LiqAct"},
-                        Case{"Vapor", "Yes", "ActCoeff", "EQProc_PACT_COEFF_LIQ", 87273408, "ElecAct"},
-                        Case{"Liquid", "Yes", "ActCoeff", "EQProc_PACT_COEFF_LIQ", 87273408, "ElecAct"}}) {
+  for (const Case& c :
+       {Case{"vapor", "No", "VapFugCoef EQProc_PFUGA_VAP gpp SU55IF_gpidvfu 87270432 g2", "FUGA_COEFF_VAP", "VapAct"},
+        Case{"Liquid2", "No", "LiqFugCoef EQProc_PFUGA_LIQ gpp SU55IF_gpidlfu 87271872 g2", "FUGA_COEFF_LIQ",
+             "LiqAct"},
+        Case{"Vapor", "Yes", "ActCoeff EQProc_PACT_COEFF_LIQ gpp SU55IF_gpilax 87273408 g2", "GAMMA", "ElecAct"},
+        Case{"Liquid", "Yes", "ActCoeff EQProc_PACT_COEFF_LIQ gpp SU55IF_gpilax 87273408 g2", "GAMMA", "ElecAct"}}) {
     Held h(R1("Rigorous", c.phase).Of("R1", "HASIONS", c.ions), {}, {"A", "B", "C", "D"});
     ASSERT_TRUE(h.ok) << c.phase << c.ions << testing::PrintToString(h.errors());
-    std::vector<host::Report::ProcedureCall> calls;
-    for (const host::Report::ProcedureCall& call : h.report().procedureCalls)
-      if (call.container == "EQUIL(1)") calls.push_back(call);
+    const auto over = [](const std::string& array) {
+      std::string elements = "[4]";
+      for (const char* k : {"A", "B", "C", "D"}) elements += " own:" + array + "(\"" + k + "\")";
+      return elements;
+    };
+    const Names calls = reactiontests::LawCalls(h, "EQUIL(1)");
     ASSERT_EQ(calls.size(), 2u) << c.call;  // the solution mode, then the coefficients
-    const host::Report::ProcedureCall& call = calls[1];
-    EXPECT_EQ(call.label, c.call);
-    EXPECT_EQ(call.cls, c.cls);
-    EXPECT_EQ(call.callId, c.id);
-    EXPECT_EQ(call.group, 2);
-    ASSERT_EQ(call.arguments.size(), 4u);
-    EXPECT_EQ(call.arguments[0].elements, Names{"T"});
-    EXPECT_EQ(call.arguments[1].elements, Names{"P"});
-    EXPECT_EQ(call.arguments[2].elements, (Names{"EQUIL(1).ZEQ(\"A\")", "EQUIL(1).ZEQ(\"B\")",
-                                                 "EQUIL(1).ZEQ(\"C\")", "EQUIL(1).ZEQ(\"D\")"}));
-    EXPECT_EQ(call.arguments[3].sizes, std::vector<int>{4});
+    EXPECT_EQ(calls[1], std::string(c.call) + " mode 0 flag 0; in real T; in real P; in real" + over("ZEQ") +
+                            "; out real" + over(c.coefficients));
     const Names own = h.Own();
     EXPECT_EQ(std::count(own.begin(), own.end(), "EQ_Eqn6 2"), 4) << c.call;
     EXPECT_EQ(std::count(own.begin(), own.end(), std::string(c.activity) + " 2"), 3) << c.call;
@@ -407,32 +427,83 @@ TEST(EquilRateEquation, SolutionModeAndPowerCalls) {
   ASSERT_TRUE(concentrations.ok) << testing::PrintToString(concentrations.errors());
   Held activities(Procedure(R1("Rigorous")));
   ASSERT_TRUE(activities.ok) << testing::PrintToString(activities.errors());
-  Names calls;
-  for (const Held* h : {&concentrations, &activities})
-    for (const host::Report::ProcedureCall& call : h->report().procedureCalls) {
-      if (call.container != "EQUIL(1)") continue;  // the held model's own
-      std::string row = call.label + " " + call.cls + " " + std::to_string(call.callId) + " group " +
-                        std::to_string(call.group) + " mode " + std::to_string(call.mode) + " flag " +
-                        std::to_string(call.flag);
-      for (const auto& a : call.arguments)
-        if (a.sizes.empty())
-          for (const std::string& e : a.elements) row += " " + a.direction + ":" + e;
-      calls.push_back(row);
-    }
-  const std::string nu = "RS1.CSTOICH(\"Vapor\", \"%\").COEF(\"R1\")";
-  const auto power = [&](const char* label, const char* id, const char* quantity, const char* c) {
-    std::string coefficient = nu;
-    coefficient.replace(coefficient.find('%'), 1, c);
-    return std::string(label) + " EQProc_PPOW " + id + " group 2 mode 0 flag 0 in:EQUIL(1)." + quantity + "(\"" + c +
-           "\") in:" + coefficient + " in:IRXNCFGMODEL(1).EPSPOW out:EQUIL(1).COMPDRVFORCETERM(\"" + c + "\")";
+  const auto powerOf = [](const char* label, int id, const char* quantity, const char* c) {
+    return std::string(label) + " EQProc_PPOW Quorvel ZRK13_spPow " + std::to_string(id) +
+           " g2 mode 0 flag 0; in real own:" + quantity + "(\"" + c + "\"); in real RS1.CSTOICH(\"Vapor\", \"" + c +
+           "\").COEF(\"R1\"); in real IRXNCFGMODEL(1).EPSPOW; out real own:COMPDRVFORCETERM(\"" + c + "\")";
   };
-  const std::string solution = "EQ_Eqn1 EQProc_PSOLMODE 87263296 group 1 mode 0 flag 0 out:EQUIL(1).SOLMODE";
-  EXPECT_EQ(calls, (Names{solution, power("EQ_Eqn4", "87268128", "CONCUSER", "A"),
-                          power("EQ_Eqn4", "87268128", "CONCUSER", "B"), power("EQ_Eqn4", "87268128", "CONCUSER", "C"),
-                          solution, "VapFugCoef EQProc_PFUGA_VAP 87270432 group 2 mode 0 flag 0 in:T in:P",
-                          power("EQ_Eqn14", "87277760", "A", "A"), power("EQ_Eqn14", "87277760", "A", "B"),
-                          power("EQ_Eqn14", "87277760", "A", "C")}));
+  const std::string solution = "EQ_Eqn1 EQProc_PSOLMODE quorvel SU55IF_spsolmod 87263296 g1 mode 0 flag 0; out real "
+                               "own:SOLMODE";
+  EXPECT_EQ(reactiontests::LawCalls(concentrations, "EQUIL(1)"),
+            (Names{solution, powerOf("EQ_Eqn4", 87268128, "CONCUSER", "A"), powerOf("EQ_Eqn4", 87268128, "CONCUSER", "B"),
+                   powerOf("EQ_Eqn4", 87268128, "CONCUSER", "C")}));
+  const Names calls = reactiontests::LawCalls(activities, "EQUIL(1)");
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[0], solution);
+  EXPECT_EQ(Names(calls.begin() + 2, calls.end()),
+            (Names{powerOf("EQ_Eqn14", 87277760, "A", "A"), powerOf("EQ_Eqn14", 87277760, "A", "B"),
+                   powerOf("EQ_Eqn14", 87277760, "A", "C")}));
 }
+
+// ------------------------------------------------------------------ tokens
+
+// The coefficient of a component in R1, in the vapour or the phase given.
+std::string Nu(const char* c, const char* phase = "Vapor") {
+  return std::string("var:RS1.CSTOICH(\"") + phase + "\", \"" + c + "\").COEF(\"R1\")";
+}
+// max(x(c), 1e-35) raised to the coefficient, negated for a reactant.
+std::string Power(const char* x, const char* c, bool reactant = false) {
+  return std::string("op:24 op:98 own:") + x + "(\"" + c + "\") real:1e-35 " + (reactant ? "op:15 " : "") + Nu(c);
+}
+const std::string kK = "var:RS1.CLSPARAM(1).EQUIL(1).K";
+const std::string kFloorK = "op:98 var:KEQ(\"R1\") real:1e-05";
+
+// Every explicit residual of the model, each in a case that takes its
+// branch, written from the model's table.
+class EquilRateTokenRows : public testing::TestWithParam<reactiontests::TokenCase> {};
+
+TEST_P(EquilRateTokenRows, FromTheModelsTable) {
+  Held h(GetParam().input, {});
+  reactiontests::ExpectTokenRow(h, "EQUIL(1)", GetParam());
+}
+
+using reactiontests::TokenCase;
+INSTANTIATE_TEST_SUITE_P(
+    Residuals, EquilRateTokenRows,
+    testing::Values(
+        TokenCase{"Concentration", R1(), "EQ_Eqn2", 0,
+                  "op:20 own:CONCUSER(\"A\") op:22 op:20 var:DRVFORCE(1).CONC(\"A\") rp:CONCUNITCONV2 "
+                  "rp:CONCUNITCONV1"},
+        TokenCase{"ConcentrationProduct", R1(), "EQ_Eqn3", 0,
+                  "op:20 own:CONCPROD op:45 " + Power("CONCUSER", "A") + " " + Power("CONCUSER", "B") + " " +
+                      Power("CONCUSER", "C") + " op:0"},
+        TokenCase{"ProductOfTheConcentrationCalls", Procedure(R1()), "EQ_Eqn5", 0,
+                  "op:20 own:CONCPROD op:45 own:COMPDRVFORCETERM(\"A\") own:COMPDRVFORCETERM(\"B\") "
+                  "own:COMPDRVFORCETERM(\"C\") op:0"},
+        TokenCase{"PhaseComposition", R1("Rigorous"), "EQ_Eqn6", 1, "op:20 own:ZEQ(\"B\") var:Z(\"Vapor\", \"B\")"},
+        TokenCase{"VapourActivity", R1("Rigorous"), "VapAct", 0,
+                  "op:20 own:A(\"A\") op:22 op:21 op:21 own:FUGA_COEFF_VAP(\"A\") var:P own:ZEQ(\"A\") own:P_REF"},
+        TokenCase{"LiquidActivity", R1("Rigorous", "Liquid"), "LiqAct", 0,
+                  "op:20 own:A(\"A\") op:22 op:21 op:21 own:FUGA_COEFF_LIQ(\"A\") own:ZEQ(\"A\") var:P own:P_REF"},
+        TokenCase{"ElectrolyteActivity", R1("Rigorous").Of("R1", "HASIONS", "Yes"), "ElecAct", 0,
+                  "op:20 own:A(\"A\") op:21 own:GAMMA(\"A\") own:ZEQ(\"A\")"},
+        TokenCase{"ActivityProduct", R1("Rigorous"), "EQ_Eqn13", 0,
+                  "op:20 own:CONCPROD op:45 " + Power("A", "A") + " " + Power("A", "B") + " " + Power("A", "C") +
+                      " op:0"},
+        TokenCase{"ProductOfTheActivityCalls", Procedure(R1("Rigorous")), "EQ_Eqn15", 0,
+                  "op:20 own:CONCPROD op:45 own:COMPDRVFORCETERM(\"A\") own:COMPDRVFORCETERM(\"B\") "
+                  "own:COMPDRVFORCETERM(\"C\") op:0"},
+        TokenCase{"SteadyState", R1(), "SSEquilRate", 0, "op:20 var:KEQ(\"R1\") own:CONCPROD"},
+        TokenCase{"Dynamic", R1(), "DynEquilRate", 0,
+                  "op:20 var:RATE(\"R1\") op:22 op:21 " + kK + " op:20 var:KEQ(\"R1\") own:CONCPROD " + kFloorK},
+        TokenCase{"SteadyStateOnConcentrations", WithoutProduct(R1()), "EQ_Eqn20", 0,
+                  "op:20 op:22 op:45 " + Power("CONCUSER", "C") + " op:0 " + kFloorK + " op:45 " +
+                      Power("CONCUSER", "A", true) + " " + Power("CONCUSER", "B", true) + " op:0"},
+        TokenCase{"DynamicOnConcentrations", WithoutProduct(R1()), "EquilRate", 0,
+                  "op:20 var:RATE(\"R1\") op:21 " + kK + " op:20 op:45 " + Power("CONCUSER", "A", true) + " " +
+                      Power("CONCUSER", "B", true) + " op:0 op:22 op:45 " + Power("CONCUSER", "C") + " op:0 " +
+                      kFloorK}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // ------------------------------------------------------- run-time conditions
 
@@ -509,6 +580,8 @@ TEST(EquilRateConditions, ActivitiesWithoutTheProductWrittenOut) {
             Join({{"op:20", "var:RATE(\"R1\")", "op:21"}, k, {"op:20"}, reactants, {"op:22"}, products, floorK}));
   ASSERT_EQ(h.report().conditions.size(), 1u);
   EXPECT_EQ(h.report().conditions[0].name, "EQ_If12");
+  EXPECT_EQ(h.report().conditions[0].tokens,
+            (Names{"op:10", "op:39", "op:19", "real:-1.0", "var:EQUIL(1).SOLMODE", "real:1e-05"}));
 }
 
 TEST(EquilRateConditions, ConcentrationsWithoutTheProductUseEQ_If13) {
@@ -516,7 +589,8 @@ TEST(EquilRateConditions, ConcentrationsWithoutTheProductUseEQ_If13) {
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   ASSERT_EQ(h.report().conditions.size(), 1u);
   EXPECT_EQ(h.report().conditions[0].name, "EQ_If13");
-  EXPECT_TRUE(Mentions(h.Tokens("EQ_Eqn20"), "var:EQUIL(1).CONCUSER(\"A\")"));
+  EXPECT_EQ(h.report().conditions[0].tokens,
+            (Names{"op:10", "op:39", "op:19", "real:-1.0", "var:EQUIL(1).SOLMODE", "real:1e-05"}));
 }
 
 // ------------------------------------------------- the held constant model

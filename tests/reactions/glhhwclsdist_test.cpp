@@ -412,25 +412,12 @@ TEST(GlhhwClassTokens, NoTermFixesTheExpressionAtOne) {
 TEST(GlhhwClassEquation, PowerCallsPassTheTermsExponent) {
   Held h(R1().Set("POWMETHOD", "Procedure"));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  Names calls;
-  for (const host::Report::ProcedureCall& call : h.report().procedureCalls) {
-    std::string row = call.label + " " + call.cls + " " + std::to_string(call.callId) + " group " +
-                      std::to_string(call.group) + " mode " + std::to_string(call.mode) + " flag " +
-                      std::to_string(call.flag);
-    for (const auto& a : call.arguments)
-      for (const std::string& e : a.elements) row += " " + a.direction + ":" + e;
-    calls.push_back(row);
-  }
   const auto call = [&](const char* c) {
-    const std::string own = kModel + ".";
-    return std::string("EQ_Eqn5 EQProc_PPOW 87034184 group 3 mode 0 flag 0 in:") + own + "CONCUSER(\"" + c +
-           "\") in:RS1." + kBlock + "ADSPARAM(1).EXPONENT(\"" + c + "\") in:IRXNCFGMODEL(1).EPSPOW out:" + own +
-           "ADSCOMPDRVFORCETERM(1, \"" + c + "\")";
+    return reactiontests::PowerCallLine("EQ_Eqn5", 87034184, 3, c,
+                                        "RS1." + kBlock + "ADSPARAM(1).EXPONENT(\"" + c + "\")",
+                                        std::string("ADSCOMPDRVFORCETERM(1, \"") + c + "\")");
   };
-  Names own;
-  for (const std::string& row : calls)
-    if (row.find(" out:" + kModel + ".") != std::string::npos) own.push_back(row);
-  EXPECT_EQ(own, (Names{call("A"), call("B")}));
+  EXPECT_EQ(reactiontests::CallLines(h.report(), kModel, {{kModel + ".", "own:"}}), (Names{call("A"), call("B")}));
 }
 
 // --------------------------------------------------- evaluation members

@@ -369,31 +369,17 @@ TEST(GlhhwEquation, AnotherRateBasisGivesNoRate) {
 TEST(GlhhwEquation, PowerCallsPassTheConcentrationItsExponentAndTheTolerance) {
   Held h(Reversible("Automatic").Set("POWMETHOD", "Procedure"));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  Names calls;
-  for (const host::Report::ProcedureCall& call : h.report().procedureCalls) {
-    if (call.label.rfind("EQ_Eqn", 0) != 0 || call.arguments.empty()) continue;
-    std::string row = call.label + " " + call.cls + " " + std::to_string(call.callId) + " group " +
-                      std::to_string(call.group);
-    for (const auto& a : call.arguments)
-      for (const std::string& e : a.elements) row += " " + a.direction + ":" + e;
-    calls.push_back(row);
-  }
-  const std::string rp = "RS1.RXNPARAM(\"R1\").";
-  const auto call = [&](const char* label, const char* id, const char* group, const char* c, const char* exponent,
-                        const char* out) {
-    return std::string(label) + " EQProc_PPOW " + id + " group " + group + " in:GLHHW(1).CONCUSER(\"" + c +
-           "\") in:" + rp + exponent + "(\"" + c + "\") in:IRXNCFGMODEL(1).EPSPOW out:GLHHW(1)." + out + "(\"" + c +
-           "\")";
+  const auto power = [](const char* label, int id, int group, const char* exponent, const char* factor,
+                        const char* c) {
+    return reactiontests::PowerCallLine(label, id, group, c, std::string("rp:") + exponent + "(\"" + c + "\")",
+                                        std::string(factor) + "(\"" + c + "\")");
   };
-  // The class model's own calls (EQ_Eqn5) come first in the drive.
-  Names own;
-  for (const std::string& row : calls)
-    if (row.find(" in:GLHHW(1).") != std::string::npos) own.push_back(row);
-  EXPECT_EQ(own, (Names{call("EQ_Eqn8", "87218888", "3", "A", "EXPONENT", "COMPDRVFORCETERM"),
-                        call("EQ_Eqn8", "87218888", "3", "B", "EXPONENT", "COMPDRVFORCETERM"),
-                        call("EQ_Eqn17", "87226344", "5", "A", "EXPONENTREV", "COMPDRVFORCETERMREV"),
-                        call("EQ_Eqn17", "87226344", "5", "B", "EXPONENTREV", "COMPDRVFORCETERMREV"),
-                        call("EQ_Eqn17", "87226344", "5", "C", "EXPONENTREV", "COMPDRVFORCETERMREV")}));
+  EXPECT_EQ(reactiontests::LawCalls(h, "GLHHW(1)"),
+            (Names{power("EQ_Eqn8", 87218888, 3, "EXPONENT", "COMPDRVFORCETERM", "A"),
+                   power("EQ_Eqn8", 87218888, 3, "EXPONENT", "COMPDRVFORCETERM", "B"),
+                   power("EQ_Eqn17", 87226344, 5, "EXPONENTREV", "COMPDRVFORCETERMREV", "A"),
+                   power("EQ_Eqn17", 87226344, 5, "EXPONENTREV", "COMPDRVFORCETERMREV", "B"),
+                   power("EQ_Eqn17", 87226344, 5, "EXPONENTREV", "COMPDRVFORCETERMREV", "C")}));
 }
 
 // ------------------------------------------------------------------ tokens
@@ -470,6 +456,41 @@ TEST(GlhhwTokens, RatePerCatalystWeight) {
                    "op:20", "real:1.0", "var:IRXNCFGMODEL(1).BEDVOIDAGE", "op:21", "op:21",
                    "var:IRXNCFGMODEL(1).CATDENSITY", "var:CATEFF(\"Vapor\")", "op:20", "op:21", "var:K(\"R1\")",
                    "var:DRVFORCETERM(\"R1\")", "op:21", "var:KREV(\"R1\")", "var:DRVFORCETERMREV(\"R1\")"}));
+}
+
+// The other residuals of the law, each in a case that takes its branch,
+// written from the law's table.
+class GlhhwTokenRows : public testing::TestWithParam<reactiontests::TokenCase> {};
+
+TEST_P(GlhhwTokenRows, FromTheLawsTable) {
+  Held h(GetParam().input);
+  reactiontests::ExpectTokenRow(h, "GLHHW(1)", GetParam());
+}
+
+using reactiontests::TokenCase;
+namespace lawlines = reactiontests::lawlines;
+INSTANTIATE_TEST_SUITE_P(
+    Residuals, GlhhwTokenRows,
+    testing::Values(
+        TokenCase{"ForwardTerm", R1(), "DFTerm", 0, lawlines::kForwardTerm},
+        TokenCase{"ForwardConstant", Reversible("User-Specified"), "DFConst", 0,
+                  lawlines::DrivingForceConstant("DFC", "F")},
+        TokenCase{"ReverseConstant", Reversible("User-Specified"), "DFConstRev", 0,
+                  lawlines::DrivingForceConstant("DFCREV", "R")},
+        TokenCase{"ReverseRateConstant", Reversible("User-Specified"), "RateConstantRev", 0,
+                  "op:20 var:KREV(\"R1\") var:K(\"R1\")"},
+        TokenCase{"AutomaticForwardConstant", Reversible("Automatic"), "EQ_Eqn13", 0, "op:19 real:-1.0 own:DFC"},
+        TokenCase{"AutomaticReverseConstant", Reversible("Automatic"), "EQ_Eqn14", 0, "op:19 real:-1.0 own:DFCREV"},
+        TokenCase{"ReversePower", Reversible("Automatic"), "EQ_Eqn16", 2, lawlines::kReversePowerOfC},
+        TokenCase{"ReverseTerm", Reversible("Automatic"), "DFTermrev", 0, lawlines::kReverseTerm}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A method the union's valid set is widened to take: K is fixed at 0.
+TEST(GlhhwTokens, AnotherRateConstantMethodFixesKAtZero) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  ASSERT_TRUE(h.RedriveOutside("RXNPARAM(\"R1\").KMETHOD", "Other\"Reference\"Standard\"", "Other"));
+  EXPECT_EQ(reactiontests::LawLine(h, "GLHHW(1)", "RateConstant", 0), "op:1 var:K(\"R1\")");
 }
 
 // ---------------------------------------------------- evaluation members

@@ -17,6 +17,7 @@ namespace {
 
 using reactiontests::InConfiguration;
 using reactiontests::ReactionSet;
+using reactiontests::Sets;
 using Names = std::vector<std::string>;
 
 const Names kABCN = {"A", "B", "C", "N"};
@@ -233,6 +234,38 @@ TEST(HeatOfReactionEquations, TheSimpleMixtureEnthalpyWrittenOut) {
   EXPECT_EQ(h.Tokens("EQ_Eqn18"), (Names{"op:1", "var:DHRXNCORR(\"R1\")"}));
 }
 
+// The other residuals, A + B -> C over A, B, C and the inert N, rigorous
+// and calculated: the products' sum, the products' fractions and the zero
+// fractions of the other mixture and of the inert, the calculated heat and
+// its zero correction; and the products' simple enthalpy.
+TEST(HeatOfReactionEquations, TheOtherResidualsWrittenOut) {
+  InConfiguration h(Fixture(), kABCN);
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  const Sets own = {{"var:CALCDHRXN(1).", "own:"}};
+  const struct {
+    const char* equation;
+    int nth;
+    std::string tokens;
+  } rows[] = {
+      {"EQ_Eqn2", 0, "op:20 own:SUMPROD(\"R1\") op:44 " + Nu("C") + " op:0"},
+      {"EQ_Eqn5", 0, "op:20 own:ZPROD(\"R1\", \"C\") op:22 " + Nu("C") + " own:SUMPROD(\"R1\")"},
+      {"EQ_Eqn6", 1, "op:1 own:ZPROD(\"R1\", \"B\")"},
+      {"EQ_Eqn7", 0, "op:1 own:ZREAC(\"R1\", \"N\")"},
+      {"EQ_Eqn8", 0, "op:1 own:ZPROD(\"R1\", \"N\")"},
+      {"EQ_Eqn21", 0, "op:20 var:DHRXNREF(\"R1\") own:DHPROP(\"R1\")"},
+      {"EQ_Eqn22", 0, "op:1 var:DHRXNCORR(\"R1\")"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(reactiontests::Line(h.Tokens(row.equation, row.nth), own), row.tokens) << row.equation;
+  InConfiguration simple(AToC().Set("PROPOPTION", "Simple"), {"A", "C"});
+  ASSERT_TRUE(simple.ok) << testing::PrintToString(simple.errors());
+  std::string products = "op:20 op:21 real:1000000.0 own:HPROD(\"R1\") op:44";
+  for (const char* c : {"A", "C"})
+    products += std::string(" op:21 op:21 own:ZPROD(\"R1\", \"") + c + "\") own:CPMC(\"" + c + "\") op:21 own:MWC(\"" +
+                c + "\") op:20 own:T var:RS1.RXNPARAM(\"R1\").TREF_DH";
+  EXPECT_EQ(reactiontests::Line(simple.Tokens("EQ_Eqn14"), own), products + " op:0");
+}
+
 // The reaction's phase in another letter case reaches the phase's element.
 TEST(HeatOfReactionEquations, TheReactionsPhaseTextIndexesTheCorrection) {
   InConfiguration h(Fixture().Of("R1", "PHASE", "vapor").Set("ACTIVEPHASE", "Vapor"), kABCN);
@@ -243,37 +276,21 @@ TEST(HeatOfReactionEquations, TheReactionsPhaseTextIndexesTheCorrection) {
 
 class HeatOfReactionCalls : public testcalls::InProcessLibraries {};
 
+// A mixture's enthalpy at the reaction's reference temperature and
+// pressure, over the component list, in the second group.
+std::string EnthalpyCall(const std::string& call, const char* mixture, const char* enthalpy) {
+  std::string line = call + " g2 mode 0 flag 0; in real RS1.RXNPARAM(\"R1\").TREF_DH; in real "
+                            "RS1.RXNPARAM(\"R1\").PREF_DH; in real[4]";
+  for (const char* c : {"A", "B", "C", "N"}) line += std::string(" own:") + mixture + "(\"R1\", \"" + c + "\")";
+  return line + "; out real own:" + enthalpy + "(\"R1\")";
+}
+
 TEST_F(HeatOfReactionCalls, TheVapourEnthalpiesOfBothMixtures) {
   InConfiguration h(Fixture(), kABCN);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  const host::Report report = h.report();
-  ASSERT_EQ(report.procedureCalls.size(), 2u);
-  const struct {
-    const char* label;
-    int id;
-    const char* mixture;
-    const char* output;
-  } expected[] = {{"EQ_Eqn9", 86927424, "ZREAC", "HREAC"}, {"EQ_Eqn10", 86928064, "ZPROD", "HPROD"}};
-  for (size_t k = 0; k < 2; ++k) {
-    const host::Report::ProcedureCall& call = report.procedureCalls[k];
-    SCOPED_TRACE(expected[k].label);
-    EXPECT_EQ(call.container, "CALCDHRXN(1)");
-    EXPECT_EQ(call.label, expected[k].label);
-    EXPECT_EQ(call.cls, "EQProc_PENTH_MOL_VAP");
-    EXPECT_EQ(call.callId, expected[k].id);
-    EXPECT_EQ(call.mode, 0);
-    EXPECT_EQ(call.flag, 0);
-    ASSERT_EQ(call.arguments.size(), 4u);
-    EXPECT_EQ(call.arguments[0].elements, Names{"RS1.RXNPARAM(\"R1\").TREF_DH"});
-    EXPECT_EQ(call.arguments[1].elements, Names{"RS1.RXNPARAM(\"R1\").PREF_DH"});
-    EXPECT_EQ(call.arguments[2].sizes, std::vector<int>{4});
-    Names mixture;
-    for (const char* c : {"A", "B", "C", "N"})
-      mixture.push_back(std::string("CALCDHRXN(1).") + expected[k].mixture + "(\"R1\", \"" + c + "\")");
-    EXPECT_EQ(call.arguments[2].elements, mixture);
-    EXPECT_EQ(call.arguments[3].direction, "out");
-    EXPECT_EQ(call.arguments[3].elements, Names{std::string("CALCDHRXN(1).") + expected[k].output + "(\"R1\")"});
-  }
+  EXPECT_EQ(reactiontests::CallLines(h.report(), "CALCDHRXN(1)", {{"CALCDHRXN(1).", "own:"}}),
+            (Names{EnthalpyCall("EQ_Eqn9 EQProc_PENTH_MOL_VAP gpp SU55IF_gpidvhx 86927424", "ZREAC", "HREAC"),
+                   EnthalpyCall("EQ_Eqn10 EQProc_PENTH_MOL_VAP gpp SU55IF_gpidvhx 86928064", "ZPROD", "HPROD")}));
   // Both in the second group, after the first group's ten equations.
   const Names equations = h.Equations("CALCDHRXN(1)");
   ASSERT_GE(equations.size(), 12u);
@@ -285,12 +302,9 @@ TEST_F(HeatOfReactionCalls, TheVapourEnthalpiesOfBothMixtures) {
 TEST_F(HeatOfReactionCalls, TheLiquidProcedureForAnyOtherReferencePhase) {
   InConfiguration h(Fixture().Of("R1", "PHASE_DH", "Liquid"), kABCN);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  const host::Report report = h.report();
-  ASSERT_EQ(report.procedureCalls.size(), 2u);
-  EXPECT_EQ(report.procedureCalls[0].cls, "EQProc_PENTH_MOL_LIQ");
-  EXPECT_EQ(report.procedureCalls[0].callId, 86928784);
-  EXPECT_EQ(report.procedureCalls[1].label, "EQ_Eqn12");
-  EXPECT_EQ(report.procedureCalls[1].callId, 86929424);
+  EXPECT_EQ(reactiontests::CallLines(h.report(), "CALCDHRXN(1)", {{"CALCDHRXN(1).", "own:"}}),
+            (Names{EnthalpyCall("EQ_Eqn11 EQProc_PENTH_MOL_LIQ gpp SU55IF_gpidlhx 86928784", "ZREAC", "HREAC"),
+                   EnthalpyCall("EQ_Eqn12 EQProc_PENTH_MOL_LIQ gpp SU55IF_gpidlhx 86929424", "ZPROD", "HPROD")}));
 }
 
 TEST_F(HeatOfReactionCalls, SimplePropertiesPassTheNumericChecks) {

@@ -176,6 +176,45 @@ TEST(LhhwRate, DimensionsItsArrays) {
   }
 }
 
+// A copy of the base case carries every value, set, specification and
+// element, the reaction set's name and the bookkeeping; one of the user's
+// reverse correlations, the driving-force constants, neither of them 1 as
+// a new model's are.
+TEST(LhhwRate, ACopyCarriesValuesSetsSpecificationsAndElements) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_LHHWRXNRATE& m = h.model();
+  EQ_LHHWRXNRATE copy(true);
+  copy = m;
+  EXPECT_STREQ(copy.IRXNCFG.v(), "RS1");
+  EXPECT_EQ(copy.ADSTERMSET.v(), EQ_IntSetValue(1, 2).Set());
+  EXPECT_EQ(copy.ACTIVECOMPS.v(), SUValue::ParseSetText("A\"B\""));
+  EXPECT_EQ(copy.ADSEXPRESS.v(), 64.0);
+  EXPECT_EQ(copy.ADSSCALE.CurrentSpec(), EQ_SpecType::Fixed);
+  ASSERT_EQ(copy.KADTERMSCALE.ElementCount(), 2);
+  EXPECT_EQ(copy.KADTERMSCALE(2).CurrentSpec(), EQ_SpecType::Fixed);
+  ASSERT_EQ(copy.KADS.ElementCount(), 2);
+  EXPECT_EQ(copy.KADS(2).v(), 1.0);
+  EXPECT_EQ(copy.LNKADS.ElementCount(), 2);
+  ASSERT_EQ(copy.ADSCOMPDRVFORCETERM.ElementCount(), 6);
+  EXPECT_EQ(copy.ADSCOMPDRVFORCETERM(2, "B").v(), 3.0);
+  EXPECT_EQ(copy.ADSCOMPDRVFORCETERM(2, "B").CurrentSpec(), EQ_SpecType::Calculated);
+  EXPECT_EQ(copy.ADSCOMPDRVFORCETERM(1, "B").CurrentSpec(), EQ_SpecType::Fixed);
+  EXPECT_EQ(copy.COMPDRVFORCETERM("B").v(), 3.0);
+  EXPECT_EQ(copy.CONCUSER.ElementCount(), 2);
+  EXPECT_EQ(copy.COMPDRVFORCETERMREV.ElementCount(), 0);
+  EXPECT_EQ(copy.EQUILCALC.ElementCount(), 0);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy), reactiontests::BookkeepingOf(m));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy)[1], 19);
+
+  Held user(Reversible("User-Specified").Of("R1", "LHHW(1).AF", "1"), kConcentrations);
+  ASSERT_TRUE(user.ok) << testing::PrintToString(user.errors());
+  EQ_LHHWRXNRATE userCopy(true);
+  userCopy = user.model();
+  EXPECT_EQ(userCopy.DFC.v(), std::exp(1.0));
+  EXPECT_EQ(userCopy.DFCREV.v(), std::exp(-10.0));
+}
+
 // ------------------------------------------------------------- assignments
 
 // The base case, every row by hand: ln K of each term is 0 (no
@@ -510,23 +549,78 @@ TEST(LhhwTokens, RatePerCatalystWeight) {
                    "var:DRVFORCETERM(\"R1\")", "op:21", "var:KREV(\"R1\")", "var:DRVFORCETERMREV(\"R1\")"}));
 }
 
-// The procedure calls: their ids and groups, and what the adsorption terms'
-// calls pass.
+// The other residuals of the law, each in a case that takes its branch,
+// written from the law's table.
+class LhhwTokenRows : public testing::TestWithParam<reactiontests::TokenCase> {};
+
+TEST_P(LhhwTokenRows, FromTheLawsTable) {
+  Held h(GetParam().input, kConcentrations);
+  reactiontests::ExpectTokenRow(h, "LHHW(1)", GetParam());
+}
+
+using reactiontests::TokenCase;
+namespace lawlines = reactiontests::lawlines;
+INSTANTIATE_TEST_SUITE_P(
+    Residuals, LhhwTokenRows,
+    testing::Values(
+        TokenCase{"Concentration", R1(), "EQ_Eqn1", 0, lawlines::kConcentrationOfA},
+        TokenCase{"AdsorptionConstant", R1(), "KadsTerm", 1, "op:20 own:KADS(2) op:36 own:LNKADS(2)"},
+        TokenCase{"ArrheniusInNsqm", PartialPressures("N/sqm"), "RateConstantP", 0,
+                  "op:20 op:22 var:K(\"R1\") op:19 real:1e-35 rp:PRE_EXP op:21 op:24 op:19 var:T var:C_TO_K "
+                  "rp:TEMP_EXP op:36 op:22 op:21 real:-1000000.0 rp:ACT_ENERGY op:21 var:R op:19 var:T var:C_TO_K"},
+        TokenCase{"Arrhenius", R1(), "RateConstant", 0, lawlines::kArrhenius},
+        TokenCase{"ReferredToTref", R1().Of("R1", "KMETHOD", "Reference"), "RateConstant", 0,
+                  lawlines::kReferredToTref},
+        TokenCase{"ForwardPower", R1(), "EQ_Eqn13", 1,
+                  "op:20 int:1 op:22 own:COMPDRVFORCETERM(\"B\") op:24 op:98 own:CONCUSER(\"B\") real:1e-35 "
+                  "rp:EXPONENT(\"B\")"},
+        TokenCase{"ForwardTerm", R1(), "DFTerm", 0, lawlines::kForwardTerm},
+        TokenCase{"ForwardConstant", Reversible("User-Specified"), "DFConst", 0,
+                  lawlines::DrivingForceConstant("DFC", "F")},
+        TokenCase{"ReverseConstant", Reversible("User-Specified"), "DFConstRev", 0,
+                  lawlines::DrivingForceConstant("DFCREV", "R")},
+        TokenCase{"ReverseRateConstant", Reversible("User-Specified"), "RateConstantRev", 0,
+                  "op:20 var:KREV(\"R1\") var:K(\"R1\")"},
+        TokenCase{"AutomaticForwardConstant", Reversible("Automatic"), "EQ_Eqn19", 0, "op:19 real:-1.0 own:DFC"},
+        TokenCase{"AutomaticReverseConstant", Reversible("Automatic"), "EQ_Eqn20", 0, "op:19 real:-1.0 own:DFCREV"},
+        TokenCase{"AutomaticReverseRateConstant", Reversible("Automatic"), "EQ_Eqn21", 0,
+                  "op:20 op:21 var:KREV(\"R1\") var:KEQ(\"R1\") var:K(\"R1\")"},
+        TokenCase{"ReversePower", Reversible("Automatic"), "EQ_Eqn22", 2, lawlines::kReversePowerOfC},
+        TokenCase{"ReverseTerm", Reversible("Automatic"), "DFTermrev", 0, lawlines::kReverseTerm},
+        TokenCase{"IrreversibleForwardConstant", R1(), "EQ_Eqn25", 0, "op:19 real:-1.0 own:DFC"},
+        TokenCase{"IrreversibleReverseConstant", R1(), "EQ_Eqn26", 0, "op:1 own:DFCREV"},
+        TokenCase{"IrreversibleReverseTerm", R1(), "EQ_Eqn27", 0, "op:1 var:DRVFORCETERMREV(\"R1\")"},
+        TokenCase{"IrreversibleReverseRateConstant", R1(), "EQ_Eqn28", 0, "op:1 var:KREV(\"R1\")"},
+        TokenCase{"RatePerVolume", R1(), "ReactionRate", 0,
+                  "op:20 op:21 var:RATE(\"R1\") own:ADSEXPRESS op:21 op:21 op:22 own:DRVSCALE own:ADSSCALE "
+                  "var:HR_TO_S op:21 rp:RATEUNITCONV op:20 op:21 var:K(\"R1\") var:DRVFORCETERM(\"R1\") op:21 "
+                  "var:KREV(\"R1\") var:DRVFORCETERMREV(\"R1\")"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The procedure calls of the three sites: the terms' powers with the terms'
+// exponents, then the forward and the reverse powers.
 TEST(LhhwEquation, PowerCallsOfTheThreeSites) {
   Held h(Reversible("Automatic").Set("POWMETHOD", "Procedure"));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  Names calls;
-  const host::Report report = h.report();
-  for (const host::Report::ProcedureCall& call : report.procedureCalls)
-    calls.push_back(call.label + " " + std::to_string(call.callId) + " group " + std::to_string(call.group));
-  EXPECT_EQ(calls, (Names{"EQ_Eqn5 87153784 group 3", "EQ_Eqn5 87153784 group 3", "EQ_Eqn5 87153784 group 3",
-                          "EQ_Eqn14 87166840 group 6", "EQ_Eqn14 87166840 group 6", "EQ_Eqn23 87174616 group 8",
-                          "EQ_Eqn23 87174616 group 8", "EQ_Eqn23 87174616 group 8"}));
-  Names second;
-  for (const auto& a : report.procedureCalls[2].arguments)
-    for (const std::string& e : a.elements) second.push_back(a.direction + ":" + e);
-  EXPECT_EQ(second, (Names{"in:LHHW(1).CONCUSER(\"B\")", "in:" + kLp.substr(4) + "ADSPARAM(2).EXPONENT(\"B\")",
-                           "in:IRXNCFGMODEL(1).EPSPOW", "out:LHHW(1).ADSCOMPDRVFORCETERM(2, \"B\")"}));
+  using reactiontests::PowerCallLine;
+  const auto term = [](int t, const char* c) {
+    const std::string element = std::to_string(t) + ", \"" + c + "\"";
+    return PowerCallLine("EQ_Eqn5", 87153784, 3, c,
+                         "rp:LHHW(1).ADSPARAM(" + std::to_string(t) + ").EXPONENT(\"" + c + "\")",
+                         "ADSCOMPDRVFORCETERM(" + element + ")");
+  };
+  const auto power = [](const char* label, int id, int group, const char* exponent, const char* factor,
+                        const char* c) {
+    return PowerCallLine(label, id, group, c, std::string("rp:") + exponent + "(\"" + c + "\")",
+                         std::string(factor) + "(\"" + c + "\")");
+  };
+  EXPECT_EQ(reactiontests::LawCalls(h, "LHHW(1)"),
+            (Names{term(1, "A"), term(2, "A"), term(2, "B"),
+                   power("EQ_Eqn14", 87166840, 6, "EXPONENT", "COMPDRVFORCETERM", "A"),
+                   power("EQ_Eqn14", 87166840, 6, "EXPONENT", "COMPDRVFORCETERM", "B"),
+                   power("EQ_Eqn23", 87174616, 8, "EXPONENTREV", "COMPDRVFORCETERMREV", "A"),
+                   power("EQ_Eqn23", 87174616, 8, "EXPONENTREV", "COMPDRVFORCETERMREV", "B"),
+                   power("EQ_Eqn23", 87174616, 8, "EXPONENTREV", "COMPDRVFORCETERMREV", "C")}));
 }
 
 // ---------------------------------------------------------------- residuals
@@ -589,6 +683,21 @@ TEST(LhhwMembers, SumsAndProducts) {
   EXPECT_EQ(m.Sigma77343600(), 3.0 * 7.0 + 5.0 * 143.0);
   EXPECT_EQ(m.Prod77332240(second, -1), 1e10);
   EXPECT_EQ(m.Prod77332240(second, 0), 1e5);
+}
+
+// The reverse factors over the derived reverse set {A, B, C}.
+TEST(LhhwMembers, ReverseProducts) {
+  Held h(Reversible("Automatic"), kConcentrations);
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_LHHWRXNRATE& m = h.model();
+  h.Value(m.COMPDRVFORCETERMREV("A"), 3.0);
+  h.Value(m.COMPDRVFORCETERMREV("B"), 5.0);
+  h.Value(m.COMPDRVFORCETERMREV("C"), 7.0);
+  for (auto product : {&EQ_LHHWRXNRATE::Prod87175368, &EQ_LHHWRXNRATE::Prod77430392}) {
+    EXPECT_EQ((m.*product)(-1), 105.0);
+    EXPECT_EQ((m.*product)(1), 21.0);
+    EXPECT_EQ((m.*product)(3), 105.0);
+  }
 }
 
 // One term {A, B}, scaled by 2: 2 x 1e5 x 1e5.

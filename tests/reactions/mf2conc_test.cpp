@@ -244,46 +244,81 @@ TEST(Mf2ConcBasesOverNoComponents, GiveNothing) {
 std::string Var(const std::string& member, const char* component = nullptr) {
   return "var:" + kHeld + "." + member + (component != nullptr ? std::string("(\"") + component + "\")" : "");
 }
-const std::string kMwsWater = "var:IRXNCFGMODEL(1).MWS(\"Water\")";
 
-TEST(Mf2ConcTokens, MassFractionReadsTheSelectedConfigurationModel) {
-  InRxnModel h(OneType("Vapor", "Mass fraction"), kWithWater);
-  EXPECT_EQ(HeldTokens(h.report(), "EQ_Eqn2"), (Names{"op:20", Var("CONC", "A"), "op:22", "op:21", Var("Z", "A"),
-                                                      "var:IRXNCFGMODEL(1).MWS(\"A\")", Var("MW")}));
+// Every explicit residual of the ten bases, for component A unless said,
+// written from the model's table; "own:" is a member of the conversion
+// model. The bases that read the components' molar weights do so in
+// configuration 2, which the holder's ICFG selects there.
+struct TokenCase {
+  const char* label;
+  const char* basis;
+  const char* phase;
+  int configuration;  // the holder's ICFG
+  const char* equation;
+  int nth;
+  const char* tokens;
+};
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.label; }
+
+class Mf2ConcTokens : public testing::TestWithParam<TokenCase> {};
+
+TEST_P(Mf2ConcTokens, OfEachResidual) {
+  const TokenCase& c = GetParam();
+  InRxnModel h(OneType(c.phase, c.basis), kWithWater, kHeld,
+               {{"IRXNCFG", "RS1"}, {"ICFG", std::to_string(c.configuration)}});
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(reactiontests::Line(HeldTokens(h.report(), c.equation, c.nth), {{"var:" + kHeld + ".", "own:"}}),
+            c.tokens);
 }
 
-TEST(Mf2ConcTokens, MolalityOfTheWaterItselfReadsItsFractionTwice) {
-  InRxnModel h(OneType("Liquid", "Molality"), kWithWater);
-  const host::Report report = h.report();
-  EXPECT_EQ(HeldTokens(report, "EQ_Eqn4", 2), (Names{"op:20", Var("CONC", "Water"), "op:22", "op:21", Var("Z", "Water"),
-                                                     "var:KMOLE_TO_MOLE", "op:21", Var("Z", "Water"), kMwsWater}));
-  EXPECT_EQ(HeldTokens(report, "EQ_Eqn5", 2),
-            (Names{"op:20", Var("CONC", "Water"), "op:21", Var("Z", "Water"), Var("RHO")}));
+INSTANTIATE_TEST_SUITE_P(
+    Bases, Mf2ConcTokens,
+    testing::Values(
+        TokenCase{"MoleFraction", "Mole fraction", "Vapor", 1, "EQ_Eqn1", 0, "op:20 own:CONC(\"A\") own:Z(\"A\")"},
+        TokenCase{"MassFraction", "Mass fraction", "Vapor", 2, "EQ_Eqn2", 0,
+                  "op:20 own:CONC(\"A\") op:22 op:21 own:Z(\"A\") var:IRXNCFGMODEL(2).MWS(\"A\") own:MW"},
+        TokenCase{"Molarity", "Molarity", "Vapor", 1, "EQ_Eqn3", 0, "op:20 own:CONC(\"A\") op:21 own:Z(\"A\") own:RHO"},
+        TokenCase{"MolalityWithWater", "Molality", "Liquid", 2, "EQ_Eqn4", 0,
+                  "op:20 own:CONC(\"A\") op:22 op:21 own:Z(\"A\") var:KMOLE_TO_MOLE op:21 own:Z(\"Water\") "
+                  "var:IRXNCFGMODEL(2).MWS(\"Water\")"},
+        // The water's own molality reads its fraction twice.
+        TokenCase{"MolalityOfTheWater", "Molality", "Liquid", 1, "EQ_Eqn4", 2,
+                  "op:20 own:CONC(\"Water\") op:22 op:21 own:Z(\"Water\") var:KMOLE_TO_MOLE op:21 own:Z(\"Water\") "
+                  "var:IRXNCFGMODEL(1).MWS(\"Water\")"},
+        TokenCase{"MolalityWithoutWater", "Molality", "Liquid", 1, "EQ_Eqn5", 2,
+                  "op:20 own:CONC(\"Water\") op:21 own:Z(\"Water\") own:RHO"},
+        TokenCase{"PartialPressure", "Partial pressure", "Vapor", 1, "EQ_Eqn6", 0,
+                  "op:20 own:CONC(\"A\") op:21 op:21 own:Z(\"A\") var:P var:BAR_TO_N_M2"},
+        TokenCase{"MassConcentration", "Mass concentration", "Liquid", 2, "EQ_Eqn7", 0,
+                  "op:20 own:CONC(\"A\") op:21 op:21 own:Z(\"A\") own:RHO var:IRXNCFGMODEL(2).MWS(\"A\")"},
+        TokenCase{"MoleGamma", "Mole gamma", "Liquid", 1, "EQ_Eqn9", 0,
+                  "op:20 own:CONC(\"A\") op:21 own:Z(\"A\") own:GAMMA(\"A\")"},
+        TokenCase{"MolalGammaWithWater", "Molal gamma", "Liquid", 2, "EQ_Eqn11", 0,
+                  "op:20 own:CONC(\"A\") op:22 op:21 own:GAMMA(\"A\") op:21 own:Z(\"A\") var:KMOLE_TO_MOLE op:21 "
+                  "own:Z(\"Water\") var:IRXNCFGMODEL(2).MWS(\"Water\")"},
+        TokenCase{"MolalGammaWithoutWater", "Molal gamma", "Liquid", 2, "EQ_Eqn12", 0,
+                  "op:20 own:CONC(\"A\") op:21 own:Z(\"A\") own:GAMMA(\"A\")"},
+        TokenCase{"FugacityOfTheVapour", "Fugacity", "Vapor", 1, "EQ_Eqn14", 0,
+                  "op:20 own:CONC(\"A\") op:21 op:21 own:FUGA_COEFF_VAP(\"A\") var:P op:21 own:Z(\"A\") "
+                  "var:BAR_TO_N_M2"},
+        TokenCase{"FugacityOfALiquid", "Fugacity", "Liquid", 1, "EQ_Eqn16", 0,
+                  "op:20 own:CONC(\"A\") op:21 op:21 own:FUGA_COEFF_LIQ(\"A\") own:Z(\"A\") op:21 var:P "
+                  "var:BAR_TO_N_M2"},
+        TokenCase{"ActivityOfTheVapour", "Activity", "Vapor", 1, "EQ_Eqn18", 0,
+                  "op:20 own:CONC(\"A\") op:22 op:21 op:21 own:FUGA_COEFF_VAP(\"A\") var:P own:Z(\"A\") own:P_REF"},
+        TokenCase{"ActivityOfALiquid", "Activity", "Liquid", 1, "EQ_Eqn20", 0,
+                  "op:20 own:CONC(\"A\") op:22 op:21 op:21 own:FUGA_COEFF_LIQ(\"A\") own:Z(\"A\") var:P own:P_REF"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Each component's condition on the molality bases: the water's fraction
+// above 0.
+TEST(Mf2ConcConditions, TheWaterIsPresent) {
   const std::string test = "op:9 " + Var("Z", "Water") + " int:0";
-  EXPECT_EQ(HeldConditions(report), (Names{"EQ_If5 1 " + test, "EQ_If5 1 " + test, "EQ_If5 1 " + test}));
-}
-
-TEST(Mf2ConcTokens, MolalGammaDividesByTheWaterOfConfigurationIcfg) {
-  InRxnModel h(OneType("Liquid", "Molal gamma"), kWithWater);
-  const host::Report report = h.report();
-  EXPECT_EQ(HeldTokens(report, "EQ_Eqn11"),
-            (Names{"op:20", Var("CONC", "A"), "op:22", "op:21", Var("GAMMA", "A"), "op:21", Var("Z", "A"),
-                   "var:KMOLE_TO_MOLE", "op:21", Var("Z", "Water"), kMwsWater}));
-  EXPECT_EQ(HeldTokens(report, "EQ_Eqn12"),
-            (Names{"op:20", Var("CONC", "A"), "op:21", Var("Z", "A"), Var("GAMMA", "A")}));
-  const std::string test = "op:9 " + Var("Z", "Water") + " int:0";
-  EXPECT_EQ(HeldConditions(report), (Names{"EQ_If10 1 " + test, "EQ_If10 1 " + test, "EQ_If10 1 " + test}));
-}
-
-TEST(Mf2ConcTokens, FugacityAndActivity) {
-  InRxnModel liquid(OneType("Liquid", "Fugacity"), kWithWater);
-  EXPECT_EQ(HeldTokens(liquid.report(), "EQ_Eqn16"),
-            (Names{"op:20", Var("CONC", "A"), "op:21", "op:21", Var("FUGA_COEFF_LIQ", "A"), Var("Z", "A"), "op:21",
-                   "var:P", "var:BAR_TO_N_M2"}));
-  InRxnModel vapour(OneType("Vapor", "Activity"), kWithWater);
-  EXPECT_EQ(HeldTokens(vapour.report(), "EQ_Eqn18"),
-            (Names{"op:20", Var("CONC", "A"), "op:22", "op:21", "op:21", Var("FUGA_COEFF_VAP", "A"), "var:P",
-                   Var("Z", "A"), Var("P_REF")}));
+  for (const auto& [basis, condition] : {std::pair{"Molality", "EQ_If5"}, std::pair{"Molal gamma", "EQ_If10"}}) {
+    InRxnModel h(OneType("Liquid", basis), kWithWater);
+    const std::string row = std::string(condition) + " 1 " + test;
+    EXPECT_EQ(HeldConditions(h.report()), (Names{row, row, row})) << basis;
+  }
 }
 
 // ------------------------------------------------------------- calls
@@ -327,6 +362,7 @@ TEST_P(Mf2ConcCalls, CoefficientsFromTemperaturePressureAndComposition) {
   ASSERT_GE(own.size(), 6u);
   EXPECT_EQ(call->equations, (std::vector<int>{own[0], own[1], own[2]}));
   ASSERT_EQ(call->arguments.size(), 4u);
+  for (const host::Report::ProcedureCall::Argument& a : call->arguments) EXPECT_EQ(a.type, "real");
   const Names directions = {call->arguments[0].direction, call->arguments[1].direction, call->arguments[2].direction,
                             call->arguments[3].direction};
   EXPECT_EQ(directions, (Names{"in", "in", "in", "out"}));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/checks.h"
@@ -119,6 +120,43 @@ TEST(PowerLaw, DimensionsItsArrays) {
   EXPECT_EQ(m.CONCUSER.ElementCount(), 3);
 }
 
+// A copy carries every value, set and element, the equilibrium-constant
+// model it holds (a model of its own), the reaction set's name and the
+// bookkeeping. Partial pressures in N/sqm: the scale 100000^3; the reverse
+// exponents A 0, B 1, C 1. The automatic constants are 1, as a new model's
+// are: the user's correlations give constants of their own.
+TEST(PowerLaw, ACopyCarriesValuesSetsElementsAndTheHeldModel) {
+  Held h(Reversible("Automatic").Of("R1", "CBASIS", "Partial pressure"));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EQ_POWERLAWRXNRATE& m = h.model();
+  EQ_POWERLAWRXNRATE copy(true);
+  copy = m;
+  EXPECT_STREQ(copy.IRXNCFG.v(), "RS1");
+  EXPECT_EQ(copy.DRVSCALE.v(), 1e15);
+  EXPECT_EQ(copy.DRVSCALE.CurrentSpec(), EQ_SpecType::Fixed);
+  EXPECT_EQ(copy.ACTIVECOMPS.v(), SUValue::ParseSetText("A\"B\"C\""));
+  EXPECT_EQ(copy.EQ_EQUILCALC_SET1.v(), EQ_IntSetValue(1, 1).Set());
+  ASSERT_EQ(copy.CONCUSER.ElementCount(), 3);
+  EXPECT_EQ(copy.CONCUSER("C").v(), 0.5);
+  EXPECT_EQ(copy.CONCUSER("C").CurrentLower().AsReal(), 0.0);
+  ASSERT_EQ(copy.COMPDRVFORCETERM.ElementCount(), 2);
+  EXPECT_EQ(copy.COMPDRVFORCETERM("B").v(), 9.0);
+  ASSERT_EQ(copy.COMPDRVFORCETERMREV.ElementCount(), 3);
+  EXPECT_EQ(copy.COMPDRVFORCETERMREV("B").v(), 3.0);
+  ASSERT_EQ(copy.EQUILCALC.ElementCount(), 1);
+  EXPECT_NE(&copy.EQUILCALC(1), &m.EQUILCALC(1));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy.EQUILCALC(1))[1], 3);
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy), reactiontests::BookkeepingOf(m));
+  EXPECT_EQ(reactiontests::BookkeepingOf(copy)[1], 15);
+
+  Held user(Reversible("User-Specified").Of("R1", "POWERLAW(1).AF", "1"));
+  ASSERT_TRUE(user.ok) << testing::PrintToString(user.errors());
+  EQ_POWERLAWRXNRATE userCopy(true);
+  userCopy = user.model();
+  EXPECT_EQ(userCopy.DFC.v(), std::exp(1.0));
+  EXPECT_EQ(userCopy.DFCREV.v(), std::exp(-10.0));
+}
+
 // ------------------------------------------------------------- assignments
 
 // Irreversible, "Standard", molarities, per reactor volume: every row by
@@ -155,6 +193,20 @@ TEST(PowerLawAssignments, IrreversibleStandardMolarityPerVolume) {
                           "5 EQ_EQUILCALC_SET1.INDEXSET1 := {} (set)",
                       }));
   EXPECT_EQ(h.model().EQUILCALC.ElementCount(), 0);
+}
+
+// The rows of the start cases match a record by its number and target, the
+// element and attribute written or left out, and nothing longer.
+TEST(RateLawStartRows, MatchTheirNumberAndTarget) {
+  const std::string k = "15 K(\"R1\") := 2.0 (double)";
+  for (const auto& [record, row, matches] :
+       {std::tuple{k, "15 K", true}, std::tuple{k, "15 K(\"R1\")", true}, std::tuple{k, "15 K(\"R2\")", false},
+        std::tuple{k, "16 K", false}, std::tuple{k, "1 K", false}, std::tuple{k, "15 KREV", false},
+        std::tuple{std::string("15 KREV(\"R1\") := 2.0 (double)"), "15 K", false},
+        std::tuple{std::string("150 K(\"R1\") := 2.0 (double)"), "15 K", false},
+        std::tuple{std::string("14 KADTERMSCALE(1).SPEC := 4 (spec)"), "14 KADTERMSCALE", true},
+        std::tuple{std::string("13 ADSSCALE := 1.0 (double)"), "13 ADSSCALE", true}})
+    EXPECT_EQ(reactiontests::RecordOf(record, row), matches) << record << " / " << row;
 }
 
 class PowerLawStarts : public testing::TestWithParam<StartCase> {};
@@ -373,27 +425,17 @@ TEST(PowerLawEquation, AnotherRateConstantMethodFixesKAtZero) {
 TEST(PowerLawEquation, PowerCallsPassTheConcentrationItsExponentAndTheTolerance) {
   Held h(Reversible("Automatic").Set("POWMETHOD", "Procedure"));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  const host::Report report = h.report();
-  Names calls;
-  for (const host::Report::ProcedureCall& call : report.procedureCalls) {
-    std::string row = call.label + " " + call.cls + " " + std::to_string(call.callId) + " mode " +
-                      std::to_string(call.mode) + " flag " + std::to_string(call.flag);
-    for (const auto& a : call.arguments)
-      for (const std::string& e : a.elements) row += " " + a.direction + ":" + e;
-    calls.push_back(row);
-  }
-  const std::string rp = "RS1.RXNPARAM(\"R1\").";
-  const auto call = [&](const char* label, const char* id, const char* c, const char* exponent, const char* out) {
-    return std::string(label) + " EQProc_PPOW " + id + " mode 0 flag 0 in:POWERLAW(1).CONCUSER(\"" + c + "\") in:" +
-           rp + exponent + "(\"" + c + "\") in:IRXNCFGMODEL(1).EPSPOW out:POWERLAW(1)." + out + "(\"" + c + "\")";
+  using reactiontests::PowerCallLine;
+  const auto forward = [](const char* c) {
+    return PowerCallLine("EQ_Eqn9", 87101624, 3, c, std::string("rp:EXPONENT(\"") + c + "\")",
+                         std::string("COMPDRVFORCETERM(\"") + c + "\")");
   };
-  EXPECT_EQ(calls, (Names{call("EQ_Eqn9", "87101624", "A", "EXPONENT", "COMPDRVFORCETERM"),
-                          call("EQ_Eqn9", "87101624", "B", "EXPONENT", "COMPDRVFORCETERM"),
-                          call("EQ_Eqn18", "87109320", "A", "EXPONENTREV", "COMPDRVFORCETERMREV"),
-                          call("EQ_Eqn18", "87109320", "B", "EXPONENTREV", "COMPDRVFORCETERMREV"),
-                          call("EQ_Eqn18", "87109320", "C", "EXPONENTREV", "COMPDRVFORCETERMREV")}));
-  EXPECT_EQ(report.procedureCalls[0].group, 3);
-  EXPECT_EQ(report.procedureCalls[2].group, 5);
+  const auto reverse = [](const char* c) {
+    return PowerCallLine("EQ_Eqn18", 87109320, 5, c, std::string("rp:EXPONENTREV(\"") + c + "\")",
+                         std::string("COMPDRVFORCETERMREV(\"") + c + "\")");
+  };
+  EXPECT_EQ(reactiontests::LawCalls(h, "POWERLAW(1)"),
+            (Names{forward("A"), forward("B"), reverse("A"), reverse("B"), reverse("C")}));
 }
 
 // ------------------------------------------------------------------ tokens
@@ -459,6 +501,45 @@ TEST(PowerLawTokens, AutomaticReverseConstantAndTheRatePerCatalystWeight) {
                    "var:CATEFF(\"Vapor\")", "op:20", "op:21", "var:K(\"R1\")", "var:DRVFORCETERM(\"R1\")", "op:21",
                    "var:KREV(\"R1\")", "var:DRVFORCETERMREV(\"R1\")"}));
 }
+
+// The other residuals of the law, each in a case that takes its branch,
+// written from the law's table.
+class PowerLawTokenRows : public testing::TestWithParam<reactiontests::TokenCase> {};
+
+TEST_P(PowerLawTokenRows, FromTheLawsTable) {
+  Held h(GetParam().input);
+  reactiontests::ExpectTokenRow(h, "POWERLAW(1)", GetParam());
+}
+
+using reactiontests::TokenCase;
+namespace lawlines = reactiontests::lawlines;
+INSTANTIATE_TEST_SUITE_P(
+    Residuals, PowerLawTokenRows,
+    testing::Values(
+        TokenCase{"Arrhenius", R1(), "RateConstant", 0, lawlines::kArrhenius},
+        TokenCase{"ReferredToTref", R1().Of("R1", "KMETHOD", "Reference"), "RateConstant", 0,
+                  lawlines::kReferredToTref},
+        TokenCase{"Concentration", R1(), "EQ_Eqn6", 0, lawlines::kConcentrationOfA},
+        TokenCase{"FugacityPower", R1().Of("R1", "CBASIS", "Fugacity"), "EQ_Eqn7", 1,
+                  "op:15 op:21 real:0.001 op:21 rp:CONCUNITCONV1 op:20 own:COMPDRVFORCETERM(\"B\") op:24 op:98 "
+                  "own:CONCUSER(\"B\") real:1e-35 rp:EXPONENT(\"B\")"},
+        TokenCase{"ForwardConstant", Reversible("User-Specified"), "DFConst", 0,
+                  lawlines::DrivingForceConstant("DFC", "F")},
+        TokenCase{"ReverseConstant", Reversible("User-Specified"), "DFConstRev", 0,
+                  lawlines::DrivingForceConstant("DFCREV", "R")},
+        TokenCase{"ReverseRateConstant", Reversible("User-Specified"), "RateConstantRev", 0,
+                  "op:20 var:KREV(\"R1\") var:K(\"R1\")"},
+        TokenCase{"AutomaticForwardConstant", Reversible("Automatic"), "EQ_Eqn14", 0, "op:19 real:-1.0 own:DFC"},
+        TokenCase{"AutomaticReverseConstant", Reversible("Automatic"), "EQ_Eqn15", 0, "op:19 real:-1.0 own:DFCREV"},
+        TokenCase{"ReversePower", Reversible("Automatic"), "EQ_Eqn17", 2, lawlines::kReversePowerOfC},
+        TokenCase{"ReverseTerm", Reversible("Automatic"), "DFTermrev", 0, lawlines::kReverseTerm},
+        TokenCase{"IrreversibleForwardConstant", R1(), "EQ_Eqn20", 0, "op:19 real:-1.0 own:DFC"},
+        TokenCase{"IrreversibleReverseTerm", R1(), "EQ_Eqn21", 0, "op:1 var:DRVFORCETERMREV(\"R1\")"},
+        TokenCase{"IrreversibleReverseRateConstant", R1(), "EQ_Eqn22", 0, "op:1 var:KREV(\"R1\")"},
+        TokenCase{"RatePerVolume", R1(), "ReactionRate", 0,
+                  "op:20 var:RATE(\"R1\") op:21 op:21 var:HR_TO_S rp:RATEUNITCONV op:21 own:DRVSCALE op:20 op:21 "
+                  "var:K(\"R1\") var:DRVFORCETERM(\"R1\") op:21 var:KREV(\"R1\") var:DRVFORCETERMREV(\"R1\")"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // COMPDRVFORCETERM 9 against CONCUSER 3 squared: residual 0, and the slopes
 // -100, 100 x 2 x 3 and 100 x 9 ln 3.

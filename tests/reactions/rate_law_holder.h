@@ -13,6 +13,7 @@
 // its reaction set to every model it holds.
 #pragma once
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -167,7 +168,9 @@ struct InRateLawHolder : HeldInSet<RateLawHolder> {
 
 // One option case of a rate law's start values: the reaction set, the
 // holder's values, and the rows ("n TARGET") of the statements that must
-// run and of those that must not.
+// run and of those that must not. A row names the statement's number and
+// its target; a target written without its element or attribute ("15 K")
+// stands for every element and attribute of it.
 struct StartCase {
   const char* label;
   ReactionSet input;
@@ -177,12 +180,98 @@ struct StartCase {
 };
 inline void PrintTo(const StartCase& c, std::ostream* os) { *os << c.label; }
 
+// Whether a record of the last round ("15 K(\"R1\") := 2.0 (double)") is
+// of the row written in a case: the same number and target, the element
+// and attribute left out or written as recorded.
+inline bool RecordOf(const std::string& record, const std::string& row) {
+  if (record.compare(0, row.size(), row) != 0 || record.size() <= row.size()) return false;
+  const char next = record[row.size()];
+  return next == ' ' || next == '(' || next == '.';
+}
+inline bool HasRecord(const Names& records, const std::string& row) {
+  return std::any_of(records.begin(), records.end(), [&](const std::string& r) { return RecordOf(r, row); });
+}
+
 // Whether the rows of the last round run the case's branch.
 inline void ExpectBranch(const Names& rows, const StartCase& c) {
-  for (const std::string& row : c.present)
-    EXPECT_TRUE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
-  for (const std::string& row : c.absent)
-    EXPECT_FALSE(Mentions(rows, row + " := ")) << row << testing::PrintToString(rows);
+  for (const std::string& row : c.present) EXPECT_TRUE(HasRecord(rows, row)) << row << testing::PrintToString(rows);
+  for (const std::string& row : c.absent) EXPECT_FALSE(HasRecord(rows, row)) << row << testing::PrintToString(rows);
+}
+
+// One residual of a rate law by its tokens: the reaction set of its case,
+// the equation's name and which of its instances, and the tokens as one
+// line (LawLine).
+struct TokenCase {
+  const char* label;
+  ReactionSet input;
+  const char* equation;
+  int nth;
+  std::string tokens;
+};
+inline void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.label; }
+
+// Lines (LawLine) of residuals the kinetic laws' tables write alike, for
+// reaction R1 driven forward by A and B and back by A, B and C.
+namespace lawlines {
+// K(IRXN) = PRE_EXP TK^TEMP_EXP exp(-1e6 ACT_ENERGY / (R TK)), and the
+// same referred to TREF.
+inline const std::string kArrhenius =
+    "op:20 var:K(\"R1\") op:21 op:21 rp:PRE_EXP op:24 op:19 var:T var:C_TO_K rp:TEMP_EXP op:36 op:22 op:21 "
+    "real:-1000000.0 rp:ACT_ENERGY op:21 var:R op:19 var:T var:C_TO_K";
+inline const std::string kReferredToTref =
+    "op:20 var:K(\"R1\") op:21 op:21 rp:PRE_EXP op:24 op:22 op:19 var:T var:C_TO_K op:19 rp:TREF var:C_TO_K "
+    "rp:TEMP_EXP op:36 op:15 op:21 op:22 op:21 real:1000000.0 rp:ACT_ENERGY var:R op:20 op:22 int:1 op:19 var:T "
+    "var:C_TO_K op:22 int:1 op:19 rp:TREF var:C_TO_K";
+// CONCUSER(A) from concentration type 1 in the reaction's unit.
+inline const std::string kConcentrationOfA =
+    "op:20 own:CONCUSER(\"A\") op:22 op:20 var:DRVFORCE(1).CONC(\"A\") rp:CONCUNITCONV2 rp:CONCUNITCONV1";
+// A driving-force constant from the four coefficients ("F" or "R") of the
+// reaction's block of the law.
+inline std::string DrivingForceConstant(const std::string& constant, const std::string& direction) {
+  const auto c = [&](const char* letter) { return " lp:" + std::string(letter) + direction; };
+  return "op:20 own:" + constant + " op:36 op:19 op:19" + c("A") + " op:22" + c("B") +
+         " op:19 var:T var:C_TO_K op:19 op:21" + c("C") + " op:37 op:19 var:T var:C_TO_K op:21" + c("D") +
+         " op:19 var:T var:C_TO_K";
+}
+inline const std::string kForwardTerm =
+    "op:20 var:DRVFORCETERM(\"R1\") op:21 op:21 op:22 real:1.0 own:DRVSCALE own:DFC op:45 own:COMPDRVFORCETERM(\"A\") "
+    "own:COMPDRVFORCETERM(\"B\") op:0";
+inline const std::string kReverseTerm =
+    "op:20 var:DRVFORCETERMREV(\"R1\") op:21 op:21 op:22 real:1.0 own:DRVSCALE own:DFCREV op:45 "
+    "own:COMPDRVFORCETERMREV(\"A\") own:COMPDRVFORCETERMREV(\"B\") own:COMPDRVFORCETERMREV(\"C\") op:0";
+// The reverse power of C written as a quotient equal to 1.
+inline const std::string kReversePowerOfC =
+    "op:20 int:1 op:22 own:COMPDRVFORCETERMREV(\"C\") op:24 op:98 own:CONCUSER(\"C\") real:1e-35 "
+    "rp:EXPONENTREV(\"C\")";
+}  // namespace lawlines
+
+// The tokens of the nth equation named so of the law held at `path`
+// ("POWERLAW(1)"), as one line: "own:" for the law's own members, "lp:" for
+// those of the reaction's block of the law's class (its union's array of
+// the same name), "rp:" for the reaction's parameters.
+inline std::string LawLine(const InRateLawHolder& h, const std::string& path, const std::string& name, int nth) {
+  const std::string rp = "var:RS1.RXNPARAM(\"R1\").";
+  return Line(h.OwnTokens(path, name, nth), {{"var:" + path + ".", "own:"}, {rp + path + ".", "lp:"}, {rp, "rp:"}});
+}
+
+// A law's token row, in the holder driven on the row's case.
+inline void ExpectTokenRow(const InRateLawHolder& h, const std::string& path, const TokenCase& row) {
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(LawLine(h, path, row.equation, row.nth), row.tokens);
+}
+
+// The procedure calls of the law held at `path`, as CallLines gives them,
+// "own:" and "rp:" as in LawLine.
+inline Names LawCalls(const InRateLawHolder& h, const std::string& path) {
+  return CallLines(h.report(), path, {{path + ".", "own:"}, {"RS1.RXNPARAM(\"R1\").", "rp:"}});
+}
+// A law's call of the power procedure for one component: the concentration,
+// the exponent and the configuration's tolerance in, the factor out.
+inline std::string PowerCallLine(const std::string& label, int id, int group, const std::string& component,
+                                 const std::string& exponent, const std::string& factor) {
+  return label + " EQProc_PPOW Quorvel ZRK13_spPow " + std::to_string(id) + " g" + std::to_string(group) +
+         " mode 0 flag 0; in real own:CONCUSER(\"" + component + "\"); in real " + exponent +
+         "; in real IRXNCFGMODEL(1).EPSPOW; out real own:" + factor;
 }
 
 // One option case of a rate law's equations: its own equations as "name

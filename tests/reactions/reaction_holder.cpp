@@ -2,8 +2,10 @@
 
 QV_CONTAINER_DEFINITIONS(RxnModelHolder, "Model RXNMODELHOLDER", QV_RXN_HOLDER_MEMBERS)
 
+// The configuration models 1 to ICFG, so that a test that gives ICFG 2
+// sees the models read the second.
 void RxnModelHolder::Statements(const qv::Assignments& set) {
-  set.run([&](int pass) { set.indexSet(1, EQ_IRXNCFGMODEL_SET1, EQ_IntSetValue(1, 1), pass); },
+  set.run([&](int pass) { set.indexSet(1, EQ_IRXNCFGMODEL_SET1, EQ_IntSetValue(1, ICFG.v()), pass); },
           [&] {
             EQ_VEXRXNBASECFG& reactions = *IRXNCFG;
             for (EQ_IntegerSetIter c(reactions.CONCTYPESET.v()); c.More(); c.Next()) {

@@ -1,8 +1,8 @@
 // A reaction model of the tests' own: the reaction state (so T, P, Z, RHO,
 // MW and ICFG are the state's) with what the concentration models and rate
 // laws reach in a reaction model: the configuration models by number
-// (IRXNCFGMODEL over {1}), one conversion model per concentration type of
-// the reaction set (DRVFORCE) and the link model (IDRVFORCE). Like the
+// (IRXNCFGMODEL over 1 to ICFG), one conversion model per concentration
+// type of the reaction set (DRVFORCE) and the link model (IDRVFORCE). Like the
 // reaction model it gives each conversion model its type's basis and phase,
 // and names its reaction set to the link and configuration models.
 #pragma once

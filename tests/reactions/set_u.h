@@ -29,6 +29,25 @@ inline ReactionSet SetU(const std::string& phase = "Vapor", bool components = tr
       .Set("ACTIVECONCTYPE(1, 2)", "Molarity");
 }
 
+// A rate block's calls as CallLines gives them: the molar weights of its
+// components, in its first group; a phase's density from its temperature,
+// pressure and fractions, the block's own or those of a point ("1").
+inline std::string WeightsCall(int id, const std::vector<std::string>& components) {
+  std::string line = "EQ_Eqn1 EQProc_PMOLWEIGHTS gpp SU55IF_gpizw0 " + std::to_string(id) +
+                     " g1 mode 0 flag 0; out real[" + std::to_string(components.size()) + "]";
+  for (const std::string& c : components) line += " MWS(\"" + c + "\")";
+  return line;
+}
+inline std::string DensityCall(const std::string& label, bool liquid, int id, int group, const std::string& point,
+                               const std::vector<std::string>& components) {
+  const std::string at = point.empty() ? "" : "(" + point + ")";
+  std::string line = label + (liquid ? " EQProc_PDENS_MOL_LIQ gpp SU55IF_gpidlmx " : " EQProc_PDENS_MOL_VAP gpp SU55IF_gpidvmx ") +
+                     std::to_string(id) + " g" + std::to_string(group) + " mode 0 flag 0; in real T" + at +
+                     "; in real P" + at + "; in real[" + std::to_string(components.size()) + "]";
+  for (const std::string& c : components) line += " Z(\"" + c + "\"" + (point.empty() ? "" : ", " + point) + ")";
+  return line + "; out real RHO" + at;
+}
+
 // The block on the set RS1, the user's values set after IRXNCFG.
 template <class T>
 struct BlockOnSet : HeldInSet<T> {

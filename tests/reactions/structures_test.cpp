@@ -102,6 +102,7 @@ TEST_P(Registration, NamesClassesAndDescriptionsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Reactions, Registration,
     testing::Values(
+        RegistrationCase{"VEXRXNATTRDEF", {}},
         RegistrationCase{"RXNCLSDEFSTRUCT", {{"RXNCLASS", "EQ_RXNCLASSDEF_RXNCLSDEFSTRUCT", nullptr}}},
         RegistrationCase{"POWERLAWRXNPARAM", kDrivingForce},
         RegistrationCase{"GLHHWRXNPARAM", kDrivingForce},

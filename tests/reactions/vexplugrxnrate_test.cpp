@@ -14,6 +14,7 @@
 
 #include "host/checks.h"
 #include "tests/reactions/held_in_set.h"
+#include "tests/reactions/set_u.h"
 #include "tests/support/adopt.h"
 
 namespace {
@@ -309,11 +310,53 @@ TEST(PlugFlowBlockEquationTokens, TheCatalystDataReachTheConfigurationModel) {
   EXPECT_EQ(b.OwnTokens("", "EQ_Eqn4"), (Names{"op:20", "var:IRXNCFGMODEL(1).BEDVOIDAGE", "var:BEDVOIDAGE"}));
 }
 
+// The connections the tables above leave out, each block's written out:
+// the molar weights and the pressures, and for the custom block each
+// point's state, density, rates and the reference heats.
+TEST(PlugFlowBlockEquationTokens, TheOtherConnections) {
+  Plug plug(SetV(), {{"NPOINTS", "2"}});
+  ASSERT_TRUE(plug.ok) << testing::PrintToString(plug.errors());
+  EXPECT_EQ(reactiontests::Line(plug.OwnTokens("", "EQ_Eqn2", 1)), "op:20 var:IRXNCFGMODEL(1).MWS(\"B\") var:MWS(\"B\")");
+  EXPECT_EQ(reactiontests::Line(plug.OwnTokens("", "EQ_Eqn8", 1)), "op:20 var:IRXNMODEL(2).P var:P(2)");
+  Custom custom(SetV(), With(kPlugged, {{"NPOINTS", "2"}}));
+  ASSERT_TRUE(custom.ok) << testing::PrintToString(custom.errors());
+  const struct {
+    const char* equation;
+    int nth;
+    const char* tokens;
+  } rows[] = {
+      {"EQ_Eqn5", 1, "op:20 var:IRXNMODEL(2).T var:T(2)"},
+      {"EQ_Eqn6", 1, "op:20 var:IRXNMODEL(2).P var:P(2)"},
+      {"EQ_Eqn7", 3, "op:20 var:IRXNMODEL(2).Z(\"Vapor\", \"B\") var:Z(\"B\", 2)"},
+      {"EQ_Eqn8", 1, "op:20 var:IRXNMODEL(2).RHO(\"Vapor\") var:RHO(2)"},
+      {"EQ_Eqn10", 2, "op:20 var:RATE(\"A\", 2) var:IRXNMODEL(2).COMPRATE(\"Vapor\", \"A\")"},
+      {"EQ_Eqn11", 0, "op:20 var:DHRXNREF(\"R1\") var:IRXNCFGMODEL(1).DHRXNREF(\"R1\")"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(reactiontests::Line(custom.OwnTokens("", row.equation, row.nth)), row.tokens) << row.equation;
+}
+
+// What each block sizes, in order: the plugged arrays first in the custom
+// block.
+TEST(PlugFlowBlockSizing, EachArrayOverItsSets) {
+  const Names common = {"T over EQ_T_SET1", "P over EQ_P_SET1", "Z over components x EQ_Z_SET2",
+                        "MWS over components", "RHO over EQ_RHO_SET1", "RATE over components x EQ_RATE_SET2",
+                        "DHRXNREF over RS1.RXNSET", "QRXNCORR over EQ_QRXNCORR_SET1"};
+  Plug plug(SetV(), {{"NPOINTS", "2"}});
+  ASSERT_TRUE(plug.ok) << testing::PrintToString(plug.errors());
+  EXPECT_EQ(reactiontests::SizingRows(*plug.session, ""),
+            Join({common, {"IRXNCFGMODEL over EQ_IRXNCFGMODEL_SET1", "IRXNMODEL over EQ_IRXNMODEL_SET1"}}));
+  Custom custom(SetV(), With(kPlugged, {{"NPOINTS", "2"}}));
+  ASSERT_TRUE(custom.ok) << testing::PrintToString(custom.errors());
+  EXPECT_EQ(reactiontests::SizingRows(*custom.session, ""),
+            Join({{"IRXNCFGMODEL over EQ_IRXNCFGMODEL_SET1", "IRXNMODEL over EQ_IRXNMODEL_SET1"}, common}));
+}
+
 struct CallCase {
   const char* block;
   const char* phase;
   const char* label;
-  const char* cls;
+  bool liquid;
   int weightsId;
   int densityId;
   int densityGroup;
@@ -325,46 +368,20 @@ template <class Block>
 void ExpectCalls(const CallCase& c, const Sets& values) {
   Block b(SetV(c.phase), With(values, {{"NPOINTS", "2"}, {"PHASE", c.phase}}));
   ASSERT_TRUE(b.ok) << c.block << testing::PrintToString(b.errors());
-  std::vector<host::Report::ProcedureCall> calls;
-  for (const host::Report::ProcedureCall& call : b.report().procedureCalls)
-    if (call.container.empty()) calls.push_back(call);
-  ASSERT_EQ(calls.size(), 3u) << c.block;
-  const host::Report::ProcedureCall& weights = calls[0];
-  EXPECT_EQ(weights.label, "EQ_Eqn1");
-  EXPECT_EQ(weights.cls, "EQProc_PMOLWEIGHTS");
-  EXPECT_EQ(weights.callId, c.weightsId) << c.block;
-  EXPECT_EQ(weights.mode, 0);
-  EXPECT_EQ(weights.flag, 0);
-  ASSERT_EQ(weights.arguments.size(), 1u);
-  EXPECT_EQ(weights.arguments[0].elements, (Names{"MWS(\"A\")", "MWS(\"B\")"}));
-  for (int point = 1; point <= 2; ++point) {
-    const host::Report::ProcedureCall& density = calls[static_cast<size_t>(point)];
-    const std::string i = std::to_string(point);
-    EXPECT_EQ(density.label, c.label) << c.block << c.phase;
-    EXPECT_EQ(density.cls, c.cls) << c.block << c.phase;
-    EXPECT_EQ(density.callId, c.densityId) << c.block << c.phase;
-    EXPECT_EQ(density.mode, 0);
-    EXPECT_EQ(density.flag, 0);
-    EXPECT_EQ(density.group - weights.group, c.densityGroup - 1) << c.block;
-    ASSERT_EQ(density.arguments.size(), 4u);
-    EXPECT_EQ(density.arguments[0].elements, Names{"T(" + i + ")"});
-    EXPECT_EQ(density.arguments[1].elements, Names{"P(" + i + ")"});
-    EXPECT_EQ(density.arguments[2].sizes, std::vector<int>{2});
-    EXPECT_EQ(density.arguments[2].elements, (Names{"Z(\"A\", " + i + ")", "Z(\"B\", " + i + ")"}));
-    EXPECT_EQ(density.arguments[3].direction, "out");
-    EXPECT_EQ(density.arguments[3].elements, Names{"RHO(" + i + ")"});
-  }
+  const Names ab = {"A", "B"};
+  Names expected = {reactiontests::WeightsCall(c.weightsId, ab)};
+  for (const char* point : {"1", "2"})
+    expected.push_back(reactiontests::DensityCall(c.label, c.liquid, c.densityId, c.densityGroup, point, ab));
+  EXPECT_EQ(reactiontests::CallLines(b.report(), ""), expected) << c.block << " " << c.phase;
   for (const std::string& problem : host::PassProblems(*b.session)) ADD_FAILURE() << problem;
 }
 
 TEST(PlugFlowBlockCalls, MolarWeightsThenEachPointsDensity) {
-  for (const CallCase& c :
-       {CallCase{"plug-flow", "Vapor", "EQ_Eqn6", "EQProc_PDENS_MOL_VAP", 87423088, 87428544, 4},
-        CallCase{"plug-flow", "Liquid", "EQ_Eqn5", "EQProc_PDENS_MOL_LIQ", 87423088, 87427656, 4}})
+  for (const CallCase& c : {CallCase{"plug-flow", "Vapor", "EQ_Eqn6", false, 87423088, 87428544, 4},
+                            CallCase{"plug-flow", "Liquid", "EQ_Eqn5", true, 87423088, 87427656, 4}})
     ExpectCalls<Plug>(c, {});
-  for (const CallCase& c :
-       {CallCase{"custom", "Vapor", "EQ_Eqn4", "EQProc_PDENS_MOL_VAP", 87456008, 87458304, 3},
-        CallCase{"custom", "Liquid1", "EQ_Eqn3", "EQProc_PDENS_MOL_LIQ", 87456008, 87457416, 3}})
+  for (const CallCase& c : {CallCase{"custom", "Vapor", "EQ_Eqn4", false, 87456008, 87458304, 3},
+                            CallCase{"custom", "Liquid1", "EQ_Eqn3", true, 87456008, 87457416, 3}})
     ExpectCalls<Custom>(c, kPlugged);
 }
 

@@ -47,6 +47,7 @@ TEST_P(ContainerSizing, OneConfigurationModelPerNumber) {
     EXPECT_EQ(typeid(*models.Element(k)), *c.type) << k;
     EXPECT_FALSE(models.ElementOutside(k)) << k;
   }
+  EXPECT_EQ(reactiontests::SizingRows(d.session, ""), Names{"IRXNCFGMODEL over EQ_IRXNCFGMODEL_SET1"});
   EXPECT_EQ(d.session.equationCount(), 0);
   EXPECT_EQ(d.session.nonZeros(), 0);
   for (const host::DrivenContainer& held : d.session.containers()) EXPECT_EQ(held.equations, 0);

@@ -177,6 +177,20 @@ TEST(ReactionModelEquation, TokensOfTheSpeciesRateAndTheFixedCorrection) {
   EXPECT_EQ(h.OwnTokens(kModel, "EQ_Eqn6"), (Names{"op:1", "var:IRXNMODEL.QRXNCORR"}));
 }
 
+// With heats of reaction: each phase's correction over the reactions, and
+// their sum over the phases.
+TEST(ReactionModelEquation, TokensOfTheHeatCorrections) {
+  InFramework h(kModel, SetT(1).Set("ACTIVEPHASE", "Vapor,Liquid"));
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  EXPECT_EQ(reactiontests::Line(h.OwnTokens(kModel, "EQ_Eqn3", 1)),
+            "op:20 var:IRXNMODEL.QRXNCORRPHASE(\"Liquid\") op:44 op:21 op:21 "
+            "var:IRXNCFGMODEL(1).DHRXNCORRPHASE(\"Liquid\", \"R1\") var:IRXNMODEL.RATE(\"R1\") "
+            "var:IRXNMODEL.HOLDUP(\"Liquid\") op:0");
+  EXPECT_EQ(reactiontests::Line(h.OwnTokens(kModel, "EQ_Eqn4")),
+            "op:20 var:IRXNMODEL.QRXNCORR op:44 var:IRXNMODEL.QRXNCORRPHASE(\"Vapor\") "
+            "var:IRXNMODEL.QRXNCORRPHASE(\"Liquid\") op:0");
+}
+
 // The residual of the model's nth equation named so, at the current values.
 double OwnResidual(InFramework& h, const std::string& name, int nth = 0) {
   const auto& equations = h.session->recorder().equations;
@@ -226,14 +240,14 @@ TEST(ReactionModelSums, OnCurrentValues) {
   h.Value(m.RATE("R1"), 3);
   h.Value(cfgm.TOTALACT("R1"), 2);
   h.Value(cfgm.DHRXNCORRPHASE("Vapor", "R1"), 0.5);
-  h.Value(m.HOLDUP("Vapor"), 1);
+  h.Value(m.HOLDUP("Vapor"), 0.8);
   h.Value(m.QRXNCORRPHASE("Vapor"), 1.5);
   EQ_StringSetIter p((*m.IRXNCFG).ACTIVEPHASE.v());
   EQ_StringSetIter a(m.ComponentList().v());
   EXPECT_DOUBLE_EQ(m.Sigma87385560(p), 1.0);
   EXPECT_DOUBLE_EQ(m.Sigma87386152(p), 23.0);
   EXPECT_DOUBLE_EQ(m.Sigma87388864(a, p), -6.0);
-  EXPECT_DOUBLE_EQ(m.Sigma87391624(p), 1.5);
+  EXPECT_DOUBLE_EQ(m.Sigma87391624(p), 0.8 * 3 * 0.5);
   EXPECT_DOUBLE_EQ(m.Sigma87393232(), 1.5);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,50 +122,31 @@ TEST(RateBlockEquationTokens, ConnectThePhasesEntries) {
   EXPECT_EQ(b.OwnTokens("", "EQ_Eqn11"), (Names{"op:20", "var:IRXNMODEL.RHO(\"Vapor\")", "var:RHO"}));
 }
 
-struct CallCase {
-  const char* phase;
-  const char* label;
-  const char* cls;
-  int callId;
-};
+// With a solid catalyst: its density and voidage, then the state.
+TEST(RateBlockEquationTokens, TheCatalystAndTheState) {
+  Block b(SetU(), {{"SOLIDCATALYSTPRESENT", "yes"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(reactiontests::Line(b.OwnTokens("", "EQ_Eqn3")), "op:20 var:IRXNCFGMODEL(1).CATDENSITY var:CATDENSITY");
+  EXPECT_EQ(reactiontests::Line(b.OwnTokens("", "EQ_Eqn4")), "op:20 var:IRXNCFGMODEL(1).BEDVOIDAGE var:BEDVOIDAGE");
+  EXPECT_EQ(reactiontests::Line(b.OwnTokens("", "EQ_Eqn5")), "op:20 var:IRXNMODEL.T var:T");
+  EXPECT_EQ(reactiontests::Line(b.OwnTokens("", "EQ_Eqn6")), "op:20 var:IRXNMODEL.P var:P");
+}
 
 // The molar weights' call, then the phase's density call, each over the
 // list in list order.
 TEST(RateBlockCalls, MolarWeightsThenThePhasesDensity) {
-  for (const CallCase& c : {CallCase{"Vapor", "EQ_Eqn9", "EQProc_PDENS_MOL_VAP", 87487448},
-                            CallCase{"Liquid", "EQ_Eqn8", "EQProc_PDENS_MOL_LIQ", 87486536},
-                            CallCase{"Liquid2", "EQ_Eqn8", "EQProc_PDENS_MOL_LIQ", 87486536}}) {
+  const Names abc = {"A", "B", "C"};
+  const struct {
+    const char* phase;
+    std::string density;
+  } cases[] = {{"Vapor", reactiontests::DensityCall("EQ_Eqn9", false, 87487448, 7, "", abc)},
+               {"Liquid", reactiontests::DensityCall("EQ_Eqn8", true, 87486536, 7, "", abc)},
+               {"Liquid2", reactiontests::DensityCall("EQ_Eqn8", true, 87486536, 7, "", abc)}};
+  for (const auto& c : cases) {
     Block b(SetU(c.phase), {{"PHASE", c.phase}});
     ASSERT_TRUE(b.ok) << c.phase << testing::PrintToString(b.errors());
-    const host::Report report = b.report();
-    std::vector<host::Report::ProcedureCall> calls;
-    for (const host::Report::ProcedureCall& call : report.procedureCalls)
-      if (call.container.empty()) calls.push_back(call);
-    ASSERT_EQ(calls.size(), 2u) << c.phase;
-    const host::Report::ProcedureCall& weights = calls[0];
-    EXPECT_EQ(weights.label, "EQ_Eqn1");
-    EXPECT_EQ(weights.cls, "EQProc_PMOLWEIGHTS");
-    EXPECT_EQ(weights.callId, 87482144);
-    EXPECT_EQ(weights.mode, 0);
-    EXPECT_EQ(weights.flag, 0);
-    ASSERT_EQ(weights.arguments.size(), 1u);
-    EXPECT_EQ(weights.arguments[0].direction, "out");
-    EXPECT_EQ(weights.arguments[0].sizes, std::vector<int>{3});
-    EXPECT_EQ(weights.arguments[0].elements, (Names{"MWS(\"A\")", "MWS(\"B\")", "MWS(\"C\")"}));
-    const host::Report::ProcedureCall& density = calls[1];
-    EXPECT_EQ(density.label, c.label) << c.phase;
-    EXPECT_EQ(density.cls, c.cls) << c.phase;
-    EXPECT_EQ(density.callId, c.callId) << c.phase;
-    EXPECT_EQ(density.mode, 0);
-    EXPECT_EQ(density.flag, 0);
-    EXPECT_EQ(density.group - weights.group, 6) << c.phase;
-    ASSERT_EQ(density.arguments.size(), 4u);
-    EXPECT_EQ(density.arguments[0].elements, Names{"T"});
-    EXPECT_EQ(density.arguments[1].elements, Names{"P"});
-    EXPECT_EQ(density.arguments[2].sizes, std::vector<int>{3});
-    EXPECT_EQ(density.arguments[2].elements, (Names{"Z(\"A\")", "Z(\"B\")", "Z(\"C\")"}));
-    EXPECT_EQ(density.arguments[3].direction, "out");
-    EXPECT_EQ(density.arguments[3].elements, Names{"RHO"});
+    EXPECT_EQ(reactiontests::CallLines(b.report(), ""), (Names{reactiontests::WeightsCall(87482144, abc), c.density}))
+        << c.phase;
   }
 }
 
@@ -269,6 +251,102 @@ TEST(RateBlockOnSetT, WithoutHeatsOfReaction) {
   EXPECT_EQ(std::count(own.begin(), own.end(), "EQ_Eqn13 11"), 0);
   EXPECT_EQ(b.OwnEquations("IRXNMODEL"),
             (Names{"EQ_Eqn1 1", "EQ_Eqn2 2", "EQ_Eqn2 2", "EQ_Eqn2 2", "EQ_Eqn5 3", "EQ_Eqn6 3"}));
+  for (const std::string& problem : host::NumericProblems(*b.session)) ADD_FAILURE() << problem;
+}
+
+// Set W: R1 in the vapour on its partial pressures (concentration type 1),
+// R2 in the liquid on its mole fractions (type 2), both A + B -> C of the
+// one power-law class, driven by A and B; no heats of reaction. The block
+// faces the liquid.
+ReactionSet SetW() {
+  ReactionSet r = ReactionSet().Class("PowerLaw");
+  const struct {
+    const char* name;
+    const char* phase;
+    const char* basis;
+    const char* type;
+  } reactions[] = {{"R1", "Vapor", "Partial pressure", "1"}, {"R2", "Liquid", "Mole fraction", "2"}};
+  for (const auto& x : reactions) {
+    r.Reaction(x.name, 1)
+        .Of(x.name, "PHASE", x.phase)
+        .Of(x.name, "CBASIS", x.basis)
+        .Of(x.name, "REACTANTS", "A,B")
+        .Of(x.name, "PRODUCTS", "C")
+        .Of(x.name, "ACTIVECOMPS", "A,B")
+        .Coefficient(x.phase, "A", x.name, "-1")
+        .Coefficient(x.phase, "B", x.name, "-1")
+        .Coefficient(x.phase, "C", x.name, "1")
+        .Set(std::string("RXNCONCTYPE(\"") + x.name + "\")", x.type)
+        .Set(std::string("ACTIVECONCTYPE(") + x.type + ", 1)", x.phase)
+        .Set(std::string("ACTIVECONCTYPE(") + x.type + ", 2)", x.basis);
+  }
+  return r.Set("CLSCONCTYPE(1)", "1").Set("NCONCTYPE", "2").Set("CALCHEATOFREACTION", "No");
+}
+
+// Own counts by hand: the block 4 x 3 + 2 phases + 5; the configuration
+// model one total activity per reaction; the reaction model 2 + 3 x 2 + 2
+// + 1; each conversion model 3; the link 2 x (3 + 2); each power law
+// 2 concentrations + 2 powers + 6.
+TEST(RateBlockOnSetW, TwoPhasesOnTwoConcentrationTypes) {
+  Block b(SetW(), {{"PHASE", "Liquid"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(b.errors(), Names{});
+  EXPECT_EQ(b.report().warnings, Names{});
+  const std::string r1 = "IRXNMODEL.RXNDIST(\"R1\")", r2 = "IRXNMODEL.RXNDIST(\"R2\")";
+  std::map<std::string, int> counts = Counts(b);
+  // The reaction set's structures count nothing.
+  for (auto at = counts.begin(); at != counts.end();)
+    at = at->first.rfind("RS1", 0) == 0 && at->second == 0 ? counts.erase(at) : std::next(at);
+  EXPECT_EQ(counts, (std::map<std::string, int>{{"", 19},
+                                                   {"IRXNCFGMODEL(1)", 2},
+                                                   {"IRXNMODEL", 11},
+                                                   {"IRXNMODEL.DRVFORCE(1)", 3},
+                                                   {"IRXNMODEL.DRVFORCE(2)", 3},
+                                                   {"IRXNMODEL.IDRVFORCE", 10},
+                                                   {"IRXNMODEL.CLSDIST(1)", 0},
+                                                   {r1, 0},
+                                                   {r1 + ".POWERLAW(1)", 10},
+                                                   {r2, 0},
+                                                   {r2 + ".POWERLAW(1)", 10}}));
+  EXPECT_EQ(b.report().equationCount, 68);
+  EQ_VEXRXNMODEL& model = b.holder->IRXNMODEL;
+  EXPECT_STREQ(model.DRVFORCE(1).CBASIS.v(), "Partial pressure");
+  EXPECT_STREQ(model.DRVFORCE(2).PHASE.v(), "Liquid");
+  EXPECT_EQ(model.RXNDIST("R2").IRXNCONCTYPE.v(), 2);
+  // Each type's phase feeds its conversion model; each reaction reads its
+  // own type's concentrations; the block connects the liquid.
+  const struct {
+    std::string path;
+    const char* equation;
+    int nth;
+    std::string tokens;
+  } rows[] = {
+      {"IRXNMODEL.IDRVFORCE", "EQ_Eqn1", 1, "op:20 var:IRXNMODEL.DRVFORCE(2).RHO var:IRXNMODEL.RHO(\"Liquid\")"},
+      {"IRXNMODEL.IDRVFORCE", "EQ_Eqn2", 3,
+       "op:20 var:IRXNMODEL.DRVFORCE(2).Z(\"A\") var:IRXNMODEL.Z(\"Liquid\", \"A\")"},
+      {"IRXNMODEL.IDRVFORCE", "EQ_Eqn3", 0, "op:20 var:IRXNMODEL.DRVFORCE(1).MW var:IRXNMODEL.MW(\"Vapor\")"},
+      {"IRXNMODEL.DRVFORCE(1)", "EQ_Eqn6", 0,
+       "op:20 var:IRXNMODEL.DRVFORCE(1).CONC(\"A\") op:21 op:21 var:IRXNMODEL.DRVFORCE(1).Z(\"A\") var:IRXNMODEL.P "
+       "var:BAR_TO_N_M2"},
+      {"IRXNMODEL.DRVFORCE(2)", "EQ_Eqn1", 0,
+       "op:20 var:IRXNMODEL.DRVFORCE(2).CONC(\"A\") var:IRXNMODEL.DRVFORCE(2).Z(\"A\")"},
+      {r1 + ".POWERLAW(1)", "EQ_Eqn6", 0,
+       "op:20 var:" + r1 + ".POWERLAW(1).CONCUSER(\"A\") op:22 op:20 var:IRXNMODEL.DRVFORCE(1).CONC(\"A\") "
+       "var:RS1.RXNPARAM(\"R1\").CONCUNITCONV2 var:RS1.RXNPARAM(\"R1\").CONCUNITCONV1"},
+      {r2 + ".POWERLAW(1)", "EQ_Eqn6", 1,
+       "op:20 var:" + r2 + ".POWERLAW(1).CONCUSER(\"B\") op:22 op:20 var:IRXNMODEL.DRVFORCE(2).CONC(\"B\") "
+       "var:RS1.RXNPARAM(\"R2\").CONCUNITCONV2 var:RS1.RXNPARAM(\"R2\").CONCUNITCONV1"},
+      {"IRXNMODEL", "EQ_Eqn2", 1,
+       "op:20 var:IRXNMODEL.COMPRATE(\"Liquid\", \"A\") op:21 op:21 var:IRXNCFGMODEL(1).HOMFRACREAC "
+       "var:IRXNMODEL.HOLDUP(\"Liquid\") op:44 op:21 op:21 var:IRXNCFGMODEL(1).TOTALACT(\"R2\") "
+       "var:IRXNMODEL.RATE(\"R2\") var:RS1.CSTOICH(\"Liquid\", \"A\").COEF(\"R2\") op:0"},
+      {"", "EQ_Eqn7", 1, "op:19 real:-1.0 var:IRXNMODEL.HOLDUP(\"Liquid\")"},
+      {"", "EQ_Eqn12", 0, "op:20 var:RATE(\"A\") var:IRXNMODEL.COMPRATE(\"Liquid\", \"A\")"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(reactiontests::Line(b.OwnTokens(row.path, row.equation, row.nth)), row.tokens)
+        << row.path << " " << row.equation << " " << row.nth;
+  for (const std::string& problem : host::PassProblems(*b.session)) ADD_FAILURE() << problem;
   for (const std::string& problem : host::NumericProblems(*b.session)) ADD_FAILURE() << problem;
 }
 

@@ -88,6 +88,37 @@ TEST(CustomBlockDefaults, EquationsReachTheBaseModels) {
   EXPECT_EQ(b.OwnTokens("", "EQ_Eqn2"), (Names{"op:20", "var:IRXNCFGMODEL(1).MWS(\"A\")", "var:MWS(\"A\")"}));
 }
 
+// The connections the rate block has too, written out for this block: with
+// a solid catalyst, its density and voidage, the state, the holdups, the
+// phase's fractions and density.
+TEST(CustomBlockTokens, TheConnectionsOfTheRateBlock) {
+  Block b(SetU(), {{"IRXNMODEL", "VEXRXNMODEL"}, {"IRXNCFGMODEL", "VEXRXNCFGMODEL"}, {"SOLIDCATALYSTPRESENT", "Yes"}});
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  const struct {
+    const char* equation;
+    const char* tokens;
+  } rows[] = {
+      {"EQ_Eqn3", "op:20 var:IRXNCFGMODEL(1).CATDENSITY var:CATDENSITY"},
+      {"EQ_Eqn4", "op:20 var:IRXNCFGMODEL(1).BEDVOIDAGE var:BEDVOIDAGE"},
+      {"EQ_Eqn5", "op:20 var:IRXNMODEL.T var:T"},
+      {"EQ_Eqn6", "op:20 var:IRXNMODEL.P var:P"},
+      {"EQ_Eqn7", "op:19 real:-1.0 var:IRXNMODEL.HOLDUP(\"Vapor\")"},
+      {"EQ_Eqn10", "op:20 var:IRXNMODEL.Z(\"Vapor\", \"A\") var:Z(\"A\")"},
+      {"EQ_Eqn11", "op:20 var:IRXNMODEL.RHO(\"Vapor\") var:RHO"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(reactiontests::Line(b.OwnTokens("", row.equation)), row.tokens) << row.equation;
+}
+
+// The plugged array first, then its own arrays.
+TEST(CustomBlockSizing, ThePluggedArrayThenItsOwn) {
+  Block b(SetU(), kPlugged);
+  ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+  EXPECT_EQ(reactiontests::SizingRows(*b.session, ""),
+            (Names{"IRXNCFGMODEL over EQ_IRXNCFGMODEL_SET1", "Z over components", "MWS over components",
+                   "RATE over components", "DHRXNREF over RS1.RXNSET"}));
+}
+
 TEST(CustomBlockAssignments, FiveStatementsNameTheSetAndZeroTheDuty) {
   Block b(SetU(), kPlugged);
   ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
@@ -101,25 +132,17 @@ TEST(CustomBlockAssignments, FiveStatementsNameTheSetAndZeroTheDuty) {
 
 // Its own three ids: the molar weights in G+1, the phase's density in G+7.
 TEST(CustomBlockCalls, ItsOwnIdsEachInItsGroup) {
-  struct CallCase {
+  const Names abc = {"A", "B", "C"};
+  const struct {
     const char* phase;
-    const char* cls;
-    int callId;
-  };
-  for (const CallCase& c : {CallCase{"Vapor", "EQProc_PDENS_MOL_VAP", 87510656},
-                            CallCase{"Liquid2", "EQProc_PDENS_MOL_LIQ", 87509744}}) {
+    std::string density;
+  } cases[] = {{"Vapor", reactiontests::DensityCall("EQ_Eqn9", false, 87510656, 7, "", abc)},
+               {"Liquid2", reactiontests::DensityCall("EQ_Eqn8", true, 87509744, 7, "", abc)}};
+  for (const auto& c : cases) {
     Block b(SetU(c.phase), {{"PHASE", c.phase}});
     ASSERT_TRUE(b.ok) << c.phase << testing::PrintToString(b.errors());
-    std::vector<host::Report::ProcedureCall> calls;
-    for (const host::Report::ProcedureCall& call : b.report().procedureCalls)
-      if (call.container.empty()) calls.push_back(call);
-    ASSERT_EQ(calls.size(), 2u) << c.phase;
-    EXPECT_EQ(calls[0].cls, "EQProc_PMOLWEIGHTS");
-    EXPECT_EQ(calls[0].callId, 87506480);
-    EXPECT_EQ(calls[0].group - b.Own().groupBase, 1);
-    EXPECT_EQ(calls[1].cls, c.cls) << c.phase;
-    EXPECT_EQ(calls[1].callId, c.callId) << c.phase;
-    EXPECT_EQ(calls[1].group - b.Own().groupBase, 7) << c.phase;
+    EXPECT_EQ(reactiontests::CallLines(b.report(), ""), (Names{reactiontests::WeightsCall(87506480, abc), c.density}))
+        << c.phase;
   }
 }
 

@@ -18,120 +18,114 @@ using flashtest::Registration;
 using sensortest::Given;
 using sensortest::SensorRun;
 
+using flashtest::ArrayI;
+using flashtest::ArrayS;
+using flashtest::Global;
+using flashtest::Reference;
+const std::string kFraction = "EQ_MOLEFRACTION";
+const std::string kFlow = "EQ_FLOW_MOL_REV";
+
 // In registration order; each sub-model array's index set right before it.
 const std::vector<Registration> kMembers = {
-    {"GLOBALTIMESCALER", "global", "Seconds per model time unit"},
-    {"F", "external", nullptr},
-    {"FV", "external", nullptr},
-    {"H", "external", nullptr},
-    {"MWC", "external", nullptr},
-    {"P", "external", nullptr},
-    {"TSTREAM", "external", nullptr},
-    {"Z", "external", nullptr},
-    {"TIMESCALER", "member", nullptr},
-    {"VALIDPROPERTIES", "member", nullptr},
-    {"VALIDPHASES", "member", "Valid phases"},
-    {"CALCPHASEPROPS", "member", "Calculate phase properties"},
-    {"PROPERTYLIST", "member", "Required properties"},
-    {"PROPPHASE", "member", "Calculate properties for phase"},
-    {"PROPPRESSURE", "member", "Property pressure"},
-    {"PROPLVOLPCDIST", "member", "Property liquid volume % distilled"},
-    {"SG", "member", "Specific Gravity (60/60F)"},
-    {"WAT", "member", "Watson UOP K-factor"},
-    {"CETANENO", "member", "Cetane Number"},
-    {"REIDVP", "member", "Reid Vapor Pressure"},
-    {"D86T", "member", "ASTM D86 Temperature"},
-    {"D1160T", "member", "ASTM D1160 Temperature"},
-    {"QVALGRS", "member", "Gross heating value"},
-    {"QVALNET", "member", "Net heating value"},
-    {"PH", "member", "pH"},
-    {"FCCUM", "member", "Cumulative component mole flow"},
-    {"FMCCUM", "member", "Cumulative component mass flow"},
-    {"FCUM", "member", "Cumulative total mole flow"},
-    {"FMCUM", "member", "Cumulative total mass flow"},
-    {"FVCUM", "member", "Cumulative total volume flow"},
-    {"TRUE_Y", "member", "True vapor phase molefraction"},
-    {"TRUE_X", "member", "True liquid phase molefraction"},
-    {"TRUE_S", "member", "True solid phase molefraction"},
-    {"TRUE_VF", "member", "True molar vapor fraction"},
-    {"TRUE_SF", "member", "True molar solid fraction"},
-    {"TRUEAPPRATIO", "member", "True to apparent mole ratio"},
-    {"TRUETOTALFLOW", "member", "True total mole flow"},
-    {"TRUETOTALLIQUIDFLOW", "member", "True liquid mole flow"},
-    {"TRUETOTALSOLIDFLOW", "member", "True solid mole flow"},
-    {"TRUETOTALVAPORFLOW", "member", "True vapor mole flow"},
-    {"TRUESOLIDFLOW", "member", "True solid component mole flow"},
-    {"TRUELIQUIDFLOW", "member", "True liquid component mole flow"},
-    {"TRUEVAPORFLOW", "member", "True vapor component mole flow"},
-    {"TRUEFLOW", "member", "True total component mole flow"},
-    {"T", "member", "Temperature"},
-    {"TFLASH", "member", nullptr},
-    {"ZPROPS", "member", nullptr},
-    {"Y", "member", "Vapor mole fraction"},
-    {"X", "member", "Liquid mole fraction"},
-    {"X1", "member", "Liquid 1 mole fraction"},
-    {"X2", "member", "Liquid 2 mole fraction"},
-    {"VF", "member", "Molar vapor fraction"},
-    {"LF", "member", "Molar liquid fraction"},
-    {"LF1", "member", "Molar liquid 1 fraction"},
-    {"LF2", "member", "Molar liquid 2 fraction"},
-    {"MW", "member", "Molar weight"},
-    {"RHO", "member", "Molar density"},
-    {"RHOM", "member", "Mass density"},
-    {"RHOMV", "member", "Vapor mass density"},
-    {"RHOML", "member", "Liquid mass density"},
-    {"RHOML1", "member", "Liquid1 mass density"},
-    {"RHOML2", "member", "Liquid2 mass density"},
-    {"HV", "member", "Vapor molar enthalpy"},
-    {"HL", "member", "Liquid molar enthalpy"},
-    {"HL1", "member", "Liquid 1 molar enthalpy"},
-    {"HL2", "member", "Liquid 2 molar enthalpy"},
-    {"RHOV", "member", "Vapor molar density"},
-    {"RHOL", "member", "Liquid molar density"},
-    {"RHOL1", "member", "Liquid 1 molar density"},
-    {"RHOL2", "member", "Liquid 2 molar density"},
-    {"MWV", "member", "Vapor molar weight "},
-    {"MWL", "member", "Liquid molar weight"},
-    {"MWL1", "member", "Liquid 1 molar weight"},
-    {"MWL2", "member", "Liquid 2 molar weight"},
-    {"SOLMODE", "member", nullptr},
-    {"EQ_PVAP_SET1", "member", nullptr},
-    {"PVAP", "member", nullptr},
-    {"EQ_PLIQ_SET1", "member", nullptr},
-    {"PLIQ", "member", nullptr},
-    {"EQ_PLIQW_SET1", "member", nullptr},
-    {"PLIQW", "member", nullptr},
-    {"EQ_PFLASH2_SET1", "member", nullptr},
-    {"PFLASH2", "member", nullptr},
-    {"EQ_PFLASH2W_SET1", "member", nullptr},
-    {"PFLASH2W", "member", nullptr},
-    {"EQ_PFLASH3_SET1", "member", nullptr},
-    {"PFLASH3", "member", nullptr},
-    {"POLYMER_IN_STREAM", "member", "Yes if stream contains any polymer"},
-    {"SEGMENTS", "member", nullptr},
-    {"ZMOMC", "member", nullptr},
-    {"SFLOWC", "member", nullptr},
-    {"SMOMC", "member", nullptr},
+    {"GLOBALTIMESCALER", "global", "Seconds per model time unit", Global("EQ_TIMESCALERPARAMETER")},
+    {"F", "external", nullptr, Reference("EQ_FLOW_MOL_REV")},
+    {"FV", "external", nullptr, Reference("EQ_FLOW_VOL_REV")},
+    {"H", "external", nullptr, Reference("EQ_ENTH_MOL")},
+    {"MWC", "external", nullptr, Reference(ArrayS("EQ_MOLWEIGHT"))},
+    {"P", "external", nullptr, Reference("EQ_PRESSURE")},
+    {"TSTREAM", "external", nullptr, Reference("EQ_TEMPERATURE")},
+    {"Z", "external", nullptr, Reference(ArrayS(kFraction))},
+    {"TIMESCALER", "member", nullptr, "EQ_TIMESCALERPARAMETER"},
+    {"VALIDPROPERTIES", "member", nullptr, "EQ_STRINGSET"},
+    {"VALIDPHASES", "member", "Valid phases", "EQ_VALIDFWPHASETYPE"},
+    {"CALCPHASEPROPS", "member", "Calculate phase properties", "EQ_YESNO"},
+    {"PROPERTYLIST", "member", "Required properties", "EQ_STRINGSET"},
+    {"PROPPHASE", "member", "Calculate properties for phase", "EQ_PROPPHASETYPE_STRMSENSOR"},
+    {"PROPPRESSURE", "member", "Property pressure", "EQ_PRESSURE"},
+    {"PROPLVOLPCDIST", "member", "Property liquid volume % distilled", "EQ_PERCENT"},
+    {"SG", "member", "Specific Gravity (60/60F)", "EQ_REALVARIABLE"},
+    {"WAT", "member", "Watson UOP K-factor", "EQ_REALVARIABLE"},
+    {"CETANENO", "member", "Cetane Number", "EQ_REALVARIABLE"},
+    {"REIDVP", "member", "Reid Vapor Pressure", "EQ_PRESSURE"},
+    {"D86T", "member", "ASTM D86 Temperature", "EQ_TEMPERATURE"},
+    {"D1160T", "member", "ASTM D1160 Temperature", "EQ_TEMPERATURE"},
+    {"QVALGRS", "member", "Gross heating value", "EQ_ENTH_MASS"},
+    {"QVALNET", "member", "Net heating value", "EQ_ENTH_MASS"},
+    {"PH", "member", "pH", "EQ_PH"},
+    {"FCCUM", "member", "Cumulative component mole flow", ArrayS("EQ_HOLDUP_MOL")},
+    {"FMCCUM", "member", "Cumulative component mass flow", ArrayS("EQ_HOLDUP_MASS")},
+    {"FCUM", "member", "Cumulative total mole flow", "EQ_HOLDUP_MOL"},
+    {"FMCUM", "member", "Cumulative total mass flow", "EQ_HOLDUP_MASS"},
+    {"FVCUM", "member", "Cumulative total volume flow", "EQ_VOLUME"},
+    {"TRUE_Y", "member", "True vapor phase molefraction", ArrayS(kFraction)},
+    {"TRUE_X", "member", "True liquid phase molefraction", ArrayS(kFraction)},
+    {"TRUE_S", "member", "True solid phase molefraction", ArrayS(kFraction)},
+    {"TRUE_VF", "member", "True molar vapor fraction", "EQ_VAPFRACTION"},
+    {"TRUE_SF", "member", "True molar solid fraction", "EQ_SOLFRACTION"},
+    {"TRUEAPPRATIO", "member", "True to apparent mole ratio", "EQ_RATIO_"},
+    {"TRUETOTALFLOW", "member", "True total mole flow", kFlow},
+    {"TRUETOTALLIQUIDFLOW", "member", "True liquid mole flow", kFlow},
+    {"TRUETOTALSOLIDFLOW", "member", "True solid mole flow", kFlow},
+    {"TRUETOTALVAPORFLOW", "member", "True vapor mole flow", kFlow},
+    {"TRUESOLIDFLOW", "member", "True solid component mole flow", ArrayS(kFlow)},
+    {"TRUELIQUIDFLOW", "member", "True liquid component mole flow", ArrayS(kFlow)},
+    {"TRUEVAPORFLOW", "member", "True vapor component mole flow", ArrayS(kFlow)},
+    {"TRUEFLOW", "member", "True total component mole flow", ArrayS(kFlow)},
+    {"T", "member", "Temperature", "EQ_TEMPERATURE"},
+    {"TFLASH", "member", nullptr, "EQ_TEMPERATURE"},
+    {"ZPROPS", "member", nullptr, ArrayS(kFraction)},
+    {"Y", "member", "Vapor mole fraction", ArrayS(kFraction)},
+    {"X", "member", "Liquid mole fraction", ArrayS(kFraction)},
+    {"X1", "member", "Liquid 1 mole fraction", ArrayS(kFraction)},
+    {"X2", "member", "Liquid 2 mole fraction", ArrayS(kFraction)},
+    {"VF", "member", "Molar vapor fraction", "EQ_FRACTION"},
+    {"LF", "member", "Molar liquid fraction", "EQ_FRACTION"},
+    {"LF1", "member", "Molar liquid 1 fraction", "EQ_FRACTION"},
+    {"LF2", "member", "Molar liquid 2 fraction", "EQ_FRACTION"},
+    {"MW", "member", "Molar weight", "EQ_MOLWEIGHT"},
+    {"RHO", "member", "Molar density", "EQ_DENS_MOL"},
+    {"RHOM", "member", "Mass density", "EQ_DENS_MASS"},
+    {"RHOMV", "member", "Vapor mass density", "EQ_DENS_MASS_VAP"},
+    {"RHOML", "member", "Liquid mass density", "EQ_DENS_MASS_LIQ"},
+    {"RHOML1", "member", "Liquid1 mass density", "EQ_DENS_MASS_LIQ"},
+    {"RHOML2", "member", "Liquid2 mass density", "EQ_DENS_MASS_LIQ"},
+    {"HV", "member", "Vapor molar enthalpy", "EQ_ENTH_MOL_VAP"},
+    {"HL", "member", "Liquid molar enthalpy", "EQ_ENTH_MOL_LIQ"},
+    {"HL1", "member", "Liquid 1 molar enthalpy", "EQ_ENTH_MOL_LIQ"},
+    {"HL2", "member", "Liquid 2 molar enthalpy", "EQ_ENTH_MOL_LIQ"},
+    {"RHOV", "member", "Vapor molar density", "EQ_DENS_MOL_VAP"},
+    {"RHOL", "member", "Liquid molar density", "EQ_DENS_MOL_LIQ"},
+    {"RHOL1", "member", "Liquid 1 molar density", "EQ_DENS_MOL_LIQ"},
+    {"RHOL2", "member", "Liquid 2 molar density", "EQ_DENS_MOL_LIQ"},
+    {"MWV", "member", "Vapor molar weight ", "EQ_MOLWEIGHT"},
+    {"MWL", "member", "Liquid molar weight", "EQ_MOLWEIGHT"},
+    {"MWL1", "member", "Liquid 1 molar weight", "EQ_MOLWEIGHT"},
+    {"MWL2", "member", "Liquid 2 molar weight", "EQ_MOLWEIGHT"},
+    {"SOLMODE", "member", nullptr, "EQ_NOTYPE"},
+    {"EQ_PVAP_SET1", "member", nullptr, "EQ_INTEGERSET"},
+    {"PVAP", "member", nullptr, ArrayI("EQ_PROPS_VAPOR")},
+    {"EQ_PLIQ_SET1", "member", nullptr, "EQ_INTEGERSET"},
+    {"PLIQ", "member", nullptr, ArrayI("EQ_PROPS_LIQUID")},
+    {"EQ_PLIQW_SET1", "member", nullptr, "EQ_INTEGERSET"},
+    {"PLIQW", "member", nullptr, ArrayI("EQ_PROPS_LWE")},
+    {"EQ_PFLASH2_SET1", "member", nullptr, "EQ_INTEGERSET"},
+    {"PFLASH2", "member", nullptr, ArrayI("EQ_PROPS_FLASH2")},
+    {"EQ_PFLASH2W_SET1", "member", nullptr, "EQ_INTEGERSET"},
+    {"PFLASH2W", "member", nullptr, ArrayI("EQ_PROPS_FLASH2W")},
+    {"EQ_PFLASH3_SET1", "member", nullptr, "EQ_INTEGERSET"},
+    {"PFLASH3", "member", nullptr, ArrayI("EQ_PROPS_FLASH3")},
+    {"POLYMER_IN_STREAM", "member", "Yes if stream contains any polymer", "EQ_YESNO"},
+    {"SEGMENTS", "member", nullptr, "EQ_STRINGSET"},
+    {"ZMOMC", "member", nullptr, "EQ_ZMOM_MASS"},
+    {"SFLOWC", "member", nullptr, ArrayS("EQ_SEG_MASS")},
+    {"SMOMC", "member", nullptr, "EQ_SMOM_MASS"},
 };
 
 TEST(SensorMembers, RegisteredInTableOrderWithTheirDescriptions) {
   ASSERT_EQ(kMembers.size(), 92u);
   SensorRun run;
   ASSERT_NE(run.sensor, nullptr);
-  std::vector<const host::Report::Member*> members;
-  for (const host::Report::Member& m : run.report.members)
-    if (m.path.rfind("SSENSOR(1).", 0) == 0 && m.path.find('.', 11) == std::string::npos && m.kind != "element" &&
-        m.path != "SSENSOR(1).ComponentList")
-      members.push_back(&m);
-  ASSERT_EQ(members.size(), kMembers.size());
-  for (size_t k = 0; k < kMembers.size(); ++k) {
-    SCOPED_TRACE(std::to_string(k + 1) + " " + kMembers[k].name);
-    EXPECT_EQ(members[k]->path, std::string("SSENSOR(1).") + kMembers[k].name);
-    EXPECT_EQ(members[k]->kind, kMembers[k].kind);
-    EXPECT_EQ(members[k]->description,
-              kMembers[k].description != nullptr ? std::optional<std::string>(kMembers[k].description) : std::nullopt);
-    EXPECT_EQ(members[k]->direction, 0);
-  }
+  flashtest::ExpectRegisteredInOrder(run.report, kMembers, "SSENSOR(1).");
 }
 
 TEST(SensorMembers, NothingRegisteredUntilConstruct) {
@@ -182,30 +176,17 @@ TEST(SensorMembers, WhatEachReferenceReachesInTheStream) {
   EXPECT_TRUE(run.session.recorder().warnings.empty()) << testing::PrintToString(run.session.recorder().warnings);
 }
 
-// The first sizing of the sensor's arrays, in member order; the stream
-// sizes MWC and ZN, which the references reach.
+// The first sizing of the sensor's arrays, in member order, each sub-model
+// array over its own set; the stream sizes MWC and ZN, which the references
+// reach.
 TEST(SensorMembers, DimensionsOfItsOwnArrays) {
-  const std::vector<std::string> kOrder = {"FCCUM",
-                                           "FMCCUM",
-                                           "TRUE_Y",
-                                           "TRUE_X",
-                                           "TRUE_S",
-                                           "TRUESOLIDFLOW",
-                                           "TRUELIQUIDFLOW",
-                                           "TRUEVAPORFLOW",
-                                           "TRUEFLOW",
-                                           "ZPROPS",
-                                           "Y",
-                                           "X",
-                                           "X1",
-                                           "X2",
-                                           "PVAP",
-                                           "PLIQ",
-                                           "PLIQW",
-                                           "PFLASH2",
-                                           "PFLASH2W",
-                                           "PFLASH3",
-                                           "SFLOWC"};
+  const std::string c = " SSENSOR(1).ComponentList";
+  const std::vector<std::string> kSizing = {
+      "FCCUM" + c,  "FMCCUM" + c, "TRUE_Y" + c, "TRUE_X" + c, "TRUE_S" + c, "TRUESOLIDFLOW" + c,
+      "TRUELIQUIDFLOW" + c, "TRUEVAPORFLOW" + c, "TRUEFLOW" + c, "ZPROPS" + c, "Y" + c, "X" + c, "X1" + c, "X2" + c,
+      "PVAP SSENSOR(1).EQ_PVAP_SET1", "PLIQ SSENSOR(1).EQ_PLIQ_SET1", "PLIQW SSENSOR(1).EQ_PLIQW_SET1",
+      "PFLASH2 SSENSOR(1).EQ_PFLASH2_SET1", "PFLASH2W SSENSOR(1).EQ_PFLASH2W_SET1",
+      "PFLASH3 SSENSOR(1).EQ_PFLASH3_SET1", "SFLOWC SSENSOR(1).SEGMENTS"};
   struct Case {
     int components;
     std::string segments;
@@ -215,14 +196,9 @@ TEST(SensorMembers, DimensionsOfItsOwnArrays) {
     SCOPED_TRACE(std::to_string(c.components) + " components, segments " + c.segments);
     SensorRun run(Given({{"SSENSOR(1).SEGMENTS", c.segments}}, flashtest::Components(c.components)));
     ASSERT_NE(run.sensor, nullptr);
-    std::vector<std::string> order;
-    for (const zrk::DimRecord& d : run.session.recorder().dims)
-      if (d.array->Owner() == run.sensor && order.size() < kOrder.size()) order.push_back(d.array->Name());
-    EXPECT_EQ(order, kOrder);
+    EXPECT_EQ(flashtest::FirstSizing(run.session, run.sensor), kSizing);
     EQ_STRMSENSOR& s = *run.sensor;
-    for (const EQ_Matrix* array : std::vector<const EQ_Matrix*>{&s.FCCUM, &s.FMCCUM, &s.TRUE_Y, &s.TRUE_X, &s.TRUE_S,
-                                                                &s.TRUESOLIDFLOW, &s.TRUELIQUIDFLOW, &s.TRUEVAPORFLOW,
-                                                                &s.TRUEFLOW, &s.ZPROPS, &s.Y, &s.X, &s.X1, &s.X2})
+    for (const EQ_Matrix* array : std::vector<const EQ_Matrix*>{&s.FCCUM, &s.TRUEFLOW, &s.ZPROPS, &s.X2})
       EXPECT_EQ(array->ElementCount(), c.components) << array->Name();
     for (const EQ_Matrix* array :
          std::vector<const EQ_Matrix*>{&s.PVAP, &s.PLIQ, &s.PLIQW, &s.PFLASH2, &s.PFLASH2W, &s.PFLASH3})

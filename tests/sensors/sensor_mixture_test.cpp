@@ -118,29 +118,15 @@ TEST(SensorTrueComposition, TheCallAndTheFlows) {
   // (3n + 3) outputs, each on the 3 + n solver inputs and itself.
   EXPECT_EQ(call.equations.size(), 12u);
   EXPECT_EQ(run.callNonZeros(), 12 * 6);
+  EXPECT_EQ(call.library, "gpp");
   auto over = [](const std::string& array) {
-    return std::vector<std::string>{array + "(\"A\")", array + "(\"B\")", array + "(\"C\")"};
+    return " " + array + "(\"A\")," + array + "(\"B\")," + array + "(\"C\")";
   };
-  struct Argument {
-    const char* direction;
-    std::vector<std::string> elements;
-  };
-  const std::vector<Argument> kArguments = {
-      {"in", {"SSENSOR(1).T"}},
-      {"in", {"P"}},
-      {"in", over("ZN")},
-      {"out", over("SSENSOR(1).TRUE_Y")},
-      {"out", over("SSENSOR(1).TRUE_X")},
-      {"out", over("SSENSOR(1).TRUE_S")},
-      {"out", {"SSENSOR(1).TRUE_VF"}},
-      {"out", {"SSENSOR(1).TRUE_SF"}},
-      {"out", {"SSENSOR(1).TRUEAPPRATIO"}},
-  };
-  ASSERT_EQ(call.arguments.size(), kArguments.size());
-  for (size_t k = 0; k < kArguments.size(); ++k) {
-    EXPECT_EQ(call.arguments[k].direction, kArguments[k].direction) << k;
-    EXPECT_EQ(call.arguments[k].elements, kArguments[k].elements) << k;
-  }
+  EXPECT_EQ(sensortest::CallArguments(call),
+            (Names{"in real SSENSOR(1).T", "in real P", "in real[3]" + over("ZN"),
+                   "out real[3]" + over("SSENSOR(1).TRUE_Y"), "out real[3]" + over("SSENSOR(1).TRUE_X"),
+                   "out real[3]" + over("SSENSOR(1).TRUE_S"), "out real SSENSOR(1).TRUE_VF",
+                   "out real SSENSOR(1).TRUE_SF", "out real SSENSOR(1).TRUEAPPRATIO"}));
   // The explicit equations follow the call's.
   const auto group = run.inGroups(82, 82);
   Names explicitNames;

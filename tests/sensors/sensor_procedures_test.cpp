@@ -23,28 +23,15 @@ using Tokens = std::vector<std::string>;
 
 std::string Own(const std::string& member) { return "SSENSOR(1)." + member; }
 
-// A call as a row: label, group within the sensor, class, id, and each
-// argument as "in"/"out" with its constant or its elements.
+// A call as a row: label, group within the sensor, class, library, id, and
+// its arguments (sensortest::CallArguments).
 struct Call {
   std::string label;
   int group;
-  std::string cls;
+  std::string cls, library;
   int callId;
   Names arguments;
 };
-Names Described(const host::Report::ProcedureCall& call) {
-  Names out;
-  for (const host::Report::ProcedureCall::Argument& a : call.arguments) {
-    std::string text = a.direction + " ";
-    if (a.constant) {
-      text += *a.constant;
-    } else {
-      for (size_t k = 0; k < a.elements.size(); ++k) text += (k ? "," : "") + a.elements[k];
-    }
-    out.push_back(text);
-  }
-  return out;
-}
 void ExpectCalls(const SensorRun& run, const std::vector<Call>& expected) {
   ASSERT_EQ(run.report.procedureCalls.size(), expected.size());
   for (size_t k = 0; k < expected.size(); ++k) {
@@ -53,26 +40,29 @@ void ExpectCalls(const SensorRun& run, const std::vector<Call>& expected) {
     EXPECT_EQ(call.label, expected[k].label);
     EXPECT_EQ(call.group, run.sensor->m_groupBase + expected[k].group);
     EXPECT_EQ(call.cls, expected[k].cls);
+    EXPECT_EQ(call.library, expected[k].library);
     EXPECT_EQ(call.callId, expected[k].callId);
     EXPECT_EQ(call.mode, 0);
     EXPECT_EQ(call.flag, 0);
     EXPECT_EQ(call.equations.size(), 1u);
-    EXPECT_EQ(Described(call), expected[k].arguments);
+    EXPECT_EQ(sensortest::CallArguments(call), expected[k].arguments);
   }
 }
 
-const std::string kZprops = "in " + Own("ZPROPS(\"A\")") + "," + Own("ZPROPS(\"B\")") + "," + Own("ZPROPS(\"C\")");
+const std::string kZprops = "in real[3] " + Own("ZPROPS(\"A\")") + "," + Own("ZPROPS(\"B\")") + "," + Own("ZPROPS(\"C\")");
 
 TEST(SensorProperties, TheCallsOfTheRequestedNames) {
   auto ppropz = [](const char* label, int group, int id, const char* text) {
-    return Call{label, group, "EQProc_PPROPZ", id, {std::string("in \"") + text + "\"", kZprops, "out " + Own(text)}};
+    return Call{label, group, "EQProc_PPROPZ", "gpp", id,
+                {std::string("in text \"") + text + "\"", kZprops, "out real " + Own(text)}};
   };
-  const Call d86 = {"EQ_Eqn116", 88, "EQProc_PPROPZPCT", 90789048,
-                    {"in \"D86T\"", kZprops, "in " + Own("PROPLVOLPCDIST"), "out " + Own("D86T")}};
-  const Call d1160 = {"EQ_Eqn117", 89, "EQProc_PPROPZPPCT", 90789928,
-                      {"in \"D1160T\"", kZprops, "in " + Own("PROPPRESSURE"), "in " + Own("PROPLVOLPCDIST"),
-                       "out " + Own("D1160T")}};
-  const Call ph = {"EQ_Eqn118", 90, "EQProc_PPH", 90790768, {"in " + Own("T"), "in P", kZprops, "out " + Own("PH")}};
+  const Call d86 = {"EQ_Eqn116", 88, "EQProc_PPROPZPCT", "gpp", 90789048,
+                    {"in text \"D86T\"", kZprops, "in real " + Own("PROPLVOLPCDIST"), "out real " + Own("D86T")}};
+  const Call d1160 = {"EQ_Eqn117", 89, "EQProc_PPROPZPPCT", "gpp", 90789928,
+                      {"in text \"D1160T\"", kZprops, "in real " + Own("PROPPRESSURE"),
+                       "in real " + Own("PROPLVOLPCDIST"), "out real " + Own("D1160T")}};
+  const Call ph = {"EQ_Eqn118", 90, "EQProc_PPH", "gpp", 90790768,
+                   {"in real " + Own("T"), "in real P", kZprops, "out real " + Own("PH")}};
   const Call gross = ppropz("EQ_Eqn114", 87, 90787752, "QVALGRS");
   const Call net = ppropz("EQ_Eqn115", 87, 90788264, "QVALNET");
   struct Case {
@@ -183,9 +173,10 @@ TEST(SensorCumulativeFlows, TheExpressionPass) {
               (Tokens{"op:10", "op:39", "op:19", "real:-1.0", "var:" + Own("SOLMODE"), "real:1e-05"}));
     ASSERT_EQ(run.report.procedureCalls.size(), 1u);
     EXPECT_EQ(run.report.procedureCalls[0].cls, "EQProc_PSOLMODE");
+    EXPECT_EQ(run.report.procedureCalls[0].library, "quorvel");
     EXPECT_EQ(run.report.procedureCalls[0].callId, 90791376);
     EXPECT_EQ(run.report.procedureCalls[0].group, run.sensor->m_groupBase + 91);
-    EXPECT_EQ(Described(run.report.procedureCalls[0]), (Names{"out " + Own("SOLMODE")}));
+    EXPECT_EQ(sensortest::CallArguments(run.report.procedureCalls[0]), (Names{"out real " + Own("SOLMODE")}));
     EXPECT_EQ(host::PassProblems(run.session), Names{});
     if (n == 0) {
       const host::Report::Equation* eqn126 = run.equation("EQ_Eqn126");

@@ -138,6 +138,24 @@ struct SensorRun : flashtest::DrivenFlash {
   }
 };
 
+// A call's arguments, each as "DIRECTION TYPE[SIZES] VALUE": its constant,
+// or its elements joined by commas.
+inline std::vector<std::string> CallArguments(const host::Report::ProcedureCall& call) {
+  std::vector<std::string> out;
+  for (const host::Report::ProcedureCall::Argument& a : call.arguments) {
+    std::string text = a.direction + " " + a.type;
+    for (int size : a.sizes) text += "[" + std::to_string(size) + "]";
+    text += " ";
+    if (a.constant) {
+      text += *a.constant;
+    } else {
+      for (size_t k = 0; k < a.elements.size(); ++k) text += (k ? "," : "") + a.elements[k];
+    }
+    out.push_back(text);
+  }
+  return out;
+}
+
 // The paths of the sensor's sub-model arrays, in member order.
 inline const std::vector<std::string>& SubModelArrays() {
   static const std::vector<std::string> arrays = {"PVAP", "PLIQ", "PLIQW", "PFLASH2", "PFLASH2W", "PFLASH3"};

@@ -420,7 +420,10 @@ TEST(MaterialStreamConnections, OptionsChangedSinceTheRoundsEndBothPasses) {
   Driven sensor(Sensed("Vapor-Liquid", "Yes", true));
   ASSERT_TRUE(sensor.ok);
   testsupport::UserAssign(sensor.stream->SENSORACTIVE, "No");
-  ASSERT_TRUE(sensor.Redrive());
+  // The value given to the sensor is lost with it, and named.
+  EXPECT_FALSE(sensor.Redrive());
+  EXPECT_EQ(sensor.errors(),
+            Names{"cannot set SSENSOR(1).CALCPHASEPROPS: no element SSENSOR(1) is left once the rounds have settled"});
   ASSERT_EQ(sensor.stream->SSENSOR.ElementCount(), 0);
   testsupport::UserAssign(sensor.stream->SENSORACTIVE, "Yes");
   ExpectPassesEndAt(sensor, "SSENSOR(1)", "EQ_Eqn341");

@@ -5,11 +5,8 @@
 // list.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <map>
-#include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,10 +17,13 @@
 #include "streams/materialstream.h"
 #include "tests/streams/materialstream_evaluation_members.h"
 #include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/stream_lists.h"
 
 namespace {
 
 using streamtest::Driven;
+using streamtest::GiveDistinctValues;
+using streamtest::TreeEnd;
 using streamtest::Given;
 using streamtest::Names;
 using streamtest::Values;
@@ -32,24 +32,6 @@ using streamtest::EvaluationMember;
 using streamtest::Outer;
 
 int StatementNumber(const char* name) { return std::atoi(name + 6); }  // "EQ_Eqn" + number
-
-// The end of the operand tree that starts at token `at` of a prefix stream.
-size_t TreeEnd(const std::vector<zrk::TokenRecord>& tokens, size_t at) {
-  if (at >= tokens.size()) return tokens.size();
-  const zrk::TokenRecord& t = tokens[at];
-  if (t.kind != zrk::TokenKind::Op) return at + 1;
-  const zrk::EOpInfo* op = zrk::FindEOp(t.code);
-  size_t next = at + 1;
-  if (op == nullptr) return next;
-  if (op->arity < 0) {
-    while (next < tokens.size() &&
-           !(tokens[next].kind == zrk::TokenKind::Op && tokens[next].code == static_cast<int>(EOp::End)))
-      next = TreeEnd(tokens, next);
-    return next + 1;
-  }
-  for (int k = 0; k < op->arity; ++k) next = TreeEnd(tokens, next);
-  return next;
-}
 
 bool IsListOfMember(const zrk::TokenRecord& t) {
   return t.kind == zrk::TokenKind::Op &&
@@ -130,39 +112,6 @@ std::vector<Case> Cases() {
       {"connected, reverse flow, mass fractions, chemistry", Stream("Mass-Frac", kReverse, true, kInlet)},
       {"connected, reverse flow, mass fractions, assays", Stream("Mass-Frac", kReverseAssays, false, kInlet)},
   };
-}
-
-// Gives every variable of the stream, its ports and its elements a value of
-// its own, so that a member reading another element, array or set than its
-// list reads another value. The values span some thirty binary orders,
-// above or below a value between 0 and 1 as the bounds let them, so that
-// most sums of three or more terms round differently in another order;
-// each round draws other orders.
-void GiveDistinctValues(Driven& run, int round) {
-  struct Variable {
-    std::string path;
-    double lower, upper;
-  };
-  std::vector<Variable> variables;
-  const auto bound = [](const std::optional<std::string>& text, double none) {
-    return text ? std::strtod(text->c_str(), nullptr) : none;
-  };
-  for (const host::Report::Member& m : run.report().members)
-    if (m.spec.has_value()) variables.push_back({m.path, bound(m.lower, -HUGE_VAL), bound(m.upper, HUGE_VAL)});
-  ASSERT_FALSE(variables.empty());
-  std::mt19937 orders(round);  // the same orders on every run
-  for (size_t k = 0; k < variables.size(); ++k) {
-    const Variable& x = variables[k];
-    const double own = (k + 1.0) / (variables.size() + 1.0);
-    const int order = static_cast<int>(orders() % 31);
-    double value = own;
-    for (const double scaled : {std::ldexp(own, -order), std::ldexp(own, order)})
-      if (scaled >= x.lower && scaled <= x.upper) {
-        value = scaled;
-        break;
-      }
-    EXPECT_TRUE(run.session.Set(x.path, testing::PrintToString(value))) << x.path;
-  }
 }
 
 // One list the expression pass emitted, with the member that mirrors it

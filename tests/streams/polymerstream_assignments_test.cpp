@@ -82,29 +82,66 @@ TEST(PolymerStreamAssignments, GlobalDefaults) {
             }));
 }
 
-// Every value carries the pass's level and word; the base runs one level
-// down with the same word.
+// Three components, the inlet free, every option at its default: the 48
+// globals, 18 options and sets, FEEDINDEX and the two phase sets, two
+// records, the starting fractions over FEEDINDEX (9) and the list (6), two
+// records, the flash's basis, the specifications FR, T, P and FCR (6), EPS,
+// the polymer switches and sets without segments (17), the 41 scales, 11
+// unlooped starting values and bounds, and the two RSET statements. The
+// ports take the stream's components only when the host drives them: their
+// starting fractions assign nothing yet.
+constexpr int kDefaultPassRecords = 48 + 18 + 3 + 2 + 9 + 6 + 2 + 1 + 6 + 1 + 17 + 41 + 11 + 2;
+
+// One assignment pass of a new, undriven stream of three components, its
+// base returning `baseStatus`: what it returned and recorded.
+struct OnePass {
+  Polymer run{{streamtest::kABC}, false};
+  long status = 0;
+  std::vector<const zrk::AssignmentRecord*> own;
+  std::vector<const zrk::IndexSetRecord*> indexSets;
+
+  OnePass(unsigned level, unsigned word, int baseStatus) {
+    EXPECT_NE(run.stream, nullptr);
+    if (run.stream == nullptr) return;
+    zrk::Recorder& r = run.session.recorder();
+    r.assignments.clear();
+    r.indexSets.clear();
+    r.driving = run.stream;
+    r.baseStatus = baseStatus;
+    status = run.stream->ExecuteAssignments(level, word);
+    r.baseStatus = 0;
+    for (const zrk::AssignmentRecord& a : r.assignments)
+      if (a.container == run.stream) own.push_back(&a);
+    for (const zrk::IndexSetRecord& i : r.indexSets)
+      if (i.container == run.stream) indexSets.push_back(&i);
+  }
+};
+
+// Every value carries the pass's level and word.
 TEST(PolymerStreamAssignments, EveryValueCarriesTheLevelAndTheWordOfItsCall) {
-  Polymer run({streamtest::kABC}, false);
-  ASSERT_NE(run.stream, nullptr);
-  zrk::Recorder& r = run.session.recorder();
-  r.assignments.clear();
-  r.indexSets.clear();
-  r.driving = run.stream;
-  EXPECT_EQ(run.stream->ExecuteAssignments(3, 7), 0);
-  int own = 0;
-  for (const zrk::AssignmentRecord& a : r.assignments) {
-    if (a.container != run.stream) continue;
-    ++own;
-    EXPECT_EQ(a.value.level(), 3u) << a.value.number();
-    EXPECT_EQ(a.value.word(), 7u) << a.value.number();
+  const OnePass pass(3, 7, 0);
+  EXPECT_EQ(pass.status, 0);
+  for (const zrk::AssignmentRecord* a : pass.own) {
+    EXPECT_EQ(a->value.level(), 3u) << a->value.number();
+    EXPECT_EQ(a->value.word(), 7u) << a->value.number();
   }
-  EXPECT_GE(own, 48);
-  for (const zrk::IndexSetRecord& i : r.indexSets) {
-    if (i.container != run.stream) continue;
-    EXPECT_EQ(i.value.level(), 3u) << i.set->Name();
-    EXPECT_EQ(i.value.word(), 7u) << i.set->Name();
+  EXPECT_EQ(static_cast<int>(pass.own.size()), kDefaultPassRecords);
+  for (const zrk::IndexSetRecord* i : pass.indexSets) {
+    EXPECT_EQ(i->value.level(), 3u) << i->set->Name();
+    EXPECT_EQ(i->value.word(), 7u) << i->set->Name();
   }
+}
+
+// A failing base does not stop the stream's own statements: its status
+// comes back unchanged after both passes over the index sets.
+TEST(PolymerStreamAssignments, ABaseStatusOfMinusOneComesBackAfterEveryStatement) {
+  const OnePass pass(3, 7, -1);
+  EXPECT_EQ(pass.status, -1);
+  EXPECT_EQ(static_cast<int>(pass.own.size()), kDefaultPassRecords);
+  int perPass[2] = {0, 0};
+  for (const zrk::IndexSetRecord* i : pass.indexSets) ++perPass[i->pass == 0 ? 0 : 1];
+  EXPECT_EQ(perPass[0], 8);
+  EXPECT_EQ(perPass[1], 8);
 }
 
 // A user's value of a global beats the stream's default.
@@ -320,6 +357,9 @@ TEST(PolymerStreamSpecifications, WhichVariablesAreGivenByOption) {
              each(121, "FVLSTDCR"),
              each(124, "VLSTDC")})},
       {"vapour fraction given", {kABCD, {}, {}, {}, false, {}, {"VFR"}}, join({{"110 FR.SPEC := 4 (spec)"}, each(119, "FCR")})},
+      {"mass vapour fraction given alone",
+       {kABCD, {}, {}, {}, false, {}, {"VFMR"}},
+       join({{"110 FR.SPEC := 4 (spec)"}, each(119, "FCR")})},
       {"pressure driven feed",
        {kABCD, {{"PDRIVEN", "true"}}},
        join({{"106 FR.SPEC := 1 (spec)", "114 T.SPEC := 4 (spec)", "115 P.SPEC := 4 (spec)"}, each(119, "FCR")})},

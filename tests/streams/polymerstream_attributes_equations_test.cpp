@@ -68,6 +68,10 @@ Given Stream(Values sets, Options options, Names connects = {}) {
 
 const Options kCatalyst = {
     {"Catalyst", {"D"}}, {"SITES", {"2"}}, {"CATA-ATT", {"CPSFLOW", "CVSFLOW", "P0FLOW"}}};
+// The other catalyst attributes, two scalar ones among them.
+const Options kCatalystRest = {
+    {"Catalyst", {"D"}}, {"SITES", {"2"}}, {"CATA-ATT", {"CDSFLOW", "CISFLOW", "PT0FLOW", "CIONFLOW"}}};
+const Options kCatalystScalars = {{"Catalyst", {"D"}}, {"SITES", {"1"}}, {"CATA-ATT", {"CPSFLOW", "CDSFLOW"}}};
 const Values kWithCatalyst = {{"CATALYST_IN_STREAM", "Yes"}};
 const Values kDerivedCatalyst = {{"CATALYST_IN_STREAM", "Yes"}, {"DERIVEDATTRIBUTES", "yes"}};
 
@@ -144,6 +148,38 @@ const Case kCases[] = {
            {190, 0, kCatalystScalar, 4},
            {192, 1, kCatalystSite2, 4}},
           kPerCatalystMass)},
+    {"catalyst, free inlet, derived attributes, the other attributes",
+     Stream(kDerivedCatalyst, kCatalystRest),
+     "179 180*6 184 186*2 188*2 189*2 194 196 198*2",
+     {{184, 0,
+       "[op:20 var:IN_F.CATSCALAR(\"CDSFLOW\") op:22 op:21 var:CDSFRAC var:MAX_SITES var:POLSCALES(\"CDSFLOW\")]", 4},
+      {186, 1,
+       "[op:20 var:IN_F.CATSITE(2, \"CISFLOW\") op:22 op:21 var:CISFRAC(2) var:MAX_SITES var:POLSCALES(\"CISFLOW\")]",
+       4},
+      {188, 0, "[op:20 var:IN_F.CATSITE(1, \"PT0FLOW\") op:21 real:1000000000.0 var:PT0FLOW(1)]", 2},
+      {189, 1, "[op:20 var:IN_F.CATSITE(2, \"CIONFLOW\") op:21 real:1000000000.0 var:CIONFLOW(2)]", 2},
+      {196, 0,
+       "[op:20 op:22 op:22 var:CDSFLOW var:POLSCALES(\"CDSFLOW\") op:19 var:RATE_CAT var:EPS "
+       "var:IN_F.CATSCALAR(\"CDSFLOW\")]",
+       5},
+      {198, 1,
+       "[op:20 op:22 op:22 var:CISFLOW(2) var:POLSCALES(\"CISFLOW\") op:19 var:RATE_CAT var:EPS "
+       "var:IN_F.CATSITE(2, \"CISFLOW\")]",
+       5}}},
+    {"catalyst, connected inlet, derived attributes, the other attributes",
+     Stream(kDerivedCatalyst, kCatalystRest, {"IN_F"}),
+     "179 180*6 181 182*6 191 193*2 194 196 198*2",
+     {{191, 0,
+       "[op:20 var:IN_F.CATSCALAR(\"CDSFLOW\") op:22 op:21 var:CDSFRAC var:MAX_SITES var:POLSCALES(\"CDSFLOW\")]", 4},
+      {193, 0,
+       "[op:20 var:IN_F.CATSITE(1, \"CISFLOW\") op:22 op:21 var:CISFRAC(1) var:MAX_SITES var:POLSCALES(\"CISFLOW\")]",
+       4}}},
+    // Matched or not is asked of each scalar attribute.
+    {"catalyst, connected inlet, one scalar attribute matched",
+     Stream(kWithCatalyst, kCatalystScalars, {"IN_F"}),
+     "179*2 181",
+     {{181, 0, "[op:1 var:IN_F.CATSCALAR(\"CDSFLOW\")]", 1}},
+     {"IN_F.CATSCALAR(\"CPSFLOW\")"}},
     {"catalyst, connected inlet, one site attribute matched",
      Stream(kWithCatalyst, kCatalyst, {"IN_F"}),
      "179 180*4 181 182*3",
@@ -158,7 +194,8 @@ const Case kCases[] = {
     {"polymer with a catalyst: the catalyst passes through and its inlet attributes are zero",
      Stream({{"POLYMER_IN_STREAM", "Yes"}, {"CATALYST_IN_STREAM", "Yes"}}, kCatalyst, {"IN_F"}),
      "203 204*4 211 212*4",
-     {{204, 1, "[op:20 var:OUT_P.CATSITE(1, \"P0FLOW\") var:IN_F.CATSITE(1, \"P0FLOW\")]", 2}}},
+     {{203, 0, "[op:20 var:OUT_P.CATSCALAR(\"CPSFLOW\") var:IN_F.CATSCALAR(\"CPSFLOW\")]", 2},
+      {204, 1, "[op:20 var:OUT_P.CATSITE(1, \"P0FLOW\") var:IN_F.CATSITE(1, \"P0FLOW\")]", 2}}},
     // ------------------------------------------------ polymer, no sites
     {"polymer without sites, free inlet",
      Stream(kPolymer, kComposite),
@@ -205,6 +242,10 @@ const Case kCases[] = {
        "[op:20 var:IN_F.POLSCALAR(\"HTHFLOW\") op:22 op:21 real:0.001 op:21 var:HTHFRAC op:20 op:44 "
        "var:SFLOWC(\"S1\") op:0 var:ZMOMC var:POLSCALES(\"HTHFLOW\")]",
        5},
+      {228, 0,
+       "[op:20 var:IN_F.POLSEG(\"S1\", \"CIS-FLOW\") op:22 op:21 real:0.001 op:21 var:CIS_FRAC(\"S1\") "
+       "var:SFLOWC(\"S1\") var:POLSCALES(\"CIS-FLOW\")]",
+       4},
       {229, 0,
        "[op:20 var:IN_F.POLSEG(\"S1\", \"TRANSFLO\") op:22 op:21 real:0.001 op:21 var:TRANSFRA(\"S1\") "
        "var:SFLOWC(\"S1\") var:POLSCALES(\"TRANSFLO\")]",
@@ -232,8 +273,9 @@ const Case kCases[] = {
      {{206, 2, "[op:1 var:IN_F.POLSCALAR(\"LCB\")]", 1},
       {207, 3, "[op:1 var:IN_F.POLSEG(\"S2\", \"LSFLOW\")]", 1}}},
     {"polymer without sites, connected inlet, the outlet carrying less",
-     Stream({{"POLYMER_IN_STREAM", "Yes"}, {"OUT_P.ATTS", "LCB,ZMOM"}, {"OUT_P.SEGMENTS", "S2"}}, kComposite, {"IN_F"}),
-     "199*2 200*2 206*3 207*4",
+     Stream({{"POLYMER_IN_STREAM", "Yes"}, {"OUT_P.ATTS", "LCB,ZMOM"}, {"OUT_P.SEGMENTS", "S2"}, {"OUT_P.SEGATTS", "SFLOW"}},
+            kComposite, {"IN_F"}),
+     "199*2 200 206*3 207*4",
      {{199, 0, "[op:20 var:OUT_P.POLSCALAR(\"LCB\") var:IN_F.POLSCALAR(\"LCB\")]", 2},
       {200, 0, "[op:20 var:OUT_P.POLSEG(\"S2\", \"SFLOW\") var:IN_F.POLSEG(\"S2\", \"SFLOW\")]", 2},
       {206, 1, "[op:1 var:IN_F.POLSCALAR(\"SMOM\")]", 1}}},
@@ -246,6 +288,11 @@ const Case kCases[] = {
      Stream(kDistribution, {{"Segments", {"S1"}}, {"POLY-ATT", {"ZMOM"}}}, {"IN_F"}),
      "199 205*5 206 208*5",
      {{205, 1, "[op:20 var:OUT_P.W(6) var:IN_F.W(6)]", 2}, {208, 4, "[op:1 var:IN_F.W(100)]", 1}}},
+    {"polymer without sites, connected inlet, distribution on, the outlet holding two of the points",
+     Stream({{"POLYMER_IN_STREAM", "Yes"}, {"DISTRIBUTION", "On"}, {"UPPER", "100"}, {"NPTSMWD", "5"}, {"OUT_P.RSET", "39,6"}},
+            {{"Segments", {"S1"}}, {"POLY-ATT", {"ZMOM"}}}, {"IN_F"}),
+     "199 205*2 206 208*5",
+     {{205, 0, "[op:20 var:OUT_P.W(39) var:IN_F.W(39)]", 2}, {205, 1, "[op:20 var:OUT_P.W(6) var:IN_F.W(6)]", 2}}},
     {"polymer without sites or segments, free inlet",
      Stream(kPolymer, {{"POLY-ATT", {"ZMOM"}}}),
      "199 215 216 218 222",
@@ -310,6 +357,10 @@ const Case kCases[] = {
        "[op:20 op:22 op:21 op:21 var:SDPZ(1) var:IN_F.POLSITE(1, \"SSMOM\") var:POLSCALES(\"SSMOM\") "
        "var:POLSCALES(\"STMOM\") var:IN_F.POLSITE(1, \"STMOM\")]",
        5},
+      {245, 0,
+       "[op:20 op:22 op:21 var:SFSCB(1) var:SPFRAC(1) op:21 real:1000.0 op:21 var:POLSCALES(\"SSCB\") op:19 "
+       "var:SMWSEG(1) var:EPS var:IN_F.POLSITE(1, \"SSCB\")]",
+       6},
       {246, 0,
        "[op:20 op:22 op:21 var:SATFRAC(1) var:SPFRAC(1) op:21 var:POLSCALES(\"SATFLOW\") op:19 var:SMWSEG(1) "
        "var:EPS var:IN_F.POLSITE(1, \"SATFLOW\")]",
@@ -331,13 +382,20 @@ const Case kCases[] = {
        "[op:20 var:IN_F.POLSITESEG(\"S1\", 2, \"DSSFLOW\") op:21 real:1000.0 op:21 op:21 var:DSSFRAC(\"S1\", 2) "
        "var:DSDPN(2) op:21 var:DSPFRAC(2) var:IN_F.POLSITE(2, \"SZMOM\")]",
        5},
+      {254, 1,
+       "[op:20 var:IN_F.POLSITESEG(\"S1\", 2, \"DSEFLOW\") op:21 real:1000000.0 op:21 op:21 "
+       "var:DSEFRAC(\"S1\", 2) var:DSPFRAC(2) var:IN_F.POLSITE(2, \"SZMOM\")]",
+       4},
       {255, 1,
        "[op:20 var:IN_F.POLSITE(2, \"DSSMOM\") op:21 op:21 var:DSDPN(2) var:DSPFRAC(2) op:21 "
        "var:IN_F.POLSITE(2, \"SZMOM\") var:DSDPW(2)]",
        5},
+      {256, 0, kCatalystScalar, 4},
+      {258, 1, kCatalystSite2, 4},
       {259, 0,
        "[op:20 var:IN_F.CATSITE(1, \"CISFLOW\") op:22 op:21 var:CISFRAC(1) var:MAX_SITES var:POLSCALES(\"CISFLOW\")]",
        4},
+      {260, 0, "[op:20 var:IN_F.CATSITE(1, \"P0FLOW\") op:21 real:1000000000.0 var:P0FLOW(1)]", 2},
       {261, 1, "[op:20 var:IN_F.CATSITE(2, \"PT0FLOW\") op:21 real:1000000000.0 var:PT0FLOW(2)]", 2}}},
     {"polymer with sites, no segments, free inlet",
      Stream(kPolymer, {{"SITES", {"1"}}}),
@@ -354,6 +412,16 @@ const Case kCases[] = {
      Stream({{"POLYMER_IN_STREAM", "Yes"}, {"OUT_P.SITES", ""}}, kSites, {"IN_F"}),
      "203 209*6 210*8 211 212*2",
      {}},
+    {"polymer with sites, connected inlet, the outlet carrying less",
+     Stream({{"POLYMER_IN_STREAM", "Yes"},
+             {"OUT_P.SITES", "2"},
+             {"OUT_P.SITEATTS", "SLCB"},
+             {"OUT_P.SITESEGATTS", "ASSFLOW"},
+             {"OUT_P.CATSITEATTS", ""}},
+            kSites, {"IN_F"}),
+     "201 202 203 209*6 210*8 211 212*2",
+     {{201, 0, "[op:20 var:OUT_P.POLSITE(2, \"SLCB\") var:IN_F.POLSITE(2, \"SLCB\")]", 2},
+      {202, 0, "[op:20 var:OUT_P.POLSITESEG(\"S1\", 2, \"ASSFLOW\") var:IN_F.POLSITESEG(\"S1\", 2, \"ASSFLOW\")]", 2}}},
     {"polymer with sites, connected inlet, site 1's zeroth moment matched",
      Stream(kPolymer, kSites, {"IN_F"}),
      "201*6 202*8 203 204*2",

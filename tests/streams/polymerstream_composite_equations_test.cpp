@@ -84,6 +84,10 @@ TEST(PolymerStreamCompositeEquations, WhichStatementsTheOptionsAndAttributesChoo
        "383 384 385 386 387x2 388x2 389 390 391 392 393 394 395 396x2 397x2 398 399 400"},
       {"one site, aggregate without its segment flows", Carrying({"ASSMOM", "ASEFLOW"}, "1"),
        "319x2 340 341 342 343x2 344x2 345 346 347 348 349 350x2 351"},
+      // A family's first block needs its end segments too.
+      {"one site, each family's second moment and segment flows without end segments",
+       Carrying({"LSSMOM", "LSSFLOW", "ASSMOM", "ASSFLOW", "DSSMOM", "DSSFLOW"}, "1"),
+       "319x2 340 341 342 343x2 344x2 345 346 347 348 349 350x2 351"},
       {"two sites, every catalyst state", Carrying({}, "2", {"CPSFLOW", "CDSFLOW", "CVSFLOW", "CISFLOW"}),
        "319x2 340 341x2 342 343x4 344x2 345x2 346 347 348 349 350x2 351x2 401 402 403x2 404x2"},
       {"two sites, the dead sites alone", Carrying({}, "2", {"CDSFLOW"}),
@@ -133,7 +137,7 @@ TEST(PolymerStreamCompositeEquations, WithoutSegmentsTheSumsAreEmptyLists) {
 // ------------------------------------------------------------------ tokens
 
 TEST(PolymerStreamCompositeEquations, TokensWithoutSites) {
-  Polymer run(Carrying({"ZMOM", "SFLOW", "SMOM", "LSMOM", "LEFLOW", "LSFLOW"}));
+  Polymer run(Carrying({"ZMOM", "SFLOW", "SMOM", "TMOM", "LCB", "SCB", "LSMOM", "LEFLOW", "LSFLOW"}));
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
   ExpectTokens(
       run,
@@ -154,27 +158,54 @@ TEST(PolymerStreamCompositeEquations, TokensWithoutSites) {
            5},
           {322, {"[op:20 var:FMOM op:44 var:SFLOW(\"S1\") var:SFLOW(\"S2\") op:0]"}, 3},
           {323, {"[op:20 op:22 op:21 real:0.001 var:MWN op:19 var:MWSEG var:EPS op:21 real:0.001 var:DPN]"}, 4},
+          {324,
+           {"[op:20 op:22 op:22 var:SMOM op:19 var:RATE_POL var:EPS var:POLSCALES(\"SMOM\") "
+            "var:IN_F.POLSCALAR(\"SMOM\")]"},
+           5},
           {325, {"[op:20 op:21 real:0.001 op:21 var:PDI var:DPN op:21 real:0.001 var:DPW]"}, 3},
           {326, {"[op:20 op:22 op:21 real:0.001 var:MWW op:19 var:MWSEG var:EPS op:21 real:0.001 var:DPW]"}, 4},
+          {327,
+           {"[op:20 op:22 op:22 var:TMOM op:19 var:RATE_POL var:EPS var:POLSCALES(\"TMOM\") "
+            "var:IN_F.POLSCALAR(\"TMOM\")]"},
+           5},
+          {328, {"[op:20 op:22 op:21 real:0.001 var:MWZ op:19 var:MWSEG var:EPS op:21 real:0.001 var:DPZ]"}, 4},
+          {329,
+           {"[op:20 op:22 op:22 var:LCB op:19 var:RATE_POL var:EPS var:POLSCALES(\"LCB\") var:IN_F.POLSCALAR(\"LCB\")]"},
+           5},
+          {330,
+           {"[op:20 op:22 op:22 var:SCB op:19 var:RATE_POL var:EPS var:POLSCALES(\"SCB\") var:IN_F.POLSCALAR(\"SCB\")]"},
+           5},
+          {331,
+           {"[op:20 op:22 op:22 var:LSMOM op:19 var:RATE_POL var:EPS var:POLSCALES(\"LSMOM\") "
+            "var:IN_F.POLSCALAR(\"LSMOM\")]"},
+           5},
           {332, {"[op:20 op:22 op:21 real:0.001 var:LMWW op:19 var:LMWSEG var:EPS op:21 real:0.001 var:LDPW]"}, 4},
           {333, {"[op:20 op:21 real:0.001 op:21 var:LPDI var:LDPN op:21 real:0.001 var:LDPW]"}, 3},
           {334,
            {"[op:20 var:LMWSEG op:44 op:21 var:LSFRAC(\"S1\") var:MWSEGS(\"S1\") op:21 var:LSFRAC(\"S2\") "
             "var:MWSEGS(\"S2\") op:0]"},
            5},
+          {335,
+           {"[op:20 op:22 op:22 var:LEFLOW(\"S1\") op:19 var:RATE_POL var:EPS var:POLSCALES(\"LEFLOW\") "
+            "var:IN_F.POLSEG(\"S1\", \"LEFLOW\")]",
+            "[op:20 op:22 op:22 var:LEFLOW(\"S2\") op:19 var:RATE_POL var:EPS var:POLSCALES(\"LEFLOW\") "
+            "var:IN_F.POLSEG(\"S2\", \"LEFLOW\")]"},
+           5},
+          {336, {"[op:20 var:LZMOM op:44 var:LEFLOW(\"S1\") var:LEFLOW(\"S2\") op:0]"}, 3},
           {337,
            {"[op:20 op:22 op:22 var:LSFLOW(\"S1\") op:19 var:RATE_POL var:EPS var:POLSCALES(\"LSFLOW\") "
             "var:IN_F.POLSEG(\"S1\", \"LSFLOW\")]",
             "[op:20 op:22 op:22 var:LSFLOW(\"S2\") op:19 var:RATE_POL var:EPS var:POLSCALES(\"LSFLOW\") "
             "var:IN_F.POLSEG(\"S2\", \"LSFLOW\")]"},
            5},
+          {338, {"[op:20 var:LFMOM op:44 var:LSFLOW(\"S1\") var:LSFLOW(\"S2\") op:0]"}, 3},
           {339, {"[op:20 op:22 op:21 real:0.001 var:LMWN op:19 var:LMWSEG var:EPS op:21 real:0.001 var:LDPN]"}, 4},
       },
       "without sites");
 }
 
 TEST(PolymerStreamCompositeEquations, TokensOfTheSiteTotalsAndMoments) {
-  Polymer run(Carrying({"SZMOM", "SSFLOW", "SSMOM", "STMOM", "SATFLOW"}, "2"));
+  Polymer run(Carrying({"SZMOM", "SSFLOW", "SSMOM", "STMOM", "SLCB", "SSCB", "SATFLOW"}, "2"));
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
   const std::string pairs =
       "op:44 var:IN_F.POLSITESEG(\"S1\", 1, \"SSFLOW\") var:IN_F.POLSITESEG(\"S1\", 2, \"SSFLOW\") "
@@ -182,6 +213,16 @@ TEST(PolymerStreamCompositeEquations, TokensOfTheSiteTotalsAndMoments) {
   auto sites = [](const char* attribute) {
     return "op:44 var:IN_F.POLSITE(1, \"" + std::string(attribute) + "\") var:IN_F.POLSITE(2, \"" + attribute +
            "\") op:0";
+  };
+  // A site's attribute flow per unit of polymer mass flow against the
+  // inlet's, both sites.
+  auto scaledSiteFlow = [](const char* flow, const char* attribute) {
+    Names both;
+    for (const char* site : {"1", "2"})
+      both.push_back("[op:20 op:22 op:22 var:" + std::string(flow) + "(" + site +
+                     ") op:19 var:RATE_POL var:EPS var:POLSCALES(\"" + attribute + "\") var:IN_F.POLSITE(" + site +
+                     ", \"" + attribute + "\")]");
+    return both;
   };
   auto scaledSegmentFlow = [](const char* segment, int site) {
     const std::string at = "(\"" + std::string(segment) + "\", " + std::to_string(site);
@@ -233,15 +274,24 @@ TEST(PolymerStreamCompositeEquations, TokensOfTheSiteTotalsAndMoments) {
            {"[op:20 op:22 op:21 real:0.001 var:SMWN(1) op:19 var:SMWSEG(1) var:EPS op:21 real:0.001 var:SDPN(1)]",
             "[op:20 op:22 op:21 real:0.001 var:SMWN(2) op:19 var:SMWSEG(2) var:EPS op:21 real:0.001 var:SDPN(2)]"},
            4},
+          {352, scaledSiteFlow("SSMOM", "SSMOM"), 5},
           {353,
            {"[op:20 op:21 real:0.001 op:21 var:SPDI(1) var:SDPN(1) op:21 real:0.001 var:SDPW(1)]",
             "[op:20 op:21 real:0.001 op:21 var:SPDI(2) var:SDPN(2) op:21 real:0.001 var:SDPW(2)]"},
            3},
+          {354,
+           {"[op:20 op:22 op:21 real:0.001 var:SMWW(1) op:19 var:SMWSEG(1) var:EPS op:21 real:0.001 var:SDPW(1)]",
+            "[op:20 op:22 op:21 real:0.001 var:SMWW(2) op:19 var:SMWSEG(2) var:EPS op:21 real:0.001 var:SDPW(2)]"},
+           4},
           {355, {"[op:20 var:SMOM op:44 var:SSMOM(1) var:SSMOM(2) op:0]"}, 3},
           {356,
            {"[op:20 op:21 real:0.001 var:DPW op:22 op:21 op:22 op:21 real:0.001 " + sites("SSMOM") +
             " op:19 var:EPS " + pairs + " var:POLSCALES(\"SSMOM\") var:POLSCALES(\"SSFLOW\")]"},
            10},
+          {357, {"[op:20 op:22 op:21 real:0.001 var:MWW op:19 var:MWSEG var:EPS op:21 real:0.001 var:DPW]"}, 4},
+          {358, {"[op:20 op:21 real:0.001 op:21 var:PDI var:DPN op:21 real:0.001 var:DPW]"}, 3},
+          {359, scaledSiteFlow("STMOM", "STMOM"), 5},
+          {361, {"[op:20 var:TMOM op:44 var:STMOM(1) var:STMOM(2) op:0]"}, 3},
           {362,
            {"[op:20 op:21 real:0.001 var:DPZ op:22 op:21 op:22 op:21 real:0.001 " + sites("STMOM") +
             " op:19 var:EPS " + sites("SSMOM") + " var:POLSCALES(\"STMOM\") var:POLSCALES(\"SSMOM\")]"},
@@ -250,6 +300,17 @@ TEST(PolymerStreamCompositeEquations, TokensOfTheSiteTotalsAndMoments) {
            {"[op:20 op:22 op:21 real:0.001 var:SMWZ(1) op:19 var:SMWSEG(1) var:EPS op:21 real:0.001 var:SDPZ(1)]",
             "[op:20 op:22 op:21 real:0.001 var:SMWZ(2) op:19 var:SMWSEG(2) var:EPS op:21 real:0.001 var:SDPZ(2)]"},
            4},
+          {363, {"[op:20 op:22 op:21 real:0.001 var:MWZ op:19 var:MWSEG var:EPS op:21 real:0.001 var:DPZ]"}, 4},
+          {364, scaledSiteFlow("SLCB", "SLCB"), 5},
+          {365, {"[op:20 var:LCB op:44 var:SLCB(1) var:SLCB(2) op:0]"}, 3},
+          {367, scaledSiteFlow("SSCB", "SSCB"), 5},
+          {368, {"[op:20 var:SCB op:44 var:SSCB(1) var:SSCB(2) op:0]"}, 3},
+          {369,
+           {"[op:20 var:FSCB op:22 op:21 op:22 op:21 real:1000.0 " + sites("SSCB") + " op:19 var:EPS " + pairs +
+            " var:POLSCALES(\"SSCB\") var:POLSCALES(\"SSFLOW\")]"},
+           10},
+          {370, scaledSiteFlow("SATFLOW", "SATFLOW"), 5},
+          {371, {"[op:20 var:ATFLOW op:44 var:SATFLOW(1) var:SATFLOW(2) op:0]"}, 3},
           // No constant in the atactic fraction.
           {372,
            {"[op:20 var:ATFRAC op:22 op:21 op:22 " + sites("SATFLOW") + " op:19 var:EPS " + pairs +
@@ -273,13 +334,26 @@ TEST(PolymerStreamCompositeEquations, TokensOfTheFamiliesAndTheCatalystStates) {
            5},
           {374, {"[op:20 var:LSMOM op:44 var:LSSMOM(1) op:0]"}, 2},
           {375, {"[op:20 op:21 real:0.001 op:21 var:LSPDI(1) var:LSDPN(1) op:21 real:0.001 var:LSDPW(1)]"}, 3},
+          {376,
+           {"[op:20 op:22 op:21 real:0.001 var:LSMWW(1) op:19 var:LSMWSEG(1) var:EPS op:21 real:0.001 var:LSDPW(1)]"},
+           4},
+          {377,
+           {"[op:20 op:22 op:21 real:0.001 var:LSMWN(1) op:19 var:LSMWSEG(1) var:EPS op:21 real:0.001 var:LSDPN(1)]"},
+           4},
           {378,
            {"[op:20 op:22 op:22 var:LSEFLOW(\"S1\", 1) op:19 var:RATE_POL var:EPS var:POLSCALES(\"LSEFLOW\") "
             "var:IN_F.POLSITESEG(\"S1\", 1, \"LSEFLOW\")]",
             "[op:20 op:22 op:22 var:LSEFLOW(\"S2\", 1) op:19 var:RATE_POL var:EPS var:POLSCALES(\"LSEFLOW\") "
             "var:IN_F.POLSITESEG(\"S2\", 1, \"LSEFLOW\")]"},
            5},
+          {379,
+           {"[op:20 op:22 op:22 var:LSSFLOW(\"S1\", 1) op:19 var:RATE_POL var:EPS var:POLSCALES(\"LSSFLOW\") "
+            "var:IN_F.POLSITESEG(\"S1\", 1, \"LSSFLOW\")]",
+            "[op:20 op:22 op:22 var:LSSFLOW(\"S2\", 1) op:19 var:RATE_POL var:EPS var:POLSCALES(\"LSSFLOW\") "
+            "var:IN_F.POLSITESEG(\"S2\", 1, \"LSSFLOW\")]"},
+           5},
           {380, {"[op:20 var:LSZMOM(1) op:44 var:LSEFLOW(\"S1\", 1) var:LSEFLOW(\"S2\", 1) op:0]"}, 3},
+          {381, {"[op:20 var:LSFMOM(1) op:44 var:LSSFLOW(\"S1\", 1) var:LSSFLOW(\"S2\", 1) op:0]"}, 3},
           {382,
            {"[op:20 var:LSMWSEG(1) op:44 op:21 var:LSSFRAC(\"S1\", 1) var:MWSEGS(\"S1\") op:21 "
             "var:LSSFRAC(\"S2\", 1) var:MWSEGS(\"S2\") op:0]"},
@@ -307,7 +381,12 @@ TEST(PolymerStreamCompositeEquations, TokensOfTheFamiliesAndTheCatalystStates) {
             "[op:20 op:22 op:21 real:1000000.0 var:ASSFLOW(\"S2\", 1) op:19 var:RATE_POL var:EPS "
             "var:IN_F.POLSITESEG(\"S2\", 1, \"ASSFLOW\")]"},
            4},
+          {389, {"[op:20 var:ASZMOM(1) op:44 var:ASEFLOW(\"S1\", 1) var:ASEFLOW(\"S2\", 1) op:0]"}, 3},
           {390, {"[op:20 var:ASFMOM(1) op:44 var:ASSFLOW(\"S1\", 1) var:ASSFLOW(\"S2\", 1) op:0]"}, 3},
+          {391,
+           {"[op:20 var:ASMWSEG(1) op:44 op:21 var:ASSFRAC(\"S1\", 1) var:MWSEGS(\"S1\") op:21 "
+            "var:ASSFRAC(\"S2\", 1) var:MWSEGS(\"S2\") op:0]"},
+           5},
           // Without its second moment the dissociated family writes block B
           // only.
           {392, {}, 0},
@@ -335,6 +414,37 @@ TEST(PolymerStreamCompositeEquations, TokensOfTheFamiliesAndTheCatalystStates) {
            5},
       },
       "one site");
+
+  Polymer dissociated(Carrying({"DSSMOM", "DSSFLOW", "DSEFLOW"}, "1", {"CDSFLOW", "CVSFLOW"}));
+  ASSERT_TRUE(dissociated.ok) << testing::PrintToString(dissociated.errors());
+  ExpectTokens(
+      dissociated,
+      {
+          {392,
+           {"[op:20 op:22 op:21 real:1000.0 var:DSSMOM(1) op:19 var:RATE_POL var:EPS var:IN_F.POLSITE(1, \"DSSMOM\")]"},
+           4},
+          {393, {"[op:20 op:21 real:0.001 op:21 var:DSPDI(1) var:DSDPN(1) op:21 real:0.001 var:DSDPW(1)]"}, 3},
+          {394,
+           {"[op:20 op:22 op:21 real:0.001 var:DSMWW(1) op:19 var:DSMWSEG(1) var:EPS op:21 real:0.001 var:DSDPW(1)]"},
+           4},
+          {396,
+           {"[op:20 op:22 op:21 real:1000000000.0 var:DSEFLOW(\"S1\", 1) op:19 var:RATE_POL var:EPS "
+            "var:IN_F.POLSITESEG(\"S1\", 1, \"DSEFLOW\")]",
+            "[op:20 op:22 op:21 real:1000000000.0 var:DSEFLOW(\"S2\", 1) op:19 var:RATE_POL var:EPS "
+            "var:IN_F.POLSITESEG(\"S2\", 1, \"DSEFLOW\")]"},
+           4},
+          {398, {"[op:20 var:DSZMOM(1) op:44 var:DSEFLOW(\"S1\", 1) var:DSEFLOW(\"S2\", 1) op:0]"}, 3},
+          {399, {"[op:20 var:DSFMOM(1) op:44 var:DSSFLOW(\"S1\", 1) var:DSSFLOW(\"S2\", 1) op:0]"}, 3},
+          {402,
+           {"[op:20 op:22 op:22 var:CDSFLOW op:19 var:RATE_CAT var:EPS var:POLSCALES(\"CDSFLOW\") "
+            "var:IN_F.CATSCALAR(\"CDSFLOW\")]"},
+           5},
+          {403,
+           {"[op:20 op:22 op:22 var:CVSFLOW(1) op:19 var:RATE_CAT var:EPS var:POLSCALES(\"CVSFLOW\") "
+            "var:IN_F.CATSITE(1, \"CVSFLOW\")]"},
+           5},
+      },
+      "one site, the dissociated family");
 }
 
 }  // namespace

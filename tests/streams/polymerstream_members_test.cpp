@@ -1,19 +1,19 @@
 // The polymer stream as an object: its 313 members registered in order with
-// their kinds, descriptions and directions, the ports' host-port kind and the
-// sensor's name map at their places, the classes of the members where they
-// differ from the material stream's, the sizes of its arrays over the sets
-// that stand when it is sized, identity and copies.
+// their kinds, classes, descriptions and directions, its 136 arrays sized
+// over their sets, all from one table of the members; the ports' host-port
+// kind and the sensor's name map at their places, the sizes of its arrays
+// over the sets that stand when it is sized, identity and copies.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "runtime/recorder.h"
 #include "streams/polymerstream.h"
 #include "tests/streams/materialstream_fixture.h"
+#include "tests/support/export_surface.h"
 
 namespace {
 
@@ -46,133 +46,389 @@ size_t RegisteredAt(const Polymer& s, const EQ_Type* member) {
 
 // ------------------------------------------------------------- registration
 
-struct Row {
-  int place;  // in registration order, from 1
+template <class T>
+using Global = EQ_Global<T>;
+template <class T>
+using ArrayS = EQ_ARRAY_S<T, T>;
+template <class T>
+using ArrayI = EQ_ARRAY_I<T, T>;
+template <class T>
+using ArraySS = EQ_ARRAY_SS<T, T>;
+template <class T>
+using ArrayIS = EQ_ARRAY_IS<T, T>;
+template <class T>
+using ArraySI = EQ_ARRAY_SI<T, T>;
+template <class T>
+using ArraySIS = EQ_ARRAY_SIS<T, T>;
+
+struct Member {
   const char* name;
-  bool global;
+  const std::type_info* cls;
+  const char* sets;         // an array's index sets in index order, else null
   const char* description;  // null: registered without one
-  int direction;
 };
 
-// Rows of the member tables: the first and last of each group, every row
-// that registers out of its declaration place, and the odd descriptions.
-const Row kRows[] = {
-    {1, "ASEFLOW_SCALE", true, nullptr, 0},
-    {5, "ATTSET", true, nullptr, 0},
-    {10, "CIS_FLOW_SCALE", true, nullptr, 0},
-    {11, "CISFLOW_SCALE", true, nullptr, 0},
-    {14, "DISTRIBUTION", true, "Switch for Polymer MWD", 0},
-    {15, "DISTTYPE", true, "Distribution plot style: MWD or CLD", 0},
-    {21, "GLOBALFLASHBASIS", true, "Global flash calculation method", 0},
-    {22, "GLOBALMAX_SITES", true, nullptr, 0},
-    {23, "GLOBALPDRIVEN", true, "Simulation is pressure driven", 0},
-    {30, "NPTSMWD", true, "Number of points sampled in calculation of MWD", 0},
-    {31, "P0FLOW_SCALE", true, nullptr, 0},
-    {32, "POLYMERSTREAMATTS", true, nullptr, 0},
-    {45, "UPPER", true, "Upper limit on distribution", 0},
-    {47, "ZMOM_SCALE", true, nullptr, 0},
-    {48, "IN_F", false, "Input, (Optional)", 4},
-    {49, "OUT_P", false, "Output, (Optional)", 8},
-    {50, "VALIDPHASES", false, "Valid phases", 0},
-    {56, "ASSAYBLEND", false, "Use petroleum assays/blends", 0},
-    {57, "FEEDCOMPS", false, nullptr, 0},
-    {68, "FLASHBASIS", false, "Basis for solving flash", 0},
-    {69, "F", false, "Total mole flow", 0},
-    {77, "ZR", false, "Specified mole fraction", 0},
-    {83, "Z", false, nullptr, 0},
-    {91, "ZVLSTDN", false, "std. liq. vol. fraction", 0},
-    {99, "VFR", false, "Specified molar vapor fraction", 0},
-    {113, "BETA", false, "Molar ratio of the first liquid phase to the total liquid mixture", 0},
-    {122, "MWV", false, "Vapor molar weight ", 0},
-    {127, "VLSTDC", false, "Component std. liq. volume", 0},
-    {128, "AV_DIFF", false, "In/Out diff", 0},
-    {132, "Z_DIFF", false, "In/Out diff", 0},
-    {135, "SLIP_DIFF", false, "In/Out diff", 0},
-    {136, "EQ_PVAP_SET1", false, nullptr, 0},
-    {137, "PVAP", false, nullptr, 0},
-    {146, "EQ_PFLASH3_SET1", false, nullptr, 0},
-    {147, "PFLASH3", false, nullptr, 0},
-    {148, "ASSAYS", false, nullptr, 0},
-    {149, "BLENDS", false, nullptr, 0},
-    {150, "EQ_SSENSOR_SET1", false, nullptr, 0},
-    {151, "SSENSOR", false, nullptr, 0},
-    {152, "EPS", false, nullptr, 0},
-    {153, "POLYMER_IN_STREAM", false, "Yes if stream contains any polymer", 0},
-    {154, "CATALYST_IN_STREAM", false, "Yes if stream contains any ZN catalyst", 0},
-    {161, "SITES", false, nullptr, 0},
-    {171, "POLSCALES", false, nullptr, 0},
-    {172, "POLSCALAR", false, "Scalar atts feed", 0},
-    {174, "POLSITE", false, "Scalar atts feed", 0},
-    {175, "POLSITESEG", false, "Seg atts feed", 0},
-    {177, "CATSITE", false, "Scalar atts feed", 0},
-    {178, "RATE_POL", false, "Polymer mass flow", 0},
-    {186, "ZMOMC", false, nullptr, 0},
-    {189, "TMOMC", false, nullptr, 0},
-    {199, "TRANSFLO", false, "Trans isomer", 0},
-    {229, "LPFRAC", false, "Fraction of live polymer", 0},
-    {230, "SZMOM", false, "Site zeroth moment", 0},
-    {247, "ASMWSEG", false, "Site aggregate average  segment MW", 0},
-    {294, "SPDI", false, "Polydispersity Index", 0},
-    {306, "MAX_SITES", false, "Moles of catalytic sites per unit mass of catalyst", 0},
-    {309, "SFSCB", false, "Short chain branching frequency", 0},
-    {310, "RSET", false, nullptr, 0},
-    {311, "EQ_RARRAY_SET1", false, nullptr, 0},
-    {312, "RARRAY", false, nullptr, 0},
-    {313, "N", false, "DPN or MWN", 0},
+// The 313 members in declaration order, as the member tables give them.
+const Member kMembers[] = {
+    // 1 to 47: the global links.
+    {"ASEFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"ASSFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"ASSMOM_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"ASTMOM_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"ATTSET", &typeid(Global<EQ_STRINGSET>), nullptr, nullptr},
+    {"CATATTSET", &typeid(Global<EQ_STRINGSET>), nullptr, nullptr},
+    {"CATSITEATTSET", &typeid(Global<EQ_STRINGSET>), nullptr, nullptr},
+    {"CDSFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"CIONFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"CIS_FLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"CISFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"CPSFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"CVSFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"DISTRIBUTION", &typeid(Global<EQ_ONOFF>), nullptr, "Switch for Polymer MWD"},
+    {"DISTTYPE", &typeid(Global<EQ_DISTTYPES>), nullptr, "Distribution plot style: MWD or CLD"},
+    {"DSEFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"DSSFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"DSSMOM_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"DSTMOM_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"FRAGFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"GLOBALFLASHBASIS", &typeid(Global<EQ_FLASHMODE>), nullptr, "Global flash calculation method"},
+    {"GLOBALMAX_SITES", &typeid(Global<EQ_NOTYPE>), nullptr, nullptr},
+    {"GLOBALPDRIVEN", &typeid(Global<EQ_LOGICALPARAMETER>), nullptr, "Simulation is pressure driven"},
+    {"HTHFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"LCB_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"LEFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"LSFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"LSMOM_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"LSTMOM_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"NPTSMWD", &typeid(Global<EQ_INTEGERPARAMETER>), nullptr, "Number of points sampled in calculation of MWD"},
+    {"P0FLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"POLYMERSTREAMATTS", &typeid(Global<EQ_YESNO>), nullptr, nullptr},
+    {"PT0FLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"SATFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"SCB_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"SEGATTSET", &typeid(Global<EQ_STRINGSET>), nullptr, nullptr},
+    {"SFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"SITEATTSET", &typeid(Global<EQ_STRINGSET>), nullptr, nullptr},
+    {"SITESEGATTSET", &typeid(Global<EQ_STRINGSET>), nullptr, nullptr},
+    {"SMOM_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"TDBFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"TMOM_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"TRANSFLO_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"UPDATEVERSION", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"UPPER", &typeid(Global<EQ_INTEGERPARAMETER>), nullptr, "Upper limit on distribution"},
+    {"XFLOW_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    {"ZMOM_SCALE", &typeid(Global<EQ_REALPARAMETER>), nullptr, nullptr},
+    // 48 to 68: the ports, options and component sets.
+    {"IN_F", &typeid(EQ_MATERIALPORTRP), nullptr, "Input, (Optional)"},
+    {"OUT_P", &typeid(EQ_MATERIALPORTRP), nullptr, "Output, (Optional)"},
+    {"VALIDPHASES", &typeid(EQ_VALIDFWPHASETYPE), nullptr, "Valid phases"},
+    {"FLOWBASIS", &typeid(EQ_FLOWBASISVAL_POLYMERSTREAM), nullptr, "Flow basis"},
+    {"COMPBASIS", &typeid(EQ_COMPBASISVAL_POLYMERSTREAM), nullptr, "Composition basis"},
+    {"TOTFLOWSPEC", &typeid(EQ_LOGICALPARAMETER), nullptr, "Normalize component flows"},
+    {"PDRIVEN", &typeid(EQ_LOGICALPARAMETER), nullptr, "Model is pressure driven"},
+    {"SOLVENT", &typeid(EQ_SOLVENTTYPE_POLYMERSTREAM), nullptr, "Component ID of solvent"},
+    {"ASSAYBLEND", &typeid(EQ_LOGICALPARAMETER), nullptr, "Use petroleum assays/blends"},
+    {"FEEDCOMPS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"FEEDINDEX", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"FEEDINDEX1", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"VCOMPS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"LCOMPS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"L1COMPS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"L2COMPS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"ASSAYNAMES", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"BLENDNAMES", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"SENSORACTIVE", &typeid(EQ_YESNO), nullptr, "Stream sensor is active"},
+    {"PASSTHROUGH", &typeid(EQ_PASSTHROUGHVAL_POLYMERSTREAM), nullptr, "Input to output connection"},
+    {"FLASHBASIS", &typeid(EQ_FLASHMODE), nullptr, "Basis for solving flash"},
+    // 69 to 135: the stream's state.
+    {"F", &typeid(EQ_FLOW_MOL_REV), nullptr, "Total mole flow"},
+    {"FM", &typeid(EQ_FLOW_MASS), nullptr, "Total mass flow"},
+    {"FV", &typeid(EQ_FLOW_VOL_REV), nullptr, "Total volume flow"},
+    {"FVLSTD", &typeid(EQ_FLOW_VOL), nullptr, "Total std. liq. vol. flow"},
+    {"FR", &typeid(EQ_FLOW_MOL), nullptr, "Specified total molar flow"},
+    {"FMR", &typeid(EQ_FLOW_MASS), nullptr, "Specified total mass flow"},
+    {"FVR", &typeid(EQ_FLOW_VOL), nullptr, "Specified total volume flow"},
+    {"FVLSTDR", &typeid(EQ_FLOW_VOL), nullptr, "Specified total std. liq. vol. flow"},
+    {"ZR", &typeid(ArrayS<EQ_MOLEFRACTION_WIDE>), "FEEDINDEX", "Specified mole fraction"},
+    {"ZMR", &typeid(ArrayS<EQ_MASSFRACTION_WIDE>), "FEEDINDEX", "Specified mass fraction"},
+    {"ZVLSTDR", &typeid(ArrayS<EQ_POS_LARGE>), "FEEDINDEX", "Specified std. liq. vol. fraction"},
+    {"FCR", &typeid(ArrayS<EQ_FLOW_MOL>), "FEEDINDEX", "Specified component mole flow"},
+    {"FMCR", &typeid(ArrayS<EQ_FLOW_MASS>), "FEEDINDEX", "Specified component mass flow"},
+    {"FVLSTDCR", &typeid(ArrayS<EQ_FLOW_VOL>), "FEEDINDEX", "Specified component std. liq. vol. flow"},
+    {"Z", &typeid(ArrayS<EQ_MOLEFRACTION_WIDE>), "ComponentList", nullptr},
+    {"ZM", &typeid(ArrayS<EQ_MASSFRACTION_WIDE>), "ComponentList", nullptr},
+    {"ZVLSTD", &typeid(ArrayS<EQ_POS_LARGE>), "FEEDINDEX1", nullptr},
+    {"FC", &typeid(ArrayS<EQ_FLOW_MOL>), "ComponentList", nullptr},
+    {"FMC", &typeid(ArrayS<EQ_FLOW_MASS>), "ComponentList", nullptr},
+    {"FVLSTDC", &typeid(ArrayS<EQ_FLOW_VOL>), "FEEDINDEX1", nullptr},
+    {"ZN", &typeid(ArrayS<EQ_MOLEFRACTION>), "ComponentList", "Mole fraction"},
+    {"ZMN", &typeid(ArrayS<EQ_MASSFRACTION>), "ComponentList", "Mass fraction"},
+    {"ZVLSTDN", &typeid(ArrayS<EQ_FRACTION>), "FEEDINDEX1", "std. liq. vol. fraction"},
+    {"FCN", &typeid(ArrayS<EQ_FLOW_MOL>), "ComponentList", "Component mole flow"},
+    {"FMCN", &typeid(ArrayS<EQ_FLOW_MASS>), "ComponentList", "Component mass flow"},
+    {"FVLSTDCN", &typeid(ArrayS<EQ_FLOW_VOL>), "FEEDINDEX1", "Component std. liq. vol. flow"},
+    {"C", &typeid(ArrayS<EQ_CONC_MOLE>), "FEEDINDEX1", "Mole concentration"},
+    {"CM", &typeid(ArrayS<EQ_CONC_MASS>), "FEEDINDEX1", "Mass concentration"},
+    {"T", &typeid(EQ_TEMPERATURE), nullptr, "Temperature"},
+    {"P", &typeid(EQ_PRESSURE), nullptr, "Pressure"},
+    {"VFR", &typeid(EQ_NOTYPE), nullptr, "Specified molar vapor fraction"},
+    {"VFMR", &typeid(EQ_NOTYPE), nullptr, "Specified mass vapor fraction"},
+    {"H", &typeid(EQ_ENTH_MOL), nullptr, "Molar enthalpy"},
+    {"MW", &typeid(EQ_MOLWEIGHT), nullptr, "Molar weight"},
+    {"RHO", &typeid(EQ_DENS_MOL), nullptr, "Molar density"},
+    {"RHOM", &typeid(EQ_DENS_MASS), nullptr, "Mass density"},
+    {"Y", &typeid(ArrayS<EQ_MOLEFRACTION>), "VCOMPS", "Vapor mole fraction"},
+    {"X", &typeid(ArrayS<EQ_MOLEFRACTION>), "LCOMPS", "Liquid mole fraction"},
+    {"X1", &typeid(ArrayS<EQ_MOLEFRACTION>), "L1COMPS", "Liquid 1 mole fraction"},
+    {"X2", &typeid(ArrayS<EQ_MOLEFRACTION>), "L2COMPS", "Liquid 2 mole fraction"},
+    {"VF", &typeid(EQ_FRACTION), nullptr, "Molar vapor fraction"},
+    {"LF", &typeid(EQ_FRACTION), nullptr, "Molar liquid fraction"},
+    {"LF1", &typeid(EQ_FRACTION), nullptr, "Molar liquid 1 fraction"},
+    {"LF2", &typeid(EQ_FRACTION), nullptr, "Molar liquid 2 fraction"},
+    {"BETA", &typeid(EQ_FRACTION), nullptr, "Molar ratio of the first liquid phase to the total liquid mixture"},
+    {"HV", &typeid(EQ_ENTH_MOL_VAP), nullptr, "Vapor molar enthalpy"},
+    {"HL", &typeid(EQ_ENTH_MOL_LIQ), nullptr, "Liquid molar enthalpy"},
+    {"HL1", &typeid(EQ_ENTH_MOL_LIQ), nullptr, "Liquid 1 molar enthalpy"},
+    {"HL2", &typeid(EQ_ENTH_MOL_LIQ), nullptr, "Liquid 2 molar enthalpy"},
+    {"RHOV", &typeid(EQ_DENS_MOL_VAP), nullptr, "Vapor molar density"},
+    {"RHOL", &typeid(EQ_DENS_MOL_LIQ), nullptr, "Liquid molar density"},
+    {"RHOL1", &typeid(EQ_DENS_MOL_LIQ), nullptr, "Liquid 1 molar density"},
+    {"RHOL2", &typeid(EQ_DENS_MOL_LIQ), nullptr, "Liquid 2 molar density"},
+    {"MWV", &typeid(EQ_MOLWEIGHT), nullptr, "Vapor molar weight "},
+    {"MWL", &typeid(EQ_MOLWEIGHT), nullptr, "Liquid molar weight"},
+    {"MWL1", &typeid(EQ_MOLWEIGHT), nullptr, "Liquid 1 molar weight"},
+    {"MWL2", &typeid(EQ_MOLWEIGHT), nullptr, "Liquid 2 molar weight"},
+    {"MWC", &typeid(ArrayS<EQ_MOLWEIGHT>), "ComponentList", "Component molar weight"},
+    {"VLSTDC", &typeid(ArrayS<EQ_VOL_MOL_LIQ>), "ComponentList", "Component std. liq. volume"},
+    {"AV_DIFF", &typeid(EQ_NOTYPE), nullptr, "In/Out diff"},
+    {"F_DIFF", &typeid(EQ_NOTYPE), nullptr, "In/Out diff"},
+    {"T_DIFF", &typeid(EQ_NOTYPE), nullptr, "In/Out diff"},
+    {"P_DIFF", &typeid(EQ_NOTYPE), nullptr, "In/Out diff"},
+    {"Z_DIFF", &typeid(ArrayS<EQ_NOTYPE>), "ComponentList", "In/Out diff"},
+    {"H_DIFF", &typeid(EQ_NOTYPE), nullptr, "In/Out diff"},
+    {"V_DIFF", &typeid(EQ_NOTYPE), nullptr, "In/Out diff"},
+    {"SLIP_DIFF", &typeid(EQ_NOTYPE), nullptr, "In/Out diff"},
+    // 136 to 151: the optional blocks, each before its own index set.
+    {"PVAP", &typeid(ArrayI<EQ_PROPS_VAPOR>), "EQ_PVAP_SET1", nullptr},
+    {"EQ_PVAP_SET1", &typeid(EQ_INTEGERSET), nullptr, nullptr},
+    {"PLIQ", &typeid(ArrayI<EQ_PROPS_LIQUID>), "EQ_PLIQ_SET1", nullptr},
+    {"EQ_PLIQ_SET1", &typeid(EQ_INTEGERSET), nullptr, nullptr},
+    {"PLIQW", &typeid(ArrayI<EQ_PROPS_LWE>), "EQ_PLIQW_SET1", nullptr},
+    {"EQ_PLIQW_SET1", &typeid(EQ_INTEGERSET), nullptr, nullptr},
+    {"PFLASH2", &typeid(ArrayI<EQ_PROPS_FLASH2>), "EQ_PFLASH2_SET1", nullptr},
+    {"EQ_PFLASH2_SET1", &typeid(EQ_INTEGERSET), nullptr, nullptr},
+    {"PFLASH2W", &typeid(ArrayI<EQ_PROPS_FLASH2W>), "EQ_PFLASH2W_SET1", nullptr},
+    {"EQ_PFLASH2W_SET1", &typeid(EQ_INTEGERSET), nullptr, nullptr},
+    {"PFLASH3", &typeid(ArrayI<EQ_PROPS_FLASH3>), "EQ_PFLASH3_SET1", nullptr},
+    {"EQ_PFLASH3_SET1", &typeid(EQ_INTEGERSET), nullptr, nullptr},
+    {"ASSAYS", &typeid(ArrayS<EQ_ASSAY>), "ASSAYNAMES", nullptr},
+    {"BLENDS", &typeid(ArrayS<EQ_BLEND>), "BLENDNAMES", nullptr},
+    {"SSENSOR", &typeid(ArrayI<EQ_STRMSENSOR>), "EQ_SSENSOR_SET1", nullptr},
+    {"EQ_SSENSOR_SET1", &typeid(EQ_INTEGERSET), nullptr, nullptr},
+    // 152 to 177: the polymer's switches, sets and attribute arrays.
+    {"EPS", &typeid(EQ_REALPARAMETER), nullptr, nullptr},
+    {"POLYMER_IN_STREAM", &typeid(EQ_YESNO), nullptr, "Yes if stream contains any polymer"},
+    {"CATALYST_IN_STREAM", &typeid(EQ_YESNO), nullptr, "Yes if stream contains any ZN catalyst"},
+    {"DERIVEDATTRIBUTES", &typeid(EQ_YESNO), nullptr, "Calculate derived polymer attributes?"},
+    {"POLYMER", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"CATALYST", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"SEGMENTS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"ASEG", &typeid(EQ_STRINGPARAMETER), nullptr, nullptr},
+    {"NSITES", &typeid(EQ_INTEGERPARAMETER), nullptr, nullptr},
+    {"SITES", &typeid(EQ_INTEGERSET), nullptr, nullptr},
+    {"POLYATTSEL", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"CATATTSEL", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"ATTS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"SEGATTS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"SITEATTS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"SITESEGATTS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"CATATTS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"CATSITEATTS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"ALLATTS", &typeid(EQ_STRINGSET), nullptr, nullptr},
+    {"POLSCALES", &typeid(ArrayS<EQ_REALPARAMETER>), "ALLATTS", nullptr},
+    {"POLSCALAR", &typeid(ArrayS<EQ_POLATTRIBUTES>), "ATTS", "Scalar atts feed"},
+    {"POLSEG", &typeid(ArraySS<EQ_POLATTRIBUTES>), "SEGMENTS,SEGATTS", "Seg atts feed"},
+    {"POLSITE", &typeid(ArrayIS<EQ_POLATTRIBUTES>), "SITES,SITEATTS", "Scalar atts feed"},
+    {"POLSITESEG", &typeid(ArraySIS<EQ_POLATTRIBUTES>), "SEGMENTS,SITES,SITESEGATTS", "Seg atts feed"},
+    {"CATSCALAR", &typeid(ArrayS<EQ_POLATTRIBUTES>), "CATATTS", "Scalar atts feed"},
+    {"CATSITE", &typeid(ArrayIS<EQ_POLATTRIBUTES>), "SITES,CATSITEATTS", "Scalar atts feed"},
+    // 178 to 229: the composite polymer.
+    {"RATE_POL", &typeid(EQ_FLOW_MASS), nullptr, "Polymer mass flow"},
+    {"RATE_CAT", &typeid(EQ_FLOW_MASS), nullptr, "Catalyst mass flow"},
+    {"ZMOM", &typeid(EQ_FLOW_MOL), nullptr, "Composite zeroth moment"},
+    {"FMOM", &typeid(EQ_FLOW_MOL), nullptr, "Composite first moment"},
+    {"SFLOW", &typeid(ArrayS<EQ_FLOW_MOL>), "SEGMENTS", "Composite segment flow"},
+    {"SMOM", &typeid(EQ_FLOW_MOL), nullptr, "Composite second moment"},
+    {"LSMOM", &typeid(EQ_FLOW_MOL), nullptr, "Composite live second moment"},
+    {"TMOM", &typeid(EQ_FLOW_MOL), nullptr, "Composite third moment"},
+    {"ZMOMC", &typeid(EQ_ZMOM_MASS), nullptr, nullptr},
+    {"SFLOWC", &typeid(ArrayS<EQ_SEG_MASS>), "SEGMENTS", nullptr},
+    {"SMOMC", &typeid(EQ_SMOM_MASS), nullptr, nullptr},
+    {"TMOMC", &typeid(EQ_TMOM_MASS), nullptr, nullptr},
+    {"LCB", &typeid(EQ_FLOW_MOL), nullptr, "Composite long chain branching"},
+    {"SCB", &typeid(EQ_FLOW_MOL), nullptr, "Composite short chain branching"},
+    {"FRAGFLOW", &typeid(EQ_FLOW_MOL), nullptr, "Undecomposed initiator fragments"},
+    {"HTHFLOW", &typeid(EQ_FLOW_MOL), nullptr, "Head-to-head flow"},
+    {"HTHFRAC", &typeid(EQ_MOLEFRACTION), nullptr, "Head-to-head fraction"},
+    {"LSFLOW", &typeid(ArrayS<EQ_FLOW_MOL>), "SEGMENTS", "Composite live segments"},
+    {"LEFLOW", &typeid(ArrayS<EQ_FLOW_MOL>), "SEGMENTS", "Composite live end segments"},
+    {"CIS_FLOW", &typeid(ArrayS<EQ_FLOW_MOL>), "SEGMENTS", "Cis isomer flow"},
+    {"CIS_FRAC", &typeid(ArrayS<EQ_MOLEFRACTION>), "SEGMENTS", "Cis isomer fraction"},
+    {"TRANSFLO", &typeid(ArrayS<EQ_FLOW_MOL>), "SEGMENTS", "Trans isomer"},
+    {"TRANSFRA", &typeid(ArrayS<EQ_MOLEFRACTION>), "SEGMENTS", "Trans isomer fraction"},
+    {"TDBFLOW", &typeid(ArrayS<EQ_FLOW_MOL>), "SEGMENTS", "Terminal double bonds"},
+    {"TDBFRAC", &typeid(ArrayS<EQ_MOLEFRACTION>), "SEGMENTS", "Terminal double bonds fraction"},
+    {"VINYLFLO", &typeid(ArrayS<EQ_FLOW_MOL>), "SEGMENTS", "Vinyl isomer"},
+    {"VINYLFRA", &typeid(ArrayS<EQ_MOLEFRACTION>), "SEGMENTS", "Vinyl isomer fraction"},
+    {"XFLOW", &typeid(ArrayS<EQ_FLOW_MOL>), "SEGMENTS", "Cross link flow"},
+    {"XDENSITY", &typeid(ArrayS<EQ_MOLEFRACTION>), "SEGMENTS", "Cross link density"},
+    {"MWSEG", &typeid(EQ_MOLWEIGHT), nullptr, "Average segment MW"},
+    {"MWSEGS", &typeid(ArrayS<EQ_MOLWEIGHT>), "SEGMENTS", "Segment molweights"},
+    {"SFRAC", &typeid(ArrayS<EQ_MOLEFRACTION>), "SEGMENTS", "Segment molefractions"},
+    {"MWN", &typeid(EQ_MOLWEIGHT), nullptr, "Average distribution MW"},
+    {"MWW", &typeid(EQ_MOLWEIGHT), nullptr, "Average distribution MW"},
+    {"MWZ", &typeid(EQ_MOLWEIGHT), nullptr, "Average distribution MW"},
+    {"DPN", &typeid(EQ_POSITIVE), nullptr, "Av degree of polymerization"},
+    {"DPW", &typeid(EQ_POSITIVE), nullptr, "Av degree of polymerization"},
+    {"DPZ", &typeid(EQ_POSITIVE), nullptr, "Av degree of polymerization"},
+    {"PDI", &typeid(EQ_POSITIVE), nullptr, "Polydispersity Index"},
+    {"LSFRAC", &typeid(ArrayS<EQ_MOLEFRACTION>), "SEGMENTS", "Live Segment molefractions (1st)"},
+    {"LEFRAC", &typeid(ArrayS<EQ_MOLEFRACTION>), "SEGMENTS", "Live End Segment molefractions (0th)"},
+    {"LMWSEG", &typeid(EQ_MOLWEIGHT), nullptr, "Average live segment MW"},
+    {"FLCB", &typeid(EQ_POSITIVE), nullptr, "Long chain branching frequency"},
+    {"FSCB", &typeid(EQ_POSITIVE), nullptr, "Short chain branching frequency"},
+    {"LMWN", &typeid(EQ_MOLWEIGHT), nullptr, "Live average distribution MW"},
+    {"LMWW", &typeid(EQ_MOLWEIGHT), nullptr, "Live average distribution MW"},
+    {"LDPN", &typeid(EQ_POSITIVE), nullptr, "Live Av degree of polymerization"},
+    {"LDPW", &typeid(EQ_POSITIVE), nullptr, "Live Av degree of polymerization"},
+    {"LPDI", &typeid(EQ_POSITIVE), nullptr, "Live Polydispersity Index"},
+    {"LZMOM", &typeid(EQ_FLOW_MOL), nullptr, "Live zeroth moment"},
+    {"LFMOM", &typeid(EQ_FLOW_MOL), nullptr, "Live first moment"},
+    {"LPFRAC", &typeid(EQ_MOLEFRACTION), nullptr, "Fraction of live polymer"},
+    // 230 to 294: per site.
+    {"SZMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site zeroth moment"},
+    {"SFMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site first moment"},
+    {"SSFLOW", &typeid(ArraySI<EQ_FLOW_MOL>), "SEGMENTS,SITES", "Site segment flow"},
+    {"SSMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site second moment"},
+    {"STMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site third moment"},
+    {"SLCB", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site long chain branching"},
+    {"SSCB", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site short chain branching"},
+    {"SATFLOW", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site atactic segment flow"},
+    {"SATFRAC", &typeid(ArrayI<EQ_MOLEFRACTION>), "SITES", "Site atactic segment fraction"},
+    {"ATFLOW", &typeid(EQ_FLOW_MOL), nullptr, "Composite atactic segment flow"},
+    {"ATFRAC", &typeid(EQ_MOLEFRACTION), nullptr, "Composite atactic segment fraction"},
+    {"ASEFLOW", &typeid(ArraySI<EQ_FLOW_MOL>), "SEGMENTS,SITES", "Site aggregate end segments"},
+    {"ASSFLOW", &typeid(ArraySI<EQ_FLOW_MOL>), "SEGMENTS,SITES", "Site aggregate segments"},
+    {"ASSMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site second moment of aggregate polymer"},
+    {"ASTMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site third moment of aggregate polymer"},
+    {"ASSFRAC", &typeid(ArraySI<EQ_MOLEFRACTION>), "SEGMENTS,SITES", "Site aggregate Segment molefractions (1st)"},
+    {"ASEFRAC", &typeid(ArraySI<EQ_MOLEFRACTION>), "SEGMENTS,SITES", "Site aggregate End Segment molefractions (0th)"},
+    {"ASMWSEG", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Site aggregate average  segment MW"},
+    {"ASMWN", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Site aggregate average distribution MW"},
+    {"ASMWW", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Site aggregate average distribution MW"},
+    {"ASDPN", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Site aggregate Av degree of polymerization"},
+    {"ASDPW", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Site aggregate Av degree of polymerization"},
+    {"ASPDI", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Site aggregate Polydispersity Index"},
+    {"ASZMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site aggregate zeroth moment"},
+    {"ASFMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site aggregate first moment"},
+    {"ASPFRAC", &typeid(ArrayI<EQ_MOLEFRACTION>), "SITES", "Site aggregate fraction of polymer"},
+    {"DSEFLOW", &typeid(ArraySI<EQ_FLOW_MOL>), "SEGMENTS,SITES", "Site dissociated end segments"},
+    {"DSSFLOW", &typeid(ArraySI<EQ_FLOW_MOL>), "SEGMENTS,SITES", "Site dissociated segments"},
+    {"DSSMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site second moment of dissociated polymer"},
+    {"DSTMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site third moment of dissociated polymer"},
+    {"DSSFRAC", &typeid(ArraySI<EQ_MOLEFRACTION>), "SEGMENTS,SITES", "Site dissociated Segment molefractions (1st)"},
+    {"DSEFRAC", &typeid(ArraySI<EQ_MOLEFRACTION>), "SEGMENTS,SITES", "Site dissociated end Segment molefractions (0th)"},
+    {"DSMWSEG", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Site dissociated average segment MW"},
+    {"DSMWN", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Site dissociated average distribution MW"},
+    {"DSMWW", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Site dissociated average distribution MW"},
+    {"DSDPN", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Site dissociated Av degree of polymerization"},
+    {"DSDPW", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Site dissociated Av degree of polymerization"},
+    {"DSPDI", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Site dissociated Polydispersity Index"},
+    {"DSZMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site dissociated zeroth moment"},
+    {"DSFMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site dissociated first moment"},
+    {"DSPFRAC", &typeid(ArrayI<EQ_MOLEFRACTION>), "SITES", "Site dissociated fraction of polymer"},
+    {"LSEFLOW", &typeid(ArraySI<EQ_FLOW_MOL>), "SEGMENTS,SITES", "Site live end segments"},
+    {"LSSFLOW", &typeid(ArraySI<EQ_FLOW_MOL>), "SEGMENTS,SITES", "Site live segments"},
+    {"LSSMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site live second moment"},
+    {"LSTMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Site live third moment"},
+    {"LSSFRAC", &typeid(ArraySI<EQ_MOLEFRACTION>), "SEGMENTS,SITES", "Live Segment molefractions (1st)"},
+    {"LSEFRAC", &typeid(ArraySI<EQ_MOLEFRACTION>), "SEGMENTS,SITES", "Live End Segment molefractions (0th)"},
+    {"LSMWSEG", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Average live segment MW"},
+    {"LSMWN", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Live average distribution MW"},
+    {"LSMWW", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Live average distribution MW"},
+    {"LSDPN", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Live Av degree of polymerization"},
+    {"LSDPW", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Live Av degree of polymerization"},
+    {"LSPDI", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Live Polydispersity Index"},
+    {"LSZMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Live zeroth moment"},
+    {"LSFMOM", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Live first moment"},
+    {"LSPFRAC", &typeid(ArrayI<EQ_MOLEFRACTION>), "SITES", "Fraction of live polymer"},
+    {"SMWSEG", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Average segment MW"},
+    {"SSFRAC", &typeid(ArraySI<EQ_FRACTION>), "SEGMENTS,SITES", "Segment molefractions"},
+    {"SMWN", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Average distribution MW"},
+    {"SMWW", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Average distribution MW"},
+    {"SMWZ", &typeid(ArrayI<EQ_MOLWEIGHT>), "SITES", "Average distribution MW"},
+    {"SDPN", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Av degree of polymerization"},
+    {"SDPW", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Av degree of polymerization"},
+    {"SDPZ", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Av degree of polymerization"},
+    {"SPDI", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Polydispersity Index"},
+    // 295 to 309: catalyst site states.
+    {"CPSFLOW", &typeid(EQ_FLOW_MOL), nullptr, "Catalyst potential sites"},
+    {"CPSFRAC", &typeid(EQ_CAT_FRACTION), nullptr, "Catalyst potential site fraction"},
+    {"CDSFLOW", &typeid(EQ_FLOW_MOL), nullptr, "Catalyst dead sites"},
+    {"CDSFRAC", &typeid(EQ_CAT_FRACTION), nullptr, "Catalyst dead site fraction"},
+    {"CVSFLOW", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Catalyst vacant sites"},
+    {"CVSFRAC", &typeid(ArrayI<EQ_CAT_FRACTION>), "SITES", "Catalyst vacant site fraction"},
+    {"CISFLOW", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Catalyst inhibited sites"},
+    {"CISFRAC", &typeid(ArrayI<EQ_CAT_FRACTION>), "SITES", "Catalyst inhibited site fraction"},
+    {"P0FLOW", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Initiator P0 flow"},
+    {"PT0FLOW", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Initiator PT0 flow"},
+    {"CIONFLOW", &typeid(ArrayI<EQ_FLOW_MOL>), "SITES", "Initiator counter-ion flow"},
+    {"MAX_SITES", &typeid(EQ_NOTYPE), nullptr, "Moles of catalytic sites per unit mass of catalyst"},
+    {"SPFRAC", &typeid(ArrayI<EQ_MOLEFRACTION>), "SITES", "Fraction of polymer at this site"},
+    {"SFLCB", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Long chain branching frequency"},
+    {"SFSCB", &typeid(ArrayI<EQ_POSITIVE>), "SITES", "Short chain branching frequency"},
+    // 310 to 313: the distribution's sample points.
+    {"RSET", &typeid(EQ_INTEGERSET), nullptr, nullptr},
+    {"RARRAY", &typeid(ArrayI<EQ_INTEGERPARAMETER>), "EQ_RARRAY_SET1", nullptr},
+    {"EQ_RARRAY_SET1", &typeid(EQ_INTEGERSET), nullptr, nullptr},
+    {"N", &typeid(ArrayI<EQ_POS_LARGE>), "RSET", "DPN or MWN"},
 };
 
-TEST(PolymerStreamMembers, RegistersItsMembersInTableOrderWithKindDescriptionAndDirection) {
+// An internal index set registers right before its array, which it follows
+// in declaration order.
+std::vector<const Member*> RegistrationOrder() {
+  std::vector<const Member*> order;
+  for (const Member& m : kMembers) {
+    if (std::string(m.name).rfind("EQ_", 0) == 0)
+      order.insert(order.end() - 1, &m);
+    else
+      order.push_back(&m);
+  }
+  return order;
+}
+
+TEST(PolymerStreamMembers, RegistersEveryMemberOfTheTablesWithKindClassDescriptionAndDirection) {
   Polymer s(Undriven(), false);
   ASSERT_NE(s.stream, nullptr);
   const auto own = Own(s);
-  ASSERT_EQ(own.size(), 313u);
-  int globals = 0;
-  for (const zrk::RegistrationRecord* r : own) {
-    globals += r->kind == zrk::MemberKind::Global;
-    // Only the ports carry a direction.
-    const std::string name = r->member->Name();
-    if (name != "IN_F" && name != "OUT_P") {
-      EXPECT_EQ(r->member->Direction(), 0) << name;
-    }
-  }
-  EXPECT_EQ(globals, 47);
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(std::to_string(row.place) + " " + row.name);
-    const EQ_Type* m = own[row.place - 1]->member;
-    EXPECT_EQ(m->Name(), row.name);
-    EXPECT_EQ(own[row.place - 1]->kind == zrk::MemberKind::Global, row.global);
+  const std::vector<const Member*> order = RegistrationOrder();
+  ASSERT_EQ(order.size(), 313u);
+  ASSERT_EQ(own.size(), order.size());
+  for (size_t k = 0; k < order.size(); ++k) {
+    const Member& row = *order[k];
+    SCOPED_TRACE(std::to_string(k + 1) + " " + row.name);
+    const EQ_Type* m = own[k]->member;
+    EXPECT_EQ(m->Name(), std::string(row.name));
+    // The global links first, through their own registration.
+    EXPECT_EQ(own[k]->kind, k < 47 ? zrk::MemberKind::Global : zrk::MemberKind::Plain);
+    EXPECT_EQ(testsupport::Demangled(typeid(*m).name()), testsupport::Demangled(row.cls->name()));
     if (row.description == nullptr)
       EXPECT_EQ(m->Description(), nullptr);
     else
       EXPECT_STREQ(m->Description(), row.description);
-    EXPECT_EQ(m->Direction(), row.direction);
+    const std::string name = row.name;
+    EXPECT_EQ(m->Direction(), name == "IN_F" ? 4 : name == "OUT_P" ? 8 : 0);
   }
-  // The global links stand in order of their lower-case names, the
-  // underscore before the letters.
-  auto lower = [](std::string t) {
-    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return t;
-  };
-  for (int k = 1; k < 47; ++k)
-    EXPECT_LT(lower(own[k - 1]->member->Name()), lower(own[k]->member->Name())) << k;
-}
-
-TEST(PolymerStreamMembers, TheDescriptionlessPolymerMembersAreRegisteredWithout) {
-  Polymer s(Undriven(), false);
-  ASSERT_NE(s.stream, nullptr);
-  const EQ_POLYMERSTREAM& p = *s.stream;
-  const EQ_Type* const without[] = {
-      &p.EPS,        &p.POLYMER,   &p.CATALYST, &p.SEGMENTS, &p.ASEG,        &p.NSITES,   &p.SITES,
-      &p.POLYATTSEL, &p.CATATTSEL, &p.ATTS,     &p.SEGATTS,  &p.SITEATTS,    &p.SITESEGATTS,
-      &p.CATATTS,    &p.CATSITEATTS, &p.ALLATTS, &p.POLSCALES, &p.ZMOMC,     &p.SFLOWC,   &p.SMOMC,
-      &p.TMOMC,      &p.RSET,      &p.RARRAY,   &p.EQ_RARRAY_SET1,
-  };
-  for (const EQ_Type* m : without) EXPECT_EQ(m->Description(), nullptr) << m->Name();
-  for (const EQ_Type* m : {static_cast<const EQ_Type*>(&p.AV_DIFF), static_cast<const EQ_Type*>(&p.F_DIFF),
-                           static_cast<const EQ_Type*>(&p.T_DIFF), static_cast<const EQ_Type*>(&p.P_DIFF),
-                           static_cast<const EQ_Type*>(&p.Z_DIFF), static_cast<const EQ_Type*>(&p.H_DIFF),
-                           static_cast<const EQ_Type*>(&p.V_DIFF), static_cast<const EQ_Type*>(&p.SLIP_DIFF)})
-    EXPECT_STREQ(m->Description(), "In/Out diff") << m->Name();
 }
 
 // Each port's host-port kind 1 right after the port registers; the sensor
@@ -212,84 +468,20 @@ TEST(PolymerStreamMembers, BuiltWithoutItsFlagItRegistersNothing) {
   stream->Release();
 }
 
-// Where the polymer stream's member classes differ from the material
-// stream's members of the same name.
-TEST(PolymerStreamMembers, MembersHaveTheClassesOfTheTables) {
-  Polymer s(Undriven({{"FEEDINDEX", "A"}, {"SEGMENTS", "S1"}, {"SITES", "1"}}), false);
-  ASSERT_NE(s.stream, nullptr);
-  s.stream->SetDims();
-  auto is = [&](const std::string& path, auto* typed) {
-    using T = std::remove_pointer_t<decltype(typed)>;
-    EXPECT_NE(dynamic_cast<T*>(s.session.Find(path)), nullptr) << path;
-  };
-  is("F", static_cast<EQ_FLOW_MOL_REV*>(nullptr));
-  is("FM", static_cast<EQ_FLOW_MASS*>(nullptr));
-  is("FVLSTD", static_cast<EQ_FLOW_VOL*>(nullptr));
-  is("FR", static_cast<EQ_FLOW_MOL*>(nullptr));
-  is("FCR(\"A\")", static_cast<EQ_FLOW_MOL*>(nullptr));
-  is("FCN(\"A\")", static_cast<EQ_FLOW_MOL*>(nullptr));
-  is("VFR", static_cast<EQ_NOTYPE*>(nullptr));
-  is("ZN(\"A\")", static_cast<EQ_MOLEFRACTION*>(nullptr));
-  is("ZVLSTDR(\"A\")", static_cast<EQ_POS_LARGE*>(nullptr));
-  is("FLOWBASIS", static_cast<EQ_FLOWBASISVAL_POLYMERSTREAM*>(nullptr));
-  is("PASSTHROUGH", static_cast<EQ_PASSTHROUGHVAL_POLYMERSTREAM*>(nullptr));
-  is("IN_F", static_cast<EQ_MATERIALPORTRP*>(nullptr));
-  is("SFLOWC(\"S1\")", static_cast<EQ_SEG_MASS*>(nullptr));
-  is("SSFRAC(\"S1\", 1)", static_cast<EQ_FRACTION*>(nullptr));
-  is("CVSFRAC(1)", static_cast<EQ_CAT_FRACTION*>(nullptr));
-  is("SPDI(1)", static_cast<EQ_POSITIVE*>(nullptr));
-  is("MAX_SITES", static_cast<EQ_NOTYPE*>(nullptr));
-  is("NSITES", static_cast<EQ_INTEGERPARAMETER*>(nullptr));
-  is("ASEG", static_cast<EQ_STRINGPARAMETER*>(nullptr));
-  EXPECT_NE(dynamic_cast<EQ_NOTYPE*>(&s.stream->GLOBALMAX_SITES.LinkedParameter()), nullptr);
-  EXPECT_NE(dynamic_cast<EQ_YESNO*>(&s.stream->POLYMERSTREAMATTS.LinkedParameter()), nullptr);
-  EXPECT_NE(dynamic_cast<EQ_DISTTYPES*>(&s.stream->DISTTYPE.LinkedParameter()), nullptr);
-  EXPECT_NE(dynamic_cast<EQ_ONOFF*>(&s.stream->DISTRIBUTION.LinkedParameter()), nullptr);
-}
-
 // ------------------------------------------------------------------ sizing
 
-TEST(PolymerStreamSizing, SizesEveryArrayOnceInDeclarationOrderOverItsSets) {
+// Every array once, in declaration order, over the sets of its row; the
+// component list by name.
+TEST(PolymerStreamSizing, SizesEveryArrayOnceInDeclarationOrderOverTheSetsOfItsRow) {
   Polymer s(Undriven(), false);
   ASSERT_NE(s.stream, nullptr);
   s.session.recorder().dims.clear();
   s.stream->SetDims();
-  const Names calls = streamtest::SizingCalls(s.session.recorder(), s.stream);
-  ASSERT_EQ(calls.size(), 136u);
-  auto at = [&](const std::string& array) {
-    for (size_t k = 0; k < calls.size(); ++k)
-      if (calls[k].rfind(array + " ", 0) == 0) return static_cast<int>(k);
-    ADD_FAILURE() << "not sized: " << array;
-    return -1;
-  };
-  // First and last, the sets of the arrays whose sets differ from the
-  // material stream's, and each kind of index.
-  EXPECT_EQ(calls.front(), "ZR FEEDINDEX");
-  EXPECT_EQ(calls.back(), "N RSET");
-  const Names expected = {
-      "ZVLSTD FEEDINDEX1",
-      "C FEEDINDEX1",
-      "CM FEEDINDEX1",
-      "Z_DIFF ComponentList",
-      "PVAP EQ_PVAP_SET1",
-      "SSENSOR EQ_SSENSOR_SET1",
-      "ASSAYS ASSAYNAMES",
-      "POLSCALES ALLATTS",
-      "POLSEG SEGMENTS,SEGATTS",
-      "POLSITE SITES,SITEATTS",
-      "POLSITESEG SEGMENTS,SITES,SITESEGATTS",
-      "CATSITE SITES,CATSITEATTS",
-      "SSFLOW SEGMENTS,SITES",
-      "SSFRAC SEGMENTS,SITES",
-      "SZMOM SITES",
-      "SFSCB SITES",
-      "RARRAY EQ_RARRAY_SET1",
-  };
-  for (const std::string& call : expected)
-    EXPECT_NE(std::find(calls.begin(), calls.end(), call), calls.end()) << call;
-  EXPECT_LT(at("CM"), at("Y"));
-  EXPECT_LT(at("SSENSOR"), at("POLSCALES"));
-  EXPECT_LT(at("SFSCB"), at("RARRAY"));
+  Names expected;
+  for (const Member& m : kMembers)
+    if (m.sets != nullptr) expected.push_back(std::string(m.name) + " " + m.sets);
+  ASSERT_EQ(expected.size(), 136u);
+  EXPECT_EQ(streamtest::SizingCalls(s.session.recorder(), s.stream), expected);
 }
 
 TEST(PolymerStreamSizing, EachArrayHoldsOneElementPerIndexOfItsSets) {

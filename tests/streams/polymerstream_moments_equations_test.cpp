@@ -95,6 +95,10 @@ TEST(PolymerStreamMomentEquations, Tokens) {
                     2},
                    {416, {"[op:20 var:PFLASH2(1).SMOMC var:SMOMC]"}, 2},
                    {423, {"[op:20 var:SSENSOR(1).ZMOMC var:ZMOMC]"}, 2},
+                   {424,
+                    {"[op:20 var:SSENSOR(1).SFLOWC(\"S1\") var:SFLOWC(\"S1\")]",
+                     "[op:20 var:SSENSOR(1).SFLOWC(\"S2\") var:SFLOWC(\"S2\")]"},
+                    2},
                    {425, {"[op:20 var:SSENSOR(1).SMOMC var:SMOMC]"}, 2},
                },
                "free");
@@ -144,6 +148,41 @@ TEST(PolymerStreamMomentEquations, Tokens) {
                     4},
                },
                "connected with two sites");
+
+  Polymer sitedBare(Carrying(kSensor, kIn, "2", {"SZMOM"}));
+  ASSERT_TRUE(sitedBare.ok) << testing::PrintToString(sitedBare.errors());
+  ExpectTokens(sitedBare, {{433, {"[op:1 var:SMOMC]"}, 1}}, "connected with two sites, no site second moment");
+}
+
+// Each block's ties, its three statements from `first` on.
+TEST(PolymerStreamMomentEquations, TokensOfEachBlocksTies) {
+  struct Case {
+    const char* phases;
+    const char* block;
+    int first;
+  };
+  const Case cases[] = {
+      {"Vapor-Only", "PVAP", 405},
+      {"Liquid-Only", "PLIQ", 408},
+      {"Liquid-FreeWater", "PLIQW", 411},
+      {"Vapor-Liquid-FreeWater", "PFLASH2W", 417},
+      {"Vapor-Liquid-Liquid", "PFLASH3", 420},
+  };
+  for (const Case& c : cases) {
+    Polymer run(Carrying({{"VALIDPHASES", c.phases}}));
+    ASSERT_TRUE(run.ok) << c.phases << testing::PrintToString(run.errors());
+    const std::string block = std::string("var:") + c.block + "(1).";
+    ExpectTokens(run,
+                 {
+                     {c.first, {"[op:20 " + block + "ZMOMC var:ZMOMC]"}, 2},
+                     {c.first + 1,
+                      {"[op:20 " + block + "SFLOWC(\"S1\") var:SFLOWC(\"S1\")]",
+                       "[op:20 " + block + "SFLOWC(\"S2\") var:SFLOWC(\"S2\")]"},
+                      2},
+                     {c.first + 2, {"[op:20 " + block + "SMOMC var:SMOMC]"}, 2},
+                 },
+                 c.phases);
+  }
 }
 
 }  // namespace

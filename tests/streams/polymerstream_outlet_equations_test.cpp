@@ -130,6 +130,14 @@ TEST(PolymerStreamOutletState, TheStateFromTheOutletForEveryOption) {
 
 // ------------------------------------------------------------ calls
 
+// Where a call's procedure lives and what its arguments are, in order:
+// direction, type and the declared size of an array ("in real[3]").
+struct Surface {
+  const char* library;
+  const char* entry;
+  Names arguments;
+};
+
 struct CallCase {
   const char* what;
   Given given;
@@ -137,6 +145,7 @@ struct CallCase {
   const char* cls;
   int group, callId, flag;
   Names inputs, outputs;
+  Surface surface;
 };
 
 void PrintTo(const CallCase& c, std::ostream* os) { *os << c.what; }
@@ -147,30 +156,61 @@ TEST_P(PolymerStreamCalls, PassTheirArgumentsIdAndFlag) {
   const CallCase& c = GetParam();
   Polymer run(c.given);
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
-  streamtest::ExpectCall(run.report(), run.stream->m_groupBase, c.label, c.cls, c.group, c.callId, c.flag, c.inputs,
+  const host::Report report = run.report();
+  streamtest::ExpectCall(report, run.stream->m_groupBase, c.label, c.cls, c.group, c.callId, c.flag, c.inputs,
                          c.outputs);
+  for (const host::Report::ProcedureCall& call : report.procedureCalls) {
+    if (call.label != c.label) continue;
+    EXPECT_EQ(call.library, c.surface.library);
+    EXPECT_EQ(call.entry, c.surface.entry);
+    Names arguments;
+    for (const host::Report::ProcedureCall::Argument& a : call.arguments) {
+      std::string shape = a.direction + " " + a.type;
+      for (size_t d = 0; d < a.sizes.size(); ++d) shape += (d == 0 ? "[" : "x") + std::to_string(a.sizes[d]);
+      arguments.push_back(shape + (a.sizes.empty() ? "" : "]"));
+    }
+    EXPECT_EQ(arguments, c.surface.arguments);
+  }
 }
 
 const Names kZIn = {"IN_F.Z(\"A\")", "IN_F.Z(\"B\")", "IN_F.Z(\"C\")"};
 const Names kZOut = {"OUT_P.Z(\"A\")", "OUT_P.Z(\"B\")", "OUT_P.Z(\"C\")"};
 const Given kForward = Stream("Tear_ForwardP");
 const Given kBackward = Stream("Tear_ReverseP");
+const Surface kCopy = {"quorvel", "SU55IF_spcopy1", {"in real", "out real"}};
+
+// A polymer of segments S1 and S2, its inlet free or connected and its
+// derived attributes asked for.
+Given Segmented(Names connects) {
+  Given g = Stream("Normal", {{"POLYMER_IN_STREAM", "Yes"}, {"DERIVEDATTRIBUTES", "Yes"}});
+  g.options = {{"Segments", {"S1", "S2"}}};
+  g.connects = std::move(connects);
+  return g;
+}
+const Names kSegmentWeights = {"MWSEGS(\"S1\")", "MWSEGS(\"S2\")"};
+const Surface kSegmentWeightsCall = {"gpp", "SU55IF_gpizsp", {"out real[2]"}};
 
 INSTANTIATE_TEST_SUITE_P(
     PolymerStream, PolymerStreamCalls,
     testing::Values(
-        CallCase{"77", kForward, "EQ_Eqn77", "EQProc_PCOPY1", 70, 91423776, 1, {"IN_F.AV"}, {"OUT_P.AV"}},
-        CallCase{"78", kBackward, "EQ_Eqn78", "EQProc_PCOPY1", 70, 91424264, 1, {"IN_F.F"}, {"OUT_P.F"}},
-        CallCase{"79", kForward, "EQ_Eqn79", "EQProc_PCOPY1", 70, 91424752, 1, {"IN_F.T"}, {"OUT_P.T"}},
-        CallCase{"80", kForward, "EQ_Eqn80", "EQProc_PCOPYZ", 70, 91425192, 1, kZIn, kZOut},
-        CallCase{"81", kBackward, "EQ_Eqn81", "EQProc_PCOPY1", 70, 91425728, 1, {"IN_F.H"}, {"OUT_P.H"}},
-        CallCase{"82", kForward, "EQ_Eqn82", "EQProc_PCOPY1", 70, 91426232, 1, {"IN_F.V"}, {"OUT_P.V"}},
-        CallCase{"83", kForward, "EQ_Eqn83", "EQProc_PCOPY1", 70, 91426872, 1, {"IN_F.P"}, {"OUT_P.P"}},
-        CallCase{"84", kBackward, "EQ_Eqn84", "EQProc_PCOPY1", 70, 91427488, 1, {"OUT_P.P"}, {"IN_F.P"}},
+        CallCase{"77", kForward, "EQ_Eqn77", "EQProc_PCOPY1", 70, 91423776, 1, {"IN_F.AV"}, {"OUT_P.AV"}, kCopy},
+        CallCase{"78", kBackward, "EQ_Eqn78", "EQProc_PCOPY1", 70, 91424264, 1, {"IN_F.F"}, {"OUT_P.F"}, kCopy},
+        CallCase{"79", kForward, "EQ_Eqn79", "EQProc_PCOPY1", 70, 91424752, 1, {"IN_F.T"}, {"OUT_P.T"}, kCopy},
+        CallCase{"80", kForward, "EQ_Eqn80", "EQProc_PCOPYZ", 70, 91425192, 1, kZIn, kZOut,
+                 {"quorvel", "SU55IF_spcopyz", {"in real[3]", "out real[3]"}}},
+        CallCase{"81", kBackward, "EQ_Eqn81", "EQProc_PCOPY1", 70, 91425728, 1, {"IN_F.H"}, {"OUT_P.H"}, kCopy},
+        CallCase{"82", kForward, "EQ_Eqn82", "EQProc_PCOPY1", 70, 91426232, 1, {"IN_F.V"}, {"OUT_P.V"}, kCopy},
+        CallCase{"83", kForward, "EQ_Eqn83", "EQProc_PCOPY1", 70, 91426872, 1, {"IN_F.P"}, {"OUT_P.P"}, kCopy},
+        CallCase{"84", kBackward, "EQ_Eqn84", "EQProc_PCOPY1", 70, 91427488, 1, {"OUT_P.P"}, {"IN_F.P"}, kCopy},
         CallCase{"99", Stream("Cut"), "EQ_Eqn99", "EQProc_PMOLWEIGHTS", 76, 91433944, 1, {},
-                 {"MWC(\"A\")", "MWC(\"B\")", "MWC(\"C\")"}},
+                 {"MWC(\"A\")", "MWC(\"B\")", "MWC(\"C\")"},
+                 {"gpp", "SU55IF_gpizw0", {"out real[3]"}}},
         CallCase{"100", Stream("Normal"), "EQ_Eqn100", "EQProc_PMOLWEIGHT", 77, 91434456, 0,
-                 {"ZN(\"A\")", "ZN(\"B\")", "ZN(\"C\")"}, {"MW"}}));
+                 {"ZN(\"A\")", "ZN(\"B\")", "ZN(\"C\")"}, {"MW"}, {"gpp", "SU55IF_gpi0wx", {"in real[3]", "out real"}}},
+        CallCase{"214", Segmented({}), "EQ_Eqn214", "EQProc_PMOLWEIGHTS_SEG", 82, 91772352, 0, {}, kSegmentWeights,
+                 kSegmentWeightsCall},
+        CallCase{"263", Segmented({"IN_F"}), "EQ_Eqn263", "EQProc_PMOLWEIGHTS_SEG", 82, 91816536, 0, {},
+                 kSegmentWeights, kSegmentWeightsCall}));
 
 TEST(PolymerStreamCalls, NonZerosOfEachAlternative) {
   struct Case {
@@ -267,6 +307,27 @@ TEST(PolymerStreamEquationFrame, BothPassesCountTheSameEquations) {
   }
 }
 
+// A failing base's counting status comes back at once: the stream opens no
+// group and keeps its first group and its count.
+TEST(PolymerStreamEquationFrame, AFailingBasesCountingStatusComesBackAtOnce) {
+  Polymer run(Stream("Normal"));
+  ASSERT_TRUE(run.ok);
+  run.stream->m_groupBase = 17;
+  run.stream->m_localEqnCount = 23;
+  zrk::Recorder& r = run.session.recorder();
+  r.counts.clear();
+  r.driving = run.stream;
+  r.pass = zrk::Recorder::Pass::Counting;
+  r.baseStatus = -1;
+  const int status = run.stream->SetUpEquations();
+  r.baseStatus = 0;
+  r.pass = zrk::Recorder::Pass::None;
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(run.stream->m_groupBase, 17);
+  EXPECT_EQ(run.stream->m_localEqnCount, 23);
+  EXPECT_EQ(streamtest::OpenedGroups(run), std::vector<int>{});
+}
+
 // The runtime evaluates the stream from its token streams: its own residual
 // and Jacobian members compute nothing and touch nothing.
 TEST(PolymerStreamEquationFrame, ResidualsAndJacobianReturnZeroAndWriteNothing) {
@@ -276,6 +337,7 @@ TEST(PolymerStreamEquationFrame, ResidualsAndJacobianReturnZeroAndWriteNothing) 
   double values[3] = {1.5, -2.5, 3.5};
   EXPECT_EQ(run.stream->Jacobian(nullptr, 0, 0), 0);
   EXPECT_EQ(run.stream->Jacobian(values, 3, -7), 0);
+  EXPECT_EQ(run.stream->Jacobian(values, 0, 3), 0);
   EXPECT_EQ(run.stream->Residuals(nullptr, 12, 4), 0);
   EXPECT_EQ(run.stream->Residuals(values, 3, 1), 0);
   EXPECT_EQ(values[0], 1.5);

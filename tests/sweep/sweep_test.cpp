@@ -9,6 +9,7 @@
 
 #include "host/checks.h"
 #include "runtime/allocator.h"
+#include "runtime/links.h"
 #include "tests/sweep/grid.h"
 
 namespace {
@@ -46,6 +47,12 @@ TEST_P(EveryType, DrivesEveryCombinationCleanly) {
         EXPECT_EQ(sweep::Problems(session, type), std::vector<std::string>{}) << what;
       }
       for (const std::string& problem : host::PassProblems(session)) ADD_FAILURE() << what << ": " << problem;
+      // Every replaceable member of a driven model holds its default or
+      // what was plugged into it.
+      for (const host::DrivenContainer& d : session.containers())
+        for (EQ_Type* member : d.object->Members())
+          if (const EQ_VirtualBase* slot = member->AsVirtual(); slot != nullptr && slot->Content() == nullptr)
+            ADD_FAILURE() << what << ": replaceable member " << zrk::DisplayPath(member) << " holds nothing";
     }
     EXPECT_EQ(zrk::CurrentAllocatorCounters().live(), liveBefore)
         << what << ": blocks of the runtime's heap were not given back";
