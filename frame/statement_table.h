@@ -100,9 +100,11 @@ struct CallStatement : Statement<Number, Group>, CallRow<P, Mode, List, Id, Flag
 // read from the text "0", united with them.
 SUValue KeyComponentSet(const SUValue& keyComponents);
 
-class QV_API StatementEmitter {
+// The class keeps the name the library has exported its set helpers under
+// since the flashes were its only users; every family writes StatementEmitter.
+class QV_API FlashEmitter {
  public:
-  StatementEmitter(EquationWalk& walk, EQ_COMPONENTLISTNAME& list) : walk_(walk), list_(list) {}
+  FlashEmitter(EquationWalk& walk, EQ_COMPONENTLISTNAME& list) : walk_(walk), list_(list) {}
 
   EquationWalk& walk() { return walk_; }
 
@@ -156,5 +158,7 @@ class QV_API StatementEmitter {
   EquationWalk& walk_;
   EQ_COMPONENTLISTNAME& list_;
 };
+
+using StatementEmitter = FlashEmitter;
 
 }  // namespace qv
