@@ -41,7 +41,7 @@ endif()
 # procedure_classes.def and build beside the merged sources.
 include(${CMAKE_SOURCE_DIR}/cmake/procedure_table.cmake)
 qv_procedure_rows(QV_PROCEDURE_ROWS)
-set(QV_PROCEDURE_SLICES 6)
+set(QV_PROCEDURE_SLICES 4)
 list(LENGTH QV_PROCEDURE_ROWS row_count)
 set(row_index 0)
 foreach(slice RANGE 1 ${QV_PROCEDURE_SLICES})
