@@ -18,6 +18,7 @@ inline EQ_COMPONENTLISTNAME* ListOf(EQ_POLYMERSTREAM& stream, CallList list) {
 
 }  // namespace qv::polymerstream
 
+// The table names its rows QV_POLYMERSTREAM_CALL.
 #define QV_POLYMERSTREAM_CALL QV_STREAM_CALL
 #define QV_STREAM_NUMBERING qv::polymerstream::Numbering
 #define QV_STREAM_LISTS qv::polymerstream::CallList
