@@ -26,6 +26,7 @@
 #include "runtime/property.h"
 #include "runtime/value.h"
 #include "tests/support/adopt.h"
+#include "tests/support/quorvel.h"
 
 namespace flashtest {
 
@@ -803,6 +804,68 @@ inline std::string Unprefixed(const std::string& text) {
   for (const std::string prefix : {"var:FLASH.", "FLASH."})
     if (text.rfind(prefix, 0) == 0) return prefix.substr(0, prefix.size() - 6) + text.substr(prefix.size());
   return text;
+}
+
+// A held block whose holder does not fit it, and what each misfit gives.
+// Shown alone (`show` the command's arguments), each of its references
+// reaches nothing: the exit status is 1 and the text has "error: reference
+// NAME" and then `after` for each, and `counts` where given. Held by a
+// holder (`holder` adopts it) over `components`, the block (`held`) given a
+// component D more: the drive succeeds and the holder's arrays get the
+// element, each with one of `warnings`, in order. Held by a holder with a
+// text where the block expects a variable (`textHolder` adopts it): the
+// drive fails with `error` among its errors, or first where `first`. Either
+// holder may be left out.
+struct Misfit {
+  const char* type;
+  std::string show;
+  std::vector<std::string> references;
+  const char* after;
+  const char* counts;
+  void (*holder)(host::Session&);
+  std::vector<std::string> components;
+  std::string held;
+  std::vector<std::string> warnings;
+  void (*textHolder)(host::Session&);
+  std::string error;
+  bool first = false;
+};
+inline void PrintTo(const Misfit& m, std::ostream* os) { *os << m.type; }
+inline std::string MisfitName(const testing::TestParamInfo<Misfit>& info) { return info.param.type; }
+
+// The fixture of the tests over misfits; a test program that instantiates
+// it defines its one test, which calls ExpectTheMisfitsReported.
+class AHolderThatDoesNotFit : public testing::TestWithParam<Misfit> {};
+
+inline void ExpectTheMisfitsReported(const Misfit& m) {
+  const testsupport::Output alone = testsupport::Quorvel(m.show);
+  EXPECT_EQ(alone.status, 1);
+  for (const std::string& name : m.references)
+    EXPECT_NE(alone.text.find("error: reference " + name + m.after), std::string::npos) << name;
+  if (m.counts != nullptr) {
+    EXPECT_NE(alone.text.find(m.counts), std::string::npos) << alone.text;
+  }
+  if (m.holder != nullptr) {
+    host::Session session;
+    m.holder(session);
+    std::vector<std::string> more = m.components;
+    more.push_back("D");
+    session.SetComponents("", m.components);
+    session.SetComponents(m.held, more);
+    EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+    EXPECT_EQ(session.recorder().warnings, m.warnings);
+  }
+  if (m.textHolder != nullptr) {
+    host::Session session;
+    m.textHolder(session);
+    EXPECT_FALSE(session.Drive());
+    const std::vector<std::string>& errors = session.recorder().errors;
+    ASSERT_FALSE(errors.empty());
+    if (m.first) {
+      EXPECT_EQ(errors.front(), m.error);
+    }
+    EXPECT_NE(std::find(errors.begin(), errors.end(), m.error), errors.end()) << testing::PrintToString(errors);
+  }
 }
 
 }  // namespace flashtest
