@@ -1,4 +1,4 @@
-// The flash emission helper on a small container of its own: names and
+// The statement emitter on a small container of its own: names and
 // numbers from its statement table, what each row hands to the call it
 // makes, option tests and the sets the flashes build.
 #include <gtest/gtest.h>
