@@ -60,8 +60,8 @@ ParseResult CheckStream(const Tokens& tokens, std::optional<int> eq = std::nullo
 
 // Whether a prefix stream read token by token is one well-formed tree,
 // without a tree or a message: it accepts exactly the streams ParseStream
-// accepts. The driver reads recorded streams through it, so that only a
-// faulty one is turned into tokens and parsed.
+// accepts. The drive's checks read recorded streams through it, so that only
+// a faulty one is turned into tokens and parsed.
 class StreamShape {
  public:
   // `awaited` is room, reused from stream to stream, for the operands still
