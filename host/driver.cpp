@@ -111,6 +111,8 @@ bool Session::Adopt(IUnknown* object, const std::string& typeName) {
   return true;
 }
 
+// ---- component lists -------------------------------------------------------
+
 namespace {
 
 // The containers of the tree in order, each before what it holds: `visit`
