@@ -5,15 +5,16 @@
 // Each block family writes its equation list once, as a function template
 // over the block, that reaches the split's state through Deref: the block's
 // own members, or the holder's properties through the references of a block
-// with external state. The emission goes through the flash emitter and a
-// statement table per type (flash/flash_emitter.h); the tables of a block and
-// of its external-state variant are one .def file whose call ids are written
+// with external state. The emission goes through the statement emitter and
+// a statement table per type (frame/statement_table.h); the tables of a
+// block and of its external-state variant are one .def file whose call ids are written
 // QV_<FAMILY>_ID(id of the block, id of the variant).
 #pragma once
 
-#include "flash/flash2_equations.h"
 #include "frame/evaluation.h"
 #include "frame/generated.h"
+#include "frame/statement_table.h"
+#include "properties/property_block.h"
 
 // The options both families take from their globals.
 #define QV_EQUILIBRIUM_OPTIONS(M)                                              \

@@ -140,7 +140,7 @@ template <class Block>
 struct LleEquations {
   using K = LleKey;
   template <K Key>
-  using R = FlashRow<Block, Key>;
+  using R = StatementRow<Block, Key>;
 
   // What the passes reach, the holder's where the block has references.
   struct State {
@@ -154,7 +154,7 @@ struct LleEquations {
     EQ_ENTH_MOL_LIQ& HL2;
   };
 
-  static void Emit(FlashEmitter& e, Block& b) {
+  static void Emit(StatementEmitter& e, Block& b) {
     const State s{Deref(b.T),   Deref(b.P),   Deref(b.X1),  Deref(b.X2),
                   Deref(b.LF1), Deref(b.LF2), Deref(b.HL1), Deref(b.HL2)};
     for (EQ_StringSetIter c(e.Components()); c.More(); c.Next())
@@ -182,7 +182,7 @@ struct LleEquations {
 
  private:
   // Group 4 on the basis KLLBASIS names; no equation for any other text.
-  static void Distribution(FlashEmitter& e, Block& b, const State& s) {
+  static void Distribution(StatementEmitter& e, Block& b, const State& s) {
     auto lock = [&](EQ_VarParam& l) { return Ex(1) + l; };
     if (e.Is(b.KLLBASIS, "Mole")) {
       for (EQ_StringSetIter c(e.Components()); c.More(); c.Next())
@@ -202,7 +202,7 @@ struct LleEquations {
   // ((X2(i) * W(i)) * (SUM[j](X1(j) * W(j)) * (1 + LOCK2)))
   //   - (((1 + LOCK1) * EFF(i)) * ((K(i) * X1(i)) * (W(i) * SUM[j](X2(j) * W(j)))))
   template <class Weight>
-  static Ex Weighted(FlashEmitter& e, Block& b, const State& s, Weight& w, const char* i) {
+  static Ex Weighted(StatementEmitter& e, Block& b, const State& s, Weight& w, const char* i) {
     auto sum = [&](Composition& x) { return SIGMA(e.Components(), [&](const char* j) { return x(j) * w(j); }); };
     return (s.X2(i) * w(i)) * (sum(s.X1) * (Ex(1) + b.LOCK2)) -
            ((Ex(1) + b.LOCK1) * b.EFF(i)) * ((b.K(i) * s.X1(i)) * (w(i) * sum(s.X2)));
@@ -211,7 +211,7 @@ struct LleEquations {
   // The four-coefficient correlation of K(i) in the absolute temperature
   // T + C_TO_K, formed afresh at each of its three places.
   template <K Row>
-  static void Correlation(FlashEmitter& e, Block& b, const State& s) {
+  static void Correlation(StatementEmitter& e, Block& b, const State& s) {
     EQ_REALPARAMETER& offset = b.C_TO_K.LinkedParameter();
     auto absolute = [&] { return s.T + offset; };
     for (EQ_StringSetIter c(e.Components()); c.More(); c.Next())
@@ -224,15 +224,15 @@ struct LleEquations {
   // The 17 inputs of the local-parameter and stability procedure, then its
   // three outputs.
   template <class A>
-  static void Parameters(FlashEmitter& e, Block& b, const State& s, A& a) {
+  static void Parameters(StatementEmitter& e, Block& b, const State& s, A& a) {
     a(s.T, s.P, e.C(s.X1), e.C(s.X2), s.LF1, s.LF2, e.C(b.K), s.HL1, s.HL2, b.RHOML1, b.RHOML2, b.RHOL1, b.RHOL2,
       b.MWL1, b.MWL2, b.LIQIDMETHOD, e.over(b.KEYCOMPSA, e.KeyComponents(b.KEYCOMPS)), b.DSID, b.LOCK1, b.LOCK2);
   }
 
-  static bool PropertyMethod(FlashEmitter& e, Block& b) { return e.Is(b.KLLSPEC, "Property method"); }
-  static bool RigorousMethod(FlashEmitter& e, Block& b) { return e.Is(b.KLLSPEC, "Property method, rigorous"); }
+  static bool PropertyMethod(StatementEmitter& e, Block& b) { return e.Is(b.KLLSPEC, "Property method"); }
+  static bool RigorousMethod(StatementEmitter& e, Block& b) { return e.Is(b.KLLSPEC, "Property method, rigorous"); }
 
-  static void RigorousProperties(FlashEmitter& e, Block& b, const State& s) {
+  static void RigorousProperties(StatementEmitter& e, Block& b, const State& s) {
     const bool plain = e.Is(b.POLYMERPROP, "No");
     if (plain && e.Is(b.LLSTABILITYCHECK, "On")) {
       e.call<R<K::Rig_lle_par>>([&](auto& a) { Parameters(e, b, s, a); });
@@ -269,7 +269,7 @@ struct LleEquations {
       Correlation<K::Rig_poly_kllvalues>(e, b, s);
   }
 
-  static void LocalProperties(FlashEmitter& e, Block& b, const State& s) {
+  static void LocalProperties(StatementEmitter& e, Block& b, const State& s) {
     e.call<R<K::Loc_lle_par>>([&](auto& a) { Parameters(e, b, s, a); });
     e.call<R<K::Loc_enth_mol_liq1>>([&](auto& a) { a(s.T, e.C(s.X1), b.DSID, 1, s.HL1); });
     e.call<R<K::Loc_dens_mass_liq1>>([&](auto& a) { a(s.T, b.DSID, 1, b.RHOML1); });

@@ -99,9 +99,9 @@ template <class Block>
 struct LweEquations {
   using K = LweKey;
   template <K Key>
-  using R = FlashRow<Block, Key>;
+  using R = StatementRow<Block, Key>;
 
-  static void Emit(FlashEmitter& e, Block& b) {
+  static void Emit(StatementEmitter& e, Block& b) {
     auto& T = Deref(b.T);
     auto& P = Deref(b.P);
     Composition& X1 = Deref(b.X1);

@@ -1,12 +1,12 @@
 #include "equilibrium/props_lle.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_LLE
-#define QV_FLASH_KEYS qv::LleKey
+#define QV_TABLE EQ_PROPS_LLE
+#define QV_KEYS qv::LleKey
 #define QV_LLE_ID(OWN, EXTERNAL_STATE) OWN
-#include "flash/flash_rows.h"
+#include "frame/statement_rows.h"
 #include "equilibrium/props_lle.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 #undef QV_LLE_ID
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_LLE, "Model PROPS_LLE", QV_PROPS_LLE_MEMBERS)
@@ -14,7 +14,7 @@ QV_CONTAINER_DEFINITIONS(EQ_PROPS_LLE, "Model PROPS_LLE", QV_PROPS_LLE_MEMBERS)
 void EQ_PROPS_LLE::Statements(const qv::Assignments& set) { qv::LleStatements(*this, set); }
 
 void EQ_PROPS_LLE::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
+  qv::StatementEmitter e(eq, ComponentList());
   qv::LleEquations<EQ_PROPS_LLE>::Emit(e, *this);
 }
 

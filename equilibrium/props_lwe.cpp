@@ -1,12 +1,12 @@
 #include "equilibrium/props_lwe.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_LWE
-#define QV_FLASH_KEYS qv::LweKey
+#define QV_TABLE EQ_PROPS_LWE
+#define QV_KEYS qv::LweKey
 #define QV_LWE_ID(OWN, EXTERNAL_STATE) OWN
-#include "flash/flash_rows.h"
+#include "frame/statement_rows.h"
 #include "equilibrium/props_lwe.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 #undef QV_LWE_ID
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_LWE, "Model PROPS_LWE", QV_PROPS_LWE_MEMBERS)
@@ -14,7 +14,7 @@ QV_CONTAINER_DEFINITIONS(EQ_PROPS_LWE, "Model PROPS_LWE", QV_PROPS_LWE_MEMBERS)
 void EQ_PROPS_LWE::Statements(const qv::Assignments& set) { qv::LweStatements(*this, set); }
 
 void EQ_PROPS_LWE::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
+  qv::StatementEmitter e(eq, ComponentList());
   qv::LweEquations<EQ_PROPS_LWE>::Emit(e, *this);
 }
 

@@ -1,12 +1,12 @@
 #include "equilibrium/props_lwe_ext.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_LWE_EXT
-#define QV_FLASH_KEYS qv::LweKey
+#define QV_TABLE EQ_PROPS_LWE_EXT
+#define QV_KEYS qv::LweKey
 #define QV_LWE_ID(OWN, EXTERNAL_STATE) EXTERNAL_STATE
-#include "flash/flash_rows.h"
+#include "frame/statement_rows.h"
 #include "equilibrium/props_lwe.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 #undef QV_LWE_ID
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_LWE_EXT, "Model PROPS_LWE_EXT", QV_PROPS_LWE_EXT_MEMBERS)
@@ -15,7 +15,7 @@ QV_CONTAINER_DEFINITIONS(EQ_PROPS_LWE_EXT, "Model PROPS_LWE_EXT", QV_PROPS_LWE_E
 void EQ_PROPS_LWE_EXT::Statements(const qv::Assignments& set) { qv::LweStatements(*this, set); }
 
 void EQ_PROPS_LWE_EXT::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
+  qv::StatementEmitter e(eq, ComponentList());
   qv::LweEquations<EQ_PROPS_LWE_EXT>::Emit(e, *this);
 }
 

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "flash/eflash.h"
-#include "flash/flash_emitter.h"
+#include "frame/statement_table.h"
 
 namespace qv {
 
@@ -180,9 +180,9 @@ template <class Table>
 struct EflashTree {
   using K = EflashKey;
   template <K Key>
-  using R = FlashRow<Table, Key>;
+  using R = StatementRow<Table, Key>;
 
-  static void Emit(FlashEmitter& e, const EflashView& m) {
+  static void Emit(StatementEmitter& e, const EflashView& m) {
     const bool entropy = e.Is(m.ENTROPYCALCULATION, "Yes");
     if (e.Is(m.MATERIALBALANCE, "Yes")) {
       e.equation<R<K::Material_Bal>>([&] { return m.FF + (SIGMA(e.Components(), Gen(m)) - m.TF); });
@@ -214,22 +214,22 @@ struct EflashTree {
   static auto Gen(const EflashView& m) {
     return [&m](const char* c) { return Ex(m.GEN(c)); };
   }
-  static Ex Salts(FlashEmitter& e, const EflashView& m) {
+  static Ex Salts(StatementEmitter& e, const EflashView& m) {
     return SIGMA(e.Set(m.NSRXN), [&](EQ_IntegerSetIter& s) { return Ex(m.SF(*s)); });
   }
   template <class Property>
-  static Ex SaltsTimes(FlashEmitter& e, const EflashView& m, Property& property) {
+  static Ex SaltsTimes(StatementEmitter& e, const EflashView& m, Property& property) {
     return SIGMA(e.Set(m.NSRXN), [&](EQ_IntegerSetIter& s) { return m.SF(*s) * property(*s); });
   }
-  static bool TypeIs(FlashEmitter& e, const EflashView& m, const char* c, const char* type) {
+  static bool TypeIs(StatementEmitter& e, const EflashView& m, const char* c, const char* type) {
     return e.Is(m.CHEM.CTYPE(c), type);
   }
   // The salt phase of a salt component: the one its CSALT names.
-  static EQ_NOTYPE& SaltOf(FlashEmitter& e, const EflashView& m, const char* c) {
+  static EQ_NOTYPE& SaltOf(StatementEmitter& e, const EflashView& m, const char* c) {
     return m.SF(e.walk().read(m.CHEM.CSALT(c)));
   }
 
-  static void TrueSplitWithVapour(FlashEmitter& e, const EflashView& m, bool entropy) {
+  static void TrueSplitWithVapour(StatementEmitter& e, const EflashView& m, bool entropy) {
     e.equation<R<K::True_mole_VL>>([&] { return m.TF - ((m.VF + m.LF) + Salts(e, m)); });
     e.equation<R<K::True_enth_VL>>(
         [&] { return (m.TF * m.HT) - (((m.VF * m.HV) + (m.LF * m.HL)) + SaltsTimes(e, m, m.HS)); });
@@ -247,7 +247,7 @@ struct EflashTree {
     }
   }
 
-  static void TrueSplitWithoutVapour(FlashEmitter& e, const EflashView& m, bool entropy) {
+  static void TrueSplitWithoutVapour(StatementEmitter& e, const EflashView& m, bool entropy) {
     e.equation<R<K::True_mole_L>>([&] { return m.TF - (m.LF + Salts(e, m)); });
     e.equation<R<K::True_enth_L>>([&] { return (m.TF * m.HT) - ((m.LF * m.HL) + SaltsTimes(e, m, m.HS)); });
     if (entropy)
@@ -261,7 +261,7 @@ struct EflashTree {
     }
   }
 
-  static void LiquidAndSalt(FlashEmitter& e, const EflashView& m, bool entropy) {
+  static void LiquidAndSalt(StatementEmitter& e, const EflashView& m, bool entropy) {
     e.equation<R<K::Mole_liq_salt>>([&] { return m.LSF - (m.LF + Salts(e, m)); });
     e.equation<R<K::Rig_enth_mol_liq_salt>>(
         [&] { return (m.LSF * m.HLS) - ((m.LF * m.HL) + SaltsTimes(e, m, m.HS)); });
@@ -291,7 +291,7 @@ struct EflashTree {
     }
   }
 
-  static void SaltPhases(FlashEmitter& e, const EflashView& m, bool entropy) {
+  static void SaltPhases(StatementEmitter& e, const EflashView& m, bool entropy) {
     const SUValue salts = e.Set(m.NSRXN);
     // Whether each salt phase exists: its fraction against its slack.
     if (e.Is(m.FLASHBASIS, "Equation")) {
@@ -327,7 +327,7 @@ struct EflashTree {
     }
   }
 
-  static void VapourLiquidSplit(FlashEmitter& e, const EflashView& m) {
+  static void VapourLiquidSplit(StatementEmitter& e, const EflashView& m) {
     e.equation<R<K::Required_VF>>([&] { return m.VFR - ((m.VF - m.VFACTOR) + m.LFACTOR); });
     e.equation<R<K::Vapor_Fraction>>([&] { return m.VF1 - (m.VF / (m.VF + m.LF)); });
     e.equation<R<K::Liquid_Fraction>>([&] { return m.LF1 + (Ex(-1.0) + m.VF1); });
@@ -353,15 +353,15 @@ struct EflashTree {
   }
 
   // Whether reaction r is switched on, the chemistry's status read first.
-  static bool On(FlashEmitter& e, const EflashView& m, int r) {
+  static bool On(StatementEmitter& e, const EflashView& m, int r) {
     return e.Is(m.CHEM.STATUS, "On") && e.Is(m.CHEM.RXN_STATUS(r), "On");
   }
   // The coefficient of c in reaction r is negative.
-  static bool Consumed(FlashEmitter& e, const EflashView& m, int r, const char* c) {
+  static bool Consumed(StatementEmitter& e, const EflashView& m, int r, const char* c) {
     return e.walk().read(m.CHEM.STOIC(r, c)) < 0.0;
   }
 
-  static void Reactions(FlashEmitter& e, const EflashView& m) {
+  static void Reactions(StatementEmitter& e, const EflashView& m) {
     const SUValue salts = e.Set(m.NSRXN);
     for (EQ_IntegerSetIter s(salts); s.More(); s.Next())
       for (EQ_StringSetIter c(e.Components()); c.More(); c.Next())
@@ -409,7 +409,7 @@ struct EflashTree {
 // The equation list of an electrolyte flash, through its type's table.
 template <class Flash>
 void EflashEquations(Flash& f, EquationWalk& eq) {
-  FlashEmitter e(eq, f.ComponentList());
+  StatementEmitter e(eq, f.ComponentList());
   EflashTree<Flash>::Emit(e, EflashViewOf(f));
 }
 

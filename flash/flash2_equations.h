@@ -9,9 +9,9 @@
 
 #include <type_traits>
 
-#include "flash/flash_emitter.h"
 #include "frame/evaluation.h"
 #include "frame/expr.h"
+#include "frame/statement_table.h"
 #include "properties/property_block.h"
 #include "types/parameter_types.h"
 #include "types/variable_types.h"
@@ -94,36 +94,19 @@ void FlashOptions(Flash& f, const Assignments& set, int first) {
   set(number, *f.FLASHSMOOTHTOL, f.GLOBALFLASHSMOOTHTOL.LinkedParameter().v());
 }
 
-// Statement `number` fixes array(c) for each component, the next gives
-// each the value.
-template <class Array>
-void FixEach(const Assignments& set, const SUValue& components, int number, Array& array, double value) {
-  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number, array(*c).SPEC(), EQ_SpecType::Fixed);
-  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number + 1, array(*c), value);
-}
-
 // What both flash families' trees write.
 // Statement Row once for each component, its residual built for the
 // component's name.
 template <class Row, class Residual>
-void OverComponents(FlashEmitter& e, Residual residual) {
+void OverComponents(StatementEmitter& e, Residual residual) {
   for (EQ_StringSetIter c(e.Components()); c.More(); c.Next()) e.equation<Row>([&] { return residual(*c); });
 }
 // The balance of the phase factors and fractions of the vapour and one
 // liquid.
-inline Ex FactorBalance(const FlashEmitter& e, EQ_VarParam& vapourFactor, Composition& y, EQ_VarParam& liquidFactor,
+inline Ex FactorBalance(const StatementEmitter& e, EQ_VarParam& vapourFactor, Composition& y, EQ_VarParam& liquidFactor,
                         Composition& x) {
   return (vapourFactor + SIGMA(e.Components(), [&](const char* c) { return Ex(y(c)); })) -
          (liquidFactor + SIGMA(e.Components(), [&](const char* c) { return Ex(x(c)); }));
-}
-// A phase factor against its phase fraction, smoothed by the tolerance (a
-// member, or an expression of one).
-inline Ex SmoothPhaseFactor(EQ_VarParam& factor, EQ_VarParam& fraction, Ex tolerance) {
-  return factor - 0.5 * ((factor - fraction) + SQRT(SQR(factor - fraction) + tolerance));
-}
-// A liquid's molar density against its mass density and molar weight.
-inline Ex MolarDensity(EQ_VarParam& massDensity, EQ_VarParam& molarWeight, EQ_VarParam& molarDensity) {
-  return (0.05 * massDensity) / molarWeight - 0.05 * molarDensity;
 }
 
 // Every statement of the family's tree, in tree order.
@@ -273,9 +256,9 @@ template <class Table>
 struct Flash2Tree {
   using K = Flash2Key;
   template <K Key>
-  using R = FlashRow<Table, Key>;
+  using R = StatementRow<Table, Key>;
 
-  static void Emit(FlashEmitter& e, const Flash2View& m) {
+  static void Emit(StatementEmitter& e, const Flash2View& m) {
     // The choices, in the order the tree tests them.
     const bool equationBasis = e.Is(m.FLASHBASIS, "Equation");
     const bool smoothBasis = !equationBasis && e.Is(m.FLASHBASIS, "SmoothEquation");
@@ -291,7 +274,7 @@ struct Flash2Tree {
  private:
   static Ex MoleDensity(const Flash2View& m) { return MolarDensity(m.RHOML, m.MWL, m.RHOL); }
 
-  static void EquationBasis(FlashEmitter& e, const Flash2View& m, bool equationBasis) {
+  static void EquationBasis(StatementEmitter& e, const Flash2View& m, bool equationBasis) {
     e.equation<R<K::Enth_constraint>>([&] { return m.H - (m.VF * m.HV + m.LF * m.HL); });
     OverComponents<R<K::Comp_constraint>>(
         e, [&](const char* c) { return m.Z(c) - (m.VF * m.Y(c) + m.LF * m.X(c)); });
@@ -310,7 +293,7 @@ struct Flash2Tree {
       LocalProperties(e, m);
   }
 
-  static void RigorousProperties(FlashEmitter& e, const Flash2View& m) {
+  static void RigorousProperties(StatementEmitter& e, const Flash2View& m) {
     const bool vaporization = e.Is(m.EFFTYPE, "Vaporization");
     e.call<R<K::Rig_enth_mol_vap>>([&](auto& a) { a(m.T, m.P, e.C(m.Y), m.HV); });
     e.call<R<K::Rig_dens_mol_vap>>([&](auto& a) { a(m.T, m.P, e.C(m.Y), m.RHOV); });
@@ -352,7 +335,7 @@ struct Flash2Tree {
     }
   }
 
-  static void LocalProperties(FlashEmitter& e, const Flash2View& m) {
+  static void LocalProperties(StatementEmitter& e, const Flash2View& m) {
     auto parameters = [&](auto& a, int damping) {
       a(m.T, m.P, e.C(m.X), e.C(m.Y), m.LF, e.C(m.K), m.HL, m.HV, m.RHOML, m.RHOV, m.MWL, m.MWV, damping, m.DSID);
     };
@@ -384,7 +367,7 @@ struct Flash2Tree {
     e.call<R<K::Loc_entr_mol_liq>>([&](auto& a) { a(m.T, e.C(m.X), *m.DSID_ENTR_LIQ, *m.SL); });
   }
 
-  static void ProcedureBases(FlashEmitter& e, const Flash2View& m) {
+  static void ProcedureBases(StatementEmitter& e, const Flash2View& m) {
     const bool plain = e.Is(m.POLYMERPROP, "No");
     auto segments = [&] { return e.over(m.SFLOWC, e.Set(m.SEGMENTS)); };
     auto enthalpy = [&] { return m.H - (m.VF * m.HV + m.LF * m.HL); };
@@ -447,15 +430,8 @@ struct Flash2Tree {
 // The equation list of a two-phase flash, through its type's table.
 template <class Flash>
 void Flash2Equations(Flash& f, EquationWalk& eq) {
-  FlashEmitter e(eq, f.ComponentList());
+  StatementEmitter e(eq, f.ComponentList());
   Flash2Tree<Flash>::Emit(e, ViewOf(f));
-}
-
-// The sum of a composition (the flash's own or its holder's) over the
-// flash's component names, at current values.
-template <class Flash>
-double CompositionSum(Flash& f, Composition& x) {
-  return SumOver(f.ComponentList().v(), [&](const char* c) { return x(c).v(); });
 }
 
 }  // namespace qv

@@ -323,9 +323,9 @@ template <class Table>
 struct Flash2WTree {
   using K = Flash2WKey;
   template <K Key>
-  using R = FlashRow<Table, Key>;
+  using R = StatementRow<Table, Key>;
 
-  static void Emit(FlashEmitter& e, const Flash2WView& m) {
+  static void Emit(StatementEmitter& e, const Flash2WView& m) {
     // The choices, in the order the tree tests them.
     const bool equationBasis = e.Is(m.FLASHBASIS, "Equation");
     const bool smoothBasis = !equationBasis && e.Is(m.FLASHBASIS, "SmoothEquation");
@@ -344,7 +344,7 @@ struct Flash2WTree {
  private:
   // Any text but "No" takes the polymer forms; a flash without the option
   // takes the plain ones.
-  static bool Plain(FlashEmitter& e, const Flash2WView& m) {
+  static bool Plain(StatementEmitter& e, const Flash2WView& m) {
     return m.POLYMERPROP == nullptr || e.Is(*m.POLYMERPROP, "No");
   }
   static Ex Enthalpy(const Flash2WView& m) { return m.H - ((m.VF * m.HV + m.LF1 * m.HL1) + m.LF2 * m.HL2); }
@@ -359,12 +359,12 @@ struct Flash2WTree {
   // A statement over the water component: one instance per element of the
   // intersection of one water set per indexed reference of its residual.
   template <class Row, class Residual>
-  static void OverWater(FlashEmitter& e, const Flash2WView& m, int references, Residual residual) {
+  static void OverWater(StatementEmitter& e, const Flash2WView& m, int references, Residual residual) {
     for (EQ_StringSetIter w(e.Water(m.WATERID, references)); w.More(); w.Next())
       e.equation<Row>([&] { return residual(*w); });
   }
 
-  static void EquationBasis(FlashEmitter& e, const Flash2WView& m, bool equationBasis) {
+  static void EquationBasis(StatementEmitter& e, const Flash2WView& m, bool equationBasis) {
     e.equation<R<K::Enth_constraint>>([&] { return Enthalpy(m); });
     OverComponents<R<K::Mole_fractions>>(e, [&](const char* c) {
       return m.Z(c) - ((m.VF * m.Y(c) + m.LF1 * m.X1(c)) + m.LF2 * m.X2(c));
@@ -393,7 +393,7 @@ struct Flash2WTree {
   // The rigorous equilibrium procedure over the first liquid, then the free
   // water's relation.
   template <K Vaporization, K WaterVaporizationKey, K Murphree, K WaterMurphreeKey>
-  static void RigorousEquilibrium(FlashEmitter& e, const Flash2WView& m, bool vaporization) {
+  static void RigorousEquilibrium(StatementEmitter& e, const Flash2WView& m, bool vaporization) {
     if (vaporization) {
       e.call<R<Vaporization>>([&](auto& a) { a(e.C(m.Y), e.C(m.X1), e.C(m.EFF1), m.T, m.P, e.C(m.RESID)); });
       OverWater<R<WaterVaporizationKey>>(e, m, 2, [&](const char* w) { return WaterVaporization(m, w); });
@@ -404,7 +404,7 @@ struct Flash2WTree {
     }
   }
 
-  static void RigorousProperties(FlashEmitter& e, const Flash2WView& m) {
+  static void RigorousProperties(StatementEmitter& e, const Flash2WView& m) {
     const bool vaporization = e.Is(m.EFFTYPE, "Vaporization");
     RigorousEquilibrium<K::Rig_Equilibrium1a_first, K::Rig_Equilibrium2a_first, K::Rig_Equilibrium1b_first,
                         K::Rig_Equilibrium2b_first>(e, m, vaporization);
@@ -457,7 +457,7 @@ struct Flash2WTree {
     }
   }
 
-  static void LocalProperties(FlashEmitter& e, const Flash2WView& m) {
+  static void LocalProperties(StatementEmitter& e, const Flash2WView& m) {
     if (e.Is(m.EFFTYPE, "Vaporization")) {
       for (EQ_StringSetIter c(e.Components()); c.More(); c.Next())
         e.call<R<K::Loc_Equilibrium1a>>(
@@ -489,7 +489,7 @@ struct Flash2WTree {
     e.call<R<K::Loc_kvalues2>>([&](auto& a) { a(m.T, m.P, m.DSID, m.K2W); });
   }
 
-  static void ProcedureBases(FlashEmitter& e, const Flash2WView& m) {
+  static void ProcedureBases(StatementEmitter& e, const Flash2WView& m) {
     const bool plain = Plain(e, m);
     auto segments = [&] { return e.over(*m.SFLOWC, e.Set(*m.SEGMENTS)); };
     e.call<R<K::Proc_Equilibrium5>>([&](auto& a) { a(m.LF1, m.L1FACTOR, m.ZFACTOR); });
@@ -573,7 +573,7 @@ struct Flash2WTree {
 // The equation list of a free-water flash, through its type's table.
 template <class Flash>
 void Flash2WEquations(Flash& f, EquationWalk& eq) {
-  FlashEmitter e(eq, f.ComponentList());
+  StatementEmitter e(eq, f.ComponentList());
   Flash2WTree<Flash>::Emit(e, Flash2WViewOf(f));
 }
 

@@ -407,9 +407,9 @@ template <class Table>
 struct Flash3Tree {
   using K = Flash3Key;
   template <K Key>
-  using R = FlashRow<Table, Key>;
+  using R = StatementRow<Table, Key>;
 
-  static void Emit(FlashEmitter& e, const Flash3View& m) {
+  static void Emit(StatementEmitter& e, const Flash3View& m) {
     // The choices, in the order the tree tests them.
     const bool equationBasis = e.Is(m.FLASHBASIS, "Equation");
     const bool smoothBasis = !equationBasis && e.Is(m.FLASHBASIS, "SmoothEquation");
@@ -427,7 +427,7 @@ struct Flash3Tree {
  private:
   // Any text but "No" takes the polymer forms; a flash without the option
   // takes the plain ones.
-  static bool Plain(FlashEmitter& e, const Flash3View& m) {
+  static bool Plain(StatementEmitter& e, const Flash3View& m) {
     return m.POLYMERPROP == nullptr || e.Is(*m.POLYMERPROP, "No");
   }
   static Ex Enthalpy(const Flash3View& m) { return m.H - ((m.VF * m.HV + m.LF1 * m.HL1) + m.LF2 * m.HL2); }
@@ -443,11 +443,11 @@ struct Flash3Tree {
   }
   // The key components as the flash procedures take them: KEYCOMPSA over
   // the set of "0" and KEYCOMPS.
-  static Over<KeyTexts> Keys(FlashEmitter& e, const Flash3View& m) {
+  static Over<KeyTexts> Keys(StatementEmitter& e, const Flash3View& m) {
     return e.over(m.KEYCOMPSA, e.KeyComponents(m.KEYCOMPS));
   }
 
-  static void EquationBasis(FlashEmitter& e, const Flash3View& m, bool equationBasis) {
+  static void EquationBasis(StatementEmitter& e, const Flash3View& m, bool equationBasis) {
     e.equation<R<K::Enth_constraint>>([&] { return Enthalpy(m); });
     for (EQ_StringSetIter c(e.Components()); c.More(); c.Next())
       e.equation<R<K::Comp_constraint>>(
@@ -479,7 +479,7 @@ struct Flash3Tree {
   // The local flash parameters with the damping argument: the parameter set
   // and both liquids' stability locks.
   template <K Row>
-  static void FlashParameters(FlashEmitter& e, const Flash3View& m, int damping) {
+  static void FlashParameters(StatementEmitter& e, const Flash3View& m, int damping) {
     e.call<R<Row>>([&](auto& a) {
       a(m.T, m.P, e.C(m.X1), e.C(m.X2), e.C(m.Y), m.LF1, m.LF2, e.C(m.K1), e.C(m.K2), m.HL1, m.HL2, m.HV, m.RHOML1,
         m.RHOML2, m.RHOL1, m.RHOL2, m.RHOV, m.MWL1, m.MWL2, m.MWV, damping, m.LIQIDMETHOD, Keys(e, m), m.DSID,
@@ -489,7 +489,7 @@ struct Flash3Tree {
 
   // The rigorous equilibrium procedures of both liquids.
   template <K Vaporization1, K Vaporization2, K Murphree1, K Murphree2>
-  static void RigorousEquilibrium(FlashEmitter& e, const Flash3View& m, bool vaporization) {
+  static void RigorousEquilibrium(StatementEmitter& e, const Flash3View& m, bool vaporization) {
     if (vaporization) {
       e.call<R<Vaporization1>>([&](auto& a) {
         a(e.C(m.Y), e.C(m.X1), e.C(m.EFF1), m.LOCK1, m.T, m.P, m.VALIDPHASES, e.C(m.RESID));
@@ -507,7 +507,7 @@ struct Flash3Tree {
     }
   }
 
-  static void RigorousProperties(FlashEmitter& e, const Flash3View& m) {
+  static void RigorousProperties(StatementEmitter& e, const Flash3View& m) {
     const bool plain = Plain(e, m);
     // The stability check, or both liquids unlocked.
     if (plain && e.Is(m.LLSTABILITYCHECK, "On")) {
@@ -583,7 +583,7 @@ struct Flash3Tree {
     }
   }
 
-  static void LocalProperties(FlashEmitter& e, const Flash3View& m) {
+  static void LocalProperties(StatementEmitter& e, const Flash3View& m) {
     // The parameter set and the locks, whatever the stability check says.
     if (e.Is(m.PROPDAMPING, "Off"))
       FlashParameters<K::Loc_flash3_par_off>(e, m, 0);
@@ -627,7 +627,7 @@ struct Flash3Tree {
     e.call<R<K::Loc_kvalues2>>([&](auto& a) { a(m.T, m.P, m.DSID, 2, e.C(m.K2)); });
   }
 
-  static void ProcedureBases(FlashEmitter& e, const Flash3View& m) {
+  static void ProcedureBases(StatementEmitter& e, const Flash3View& m) {
     const bool plain = Plain(e, m);
     auto segments = [&] { return e.over(*m.SFLOWC, e.Set(*m.SEGMENTS)); };
     e.call<R<K::Proc_Equilibrium5>>([&](auto& a) { a(m.LF1, m.L1FACTOR, m.ZFACTOR); });
@@ -725,7 +725,7 @@ struct Flash3Tree {
 // The equation list of a three-phase flash, through its type's table.
 template <class Flash>
 void Flash3Equations(Flash& f, EquationWalk& eq) {
-  FlashEmitter e(eq, f.ComponentList());
+  StatementEmitter e(eq, f.ComponentList());
   Flash3Tree<Flash>::Emit(e, Flash3ViewOf(f));
 }
 

@@ -2,12 +2,18 @@
 
 #include "flash/eflash_equations.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_EFLASH
-#define QV_FLASH_KEYS qv::EflashKey
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_PROPS_EFLASH
+#define QV_KEYS qv::EflashKey
+#define QV_EFLASH_NUMBER(OWN, EXTERNAL_STATE) OWN
+#define QV_EFLASH_ID(OWN, EXTERNAL_STATE) OWN
+#define QV_EFLASH_OWN(ROW) ROW
+#include "frame/statement_rows.h"
 #include "flash/props_eflash.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
+#undef QV_EFLASH_NUMBER
+#undef QV_EFLASH_ID
+#undef QV_EFLASH_OWN
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_EFLASH, "Model PROPS_EFLASH", QV_PROPS_EFLASH_MEMBERS)
 

@@ -2,12 +2,18 @@
 
 #include "flash/eflash_equations.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_EFLASH_EXT
-#define QV_FLASH_KEYS qv::EflashKey
-#include "flash/flash_rows.h"
-#include "flash/props_eflash_ext.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#define QV_TABLE EQ_PROPS_EFLASH_EXT
+#define QV_KEYS qv::EflashKey
+#define QV_EFLASH_NUMBER(OWN, EXTERNAL_STATE) EXTERNAL_STATE
+#define QV_EFLASH_ID(OWN, EXTERNAL_STATE) EXTERNAL_STATE
+#define QV_EFLASH_OWN(ROW)
+#include "frame/statement_rows.h"
+#include "flash/props_eflash.def"
+#undef QV_TABLE
+#undef QV_KEYS
+#undef QV_EFLASH_NUMBER
+#undef QV_EFLASH_ID
+#undef QV_EFLASH_OWN
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_EFLASH_EXT, "Model PROPS_EFLASH_EXT", QV_PROPS_EFLASH_EXT_MEMBERS)
 

@@ -1,11 +1,11 @@
 #include "flash/props_flash2_entr.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_FLASH2_ENTR
-#define QV_FLASH_KEYS qv::Flash2Key
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_PROPS_FLASH2_ENTR
+#define QV_KEYS qv::Flash2Key
+#include "frame/statement_rows.h"
 #include "flash/props_flash2_entr.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2_ENTR, "Model PROPS_FLASH2_ENTR", QV_PROPS_FLASH2_ENTR_MEMBERS)
 

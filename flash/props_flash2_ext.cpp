@@ -1,12 +1,12 @@
 #include "flash/props_flash2_ext.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_FLASH2_EXT
-#define QV_FLASH_KEYS qv::Flash2Key
+#define QV_TABLE EQ_PROPS_FLASH2_EXT
+#define QV_KEYS qv::Flash2Key
 #define QV_FLASH2_ID(OWN, EXTERNAL_STATE) EXTERNAL_STATE
-#include "flash/flash_rows.h"
+#include "frame/statement_rows.h"
 #include "flash/props_flash2.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 #undef QV_FLASH2_ID
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2_EXT, "Model PROPS_FLASH2_EXT", QV_PROPS_FLASH2_EXT_MEMBERS)

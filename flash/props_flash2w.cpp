@@ -1,11 +1,11 @@
 #include "flash/props_flash2w.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_FLASH2W
-#define QV_FLASH_KEYS qv::Flash2WKey
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_PROPS_FLASH2W
+#define QV_KEYS qv::Flash2WKey
+#include "frame/statement_rows.h"
 #include "flash/props_flash2w.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2W, "Model PROPS_FLASH2W", QV_PROPS_FLASH2W_MEMBERS)
 

@@ -1,11 +1,11 @@
 #include "flash/props_flash2w_ext.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_FLASH2W_EXT
-#define QV_FLASH_KEYS qv::Flash2WKey
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_PROPS_FLASH2W_EXT
+#define QV_KEYS qv::Flash2WKey
+#include "frame/statement_rows.h"
 #include "flash/props_flash2w_ext.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH2W_EXT, "Model PROPS_FLASH2W_EXT", QV_PROPS_FLASH2W_EXT_MEMBERS)
 

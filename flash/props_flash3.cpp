@@ -1,12 +1,12 @@
 #include "flash/props_flash3.h"
 #include "frame/evaluation.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_FLASH3
-#define QV_FLASH_KEYS qv::Flash3Key
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_PROPS_FLASH3
+#define QV_KEYS qv::Flash3Key
+#include "frame/statement_rows.h"
 #include "flash/props_flash3.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH3, "Model PROPS_FLASH3", QV_PROPS_FLASH3_MEMBERS)
 

@@ -1,12 +1,12 @@
 #include "flash/props_flash3_entr.h"
 #include "frame/evaluation.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_FLASH3_ENTR
-#define QV_FLASH_KEYS qv::Flash3Key
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_PROPS_FLASH3_ENTR
+#define QV_KEYS qv::Flash3Key
+#include "frame/statement_rows.h"
 #include "flash/props_flash3_entr.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH3_ENTR, "Model PROPS_FLASH3_ENTR", QV_PROPS_FLASH3_ENTR_MEMBERS)
 

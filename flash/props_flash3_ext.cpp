@@ -1,12 +1,12 @@
 #include "flash/props_flash3_ext.h"
 #include "frame/evaluation.h"
 
-#define QV_FLASH_TABLE EQ_PROPS_FLASH3_EXT
-#define QV_FLASH_KEYS qv::Flash3Key
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_PROPS_FLASH3_EXT
+#define QV_KEYS qv::Flash3Key
+#include "frame/statement_rows.h"
 #include "flash/props_flash3_ext.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH3_EXT, "Model PROPS_FLASH3_EXT", QV_PROPS_FLASH3_EXT_MEMBERS)
 

@@ -41,12 +41,12 @@ enum class Flash4Key {
 
 }  // namespace qv
 
-#define QV_FLASH_TABLE EQ_PROPS_FLASH4
-#define QV_FLASH_KEYS qv::Flash4Key
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_PROPS_FLASH4
+#define QV_KEYS qv::Flash4Key
+#include "frame/statement_rows.h"
 #include "flash/props_flash4.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_PROPS_FLASH4, "Model PROPS_FLASH4", QV_PROPS_FLASH4_MEMBERS)
 
@@ -83,7 +83,7 @@ namespace qv::flash4 {
 
 using K = Flash4Key;
 template <K Key>
-using Row = FlashRow<EQ_PROPS_FLASH4, Key>;
+using Row = StatementRow<EQ_PROPS_FLASH4, Key>;
 
 // The holder's properties the equations name, as the references reach them
 // when the pass runs.
@@ -126,7 +126,7 @@ Holder Reach(EQ_PROPS_FLASH4& f) {
 // The local flash parameters with the damping argument: the parameter set
 // and both liquids' lock values, from the state and the current properties.
 template <K Key>
-void FlashParameters(FlashEmitter& e, EQ_PROPS_FLASH4& f, const Holder& h, int damping) {
+void FlashParameters(StatementEmitter& e, EQ_PROPS_FLASH4& f, const Holder& h, int damping) {
   e.call<Row<Key>>([&](auto& a) {
     a(h.T, h.P, e.C(h.X1), e.C(h.X2), e.C(h.Y), h.LF1, h.LF2, e.C(f.K1), e.C(f.K2), h.HL1, h.HL2, h.HV, h.RHOML1,
       f.RHOML2, h.RHOL1, h.RHOL2, h.RHOV, h.MWL1, h.MWL2, f.MWV, damping, f.LIQIDMETHOD,
@@ -136,11 +136,11 @@ void FlashParameters(FlashEmitter& e, EQ_PROPS_FLASH4& f, const Holder& h, int d
 
 // Statement Key once for each element of a set of component names.
 template <K Key, class Residual>
-void ForEach(FlashEmitter& e, const SUValue& set, Residual residual) {
+void ForEach(StatementEmitter& e, const SUValue& set, Residual residual) {
   for (EQ_StringSetIter c(set); c.More(); c.Next()) e.equation<Row<Key>>([&] { return residual(*c); });
 }
 
-void Emit(FlashEmitter& e, EQ_PROPS_FLASH4& f, const Holder& h) {
+void Emit(StatementEmitter& e, EQ_PROPS_FLASH4& f, const Holder& h) {
   // Phase fractions and phase factors; the polymer phase's fraction takes
   // no part.
   e.equation<Row<K::Phase_fractions>>([&] { return Ex(1.0) - ((h.VF + h.LF1) + h.LF2); });
@@ -188,7 +188,7 @@ void Emit(FlashEmitter& e, EQ_PROPS_FLASH4& f, const Holder& h) {
   // The polymer phase: its enthalpy for the polymer component list (its
   // composition still over the model's components), its molar weight, its
   // closing sum.
-  FlashEmitter polymerList(e.walk(), f.POLYNRTL);
+  StatementEmitter polymerList(e.walk(), f.POLYNRTL);
   polymerList.call<Row<K::hlp_pr>>([&](auto& a) {
     a(h.T, h.P, e.C(h.XP), h.ZMOMC, e.over(h.SFLOWC, e.Set(f.SEGMENTS)), h.SMOMC, h.HLP);
   });
@@ -221,7 +221,7 @@ void Emit(FlashEmitter& e, EQ_PROPS_FLASH4& f, const Holder& h) {
 }  // namespace qv::flash4
 
 void EQ_PROPS_FLASH4::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
+  qv::StatementEmitter e(eq, ComponentList());
   qv::flash4::Emit(e, *this, qv::flash4::Reach(*this));
 }
 

@@ -22,31 +22,6 @@
 
 namespace qv {
 
-// "EQ_Eqn" and the number, as a text that lives as long as the program.
-template <int Number>
-struct UnnamedEquation {
-  static constexpr std::array<char, 20> text = [] {
-    std::array<char, 20> t{'E', 'Q', '_', 'E', 'q', 'n'};
-    char digits[12] = {};
-    int n = Number, k = 0;
-    do {
-      digits[k++] = static_cast<char>('0' + n % 10);
-      n /= 10;
-    } while (n > 0);
-    for (int i = 0; i < k; ++i) t[static_cast<size_t>(6 + i)] = digits[k - 1 - i];
-    return t;
-  }();
-};
-
-// Statement Number of an equation list, in group Group (1 is the type's
-// first group + 1), named "EQ_Eqn" and the number.
-template <int Number, int Group>
-struct NumberedStatement {
-  static constexpr int number = Number;
-  static constexpr int group = Group;
-  static const char* Name() { return UnnamedEquation<Number>::text.data(); }
-};
-
 // Whether a call table's statements run in rising order.
 template <size_t N>
 constexpr bool Rising(const int (&statements)[N]) {

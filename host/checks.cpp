@@ -8,19 +8,103 @@
 
 #include "host/render.h"
 #include "procedures/procedure_rows.h"
-#include "runtime/procedure.h"
 #include "runtime/evaluator.h"
+#include "runtime/links.h"
+#include "runtime/matrix.h"
+#include "runtime/procedure.h"
 
 namespace host {
 
 namespace {
 
-std::string Where(const Session& session, const EQ_Type* container) {
-  std::string path = zrk::PathOf(container, session.root());
-  return path.empty() ? session.typeName() : path;
+// Whether the recorded tokens [first, end) hold one well-formed tree whose
+// tokens all carry equation `eq`, read straight from the record: only a
+// stream that fails is turned into tokens, for CheckStream to name its
+// fault. `awaited` is StreamShape's room.
+bool WellFormed(const zrk::Recorder& r, size_t first, size_t end, int eq, std::vector<int>& awaited) {
+  if (end > r.tokens.size()) return false;
+  StreamShape shape(awaited);
+  for (size_t k = first; k < end; ++k) {
+    const zrk::TokenRecord& t = r.tokens[k];
+    if (t.eq != eq || !(t.kind == zrk::TokenKind::Op ? shape.Operator(t.code) : shape.Operand())) return false;
+  }
+  return shape.Complete();
 }
 
 }  // namespace
+
+// The drive's own checks, its last part: references, elements outside their
+// sets, streams that do not parse and operand lists that differ per
+// container.
+void Session::Checks() {
+  zrk::Recorder& r = *recorder_;
+  r.pass = zrk::Recorder::Pass::None;
+  // References, and elements that lie outside their sets now that the rounds
+  // have settled (one reached early, before its set held it, is none).
+  for (const DrivenContainer& c : containers_) {
+    // The chemistry marks a component that takes no part in a reaction with
+    // the number 0, and drops 0 from each component's reactions: a reaction
+    // numbered 0 would be in no equation.
+    if (c.object->ContainerDerivesFrom("Structure CHEMISTRY\tV7.3"))
+      if (auto* reactions = dynamic_cast<const EQ_SetParam*>(c.object->FindMember("NRXN")))
+        if (reactions->CurrentValue().Contains(0))
+          r.Error("chemistry " + Where(c.object) + ": NRXN numbers a reaction 0; reaction numbers are non-zero");
+    for (EQ_Type* member : c.object->Members()) {
+      if (auto* e = member->AsExternal()) e->ExternalLink();
+      if (auto* array = ArrayAt(member))
+        for (int k = 0; k < array->ElementCount(); ++k)
+          if (array->ElementOutside(k))
+            r.Warning(Where(c.object) + ": array " + member->Name() + " has element " +
+                      zrk::PathOf(array->Element(k), array) + " outside its index sets");
+    }
+  }
+  // Every equation and condition parses to one tree; a procedure call's
+  // equations carry their incidence instead.
+  std::vector<int> awaited;
+  for (const zrk::EquationRecord& e : r.equations) {
+    if (e.procedure != nullptr || WellFormed(r, e.firstToken, e.endToken, e.index, awaited)) continue;
+    ParseResult p = CheckStream(TokensOf(r, e.firstToken, e.endToken, root_), e.index);
+    if (!p.ok) r.Error(Where(e.container) + ": equation " + e.name + " (" + std::to_string(e.index) + "): " + p.error);
+  }
+  for (const zrk::ConditionRecord& c : r.conditions) {
+    if (WellFormed(r, c.firstToken, c.endToken, c.last, awaited)) continue;
+    ParseResult p = CheckStream(TokensOf(r, c.firstToken, c.endToken, root_), c.last);
+    if (!p.ok) r.Error(Where(c.container) + ": condition " + (c.name ? c.name : "") + ": " + p.error);
+  }
+  // The counting pass's operands are the expression pass's, in order, where
+  // both passes ran to the end.
+  // Containers a drive no longer holds are dropped now and then.
+  if (operands_.size() > 2 * containers_.size() + 16) operands_.clear();
+  for (auto& [container, lists] : operands_) {
+    lists.first.clear();
+    lists.second.clear();
+  }
+  for (const zrk::CountRecord& k : r.counts)
+    if (k.op == zrk::CountOp::NonZero || k.op == zrk::CountOp::NonZeroIter)
+      operands_[k.container].first.emplace_back(k.operand, k.op == zrk::CountOp::NonZeroIter ? k.value : 0);
+  for (const zrk::EquationRecord& e : r.equations)
+    if (e.procedure == nullptr) {
+      Operands& emitted = operands_[e.container].second;
+      for (size_t t = e.firstToken; t < e.endToken; ++t) {
+        const zrk::TokenRecord& tok = r.tokens[t];
+        if (tok.kind == zrk::TokenKind::Var) emitted.emplace_back(tok.var, 0);
+        if (tok.kind == zrk::TokenKind::Iter) emitted.emplace_back(nullptr, tok.integer);
+      }
+    }
+  for (const DrivenContainer& c : containers_) {
+    if (c.equations < 0) continue;
+    const auto found = operands_.find(c.object);
+    if (found == operands_.end()) continue;
+    const auto& [counted, emitted] = found->second;
+    if (counted != emitted) {
+      size_t k = 0;
+      while (k < counted.size() && k < emitted.size() && counted[k] == emitted[k]) ++k;
+      r.Error(Where(c.object) + ": the counting pass registered " + std::to_string(counted.size()) +
+              " non-zeros, the expression pass emitted " + std::to_string(emitted.size()) +
+              " operands; they first differ at operand " + std::to_string(k + 1));
+    }
+  }
+}
 
 std::vector<std::string> PassProblems(const Session& session) {
   std::vector<std::string> problems;
@@ -38,7 +122,7 @@ std::vector<std::string> PassProblems(const Session& session) {
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     const int n = static_cast<int>(indices.size());
     if (n != c.equations || (n > 0 && (indices.front() != 0 || indices.back() != n - 1)))
-      problems.push_back(Where(session, c.object) + ": the counting pass gave " + std::to_string(c.equations) +
+      problems.push_back(session.Where(c.object) + ": the counting pass gave " + std::to_string(c.equations) +
                          " equations, the expression pass registered " + std::to_string(n) + " indices" +
                          (n > 0 ? " from " + std::to_string(indices.front()) + " to " + std::to_string(indices.back())
                                 : ""));
@@ -69,7 +153,7 @@ std::vector<std::string> PassProblems(const Session& session) {
         problems.push_back("incidence entry " + std::to_string(k) + " (row " + std::to_string(rows[k]) +
                            ", column " + std::to_string(columns[k]) + ") does not match operand " +
                            zrk::PathOf(tok.var, session.root()) + " of equation " + (e.name ? e.name : "") +
-                           " (" + std::to_string(e.index) + ") of " + Where(session, e.container));
+                           " (" + std::to_string(e.index) + ") of " + session.Where(e.container));
         entryReported = true;
       }
       if (known == columnOf.end()) {

@@ -2,7 +2,8 @@
 // with each other and with the incidence they wrote, and its analytic
 // Jacobian agrees with central differences of its residuals. Each returns
 // the problems it found as texts naming the equation or container; none
-// found is an empty list.
+// found is an empty list. The checks that end every drive (Session::Checks)
+// are defined in checks.cpp as well.
 #pragma once
 
 #include <functional>
@@ -16,8 +17,8 @@ namespace host {
 // The counting pass against the expression pass: per container, the
 // equation count against the indices registered; the non-zero total
 // against the operands emitted; the incidence buffer against the variable
-// operands, entry by entry. (The driver itself reports streams that do not
-// parse and operand lists that differ per container.)
+// operands, entry by entry. (The drive itself reports streams that do not
+// parse and operand lists that differ per container: Session::Checks.)
 std::vector<std::string> PassProblems(const Session& session);
 
 // One residual of the system with its analytic derivatives.

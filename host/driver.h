@@ -1,7 +1,10 @@
 // The host driver: loads the model library, creates a type through its
 // exported factory, connects ports and sets values as the user, drives the
 // object tree through assignments, counting pass and expression pass, and
-// hands back what the runtime recorded.
+// hands back what the runtime recorded. The library is model_library.cpp;
+// the session's creation, component lists and drive are driver.cpp, what the
+// user gives its members session_input.cpp, and the checks that end a drive
+// checks.cpp.
 #pragma once
 
 #include <memory>
@@ -152,6 +155,9 @@ class Session {
   // The root's script, when it has one.
   const std::optional<ScriptText>& script() const { return script_; }
   const DrivenContainer* Driven(const EQ_Type* container) const;
+  // How messages name a container: its path below the root, or the type's
+  // name for the root itself.
+  std::string Where(const EQ_Type* container) const;
   long long nonZeros() const { return nonZeros_; }
   long long incidenceEntries() const { return static_cast<long long>(recorder_->incidenceWritten); }
   // The incidence entries of the expression pass: equation index and operand
@@ -166,6 +172,11 @@ class Session {
   std::vector<DrivenContainer> Tree(bool structuresFirst = false) const;
 
  private:
+  // Assignment rounds before a drive gives up; held values are tried as
+  // often while values make elements.
+  static constexpr int kMaxRounds = 20;
+  // The array a member is, or the array plugged into it; else null.
+  static EQ_Matrix* ArrayAt(EQ_Type* member);
   template <class Action>
   void ForEachContainer(Action action);
   void ShareComponentLists();
@@ -174,7 +185,8 @@ class Session {
   void Expressions();
   void Checks();
   void CheckUserValues();
-  // Checks a number given to `target` against its bounds (see driver.cpp).
+  // Checks a number given to `target` against its bounds (see
+  // session_input.cpp).
   bool InBounds(const EQ_VarParam& target, const std::string& path, const std::string& text, const SUValue& value);
   void ReadScript();
   void DropRepeatedErrors(size_t first);
@@ -246,32 +258,9 @@ class Session {
   std::optional<ScriptText> script_;
 };
 
-// The items of a comma-separated list ("A,B,C"; "" is one empty item).
-std::vector<std::string> SplitList(const std::string& text);
-
-// What is wrong with a name the user gives (a component, an option, a
-// structure): blanks around it or a control character in it; "" when
-// nothing.
-std::string NameProblem(const std::string& name);
-
-// What is wrong with names given as set input (component names, option
-// names or values), or "" when nothing: an empty name, a double quote,
-// blanks around a name, a name repeated ignoring case.
-std::string ListInputProblem(const std::vector<std::string>& names);
-
 // What is wrong with `--set PATH.SPEC=CODE`: a code that is not one of the
 // specification codes, named with them; "" when the code is one, or when the
 // path names no specification.
 std::string SpecCodeProblem(const std::string& path, const std::string& code);
 
-// Names from `candidates` that look like `wanted` (for "did you mean").
-std::vector<std::string> NearMatches(const std::string& wanted, const std::vector<std::string>& candidates);
-
-}  // namespace host
-
-namespace host {
-// Recorded tokens [first, end) as the host shows them, member paths taken
-// below `root`.
-struct Token;
-std::vector<Token> TokensOf(const zrk::Recorder& r, size_t first, size_t end, const EQ_VarParamProp* root);
 }  // namespace host

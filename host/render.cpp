@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "runtime/eop.h"
+#include "runtime/recorder.h"
+#include "runtime/variable.h"
 
 namespace host {
 
@@ -58,6 +60,48 @@ std::string TokenText(const Token& t) {
     case Token::Kind::Text: return "text:" + t.text;
   }
   return "?";
+}
+
+Tokens TokensOf(const zrk::Recorder& r, size_t first, size_t end, const EQ_VarParamProp* root) {
+  Tokens tokens;
+  for (size_t k = first; k < end && k < r.tokens.size(); ++k) {
+    const zrk::TokenRecord& t = r.tokens[k];
+    Token out;
+    out.eq = t.eq;
+    switch (t.kind) {
+      case zrk::TokenKind::Op:
+        out.kind = Token::Kind::Op;
+        out.code = t.code;
+        break;
+      case zrk::TokenKind::Var:
+        if (t.var->IsDerivative()) {
+          out.kind = Token::Kind::Der;
+          out.text = zrk::PathOf(t.var->Owner(), root);
+        } else {
+          out.kind = Token::Kind::Var;
+          out.text = zrk::PathOf(t.var, root);
+        }
+        break;
+      case zrk::TokenKind::Iter:
+        out.kind = Token::Kind::Iter;
+        out.integer = t.integer;
+        break;
+      case zrk::TokenKind::Int:
+        out.kind = Token::Kind::Int;
+        out.integer = t.integer;
+        break;
+      case zrk::TokenKind::Real:
+        out.kind = Token::Kind::Real;
+        out.real = t.real;
+        break;
+      case zrk::TokenKind::Text:
+        out.kind = Token::Kind::Text;
+        out.text = t.text ? t.text : "";
+        break;
+    }
+    tokens.push_back(std::move(out));
+  }
+  return tokens;
 }
 
 namespace {
@@ -148,7 +192,44 @@ ParseResult ParseStream(const Tokens& tokens, ExprNode& root) {
           trees};
 }
 
+void StreamShape::Close() {
+  while (!awaited_.empty() && awaited_.back() >= 0 && --awaited_.back() == 0) awaited_.pop_back();
+  done_ = awaited_.empty();
+}
+
+bool StreamShape::Operand() {
+  if (done_) return false;
+  Close();
+  return true;
+}
+
+// The parser's faults, each a false: an end outside a list, an unknown
+// code, operators nested too deep, anything after the tree.
+bool StreamShape::Operator(int code) {
+  if (done_) return false;
+  if (code == kEnd) {
+    if (awaited_.empty() || awaited_.back() != -1) return false;
+    awaited_.pop_back();
+    Close();
+    return true;
+  }
+  const zrk::EOpInfo* op = zrk::FindEOp(code);
+  if (op == nullptr || awaited_.size() >= static_cast<size_t>(zrk::kMaxStreamDepth)) return false;
+  if (op->arity == 0)
+    Close();
+  else
+    awaited_.push_back(op->arity < 0 ? -1 : op->arity);
+  return true;
+}
+
 ParseResult CheckStream(const Tokens& tokens, std::optional<int> eq) {
+  std::vector<int> awaited;
+  StreamShape shape(awaited);
+  size_t k = 0;
+  while (k < tokens.size() && (!eq || tokens[k].eq == *eq) &&
+         (tokens[k].kind == Token::Kind::Op ? shape.Operator(tokens[k].code) : shape.Operand()))
+    ++k;
+  if (k == tokens.size() && shape.Complete()) return {true, "", 1};
   ExprNode root;
   ParseResult r = ParseStream(tokens, root);
   if (!r.ok || !eq) return r;

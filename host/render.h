@@ -10,7 +10,16 @@
 
 #include "host/token.h"
 
+class EQ_VarParamProp;
+namespace zrk {
+class Recorder;
+}
+
 namespace host {
+
+// Recorded tokens [first, end) as the host shows them, member paths taken
+// below `root`.
+Tokens TokensOf(const zrk::Recorder& r, size_t first, size_t end, const EQ_VarParamProp* root);
 
 // The text Python's repr gives for a float: the shortest digits that read
 // back to the same double, fixed notation ("3600.0", "0.0001") for decimal
@@ -44,8 +53,31 @@ struct ParseResult {
 ParseResult ParseStream(const Tokens& tokens, ExprNode& root);
 
 // ParseStream without the tree, for equations and run-time conditions alike.
-// With `eq` given, every token must also carry that equation index.
+// With `eq` given, every token must also carry that equation index. A
+// stream StreamShape accepts is taken at once; only a faulty one is parsed,
+// for the message that names its fault.
 ParseResult CheckStream(const Tokens& tokens, std::optional<int> eq = std::nullopt);
+
+// Whether a prefix stream read token by token is one well-formed tree,
+// without a tree or a message: it accepts exactly the streams ParseStream
+// accepts. The drive's checks read recorded streams through it, so that only
+// a faulty one is turned into tokens and parsed.
+class StreamShape {
+ public:
+  // `awaited` is room, reused from stream to stream, for the operands still
+  // awaited by each open operator (-1: a list awaiting its end).
+  explicit StreamShape(std::vector<int>& awaited) : awaited_(awaited) { awaited_.clear(); }
+  // Reads the next token; false once no well-formed stream starts so.
+  bool Operand();
+  bool Operator(int code);
+  // Whether what was read is exactly one tree.
+  bool Complete() const { return done_; }
+
+ private:
+  void Close();  // an operand was read
+  std::vector<int>& awaited_;
+  bool done_ = false;
+};
 
 // The residual in infix form with the fewest parentheses ("a - (b - c)",
 // "SIGMA(a, b)", "-(x)", "$X"). Throws std::invalid_argument with the

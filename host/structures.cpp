@@ -1,5 +1,6 @@
 // Flowsheet structures the user names on the command line.
 #include "host/driver.h"
+#include "host/user_input.h"
 
 namespace host {
 

@@ -6,9 +6,10 @@
 // library's models create the class.
 //
 // The argument tables are function-local statics of inline members, so that
-// they are exported with their class; the other members are defined in
-// procedures/procedure_classes.cpp, which also holds the one instance of the
-// call template per class: callers use it and build none of their own.
+// they are exported with their class; the other members are defined by
+// procedures/procedure_definitions.h, in the files the library's build writes
+// from the table, which also hold the one instance of the call template per
+// class: callers use it and build none of their own.
 #pragma once
 
 #include <cassert>

@@ -254,8 +254,8 @@ class QV_TEMPLATE_API EQ_ProcedureTemplate : public Lang {
 };
 
 // The members are defined out of the class: the DLL exports no inline
-// function, and each procedure class's instance, built in
-// procedures/procedure_classes.cpp, is exported whole on both targets.
+// function, and each procedure class's instance, built from
+// procedures/procedure_definitions.h, is exported whole on both targets.
 template <class P, int nIn, int nOut, int nDimSizes, class Lang, int k>
 int EQ_ProcedureTemplate<P, nIn, nOut, nDimSizes, Lang, k>::InputArgs() {
   return nIn;

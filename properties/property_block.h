@@ -27,6 +27,8 @@
 //   RESIDUAL an explicit equation's residual, in the expression builder
 #pragma once
 
+#include "frame/evaluation.h"
+#include "frame/expr.h"
 #include "frame/generated.h"
 #include "frame/procedure_call.h"
 #include "frame/table_macros.h"
@@ -76,6 +78,14 @@ inline void EvenStart(const Assignments& set, int number, Composition& x, const 
   for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number, x(*c), 1.0 / c.Size());
 }
 
+// Statement `number` fixes array(c) for each component, the next gives
+// each the value.
+template <class Array>
+void FixEach(const Assignments& set, const SUValue& components, int number, Array& array, double value) {
+  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number, array(*c).SPEC(), EQ_SpecType::Fixed);
+  for (EQ_StringSetIter c(components); c.More(); c.Next()) set(number + 1, array(*c), value);
+}
+
 // The links' defaults of the global limits of P and T: statements first to
 // first + 3.
 template <class Block>
@@ -94,6 +104,23 @@ void StateBounds(Block& b, const Assignments& set, int first) {
   set(first + 1, Deref(b.T).UPPER(), b.T_MAX.LinkedParameter().v());
   set(first + 2, Deref(b.P).LOWER(), b.P_MIN.LinkedParameter().v());
   set(first + 3, Deref(b.P).UPPER(), b.P_MAX.LinkedParameter().v());
+}
+
+// A phase factor against its phase fraction, smoothed by the tolerance (a
+// member, or an expression of one).
+inline Ex SmoothPhaseFactor(EQ_VarParam& factor, EQ_VarParam& fraction, Ex tolerance) {
+  return factor - 0.5 * ((factor - fraction) + SQRT(SQR(factor - fraction) + tolerance));
+}
+// A liquid's molar density against its mass density and molar weight.
+inline Ex MolarDensity(EQ_VarParam& massDensity, EQ_VarParam& molarWeight, EQ_VarParam& molarDensity) {
+  return (0.05 * massDensity) / molarWeight - 0.05 * molarDensity;
+}
+
+// The sum of a composition (the block's own or its holder's) over the
+// block's component names, at current values.
+template <class Block>
+double CompositionSum(Block& b, Composition& x) {
+  return SumOver(b.ComponentList().v(), [&](const char* c) { return x(c).v(); });
 }
 
 // Polymer properties off (statement `polymer`) and the segments from the

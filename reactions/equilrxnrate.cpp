@@ -38,16 +38,16 @@ enum class EquilRateKey {
 };
 }  // namespace qv
 
-#define QV_FLASH_TABLE EQ_EQUILRXNRATE
-#define QV_FLASH_KEYS qv
+#define QV_TABLE EQ_EQUILRXNRATE
+#define QV_KEYS qv
 #define QV_RUNTIME_CONDITION(KEY, NAME) \
   namespace {                           \
   constexpr const char* kEquilRate##KEY = NAME;  \
   }
-#include "flash/flash_rows.h"
+#include "frame/statement_rows.h"
 #include "reactions/equilrxnrate.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 #undef QV_RUNTIME_CONDITION
 
 QV_CONTAINER_DEFINITIONS(EQ_EQUILRXNRATE, "Model EQUILRXNRATE", QV_EQUILRXNRATE_MEMBERS)
@@ -56,7 +56,7 @@ namespace {
 
 using qv::EquilRateKey;
 template <EquilRateKey Key>
-using EquilRateRow = qv::FlashRow<EQ_EQUILRXNRATE, Key>;
+using EquilRateRow = qv::StatementRow<EQ_EQUILRXNRATE, Key>;
 
 // How the reaction's driving force is measured: its concentrations in the
 // user's unit or its activities; a method outside both texts gives neither.
@@ -141,7 +141,7 @@ void EQ_EQUILRXNRATE::Statements(const qv::Assignments& set) {
 }
 
 void EQ_EQUILRXNRATE::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
+  qv::StatementEmitter e(eq, ComponentList());
   using K = EquilRateKey;
   const auto reactions = [&]() -> EQ_VEXRXNCFG& { return *IRXNCFG; };
   const auto reaction = [&]() -> EQ_VEXRXNPARAMUNION& { return qv::ReactionIn(eq, *this); };

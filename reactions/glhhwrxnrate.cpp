@@ -6,12 +6,12 @@
 #include "frame/evaluation.h"
 #include "frame/shared_functions.h"
 
-#define QV_FLASH_TABLE EQ_GLHHWRXNRATE
-#define QV_FLASH_KEYS qv::RateLawKey
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_GLHHWRXNRATE
+#define QV_KEYS qv::RateLawKey
+#include "frame/statement_rows.h"
 #include "reactions/glhhwrxnrate.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_GLHHWRXNRATE, "Model GLHHWRXNRATE", QV_GLHHWRXNRATE_MEMBERS)
 
@@ -84,7 +84,7 @@ void EQ_GLHHWRXNRATE::Statements(const qv::Assignments& set) {
 }
 
 void EQ_GLHHWRXNRATE::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
+  qv::StatementEmitter e(eq, ComponentList());
   // The rate is divided by the adsorption expression of the reaction's
   // class and subclass.
   EQ_GLHHWCLSDIST& adsorption = (*CLSDIST)(eq.read(*ICLS)).GLHHW(eq.read(*ISUBCLS));

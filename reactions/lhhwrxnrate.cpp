@@ -6,12 +6,12 @@
 #include "frame/evaluation.h"
 #include "frame/shared_functions.h"
 
-#define QV_FLASH_TABLE EQ_LHHWRXNRATE
-#define QV_FLASH_KEYS qv::RateLawKey
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_LHHWRXNRATE
+#define QV_KEYS qv::RateLawKey
+#include "frame/statement_rows.h"
 #include "reactions/lhhwrxnrate.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_LHHWRXNRATE, "Model LHHWRXNRATE", QV_LHHWRXNRATE_MEMBERS)
 
@@ -133,7 +133,7 @@ void EQ_LHHWRXNRATE::Statements(const qv::Assignments& set) {
 void EQ_LHHWRXNRATE::Equations(qv::EquationWalk& eq) {
   using Table = EQ_LHHWRXNRATE;
   using Key = qv::RateLawKey;
-  qv::FlashEmitter e(eq, ComponentList());
+  qv::StatementEmitter e(eq, ComponentList());
   const auto block = [&]() -> EQ_LHHWRXNPARAM& { return qv::ReactionIn(eq, *this).LHHW(1); };
   const auto term = [&](int i) -> EQ_ADSPARAM& { return block().ADSPARAM(i); };
   const SUValue terms = eq.read(ADSTERMSET);

@@ -6,12 +6,12 @@
 #include "frame/evaluation.h"
 #include "frame/shared_functions.h"
 
-#define QV_FLASH_TABLE EQ_POWERLAWRXNRATE
-#define QV_FLASH_KEYS qv::RateLawKey
-#include "flash/flash_rows.h"
+#define QV_TABLE EQ_POWERLAWRXNRATE
+#define QV_KEYS qv::RateLawKey
+#include "frame/statement_rows.h"
 #include "reactions/powerlawrxnrate.def"
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(EQ_POWERLAWRXNRATE, "Model POWERLAWRXNRATE", QV_POWERLAWRXNRATE_MEMBERS)
 
@@ -68,7 +68,7 @@ void EQ_POWERLAWRXNRATE::Statements(const qv::Assignments& set) {
 }
 
 void EQ_POWERLAWRXNRATE::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
+  qv::StatementEmitter e(eq, ComponentList());
   qv::RateLawEquations<EQ_POWERLAWRXNRATE>(
       e, *this, [&]() -> EQ_POWERLAWRXNPARAM& { return qv::ReactionIn(eq, *this).POWERLAW(1); });
 }

@@ -7,7 +7,7 @@
 // side and the rate).
 //
 // A rate-law type's equation list comes from its statement table
-// (reactions/<type>.def, rows as in flash/flash_emitter.h) over the keys of
+// (reactions/<type>.def, rows as in frame/statement_table.h) over the keys of
 // RateLawKey; a statement that the type's table has no row for is not
 // emitted in that type. The emitters below are templates over the table
 // and the model, whose members they reach by the names every rate law
@@ -18,9 +18,9 @@
 #include <optional>
 #include <string>
 
-#include "flash/flash_emitter.h"
 #include "frame/evaluation.h"
 #include "frame/generated.h"
+#include "frame/statement_table.h"
 #include "reactions/calcconc.h"
 #include "reactions/calckeq.h"
 #include "reactions/mf2conc.h"
@@ -128,7 +128,7 @@ enum class RateLawKey {
 };
 
 template <class Table, RateLawKey Key>
-using RateLawRow = FlashRow<Table, Key>;
+using RateLawRow = StatementRow<Table, Key>;
 
 // Whether the type's table has a row for the statement.
 template <class Table, RateLawKey Key>
@@ -296,7 +296,7 @@ Ex Kelvin(M& m) {
 
 // K(IRXN), by KMETHOD and the basis.
 template <class Table, class M>
-void RateConstantEquations(FlashEmitter& e, M& m) {
+void RateConstantEquations(StatementEmitter& e, M& m) {
   EquationWalk& eq = e.walk();
   const auto reaction = [&]() -> EQ_VEXRXNPARAMUNION& { return ReactionIn(eq, m); };
   const auto k = [&]() -> Ex { return AtReaction(eq, m, m.K); };
@@ -333,7 +333,7 @@ void RateConstantEquations(FlashEmitter& e, M& m) {
 // concentration model of the reaction's type (the loop over the one-element
 // set holding IRXNCONCTYPE runs once, with that type).
 template <class Table, class M>
-void ConcentrationEquations(FlashEmitter& e, M& m) {
+void ConcentrationEquations(StatementEmitter& e, M& m) {
   EquationWalk& eq = e.walk();
   const SUValue components = eq.read(m.ACTIVECOMPS);
   for (EQ_StringSetIter c(components); c.More(); c.Next()) {
@@ -357,7 +357,7 @@ Ex ConcentrationPower(M& m, const char* c, EQ_VarParam& exponent) {
 // pressure unit (partial pressures and fugacities) or by 100; the other
 // forms write it as a quotient equal to 1.
 template <class Table, RateLawKey Quotient, RateLawKey Call, bool Scaled, class M>
-void PowerEquation(FlashEmitter& e, M& m, const char* c, EQ_VarParam& factor, EQ_VarParam& exponent) {
+void PowerEquation(StatementEmitter& e, M& m, const char* c, EQ_VarParam& factor, EQ_VarParam& exponent) {
   EquationWalk& eq = e.walk();
   using K = RateLawKey;
   if (!eq.is(ConfigurationIn(eq, m).POWMETHOD, "Standard")) {
@@ -380,7 +380,7 @@ void PowerEquation(FlashEmitter& e, M& m, const char* c, EQ_VarParam& factor, EQ
 
 // COMPDRVFORCETERM(c) for each component of the reaction's ACTIVECOMPS.
 template <class Table, class M>
-void ForwardPowerEquations(FlashEmitter& e, M& m) {
+void ForwardPowerEquations(StatementEmitter& e, M& m) {
   EquationWalk& eq = e.walk();
   const SUValue components = eq.read(ReactionIn(eq, m).ACTIVECOMPS);
   for (EQ_StringSetIter c(components); c.More(); c.Next())
@@ -392,7 +392,7 @@ void ForwardPowerEquations(FlashEmitter& e, M& m) {
 // A driving-force term: term = ((1.0 / DRVSCALE) * constant) * the product
 // of the factors over the components.
 template <class Row, class M, class Factors>
-void DrivingForceTermEquation(FlashEmitter& e, M& m, EQ_VarParam& term, EQ_VarParam& constant,
+void DrivingForceTermEquation(StatementEmitter& e, M& m, EQ_VarParam& term, EQ_VarParam& constant,
                               const SUValue& components, Factors& factors) {
   e.equation<Row>([&] {
     return term - 1.0 / m.DRVSCALE * constant * PRODUCT(components, [&](const char* c) -> Ex { return factors(c); });
@@ -401,7 +401,7 @@ void DrivingForceTermEquation(FlashEmitter& e, M& m, EQ_VarParam& term, EQ_VarPa
 
 // DFTerm: DRVFORCETERM(IRXN) from DFC and the forward factors.
 template <class Table, class M>
-void ForwardTermEquation(FlashEmitter& e, M& m) {
+void ForwardTermEquation(StatementEmitter& e, M& m) {
   EquationWalk& eq = e.walk();
   const SUValue components = eq.read(ReactionIn(eq, m).ACTIVECOMPS);
   DrivingForceTermEquation<RateLawRow<Table, RateLawKey::DFTerm>>(e, m, AtReaction(eq, m, m.DRVFORCETERM), m.DFC,
@@ -410,7 +410,7 @@ void ForwardTermEquation(FlashEmitter& e, M& m) {
 
 // A driving-force constant = exp((A + B / TK) + (C ln TK + D TK)).
 template <class Row, class M>
-void DrivingForceConstantEquation(FlashEmitter& e, M& m, EQ_VarParam& constant, EQ_VarParam& a, EQ_VarParam& b,
+void DrivingForceConstantEquation(StatementEmitter& e, M& m, EQ_VarParam& constant, EQ_VarParam& a, EQ_VarParam& b,
                                   EQ_VarParam& c, EQ_VarParam& d) {
   e.equation<Row>([&] { return constant - EXP((a + b / Kelvin(m)) + (c * LN(Kelvin(m)) + d * Kelvin(m))); });
 }
@@ -421,7 +421,7 @@ void DrivingForceConstantEquation(FlashEmitter& e, M& m, EQ_VarParam& constant, 
 // parameters, else automatic from KEQ), the reverse powers and DFTermrev;
 // for any other reaction DFC = 1 and the reverse terms 0.
 template <class Table, class M, class Block>
-void ReverseEquations(FlashEmitter& e, M& m, Block block) {
+void ReverseEquations(StatementEmitter& e, M& m, Block block) {
   EquationWalk& eq = e.walk();
   using K = RateLawKey;
   const auto k = [&]() -> EQ_VarParam& { return AtReaction(eq, m, m.K); };
@@ -467,7 +467,7 @@ struct Adsorption {
 // the phase's holdup. With an adsorption expression RATE is multiplied by
 // it and DRVSCALE divided by its scale.
 template <class Table, class M>
-void ReactionRateEquation(FlashEmitter& e, M& m, const Adsorption* adsorption = nullptr) {
+void ReactionRateEquation(StatementEmitter& e, M& m, const Adsorption* adsorption = nullptr) {
   EquationWalk& eq = e.walk();
   using K = RateLawKey;
   const auto reaction = [&]() -> EQ_VEXRXNPARAMUNION& { return ReactionIn(eq, m); };
@@ -510,7 +510,7 @@ void ReactionRateEquation(FlashEmitter& e, M& m, const Adsorption* adsorption = 
 // side (with the driving-force correlations of `block()`, the reaction's
 // block of the law) and the rate, divided by `adsorption` where there is one.
 template <class Table, class M, class Block>
-void RateLawEquations(FlashEmitter& e, M& m, Block block, const Adsorption* adsorption = nullptr) {
+void RateLawEquations(StatementEmitter& e, M& m, Block block, const Adsorption* adsorption = nullptr) {
   RateConstantEquations<Table>(e, m);
   ConcentrationEquations<Table>(e, m);
   ForwardPowerEquations<Table>(e, m);

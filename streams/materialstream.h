@@ -168,20 +168,33 @@ class QV_API EQ_MATERIALSTREAM : public qv::Generated<EQ_MATERIALSTREAM, EQ_GENE
   void Equations(qv::EquationWalk& eq);
 
  private:
-  // The equation list's stretches, in source order; each lives in a file of
-  // its own (streams/materialstream_eq_*.cpp).
+  // The equation list's stretches, in list order, under the file that holds
+  // each (streams/materialstream_eq_*.cpp).
+  // materialstream_eq_connections.cpp
   void BlockConnections(qv::EquationWalk& eq);          // 1-143
+
+  // materialstream_eq_passthrough.cpp
   void OutletEqualsInlet(qv::EquationWalk& eq);         // 144-152
   void PassThrough(qv::EquationWalk& eq);               // 153-187
+
+  // materialstream_eq_state.cpp
   void StateFromPorts(qv::EquationWalk& eq);            // 188-202
   void FlowBases(qv::EquationWalk& eq);                 // 203-236
   void MixtureRelations(qv::EquationWalk& eq);          // 237-247
+
+  // materialstream_eq_composition.cpp
   void BasisComponentFlows(qv::EquationWalk& eq);       // 248-257
   void CompositionBases(qv::EquationWalk& eq);          // 258-295
   void Concentrations(qv::EquationWalk& eq);            // 296-307
+
+  // materialstream_eq_connected.cpp
   void ConnectedInletFlows(qv::EquationWalk& eq);       // 308-329
   void ReverseOutletComposition(qv::EquationWalk& eq);  // 330-340
+
+  // materialstream_eq_sensor.cpp
   void SensorVapourFraction(qv::EquationWalk& eq);      // 341
+
+  // materialstream_eq_solids.cpp
   void Solids(qv::EquationWalk& eq);                    // 342-373
 };
 QV_REFERENCE_DECLARATIONS(EQ_MATERIALSTREAM)

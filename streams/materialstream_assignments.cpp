@@ -1,7 +1,8 @@
 // The material stream's statements: the flowsheet's global defaults, then
-// the loop of the two passes over the index sets (streams/stream_selection.h)
-// around the options, component sets, start values, electrolyte options and
-// the settings the stream passes into its chosen block.
+// the loop of the two passes over the index sets
+// (streams/materialstream_selection.h) around the options, component sets,
+// start values, electrolyte options and the settings the stream passes into
+// its chosen block.
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -9,7 +10,7 @@
 #include "frame/shared_functions.h"
 #include "ports/attribute_elements.h"
 #include "streams/materialstream.h"
-#include "streams/stream_selection.h"
+#include "streams/materialstream_selection.h"
 #include "streams/stream_specifications.h"
 
 namespace {

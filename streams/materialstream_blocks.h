@@ -6,7 +6,7 @@
 
 #include "frame/equations.h"
 #include "streams/materialstream.h"
-#include "streams/stream_selection.h"
+#include "streams/materialstream_selection.h"
 #include "streams/stream_ties.h"
 
 namespace qv::materialstream {

@@ -209,6 +209,6 @@ void EQ_MATERIALSTREAM::Concentrations(qv::EquationWalk& eq) {
       eq.forEach(feedComps, [&](const char* i) { Equation<303>(eq, ZR(i) - ZN(i)); });
   }
 
-  qv::stream::VapourMassFraction<Statement, 304>(eq, *this, sets);
-  qv::stream::OutletSlip<Statement, 305>(eq, *this);
+  qv::stream::VapourMassFraction<Numbering, 304>(eq, *this, sets);
+  qv::stream::OutletSlip<Numbering, 305>(eq, *this);
 }

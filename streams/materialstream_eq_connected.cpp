@@ -24,7 +24,7 @@ void EQ_MATERIALSTREAM::ConnectedInletFlows(qv::EquationWalk& eq) {
   }
   if (eq.is(PASSTHROUGH, "Cut")) return;
 
-  qv::stream::ConnectedFlows<Statement, 311>(eq, *this, sets);
+  qv::stream::ConnectedFlows<Numbering, 311>(eq, *this, sets);
 
   // A given or connected total follows the inlet's AV while it flows
   // forward and the outlet's AVREV while it flows back.

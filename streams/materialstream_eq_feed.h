@@ -20,7 +20,7 @@ using stream::SumOfRatios;
 // Statement N assembles X from the specified components, assays and blends.
 template <int N, class X, class R, class C>
 void Assembly(EQ_MATERIALSTREAM& s, EquationWalk& eq, const FeedSets& sets, X& x, R& r, C c) {
-  stream::Assembly<Statement, N>(s, eq, sets, x, r, c);
+  stream::Assembly<Numbering, N>(s, eq, sets, x, r, c);
 }
 
 }  // namespace qv::materialstream

@@ -44,10 +44,10 @@ void EQ_MATERIALSTREAM::PassThrough(qv::EquationWalk& eq) {
     return;
   }
   if (eq.is(PASSTHROUGH, "Normal") && qv::LogicalNot(eq.read(TEARSTREAM))) {
-    qv::stream::OutletEqualsInlet<qv::materialstream::Statement, 153>(eq, *this);
+    qv::stream::OutletEqualsInlet<qv::materialstream::Numbering, 153>(eq, *this);
   } else if (eq.is(PASSTHROUGH, "Tear_ForwardP") || eq.is(PASSTHROUGH, "Tear_ReverseP") || eq.read(TEARSTREAM)) {
     // Torn: the outlet follows the inlet through copy procedures.
-    qv::stream::TornCopies<qv::materialstream::CallStatement, 160>(eq, *this);
+    qv::stream::TornCopies<qv::materialstream::Numbering, 160>(eq, *this);
     // A torn stream copies the pressure forward unless only
     // "Tear_ReverseP" asks for it backward.
     if (eq.is(PASSTHROUGH, "Tear_ForwardP") || eq.read(TEARSTREAM))
@@ -55,6 +55,6 @@ void EQ_MATERIALSTREAM::PassThrough(qv::EquationWalk& eq) {
     else
       Call<167>(eq, *this, [&](auto& a) { a(OUT_P.P, IN_F.P); });
   } else {
-    qv::stream::CutDifferences<qv::materialstream::Statement, 168>(eq, *this);
+    qv::stream::CutDifferences<qv::materialstream::Numbering, 168>(eq, *this);
   }
 }

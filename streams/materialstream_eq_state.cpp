@@ -153,7 +153,7 @@ void EQ_MATERIALSTREAM::FlowBases(qv::EquationWalk& eq) {
 // use, and the mass fractions.
 void EQ_MATERIALSTREAM::MixtureRelations(qv::EquationWalk& eq) {
   const auto components = [&] { return eq.read(ComponentList()); };
-  qv::stream::MixtureDensity<qv::materialstream::Statement, 237>(eq, *this);
+  qv::stream::MixtureDensity<qv::materialstream::Numbering, 237>(eq, *this);
   Equation<240>(eq, 1.0 - IN_F.V * RHO);
   Equation<241>(eq, F - FV * RHO);
   Equation<242>(eq, FM - F * MW);

@@ -1,15 +1,8 @@
 // The polymer stream's procedure calls: one table
 // (streams/polymerstream_calls.def) holds each call's class, id, flag and
-// component list; the call site gives only the arguments, inputs first:
-//
-//   qv::polymerstream::Call<100>(eq, *this, [&](auto& a) { a(ArrayOver(ZN, eq.read(ComponentList())), MW); });
-//
-// (ArrayOver: streams/stream_walk.h.) A statement without a row does not
-// compile as a call.
+// list (streams/stream_call_rows.h).
 #pragma once
 
-#include "frame/call_rows.h"
-#include "procedures/procedure_classes.h"
 #include "streams/polymerstream.h"
 #include "streams/polymerstream_statements.h"
 
@@ -18,28 +11,26 @@ namespace qv::polymerstream {
 // The list a call's class is built with.
 enum class CallList { none, ComponentList };
 
-template <int Number>
-struct CallStatement;
-
-#define QV_POLYMERSTREAM_CALL(STATEMENT, CLASS, ID, FLAG, LIST) \
-  template <>                                                 \
-  struct CallStatement<STATEMENT> : Statement<STATEMENT>, CallRow<EQProc_##CLASS, 0, CallList::LIST, ID, FLAG> {};
-#include "streams/polymerstream_calls.def"
-#undef QV_POLYMERSTREAM_CALL
-
-// The statements of the table, in its order.
-inline constexpr int kCallStatements[] = {
-#define QV_POLYMERSTREAM_CALL(STATEMENT, CLASS, ID, FLAG, LIST) STATEMENT,
-#include "streams/polymerstream_calls.def"
-#undef QV_POLYMERSTREAM_CALL
-};
-static_assert(Rising(kCallStatements), "the call table runs in statement order");
-
-// The call of statement Number, its arguments declared by declare(a).
-template <int Number, class Declare>
-void Call(EquationWalk& eq, EQ_POLYMERSTREAM& stream, Declare declare) {
-  using Row = CallStatement<Number>;
-  RunCallRow<Row>(eq, Row::list == CallList::none ? nullptr : &stream.ComponentList(), declare);
+// The stream's list of that name; nullptr for none.
+inline EQ_COMPONENTLISTNAME* ListOf(EQ_POLYMERSTREAM& stream, CallList list) {
+  return list == CallList::none ? nullptr : &stream.ComponentList();
 }
+
+}  // namespace qv::polymerstream
+
+// The table names its rows QV_POLYMERSTREAM_CALL.
+#define QV_POLYMERSTREAM_CALL QV_STREAM_CALL
+#define QV_STREAM_NUMBERING qv::polymerstream::Numbering
+#define QV_STREAM_LISTS qv::polymerstream::CallList
+#define QV_STREAM_CALLS "streams/polymerstream_calls.def"
+#include "streams/stream_call_rows.h"
+#undef QV_POLYMERSTREAM_CALL
+
+namespace qv::polymerstream {
+
+template <int N>
+using CallStatement = stream::CallStatement<Numbering, N>;
+template <int N>
+inline constexpr auto& Call = stream::Call<Numbering, N>;
 
 }  // namespace qv::polymerstream

@@ -8,15 +8,18 @@
 
 using qv::Ex;
 using qv::polymerstream::Equation;
-using qv::polymerstream::Statement;
-using namespace qv::stream;
+using qv::polymerstream::Numbering;
+using qv::stream::ConnectedFlows;
+using qv::stream::Empty;
+using qv::stream::FeedSets;
+using qv::stream::Given;
 
 // The flows follow the stream's own molar flow and composition; a given or
 // connected specified total follows the inlet's AV, any other is the total.
 // The totals' residuals run the other way round from group 79's.
 void EQ_POLYMERSTREAM::ConnectedInletBlock(qv::EquationWalk& eq) {
   const FeedSets sets(*this, eq);
-  ConnectedFlows<Statement, 164>(eq, *this, sets);
+  ConnectedFlows<Numbering, 164>(eq, *this, sets);
   if (Given(eq, FR))
     Equation<170>(eq, F - FR * IN_F.AV);
   else

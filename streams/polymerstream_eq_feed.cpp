@@ -10,8 +10,19 @@
 
 using qv::Ex;
 using qv::polymerstream::Equation;
-using qv::polymerstream::Statement;
-using namespace qv::stream;
+using qv::polymerstream::Numbering;
+using qv::stream::Assembly;
+using qv::stream::FeedSets;
+using qv::stream::Given;
+using qv::stream::MassFractions;
+using qv::stream::MixtureDensity;
+using qv::stream::MoleFractions;
+using qv::stream::OutletSlip;
+using qv::stream::StdVolBasis;
+using qv::stream::StdVolFractions;
+using qv::stream::Sum;
+using qv::stream::SumOfRatios;
+using qv::stream::VapourMassFraction;
 
 namespace {
 
@@ -33,7 +44,7 @@ template <int N, class X, class R, class C, class XN>
 void Fractions(EQ_POLYMERSTREAM& s, qv::EquationWalk& eq, const FeedSets& sets, const SUValue& over, X& x, R& r,
                C c, XN& xn) {
   if (eq.read(s.ASSAYBLEND)) {
-    Assembly<Statement, N>(s, eq, sets, x, r, c);
+    Assembly<Numbering, N>(s, eq, sets, x, r, c);
     eq.forEach(over, [&](const char* i) { Equation<N + 1>(eq, xn(i) * Sum(over, x) - x(i)); });
   } else {
     eq.forEach(over * sets.feed, [&](const char* i) { Equation<N + 2>(eq, xn(i) * Sum(sets.feed, r) - r(i)); });
@@ -51,7 +62,7 @@ void Flows(EQ_POLYMERSTREAM& s, qv::EquationWalk& eq, const FeedSets& sets, cons
   const bool assays = eq.read(s.ASSAYBLEND);
   if (eq.read(s.TOTFLOWSPEC)) {
     if (assays) {
-      Assembly<Statement, N>(s, eq, sets, x, r, c);
+      Assembly<Numbering, N>(s, eq, sets, x, r, c);
       eq.forEach(over, [&](const char* i) { Equation<N + 1>(eq, xn(i) * Sum(over, x) - x(i) * ABS(total)); });
     } else {
       eq.forEach(over * sets.feed,
@@ -60,7 +71,7 @@ void Flows(EQ_POLYMERSTREAM& s, qv::EquationWalk& eq, const FeedSets& sets, cons
     return;
   }
   if (assays) {
-    Assembly<Statement, N + 3>(s, eq, sets, x, r, c);
+    Assembly<Numbering, N + 3>(s, eq, sets, x, r, c);
     eq.forEach(over, [&](const char* i) { Equation<N + 4>(eq, xn(i) - x(i)); });
   } else {
     eq.forEach(over * sets.feed, [&](const char* i) { Equation<N + 5>(eq, xn(i) - r(i)); });
@@ -142,7 +153,7 @@ void EQ_POLYMERSTREAM::SpecifiedFlowBlock(qv::EquationWalk& eq) {
   else if (eq.is(FLOWBASIS, "StdVol"))
     SpecifiedTotal<108>(*this, eq, FVLSTDR, FVLSTD);
 
-  MixtureDensity<Statement, 110>(eq, *this);
+  MixtureDensity<Numbering, 110>(eq, *this);
   Equation<113>(eq, 1.0 - IN_F.V * RHO);
   Equation<114>(eq, -1.0 + OUT_P.AV);
   Equation<115>(eq, FM - F * MW);
@@ -168,6 +179,6 @@ void EQ_POLYMERSTREAM::SpecifiedFlowBlock(qv::EquationWalk& eq) {
     });
   }
 
-  VapourMassFraction<Statement, 160>(eq, *this, sets);
-  OutletSlip<Statement, 161>(eq, *this);
+  VapourMassFraction<Numbering, 160>(eq, *this, sets);
+  OutletSlip<Numbering, 161>(eq, *this);
 }

@@ -14,18 +14,18 @@ using qv::stream::Common;
 // Group 70, chosen by PASSTHROUGH (read anew for each comparison).
 void EQ_POLYMERSTREAM::InletToOutlet(qv::EquationWalk& eq) {
   if (eq.is(PASSTHROUGH, "Normal")) {
-    qv::stream::OutletEqualsInlet<qv::polymerstream::Statement, 70>(eq, *this);
+    qv::stream::OutletEqualsInlet<qv::polymerstream::Numbering, 70>(eq, *this);
   } else if (eq.is(PASSTHROUGH, "Tear_ForwardP") || eq.is(PASSTHROUGH, "Tear_ReverseP")) {
     // Torn: the outlet follows the inlet through copy procedures; the
     // pressure goes the way the option names.
-    qv::stream::TornCopies<qv::polymerstream::CallStatement, 77>(eq, *this);
+    qv::stream::TornCopies<qv::polymerstream::Numbering, 77>(eq, *this);
     if (eq.is(PASSTHROUGH, "Tear_ForwardP"))
       Call<83>(eq, *this, [&](auto& a) { a(IN_F.P, OUT_P.P); });
     else
       Call<84>(eq, *this, [&](auto& a) { a(OUT_P.P, IN_F.P); });
   } else {
     // Cut, or any other text.
-    qv::stream::CutDifferences<qv::polymerstream::Statement, 85>(eq, *this);
+    qv::stream::CutDifferences<qv::polymerstream::Numbering, 85>(eq, *this);
   }
 }
 

@@ -9,15 +9,10 @@
 #include "frame/expr.h"
 #include "frame/shared_functions.h"
 #include "runtime/value.h"
+#include "streams/stream_statements.h"
 #include "streams/stream_walk.h"
 
 namespace qv::stream {
-
-// One equation instance of statement N of a stream's numbering S.
-template <template <int> class S, int N>
-void Write(EquationWalk& eq, Ex residual) {
-  eq.equation(S<N>::group, S<N>::Name(), residual);
-}
 
 // The sets the statements loop and sum over, read once per stretch by the
 // pass that runs. Products are copies of the left set intersected with the
@@ -66,7 +61,7 @@ Ex SumOfRatios(const SUValue& set, R& r, W& w) {
 // R is indexed by assay and blend names as well as components: the user's
 // FEEDCOMPS holds all of them. A name it lacks is made on demand by the
 // array, with a warning naming the stream, the array and the name.
-template <template <int> class S, int N, class Stream, class X, class R, class C>
+template <class Numbering, int N, class Stream, class X, class R, class C>
 void Assembly(Stream& s, EquationWalk& eq, const FeedSets& sets, X& x, R& r, C c) {
   eq.forEach(sets.components, [&](const char* i) {
     SUValue only = SUValue::EmptySet();
@@ -74,47 +69,47 @@ void Assembly(Stream& s, EquationWalk& eq, const FeedSets& sets, X& x, R& r, C c
     only *= sets.feed;
     auto assay = [&](const char* a) -> Ex { return r(a) * c(s.ASSAYS(a), i); };
     auto blend = [&](const char* b) -> Ex { return r(b) * c(s.BLENDS(b), i); };
-    Write<S, N>(eq, x(i) - (Sum(only, r) + SIGMA(sets.assays, assay) + SIGMA(sets.blends, blend)));
+    Equation<Numbering, N>(eq, x(i) - (Sum(only, r) + SIGMA(sets.assays, assay) + SIGMA(sets.blends, blend)));
   });
 }
 
 // Statements First to First + 2 (one of them or none): the molar density from
 // the phase densities of the phases VALIDPHASES names.
-template <template <int> class S, int First, class Stream>
+template <class Numbering, int First, class Stream>
 void MixtureDensity(EquationWalk& eq, Stream& s) {
   if (eq.is(s.VALIDPHASES, "Liquid-FreeWater"))
-    Write<S, First>(eq, 1 - s.RHO * (s.LF1 / s.RHOL1 + (1 - s.LF1) / s.RHOL2));
+    Equation<Numbering, First>(eq, 1 - s.RHO * (s.LF1 / s.RHOL1 + (1 - s.LF1) / s.RHOL2));
   else if (eq.is(s.VALIDPHASES, "Vapor-Liquid"))
-    Write<S, First + 1>(eq, 1 - s.RHO * (s.VF / s.RHOV + (1 - s.VF) / s.RHOL));
+    Equation<Numbering, First + 1>(eq, 1 - s.RHO * (s.VF / s.RHOV + (1 - s.VF) / s.RHOL));
   else if (eq.is(s.VALIDPHASES, "Vapor-Liquid-FreeWater") || eq.is(s.VALIDPHASES, "Vapor-Liquid-Liquid"))
-    Write<S, First + 2>(eq, 1 - s.RHO * (s.VF / s.RHOV + s.LF1 / s.RHOL1 + (1 - s.VF - s.LF1) / s.RHOL2));
+    Equation<Numbering, First + 2>(eq, 1 - s.RHO * (s.VF / s.RHOV + s.LF1 / s.RHOL1 + (1 - s.VF - s.LF1) / s.RHOL2));
 }
 
 // Statement N, while a vapour phase is valid: VFMR = VFR * MWV over the
 // inlet's molar weight, the weights summed over the components both the
 // stream and the inlet list.
-template <template <int> class S, int N, class Stream>
+template <class Numbering, int N, class Stream>
 void VapourMassFraction(EquationWalk& eq, Stream& s, const FeedSets& sets) {
   if (!ElementInSet(eq.read(s.VALIDPHASES),
                     EQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"").Set()))
     return;
   auto inletWeight = [&](const char* j) -> Ex { return s.MWC(j) * s.IN_F.Z(j); };
-  Write<S, N>(eq, s.VFMR * SIGMA(sets.components * sets.inlet, inletWeight) -
+  Equation<Numbering, N>(eq, s.VFMR * SIGMA(sets.components * sets.inlet, inletWeight) -
                       s.VFR * s.MWV * Sum(sets.inlet, s.IN_F.Z));
 }
 
 // Statements First to First + 2: the outlet's SLIP follows a connected
 // inlet's matched SLIP (First), else it is 1 (First + 1 connected, First + 2
 // not).
-template <template <int> class S, int First, class Stream>
+template <class Numbering, int First, class Stream>
 void OutletSlip(EquationWalk& eq, Stream& s) {
   if (eq.read(s.IN_F.CONNECTED)) {
     if (eq.read(s.IN_F.SLIP.ISMATCHED))
-      Write<S, First>(eq, s.OUT_P.SLIP - s.IN_F.SLIP);
+      Equation<Numbering, First>(eq, s.OUT_P.SLIP - s.IN_F.SLIP);
     else
-      Write<S, First + 1>(eq, -1.0 + s.OUT_P.SLIP);
+      Equation<Numbering, First + 1>(eq, -1.0 + s.OUT_P.SLIP);
   } else {
-    Write<S, First + 2>(eq, -1.0 + s.OUT_P.SLIP);
+    Equation<Numbering, First + 2>(eq, -1.0 + s.OUT_P.SLIP);
   }
 }
 
@@ -122,18 +117,18 @@ void OutletSlip(EquationWalk& eq, Stream& s) {
 // component flows, mass fractions and mass flows from the molar flow and
 // composition, the mass and volume flows and the density from the inlet's
 // molar volume.
-template <template <int> class S, int First, class Stream>
+template <class Numbering, int First, class Stream>
 void ConnectedFlows(EquationWalk& eq, Stream& s, const FeedSets& sets) {
   const SUValue& comps = sets.components;
-  eq.forEach(comps, [&](const char* i) { Write<S, First>(eq, s.FCN(i) - s.F * s.ZN(i)); });
+  eq.forEach(comps, [&](const char* i) { Equation<Numbering, First>(eq, s.FCN(i) - s.F * s.ZN(i)); });
   eq.forEach(comps, [&](const char* i) {
     auto weight = [&](const char* j) -> Ex { return s.ZN(j) * s.MWC(j); };
-    Write<S, First + 1>(eq, s.ZMN(i) * SIGMA(comps, weight) - s.ZN(i) * s.MWC(i));
+    Equation<Numbering, First + 1>(eq, s.ZMN(i) * SIGMA(comps, weight) - s.ZN(i) * s.MWC(i));
   });
-  eq.forEach(comps, [&](const char* i) { Write<S, First + 2>(eq, s.FMCN(i) - s.FCN(i) * s.MWC(i)); });
-  Write<S, First + 3>(eq, s.FM - Sum(comps, s.FMCN));
-  Write<S, First + 4>(eq, s.F - s.FV * s.RHO);
-  Write<S, First + 5>(eq, 1.0 - s.IN_F.V * s.RHO);
+  eq.forEach(comps, [&](const char* i) { Equation<Numbering, First + 2>(eq, s.FMCN(i) - s.FCN(i) * s.MWC(i)); });
+  Equation<Numbering, First + 3>(eq, s.FM - Sum(comps, s.FMCN));
+  Equation<Numbering, First + 4>(eq, s.F - s.FV * s.RHO);
+  Equation<Numbering, First + 5>(eq, 1.0 - s.IN_F.V * s.RHO);
 }
 
 }  // namespace qv::stream

@@ -20,7 +20,7 @@
 #include "proclib/proclib.h"
 #include "runtime/evaluator.h"
 #include "runtime/procedure.h"
-#include "tests/flash/flash2_support.h"
+#include "tests/support/flash_support.h"
 
 // The state of a split as a model owns it, under the names a block with
 // external state reaches: T, P, X1, X2 over the model's components, LF1, LF2,

@@ -43,6 +43,7 @@ namespace {
 using eqtest::Assigned;
 using eqtest::Inputs;
 using eqtest::Names;
+using flashtest::AHolderThatDoesNotFit;
 using flashtest::Registration;
 using LleRun = eqtest::BlockRun<EQ_PROPS_LLE>;
 
@@ -304,25 +305,22 @@ TEST_F(LleExtWriteBack, TheLocalParameterCallWritesBackIntoTheHolder) {
   EXPECT_EQ(run.holder->T.v(), t);
 }
 
-TEST(LleExt, AHolderThatDoesNotFit) {
-  const testsupport::Output alone = testsupport::Quorvel("show PROPS_LLE_EXT --components A,B,C");
-  EXPECT_EQ(alone.status, 1);
-  for (const char* name : {"T", "P", "X1", "X2", "LF1", "LF2", "HL1", "HL2"})
-    EXPECT_NE(alone.text.find(std::string("error: reference ") + name + " has no enclosing container"),
-              std::string::npos)
-        << name;
-  EXPECT_NE(alone.text.find("Counts: 26 equations"), std::string::npos) << alone.text;
+// One test for each equilibrium type's row, which stands beside its holder.
+TEST_P(AHolderThatDoesNotFit, EachMisfitIsReported) { flashtest::ExpectTheMisfitsReported(GetParam()); }
 
-  // A text where a fraction is expected: an error naming both ends.
-  host::Session session;
-  testsupport::AdoptNew<TextHolder>(session, "LLETEXTHOLDER");
-  EXPECT_FALSE(session.Drive());
-  const Names& errors = session.recorder().errors;
-  EXPECT_NE(std::find(errors.begin(), errors.end(),
-                      "reference BLOCK.LF1 reaches LF1, which is not a Variable REALVARIABLE\tV7.3"),
-            errors.end())
-      << testing::PrintToString(errors);
-}
+// Its holder has a text where the block expects its first liquid fraction.
+INSTANTIATE_TEST_SUITE_P(
+    LleExt, AHolderThatDoesNotFit,
+    testing::Values(flashtest::Misfit{
+        "PROPS_LLE_EXT", "show PROPS_LLE_EXT --components A,B,C",
+        {"T", "P", "X1", "X2", "LF1", "LF2", "HL1", "HL2"},
+        " has no enclosing container", "Counts: 26 equations",
+        nullptr,
+        {}, "",
+        {},
+        [](host::Session& s) { testsupport::AdoptNew<TextHolder>(s, "LLETEXTHOLDER"); },
+        "reference BLOCK.LF1 reaches LF1, which is not a Variable REALVARIABLE\tV7.3"}),
+    flashtest::MisfitName);
 
 class LleExtNumbers : public testcalls::InProcessLibraries {};
 

@@ -33,6 +33,7 @@ namespace {
 using eqtest::Assigned;
 using eqtest::Inputs;
 using eqtest::Names;
+using flashtest::AHolderThatDoesNotFit;
 using flashtest::Registration;
 using LweRun = eqtest::BlockRun<EQ_PROPS_LWE>;
 
@@ -287,25 +288,20 @@ TEST_F(LweExtWriteBack, TheLocalParameterCallWritesBackIntoTheHolder) {
   EXPECT_EQ(run.holder->T.v(), t);
 }
 
-TEST(LweExt, AHolderThatDoesNotFit) {
-  // Alone: each reference reaches nothing; an error for each, no crash.
-  const testsupport::Output alone = testsupport::Quorvel("show PROPS_LWE_EXT --components A,Water,B");
-  EXPECT_EQ(alone.status, 1);
-  for (const char* name : {"T", "P", "X1", "X2", "LF1", "LF2", "HL1", "HL2"})
-    EXPECT_NE(alone.text.find(std::string("error: reference ") + name + " has no enclosing container"),
-              std::string::npos)
-        << name;
-  EXPECT_NE(alone.text.find("Counts: 21 equations"), std::string::npos) << alone.text;
-
-  // A block component the holder's arrays lack.
-  host::Session session;
-  testsupport::AdoptNew<LweHolder>(session, "LWEHOLDER");
-  session.SetComponents("", {"A", "Water"});
-  session.SetComponents("BLOCK", {"A", "Water", "D"});
-  EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
-  EXPECT_EQ(session.recorder().warnings, (Names{"LWEHOLDER: array X1 has element (\"D\") outside its index sets",
-                                                "LWEHOLDER: array X2 has element (\"D\") outside its index sets"}));
-}
+// Its holder's X1 and X2 lack a component of the block.
+INSTANTIATE_TEST_SUITE_P(
+    LweExt, AHolderThatDoesNotFit,
+    testing::Values(flashtest::Misfit{
+        "PROPS_LWE_EXT", "show PROPS_LWE_EXT --components A,Water,B",
+        {"T", "P", "X1", "X2", "LF1", "LF2", "HL1", "HL2"},
+        " has no enclosing container", "Counts: 21 equations",
+        [](host::Session& s) { testsupport::AdoptNew<LweHolder>(s, "LWEHOLDER"); },
+        {"A", "Water"}, "BLOCK",
+        {"LWEHOLDER: array X1 has element (\"D\") outside its index sets",
+         "LWEHOLDER: array X2 has element (\"D\") outside its index sets"},
+        nullptr,
+        ""}),
+    flashtest::MisfitName);
 
 class LweExtNumbers : public testcalls::InProcessLibraries {};
 

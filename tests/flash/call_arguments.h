@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/flash/flash2_support.h"
+#include "tests/support/flash_support.h"
 
 namespace flashtest {
 

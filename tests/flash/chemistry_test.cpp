@@ -12,7 +12,7 @@
 #include "flash/chemistry.h"
 #include "host/report.h"
 #include "tests/flash/chemistry.h"
-#include "tests/flash/flash2_support.h"
+#include "tests/support/flash_support.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "flash/props_eflash.h"
 #include "tests/flash/call_arguments.h"
 #include "tests/flash/chemistry.h"
-#include "tests/flash/flash2_support.h"
+#include "tests/support/flash_support.h"
 
 namespace flashtest {
 

@@ -68,6 +68,7 @@ void BoundingHolder::Statements(const qv::Assignments& set) {
 
 namespace {
 
+using flashtest::AHolderThatDoesNotFit;
 using flashtest::Inputs;
 
 // Inputs of a two-phase flash turned into those of a holder and its flash:
@@ -300,32 +301,25 @@ TEST(Flash2Ext, TheTwoPhaseFlashsEquationsOnTheHoldersState) {
   EXPECT_EQ(idsSeen.size(), flashtest::ExternalStateIds().size());
 }
 
-TEST(Flash2Ext, AHolderThatDoesNotFit) {
-  // Alone: each reference reaches nothing.
-  const testsupport::Output alone = testsupport::Quorvel("show PROPS_FLASH2_EXT");
-  EXPECT_EQ(alone.status, 1);
-  for (const char* name : {"T", "P", "X", "Y", "LF", "VF", "HL", "HV", "RHOV", "MWV", "EFFTYPE"})
-    EXPECT_NE(alone.text.find(std::string("error: reference ") + name + " "), std::string::npos) << name;
+// One test for each flash type's row, which stands beside its holders.
+TEST_P(AHolderThatDoesNotFit, EachMisfitIsReported) { flashtest::ExpectTheMisfitsReported(GetParam()); }
 
-  // A flash component the holder's arrays lack.
-  {
-    host::Session session;
-    testsupport::AdoptNew<Holder>(session, "FLASHHOLDER");
-    session.SetComponents("", {"A", "B"});
-    session.SetComponents("FLASH", {"A", "B", "D"});
-    session.Drive();
-    EXPECT_EQ(session.recorder().warnings,
-              (std::vector<std::string>{"FLASHHOLDER: array X has element (\"D\") outside its index sets",
-                                        "FLASHHOLDER: array Y has element (\"D\") outside its index sets"}));
-  }
-  // A text where a temperature is expected.
-  host::Session session;
-  testsupport::AdoptNew<TextHolder>(session, "TEXTHOLDER");
-  EXPECT_FALSE(session.Drive());
-  const std::vector<std::string>& errors = session.recorder().errors;
-  ASSERT_FALSE(errors.empty());
-  EXPECT_EQ(errors.front(), "reference FLASH.T reaches T, which is not a Variable REALVARIABLE\tV7.3");
-}
+// Its holders: one whose X and Y lack a component of the flash, one with a
+// text where the flash expects its temperature.
+INSTANTIATE_TEST_SUITE_P(
+    Flash2Ext, AHolderThatDoesNotFit,
+    testing::Values(flashtest::Misfit{
+        "PROPS_FLASH2_EXT", "show PROPS_FLASH2_EXT",
+        {"T", "P", "X", "Y", "LF", "VF", "HL", "HV", "RHOV", "MWV", "EFFTYPE"},
+        " ", nullptr,
+        [](host::Session& s) { testsupport::AdoptNew<Holder>(s, "FLASHHOLDER"); },
+        {"A", "B"}, "FLASH",
+        {"FLASHHOLDER: array X has element (\"D\") outside its index sets",
+         "FLASHHOLDER: array Y has element (\"D\") outside its index sets"},
+        [](host::Session& s) { testsupport::AdoptNew<TextHolder>(s, "TEXTHOLDER"); },
+        "reference FLASH.T reaches T, which is not a Variable REALVARIABLE\tV7.3",
+        true}),
+    flashtest::MisfitName);
 
 class Flash2ExtNumbers : public testcalls::InProcessLibraries {};
 

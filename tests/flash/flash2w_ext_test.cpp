@@ -56,6 +56,7 @@ QV_CONTAINER_DEFINITIONS(FreeWaterTextHolder, "Model FWTEXTHOLDER", QV_FW_TEXT_H
 
 namespace {
 
+using flashtest::AHolderThatDoesNotFit;
 using flashtest::Inputs;
 using flashtest::Statement;
 
@@ -432,37 +433,22 @@ TEST(Flash2WExt, TheFreeWaterFlashsEquationsOnTheHoldersState) {
   }
 }
 
-TEST(Flash2WExt, AHolderThatDoesNotFit) {
-  // Alone: each reference reaches nothing, and nothing breaks.
-  const testsupport::Output alone = testsupport::Quorvel("show PROPS_FLASH2W_EXT --components A,Water");
-  EXPECT_EQ(alone.status, 1);
-  for (const char* name :
-       {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"})
-    EXPECT_NE(alone.text.find(std::string("error: reference ") + name + " "), std::string::npos) << name;
-  EXPECT_NE(alone.text.find("Counts: "), std::string::npos);
-
-  // A flash component the holder's arrays lack.
-  {
-    host::Session session;
-    testsupport::AdoptNew<FreeWaterHolder>(session, "FWHOLDER");
-    session.SetComponents("", {"A", "Water"});
-    session.SetComponents("FLASH", {"A", "Water", "D"});
-    session.Drive();
-    EXPECT_EQ(session.recorder().warnings,
-              (std::vector<std::string>{"FWHOLDER: array X1 has element (\"D\") outside its index sets",
-                                        "FWHOLDER: array X2 has element (\"D\") outside its index sets",
-                                        "FWHOLDER: array Y has element (\"D\") outside its index sets"}));
-  }
-  // A text where a vapour fraction is expected.
-  host::Session session;
-  testsupport::AdoptNew<FreeWaterTextHolder>(session, "FWTEXTHOLDER");
-  EXPECT_FALSE(session.Drive());
-  const std::vector<std::string>& errors = session.recorder().errors;
-  EXPECT_NE(std::find(errors.begin(), errors.end(), "reference FLASH.VF reaches VF, which is not a Variable "
-                                                    "REALVARIABLE\tV7.3"),
-            errors.end())
-      << testing::PrintToString(errors);
-}
+// Its holders: one whose X1, X2 and Y lack a component of the flash, one
+// with a text where the flash expects its vapour fraction.
+INSTANTIATE_TEST_SUITE_P(
+    Flash2WExt, AHolderThatDoesNotFit,
+    testing::Values(flashtest::Misfit{
+        "PROPS_FLASH2W_EXT", "show PROPS_FLASH2W_EXT --components A,Water",
+        {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"},
+        " ", "Counts: ",
+        [](host::Session& s) { testsupport::AdoptNew<FreeWaterHolder>(s, "FWHOLDER"); },
+        {"A", "Water"}, "FLASH",
+        {"FWHOLDER: array X1 has element (\"D\") outside its index sets",
+         "FWHOLDER: array X2 has element (\"D\") outside its index sets",
+         "FWHOLDER: array Y has element (\"D\") outside its index sets"},
+        [](host::Session& s) { testsupport::AdoptNew<FreeWaterTextHolder>(s, "FWTEXTHOLDER"); },
+        "reference FLASH.VF reaches VF, which is not a Variable REALVARIABLE\tV7.3"}),
+    flashtest::MisfitName);
 
 class Flash2WExtNumbers : public testcalls::InProcessLibraries {};
 

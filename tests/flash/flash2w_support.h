@@ -13,7 +13,7 @@
 #include "flash/props_flash2w.h"
 #include "runtime/evaluator.h"
 #include "tests/flash/call_arguments.h"
-#include "tests/flash/flash2_support.h"
+#include "tests/support/flash_support.h"
 
 namespace flashtest {
 

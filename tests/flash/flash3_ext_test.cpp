@@ -56,6 +56,7 @@ QV_CONTAINER_DEFINITIONS(ThreePhaseTextHolder, "Model F3TEXTHOLDER", QV_F3_TEXT_
 
 namespace {
 
+using flashtest::AHolderThatDoesNotFit;
 using flashtest::Inputs;
 using flashtest::Statement;
 
@@ -546,37 +547,22 @@ TEST(Flash3Ext, TheThreePhaseFlashsEquationsOnTheHoldersState) {
   }
 }
 
-TEST(Flash3Ext, AHolderThatDoesNotFit) {
-  // Alone: each reference reaches nothing, and nothing breaks.
-  const testsupport::Output alone = testsupport::Quorvel("show PROPS_FLASH3_EXT --components A,B");
-  EXPECT_EQ(alone.status, 1);
-  for (const char* name :
-       {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"})
-    EXPECT_NE(alone.text.find(std::string("error: reference ") + name + " "), std::string::npos) << name;
-  EXPECT_NE(alone.text.find("Counts: "), std::string::npos);
-
-  // A flash component the holder's arrays lack.
-  {
-    host::Session session;
-    testsupport::AdoptNew<ThreePhaseHolder>(session, "F3HOLDER");
-    session.SetComponents("", {"A", "B"});
-    session.SetComponents("FLASH", {"A", "B", "D"});
-    session.Drive();
-    EXPECT_EQ(session.recorder().warnings,
-              (std::vector<std::string>{"F3HOLDER: array X1 has element (\"D\") outside its index sets",
-                                        "F3HOLDER: array X2 has element (\"D\") outside its index sets",
-                                        "F3HOLDER: array Y has element (\"D\") outside its index sets"}));
-  }
-  // A text where a liquid fraction is expected.
-  host::Session session;
-  testsupport::AdoptNew<ThreePhaseTextHolder>(session, "F3TEXTHOLDER");
-  EXPECT_FALSE(session.Drive());
-  const std::vector<std::string>& errors = session.recorder().errors;
-  EXPECT_NE(std::find(errors.begin(), errors.end(), "reference FLASH.LF1 reaches LF1, which is not a Variable "
-                                                    "REALVARIABLE\tV7.3"),
-            errors.end())
-      << testing::PrintToString(errors);
-}
+// Its holders: one whose X1, X2 and Y lack a component of the flash, one
+// with a text where the flash expects its first liquid fraction.
+INSTANTIATE_TEST_SUITE_P(
+    Flash3Ext, AHolderThatDoesNotFit,
+    testing::Values(flashtest::Misfit{
+        "PROPS_FLASH3_EXT", "show PROPS_FLASH3_EXT --components A,B",
+        {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"},
+        " ", "Counts: ",
+        [](host::Session& s) { testsupport::AdoptNew<ThreePhaseHolder>(s, "F3HOLDER"); },
+        {"A", "B"}, "FLASH",
+        {"F3HOLDER: array X1 has element (\"D\") outside its index sets",
+         "F3HOLDER: array X2 has element (\"D\") outside its index sets",
+         "F3HOLDER: array Y has element (\"D\") outside its index sets"},
+        [](host::Session& s) { testsupport::AdoptNew<ThreePhaseTextHolder>(s, "F3TEXTHOLDER"); },
+        "reference FLASH.LF1 reaches LF1, which is not a Variable REALVARIABLE\tV7.3"}),
+    flashtest::MisfitName);
 
 class Flash3ExtNumbers : public testcalls::InProcessLibraries {};
 

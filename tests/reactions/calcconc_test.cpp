@@ -2,6 +2,8 @@
 // members, the equations that tie each conversion model to the phase of its
 // concentration type, and what it does alone or with a type that names no
 // active phase.
+// The members and references of the type made alone: registration_test.cpp
+// and alone_test.cpp.
 #include "reactions/calcconc.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,6 @@
 #include "tests/reactions/reaction_holder.h"
 #include "tests/reactions/support.h"
 #include "tests/support/held_model.h"
-#include "tests/support/quorvel.h"
 
 namespace {
 
@@ -65,37 +66,6 @@ int OwnEquations(const host::Report& report) {
   for (const host::Report::Container& k : report.containers)
     if (k.path == kLink) return k.localEqnCount;
   return -1;
-}
-
-TEST(CalcConc, RegistersItsMembersInOrder) {
-  reactiontests::Driven d("CALCCONC");
-  EXPECT_EQ(d.Registered(), (Names{
-                                "DRVFORCE external EQ_External<EQ_ARRAY_I<EQ_MF2CONC,EQ_MF2CONC> > -",
-                                "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
-                                "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
-                                "MW external EQ_External<EQ_ARRAY_S<EQ_MOLWEIGHT,EQ_MOLWEIGHT> > -",
-                                "P external EQ_External<EQ_PRESSURE> -",
-                                "RHO external EQ_External<EQ_ARRAY_S<EQ_DENS_MOL,EQ_DENS_MOL> > -",
-                                "Z external EQ_External<EQ_ARRAY_SS<EQ_MOLEFRACTION,EQ_MOLEFRACTION> > -",
-                                "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
-                            }));
-  EXPECT_STREQ(EQ_CALCCONC::EQ_ContainerId(), "Model CALCCONC\tV7.3");
-  ASSERT_NE(d.session.root(), nullptr);
-  EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("MODEL CALCCONC\tV7.3"));
-  EXPECT_TRUE(d.Rows().empty());
-  EXPECT_TRUE(d.session.recorder().dims.empty());
-  EXPECT_EQ(d.DataBlockLength("CALCCONC"), 220);
-}
-
-TEST(CalcConc, AloneReportsEachReference) {
-  const testsupport::Output out = testsupport::Quorvel("show CALCCONC --components A,B");
-  EXPECT_EQ(out.status, 1) << out.text;
-  for (const char* reference : {"DRVFORCE", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "Z"})
-    EXPECT_NE(out.text.find(std::string("error: reference ") + reference + " has no enclosing container"),
-              std::string::npos)
-        << reference << "\n"
-        << out.text;
-  EXPECT_NE(out.text.find("\nCounts: 0 equations, 0 non-zeros\n"), std::string::npos) << out.text;
 }
 
 // The link model's equation NAME number `nth` (from 0) counted among all the

@@ -3,6 +3,8 @@
 // statements per route, equations with their tokens, counts and residuals,
 // its procedure calls, its evaluation member, and what it does alone or with
 // a holder that lacks what it reaches.
+// The members and references of the type made alone: registration_test.cpp
+// and alone_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +21,6 @@
 #include "tests/reactions/reaction_set.h"
 #include "tests/reactions/support.h"
 #include "tests/support/adopt.h"
-#include "tests/support/quorvel.h"
 
 namespace {
 
@@ -120,94 +121,6 @@ ReactionSet Electrolyte() { return R1("Rigorous").Of("R1", "HASIONS", "Yes"); }
 // A reaction without reactants or products.
 ReactionSet Empty(const char* method, const char* ions = "No") {
   return ReactionSet().Class("Equil").Reaction("R1", 1).Of("R1", "KEQMETHOD", method).Of("R1", "HASIONS", ions);
-}
-
-// ------------------------------------------------------------- the model alone
-
-TEST(CalcKeq, RegistersItsMembersInOrder) {
-  reactiontests::Driven d("CALCKEQ");
-  Names rows, unnamed;
-  for (const host::Report::Member& m : d.Members()) {
-    // The reaction set its unnamed reference reaches stands below it.
-    if (m.path.rfind("IRXNCFG.", 0) == 0)
-      unnamed.push_back(m.path);
-    else if (m.kind != "element")
-      rows.push_back(m.path + " " + m.kind + " " + m.cls + " " + m.description.value_or("-"));
-  }
-  EXPECT_NE(std::find(unnamed.begin(), unnamed.end(), "IRXNCFG.RXNSET"), unnamed.end());
-  EXPECT_EQ(rows, (Names{
-                      "C_TO_K global EQ_Global<EQ_REALPARAMETER> -",
-                      "GJ_TO_KJ global EQ_Global<EQ_REALPARAMETER> -",
-                      "HR_TO_S global EQ_Global<EQ_REALPARAMETER> -",
-                      "R global EQ_Global<EQ_REALPARAMETER> Ideal gas constant (kJ/kmol/k)",
-                      "CLSDIST external EQ_External<EQ_ARRAY_I<EQ_VEXCLSDISTUNION,EQ_VEXCLSDISTUNION> > -",
-                      "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
-                      "ICLS external EQ_External<EQ_INTEGERPARAMETER> -",
-                      "IRXN external EQ_External<EQ_STRINGPARAMETER> -",
-                      "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
-                      "IRXNCONCTYPE external EQ_External<EQ_INTEGERPARAMETER> -",
-                      "ISUBCLS external EQ_External<EQ_INTEGERPARAMETER> -",
-                      "KEQ external EQ_External<EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE> > -",
-                      "LNKEQ external EQ_External<EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE> > -",
-                      "T external EQ_External<EQ_TEMPERATURE> -",
-                      "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
-                      "P_REF member EQ_REALPARAMETER -",
-                      "EPS member EQ_REALPARAMETER -",
-                      "G_0 member EQ_ARRAY_S<EQ_GIBBS_MOL_VAP,EQ_GIBBS_MOL_VAP> -",
-                      "DG_0 member EQ_GIBBS_MOL_VAP -",
-                      "ZEQ member EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> -",
-                      "TEQ member EQ_TEMPERATURE Temperature at which equilibrium constant is computed",
-                      "STOIC_COEF member EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE> -",
-                  }));
-  EXPECT_STREQ(EQ_CALCKEQ::EQ_ContainerId(), "Model CALCKEQ\tV7.3");
-  ASSERT_NE(d.session.root(), nullptr);
-  EXPECT_STREQ(d.session.root()->EQ_DefaultDESCRIPTION(), "Model CALCKEQ\tV7.3");
-  EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("model calckeq\tv7.3"));
-  EXPECT_FALSE(d.session.root()->ContainerDerivesFrom("Model CALCKEQ"));
-  // Its data block: its length first.
-  const auto* data = static_cast<const int*>(d.library.Symbol("_JacDataCALCKEQ"));
-  ASSERT_NE(data, nullptr);
-  EXPECT_EQ(*data, 220);
-}
-
-// The three arrays over the component list, in declaration order, each
-// sized by it: three components or none.
-TEST(CalcKeq, DimensionsItsArraysOverTheComponentList) {
-  for (const Names& components : {Names{"A", "B", "C"}, Names{}}) {
-    host::ModelLibrary library;
-    host::Session session;
-    ASSERT_TRUE(session.Create(library, "CALCKEQ"));
-    ASSERT_TRUE(session.SetComponents("", components));
-    session.Drive();
-    auto* model = dynamic_cast<EQ_CALCKEQ*>(session.root());
-    ASSERT_NE(model, nullptr);
-    std::vector<const EQ_Type*> arrays;
-    for (const zrk::DimRecord& d : reactiontests::SizedArrays(session)) {
-      if (d.array->Owner() != model) continue;  // the unnamed reaction set's
-      arrays.push_back(d.array);
-      EXPECT_EQ(d.sets, std::vector<const EQ_Type*>{&model->ComponentList()}) << d.array->Name();
-    }
-    EXPECT_EQ(arrays, (std::vector<const EQ_Type*>{&model->G_0, &model->ZEQ, &model->STOIC_COEF}));
-    const int n = static_cast<int>(components.size());
-    EXPECT_EQ(model->G_0.ElementCount(), n);
-    EXPECT_EQ(model->ZEQ.ElementCount(), n);
-    EXPECT_EQ(model->STOIC_COEF.ElementCount(), n);
-  }
-}
-
-// Alone, it reaches no reaction model: every reference is an error naming
-// it, nothing crashes, and the default method's three equations are there.
-TEST(CalcKeq, AloneReportsEachReferenceAndKeepsItsEquations) {
-  const testsupport::Output out = testsupport::Quorvel("show CALCKEQ --components A,B");
-  EXPECT_EQ(out.status, 1) << out.text;
-  for (const char* reference :
-       {"CLSDIST", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ", "T"})
-    EXPECT_NE(out.text.find(std::string("error: reference ") + reference + " has no enclosing container"),
-              std::string::npos)
-        << reference << "\n" << out.text;
-  for (const char* equation : {"\n  0  EQ_Eqn1  group 1\n", "\n  1  LnKeqTermCorr  group 2\n",
-                               "\n  2  KeqTermCorr  group 2\n", "\nCounts: 3 equations, 16 non-zeros\n"})
-    EXPECT_NE(out.text.find(equation), std::string::npos) << equation << "\n" << out.text;
 }
 
 // ------------------------------------------------------------- statements

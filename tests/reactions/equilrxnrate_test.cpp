@@ -3,6 +3,8 @@
 // value, its start values per alternative, its product members, its
 // equations with their run-time conditions and procedure calls, and what it
 // does alone.
+// The members and references of the type made alone: registration_test.cpp
+// and alone_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,14 +114,6 @@ TEST(EquilRate, DimensionsItsArraysOverTheListAndItsComponents) {
   EXPECT_EQ(arrays, expected);
   const std::vector<const EQ_Type*> list = {&m.ComponentList()}, own = {&m.ACTIVECOMPS};
   EXPECT_EQ(sets, (std::vector<std::vector<const EQ_Type*>>{list, list, list, list, list, own, own}));
-}
-
-// Alone it reaches no dispatcher: each of its 15 references is an error,
-// the held model's pass through to them and add none.
-TEST(EquilRate, AloneReportsEachReference) {
-  reactiontests::ExpectAloneReportsReferences("EQUILRXNRATE", {"CLSDIST", "DRVFORCE", "ICFG", "ICLS", "IRXN",
-                                                            "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ",
-                                                            "MW", "P", "RATE", "T", "Z"});
 }
 
 // A copy carries every value, set and element, the reaction set's name,

@@ -3,6 +3,8 @@
 // flowsheet: their members, the subclasses the dispatcher holds, the class
 // model's start values, equations with their counts and tokens, its
 // evaluation members, and what each does alone.
+// The members and references of the type made alone: registration_test.cpp
+// and alone_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +19,6 @@
 #include "tests/reactions/rate_law_holder.h"
 #include "tests/reactions/reaction_set.h"
 #include "tests/reactions/support.h"
-#include "tests/support/quorvel.h"
 
 namespace {
 
@@ -63,76 +64,7 @@ struct Held : InRateLawHolder {
   Names OwnTokens(const std::string& name, int nth = 0) const { return InRateLawHolder::OwnTokens(kModel, name, nth); }
 };
 
-// ------------------------------------------------------------ the types alone
-
-TEST(GlhhwClassModel, RegistersItsMembersInOrder) {
-  reactiontests::Driven d("GLHHWCLSDIST");
-  EXPECT_EQ(d.Registered(),
-            (Names{
-                "BAR_TO_N_M2 global EQ_Global<EQ_REALPARAMETER> -",
-                "C_TO_K global EQ_Global<EQ_REALPARAMETER> -",
-                "CATEFF external EQ_External<EQ_ARRAY_S<EQ_FRACTION,EQ_FRACTION> > -",
-                "DRVFORCE external EQ_External<EQ_ARRAY_I<EQ_MF2CONC,EQ_MF2CONC> > -",
-                "HOLDUP external EQ_External<EQ_ARRAY_S<EQ_FRACTION,EQ_FRACTION> > -",
-                "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
-                "ICLS external EQ_External<EQ_INTEGERPARAMETER> -",
-                "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
-                "MW external EQ_External<EQ_ARRAY_S<EQ_MOLWEIGHT,EQ_MOLWEIGHT> > -",
-                "P external EQ_External<EQ_PRESSURE> -",
-                "RHO external EQ_External<EQ_ARRAY_S<EQ_DENS_MOL,EQ_DENS_MOL> > -",
-                "T external EQ_External<EQ_TEMPERATURE> -",
-                "Z external EQ_External<EQ_ARRAY_SS<EQ_MOLEFRACTION,EQ_MOLEFRACTION> > -",
-                "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
-                "ISUBCLS member EQ_INTEGERPARAMETER VEX internal parameter; do not modify.",
-                "ICLSCONCTYPE member EQ_INTEGERPARAMETER VEX internal parameter; do not modify.",
-                "ADSTERMSET member EQ_INTEGERSET Set for adsorption terms",
-                "ACTIVECOMPS member EQ_STRINGSET -",
-                "CONCUSER member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Concentration is user-specified units",
-                "LNKADS member EQ_ARRAY_I<EQ_REALVARIABLE,EQ_REALVARIABLE> -",
-                "KADS member EQ_ARRAY_I<EQ_REALVARIABLE,EQ_REALVARIABLE> -",
-                "ADSEXPRESS member EQ_REALVARIABLE -",
-                "ADSSCALE member EQ_REALVARIABLE Scaling factor for the adsorption expression",
-                "KADTERMSCALE member EQ_ARRAY_I<EQ_REALVARIABLE,EQ_REALVARIABLE> Scaling factor for kadterm",
-                "ADSCOMPDRVFORCETERM member EQ_ARRAY_IS<EQ_REALVARIABLE,EQ_REALVARIABLE> -",
-            }));
-  EXPECT_STREQ(EQ_GLHHWCLSDIST::EQ_ContainerId(), "Model GLHHWCLSDIST\tV7.3");
-  ASSERT_NE(d.session.root(), nullptr);
-  EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("model glhhwclsdist\tv7.3"));
-  EXPECT_EQ(d.DataBlockLength("GLHHWCLSDIST"), 220);
-}
-
-TEST(GlhhwDispatcher, RegistersItsMembersInOrder) {
-  reactiontests::Driven d("VEXCLSDISTUNION");
-  EXPECT_EQ(d.Registered(),
-            (Names{
-                "CATEFF external EQ_External<EQ_ARRAY_S<EQ_FRACTION,EQ_FRACTION> > -",
-                "DRVFORCE external EQ_External<EQ_ARRAY_I<EQ_MF2CONC,EQ_MF2CONC> > -",
-                "HOLDUP external EQ_External<EQ_ARRAY_S<EQ_FRACTION,EQ_FRACTION> > -",
-                "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
-                "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
-                "MW external EQ_External<EQ_ARRAY_S<EQ_MOLWEIGHT,EQ_MOLWEIGHT> > -",
-                "P external EQ_External<EQ_PRESSURE> -",
-                "RHO external EQ_External<EQ_ARRAY_S<EQ_DENS_MOL,EQ_DENS_MOL> > -",
-                "T external EQ_External<EQ_TEMPERATURE> -",
-                "Z external EQ_External<EQ_ARRAY_SS<EQ_MOLEFRACTION,EQ_MOLEFRACTION> > -",
-                "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
-                "ICLS member EQ_INTEGERPARAMETER VEX internal parameter; do not modify.",
-                "ICLSCONCTYPE member EQ_INTEGERPARAMETER VEX internal parameter; do not modify.",
-                "EQ_GLHHW_SET1 member EQ_INTEGERSET -",
-                "GLHHW member EQ_ARRAY_I<EQ_GLHHWCLSDIST,EQ_GLHHWCLSDIST> -",
-            }));
-  EXPECT_STREQ(EQ_VEXCLSDISTUNION::EQ_ContainerId(), "Model VEXCLSDISTUNION\tV7.3");
-  EXPECT_EQ(d.DataBlockLength("VEXCLSDISTUNION"), 220);
-}
-
-// Alone, neither reaches a reaction model: each reference is one error
-// naming it, the exit status is 1, and nothing crashes.
-TEST(GlhhwClassModel, AloneEachReportsItsReferences) {
-  reactiontests::ExpectAloneReportsReferences(
-      "GLHHWCLSDIST", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "ICLS", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"});
-  reactiontests::ExpectAloneReportsReferences(
-      "VEXCLSDISTUNION", {"CATEFF", "DRVFORCE", "HOLDUP", "ICFG", "IRXNCFGMODEL", "MW", "P", "RHO", "T", "Z"});
-}
+// --------------------------------------------------- the class model's arrays
 
 // The class model sizes its arrays over ACTIVECOMPS, ADSTERMSET and the
 // component list, in declaration order; a copy keeps them, its values and

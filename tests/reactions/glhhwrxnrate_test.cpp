@@ -3,6 +3,8 @@
 // by: its members, start values per option, equations with their counts
 // and tokens, its evaluation members, one drive of both models, and what it
 // does alone.
+// The members and references of the type made alone: registration_test.cpp
+// and alone_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +19,6 @@
 #include "tests/reactions/rate_law_holder.h"
 #include "tests/reactions/reaction_set.h"
 #include "tests/reactions/support.h"
-#include "tests/support/quorvel.h"
 
 namespace {
 
@@ -72,35 +73,6 @@ struct Held : InRateLawHolder {
 };
 
 // ------------------------------------------------------------ the model alone
-
-TEST(Glhhw, RegistersItsMembersInOrder) {
-  reactiontests::Driven d("GLHHWRXNRATE");
-  Names expected = reactiontests::kRateLawReferenceRows;
-  expected.insert(expected.end(),
-                  {
-                      "DFC member EQ_REALVARIABLE Driving force constant for forward reaction",
-                      "DFCREV member EQ_REALVARIABLE Driving force constant for reverse reaction",
-                      "COMPDRVFORCETERM member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Driving force "
-                      "contribution of a component",
-                      "COMPDRVFORCETERMREV member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Reverse driving "
-                      "force contribution of a component",
-                      "ACTIVECOMPS member EQ_STRINGSET -",
-                      "CONCUSER member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Concentration in user-specified "
-                      "units",
-                      "DRVSCALE member EQ_REALVARIABLE Scaling factor for driving force",
-                      "EQ_EQUILCALC_SET1 member EQ_INTEGERSET -",
-                      "EQUILCALC member EQ_ARRAY_I<EQ_CALCKEQ,EQ_CALCKEQ> -",
-                  });
-  EXPECT_EQ(d.Registered(), expected);
-  EXPECT_STREQ(EQ_GLHHWRXNRATE::EQ_ContainerId(), "Model GLHHWRXNRATE\tV7.3");
-  ASSERT_NE(d.session.root(), nullptr);
-  EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("MODEL GLHHWRXNRATE\tV7.3"));
-  EXPECT_EQ(d.DataBlockLength("GLHHWRXNRATE"), 220);
-}
-
-TEST(Glhhw, AloneReportsEachReference) {
-  reactiontests::ExpectAloneReportsReferences("GLHHWRXNRATE", reactiontests::kRateLawReferences);
-}
 
 // SetDims sizes its four arrays, in declaration order, over their sets.
 TEST(Glhhw, DimensionsItsArrays) {

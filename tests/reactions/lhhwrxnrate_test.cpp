@@ -2,6 +2,8 @@
 // flowsheet: its members and dimensions, start values per option,
 // equations with their counts and tokens, the adsorption expression
 // evaluated, its evaluation members, and what it does alone.
+// The members and references of the type made alone: registration_test.cpp
+// and alone_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,6 @@
 #include "tests/reactions/rate_law_holder.h"
 #include "tests/reactions/reaction_set.h"
 #include "tests/reactions/support.h"
-#include "tests/support/quorvel.h"
 
 namespace {
 
@@ -108,46 +109,6 @@ Names Join(std::initializer_list<Names> parts) {
   Names all;
   for (const Names& p : parts) all.insert(all.end(), p.begin(), p.end());
   return all;
-}
-
-// The 43 members in the order they register: the set of EQUILCALC right
-// before it, at the end.
-TEST(LhhwRate, RegistersItsMembersInOrder) {
-  reactiontests::Driven d("LHHWRXNRATE");
-  Names expected = reactiontests::kRateLawReferenceRows;
-  expected.insert(expected.end(),
-                  {
-                "DFC member EQ_REALVARIABLE Driving force constant for forward reaction",
-                "DFCREV member EQ_REALVARIABLE Driving force constant for reverse reaction",
-                "ADSTERMSET member EQ_INTEGERSET Set of LHHW adsorption terms",
-                "ACTIVECOMPS member EQ_STRINGSET -",
-                "DRVSCALE member EQ_REALVARIABLE Scaling factor for driving force",
-                "ADSSCALE member EQ_REALVARIABLE Scaling factor for the adsorption expression",
-                "KADTERMSCALE member EQ_ARRAY_I<EQ_REALVARIABLE,EQ_REALVARIABLE> Scaling factor for kadterm",
-                "LNKADS member EQ_ARRAY_I<EQ_REALVARIABLE,EQ_REALVARIABLE> -",
-                "KADS member EQ_ARRAY_I<EQ_REALVARIABLE,EQ_REALVARIABLE> -",
-                "ADSEXPRESS member EQ_REALVARIABLE -",
-                "COMPDRVFORCETERM member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Driving force contribution of a "
-                "component",
-                "COMPDRVFORCETERMREV member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Reverse driving force "
-                "contribution of a component",
-                "CONCUSER member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Concentration in user-specified units",
-                "ADSCOMPDRVFORCETERM member EQ_ARRAY_IS<EQ_REALVARIABLE,EQ_REALVARIABLE> -",
-                "EQ_EQUILCALC_SET1 member EQ_INTEGERSET -",
-                "EQUILCALC member EQ_ARRAY_I<EQ_CALCKEQ,EQ_CALCKEQ> -",
-            });
-  EXPECT_EQ(d.Registered(), expected);
-  EXPECT_STREQ(EQ_LHHWRXNRATE::EQ_ContainerId(), "Model LHHWRXNRATE\tV7.3");
-  ASSERT_NE(d.session.root(), nullptr);
-  EXPECT_STREQ(d.session.root()->EQ_DefaultDESCRIPTION(), "Model LHHWRXNRATE\tV7.3");
-  EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("MODEL lhhwrxnrate\tV7.3"));
-  EXPECT_EQ(d.DataBlockLength("LHHWRXNRATE"), 220);
-}
-
-// Alone it reaches no reaction model: each of its 22 references is an error
-// naming it, the command exits with 1 and nothing crashes.
-TEST(LhhwRate, AloneReportsEachOfItsReferences) {
-  reactiontests::ExpectAloneReportsReferences("LHHWRXNRATE", reactiontests::kRateLawReferences);
 }
 
 // SetDims sizes its arrays in declaration order over their sets: with two

@@ -2,6 +2,8 @@
 // DRVFORCE, on a reaction set with one concentration type: its members, its
 // statements, the equations, conditions and procedure call of each basis,
 // their tokens and residuals, and what it does alone.
+// The members and references of the type made alone: registration_test.cpp
+// and alone_test.cpp.
 #include "reactions/mf2conc.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,6 @@
 #include "tests/procedures/test_calls.h"
 #include "tests/reactions/reaction_holder.h"
 #include "tests/reactions/support.h"
-#include "tests/support/quorvel.h"
 
 namespace {
 
@@ -79,66 +80,6 @@ Names Times(int n, std::initializer_list<const char*> names) {
 Names Join(Names a, const Names& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
-}
-
-// ------------------------------------------------------------- the model alone
-
-TEST(Mf2Conc, RegistersItsMembersInOrder) {
-  reactiontests::Driven d("MF2CONC");
-  EXPECT_EQ(d.Registered(), (Names{
-                                "BAR_TO_N_M2 global EQ_Global<EQ_REALPARAMETER> -",
-                                "KMOLE_TO_MOLE global EQ_Global<EQ_REALPARAMETER> -",
-                                "WATERID global EQ_Global<EQ_STRINGPARAMETER> Water component ID",
-                                "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
-                                "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
-                                "P external EQ_External<EQ_PRESSURE> -",
-                                "T external EQ_External<EQ_TEMPERATURE> -",
-                                "P_REF member EQ_REALPARAMETER -",
-                                "PHASE member EQ_STRINGPARAMETER Phase of Conc",
-                                "CBASIS member EQ_STRINGPARAMETER Concentration basis used in Conc",
-                                "Z member EQ_ARRAY_S<EQ_MOLEFRACTION,EQ_MOLEFRACTION> -",
-                                "CONC member EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> -",
-                                "RHO member EQ_DENS_MOL -",
-                                "MW member EQ_MOLWEIGHT -",
-                                "FUGA_COEFF_VAP member EQ_ARRAY_S<EQ_FUGA_VAP,EQ_FUGA_VAP> -",
-                                "FUGA_COEFF_LIQ member EQ_ARRAY_S<EQ_FUGA_LIQ,EQ_FUGA_LIQ> -",
-                                "GAMMA member EQ_ARRAY_S<EQ_ACT_COEFF_LIQ,EQ_ACT_COEFF_LIQ> -",
-                            }));
-  EXPECT_STREQ(EQ_MF2CONC::EQ_ContainerId(), "Model MF2CONC\tV7.3");
-  ASSERT_NE(d.session.root(), nullptr);
-  EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("model mf2conc\tv7.3"));
-  EXPECT_EQ(d.DataBlockLength("MF2CONC"), 220);
-}
-
-// The five arrays over the component list, in this order.
-TEST(Mf2Conc, DimensionsItsArraysOverTheComponentList) {
-  host::ModelLibrary library;
-  host::Session session;
-  ASSERT_TRUE(session.Create(library, "MF2CONC"));
-  ASSERT_TRUE(session.SetComponents("", kWithWater));
-  session.Drive();
-  auto* model = dynamic_cast<EQ_MF2CONC*>(session.root());
-  ASSERT_NE(model, nullptr);
-  std::vector<const EQ_Type*> arrays;
-  for (const zrk::DimRecord& d : reactiontests::SizedArrays(session)) {
-    arrays.push_back(d.array);
-    EXPECT_EQ(d.sets, std::vector<const EQ_Type*>{&model->ComponentList()}) << d.array->Name();
-  }
-  EXPECT_EQ(arrays, (std::vector<const EQ_Type*>{&model->Z, &model->CONC, &model->FUGA_COEFF_VAP,
-                                                 &model->FUGA_COEFF_LIQ, &model->GAMMA}));
-  EXPECT_EQ(model->GAMMA.ElementCount(), 3);
-}
-
-// Alone it reaches no reaction model; with no basis it has no equations.
-TEST(Mf2Conc, AloneReportsEachReference) {
-  const testsupport::Output out = testsupport::Quorvel("show MF2CONC --components A,B");
-  EXPECT_EQ(out.status, 1) << out.text;
-  for (const char* reference : {"ICFG", "IRXNCFGMODEL", "P", "T"})
-    EXPECT_NE(out.text.find(std::string("error: reference ") + reference + " has no enclosing container"),
-              std::string::npos)
-        << reference << "\n"
-        << out.text;
-  EXPECT_NE(out.text.find("\nCounts: 0 equations, 0 non-zeros\n"), std::string::npos) << out.text;
 }
 
 // ------------------------------------------------------------- statements

@@ -3,6 +3,8 @@
 // counts and tokens, an evaluated power, its evaluation members, the
 // equilibrium-constant model it holds, the set handed down, and what it
 // does alone or with a reaction the set does not have.
+// The members and references of the type made alone: registration_test.cpp
+// and alone_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,36 +73,6 @@ bool HasRow(const Names& rows, int n, const std::string& target) {
 }
 
 // ------------------------------------------------------------ the model alone
-
-TEST(PowerLaw, RegistersItsMembersInOrder) {
-  reactiontests::Driven d("POWERLAWRXNRATE");
-  Names expected = reactiontests::kRateLawReferenceRows;
-  expected.insert(expected.end(),
-                  {
-                "DFC member EQ_REALVARIABLE Driving force constant for forward reaction",
-                "DFCREV member EQ_REALVARIABLE Driving force constant for reverse reaction",
-                "EQ_EQUILCALC_SET1 member EQ_INTEGERSET -",
-                "EQUILCALC member EQ_ARRAY_I<EQ_CALCKEQ,EQ_CALCKEQ> -",
-                "COMPDRVFORCETERM member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Driving force contribution for a "
-                "component",
-                "COMPDRVFORCETERMREV member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Reverse driving force "
-                "contribution for a component",
-                "ACTIVECOMPS member EQ_STRINGSET -",
-                "CONCUSER member EQ_ARRAY_S<EQ_REALVARIABLE,EQ_REALVARIABLE> Concentration in user-specified units",
-                "DRVSCALE member EQ_REALVARIABLE Scaling factor for driving force",
-                  });
-  EXPECT_EQ(d.Registered(), expected);
-  EXPECT_STREQ(EQ_POWERLAWRXNRATE::EQ_ContainerId(), "Model POWERLAWRXNRATE\tV7.3");
-  ASSERT_NE(d.session.root(), nullptr);
-  EXPECT_TRUE(d.session.root()->ContainerDerivesFrom("MODEL POWERLAWRXNRATE\tV7.3"));
-  EXPECT_EQ(d.DataBlockLength("POWERLAWRXNRATE"), 220);
-}
-
-// Alone it reaches no dispatcher: each of its 22 references is an error
-// naming it, and nothing crashes.
-TEST(PowerLaw, AloneReportsEachReference) {
-  reactiontests::ExpectAloneReportsReferences("POWERLAWRXNRATE", reactiontests::kRateLawReferences);
-}
 
 // SetDims sizes its own four arrays, in declaration order, over the set
 // they name.

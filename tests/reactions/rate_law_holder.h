@@ -112,8 +112,10 @@ inline const std::vector<std::string> kRateLawReferenceRows = {
 };
 
 // Shows TYPE alone, holding nothing: each of its references is one error
-// naming it, the exit status is 1, and nothing crashes.
-inline void ExpectAloneReportsReferences(const std::string& type, const std::vector<std::string>& references) {
+// naming it, the exit status is 1, nothing crashes, and the report holds
+// `lines`.
+inline void ExpectAloneReportsReferences(const std::string& type, const std::vector<std::string>& references,
+                                         const std::vector<std::string>& lines = {}) {
   const testsupport::Output out = testsupport::Quorvel("show " + type + " --components A,B");
   EXPECT_EQ(out.status, 1) << out.text;
   size_t errors = 0;
@@ -125,6 +127,7 @@ inline void ExpectAloneReportsReferences(const std::string& type, const std::vec
         << type << " " << reference;
   // The report is whole, down to its counts.
   EXPECT_NE(out.out.find("\nCounts: "), std::string::npos) << out.out;
+  for (const std::string& line : lines) EXPECT_NE(out.out.find(line), std::string::npos) << line << "\n" << out.out;
 }
 
 // The reaction set of the rate-law tests: components A, B and C, and the

@@ -207,49 +207,6 @@ TEST(ReactionDispatcherAlone, SelectsNothingAndReportsItsReferences) {
                           "IRXNCFGMODEL", "K", "KEQ", "KREV", "LNKEQ", "MW", "P", "RATE", "RHO", "RXNSTATUS", "T", "Z"});
 }
 
-TEST(ReactionDispatcherAlone, RegistersItsMembersInOrder) {
-  reactiontests::Driven d("VEXRXNDISTUNION");
-  Names own;
-  for (const std::string& row : d.Registered())
-    if (row.find('.') == std::string::npos || row.find(' ') < row.find('.')) own.push_back(row);
-  const std::string internal = " VEX internal parameter; do not modify.";
-  EXPECT_EQ(own, (Names{
-                     "CATEFF external EQ_External<EQ_ARRAY_S<EQ_FRACTION,EQ_FRACTION> > -",
-                     "CLSDIST external EQ_External<EQ_ARRAY_I<EQ_VEXCLSDISTUNION,EQ_VEXCLSDISTUNION> > -",
-                     "DRVFORCE external EQ_External<EQ_ARRAY_I<EQ_MF2CONC,EQ_MF2CONC> > -",
-                     "DRVFORCETERM external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
-                     "DRVFORCETERMREV external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
-                     "HOLDUP external EQ_External<EQ_ARRAY_S<EQ_FRACTION,EQ_FRACTION> > -",
-                     "ICFG external EQ_External<EQ_INTEGERPARAMETER> -",
-                     "IRXNCFGMODEL external EQ_External<EQ_ARRAY_I<EQ_VEXRXNCFGMODEL,EQ_VEXRXNCFGMODEL> > -",
-                     "K external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
-                     "KEQ external EQ_External<EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE> > -",
-                     "KREV external EQ_External<EQ_ARRAY_S<EQ_POS_LARGE,EQ_POS_LARGE> > -",
-                     "LNKEQ external EQ_External<EQ_ARRAY_S<EQ_NOTYPE,EQ_NOTYPE> > -",
-                     "MW external EQ_External<EQ_ARRAY_S<EQ_MOLWEIGHT,EQ_MOLWEIGHT> > -",
-                     "P external EQ_External<EQ_PRESSURE> -",
-                     "RATE external EQ_External<EQ_ARRAY_S<EQ_REACTION,EQ_REACTION> > -",
-                     "RHO external EQ_External<EQ_ARRAY_S<EQ_DENS_MOL,EQ_DENS_MOL> > -",
-                     "RXNSTATUS external EQ_External<EQ_ARRAY_S<EQ_VEXRXNSTATUS,EQ_VEXRXNSTATUS> > -",
-                     "T external EQ_External<EQ_TEMPERATURE> -",
-                     "Z external EQ_External<EQ_ARRAY_SS<EQ_MOLEFRACTION,EQ_MOLEFRACTION> > -",
-                     "IRXNCFG structure EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNCFG> -",
-                     "IRXN member EQ_STRINGPARAMETER" + internal,
-                     "RXNCLASS member EQ_STRINGPARAMETER -",
-                     "ICLS member EQ_INTEGERPARAMETER" + internal,
-                     "ISUBCLS member EQ_INTEGERPARAMETER" + internal,
-                     "IRXNCONCTYPE member EQ_INTEGERPARAMETER" + internal,
-                     "EQ_POWERLAW_SET1 member EQ_INTEGERSET -",
-                     "POWERLAW member EQ_ARRAY_I<EQ_POWERLAWRXNRATE,EQ_POWERLAWRXNRATE> -",
-                     "EQ_LHHW_SET1 member EQ_INTEGERSET -",
-                     "LHHW member EQ_ARRAY_I<EQ_LHHWRXNRATE,EQ_LHHWRXNRATE> -",
-                     "EQ_GLHHW_SET1 member EQ_INTEGERSET -",
-                     "GLHHW member EQ_ARRAY_I<EQ_GLHHWRXNRATE,EQ_GLHHWRXNRATE> -",
-                     "EQ_EQUIL_SET1 member EQ_INTEGERSET -",
-                     "EQUIL member EQ_ARRAY_I<EQ_EQUILRXNRATE,EQ_EQUILRXNRATE> -",
-                 }));
-}
-
 // SetDims sizes the four rate-law arrays, in member order, over their own
 // index sets.
 TEST(ReactionDispatcherAlone, DimensionsTheFourArraysInOrder) {

@@ -2,6 +2,8 @@
 // dimensions, the rows that tell its sub-models what they stand for, its
 // equations with their counts, tokens and residuals, its sums, the whole
 // set driven through every rate law, and what it does alone.
+// The members and references of the type made alone: registration_test.cpp
+// and alone_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -290,10 +292,6 @@ TEST(ReactionModelWhole, EveryRateLawInPlaceAndEveryReferenceResolved) {
 }
 
 // ------------------------------------------------------------- bad input
-
-TEST(ReactionModelAlone, ReportsItsOneReference) {
-  reactiontests::ExpectAloneReportsReferences("VEXRXNMODEL", {"IRXNCFGMODEL"});
-}
 
 // A name of RXNLIST outside RXNSET reaches a dispatcher made on demand, with
 // a warning naming it (the set itself reports the name it cannot place).

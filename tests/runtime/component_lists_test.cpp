@@ -14,6 +14,7 @@
 #include "frame/generated.h"
 #include "frame/templates.h"
 #include "host/driver.h"
+#include "host/user_input.h"
 #include "runtime/component_list.h"
 #include "runtime/variable.h"
 #include "tests/support/adopt.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "sensors/strmsensor.h"
-#include "tests/flash/flash2_support.h"
+#include "tests/support/flash_support.h"
 
 // The stream's side: each property of the kind the sensor's reference names;
 // its Z beside ZN, which the sensor's Z reaches; SENSORACTIVE switches the

@@ -13,6 +13,7 @@
 
 #include "host/checks.h"
 #include "runtime/evaluator.h"
+#include "tests/streams/materialstream_fixture.h"
 #include "tests/streams/stream_equations.h"
 
 namespace {

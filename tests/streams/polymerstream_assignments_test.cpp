@@ -12,7 +12,7 @@
 #include "runtime/script.h"
 #include "streams/materialstream.h"
 #include "streams/polymerstream.h"
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/polymerstream_fixture.h"
 
 namespace {
 

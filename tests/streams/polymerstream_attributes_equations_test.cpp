@@ -13,7 +13,7 @@
 #include "runtime/procedure.h"
 #include "runtime/recorder.h"
 #include "streams/polymerstream.h"
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/polymerstream_fixture.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "streams/polymerstream.h"
+#include "tests/streams/polymerstream_fixture.h"
 #include "tests/streams/stream_equations.h"
 
 namespace {

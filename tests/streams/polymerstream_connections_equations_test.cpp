@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/polymerstream_fixture.h"
 #include "tests/streams/stream_equations.h"
 #include "tests/support/user_assign.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "streams/polymerstream.h"
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/polymerstream_fixture.h"
 
 namespace {
 

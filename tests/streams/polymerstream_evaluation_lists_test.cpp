@@ -16,7 +16,7 @@
 #include "runtime/eop.h"
 #include "runtime/evaluator.h"
 #include "streams/polymerstream.h"
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/polymerstream_fixture.h"
 #include "tests/streams/stream_lists.h"
 
 namespace {

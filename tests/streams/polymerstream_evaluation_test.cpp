@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "streams/polymerstream.h"
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/polymerstream_fixture.h"
 #include "tests/support/export_surface.h"
 #include "tests/support/paths.h"
 

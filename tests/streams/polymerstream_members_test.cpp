@@ -12,7 +12,7 @@
 
 #include "runtime/recorder.h"
 #include "streams/polymerstream.h"
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/polymerstream_fixture.h"
 #include "tests/support/export_surface.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/polymerstream_fixture.h"
 #include "tests/support/user_assign.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/recorder.h"
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/polymerstream_fixture.h"
 #include "tests/streams/stream_equations.h"
 
 namespace {

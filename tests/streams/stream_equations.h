@@ -14,7 +14,7 @@
 #include "host/report.h"
 #include "runtime/recorder.h"
 #include "streams/polymerstream.h"
-#include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/stream_fixture.h"
 
 namespace streamtest {
 

@@ -1,6 +1,10 @@
 // Members of the procedure classes, one expansion per row of
 // procedures/procedure_classes.def, and the instance of the call template
-// that each class stands on, with all its members exported.
+// that each class stands on, with all its members exported. The library's
+// build writes the rows into several files (cmake/library.cmake), each of
+// which includes this first.
+#pragma once
+
 #include "procedures/procedure_classes.h"
 
 #define QV_PROCEDURE_CONSTRUCTOR_yes(CLASS)                                       \
@@ -36,4 +40,3 @@
   const char* EQProc_##NAME::ProcedureName() const { return ENTRY; }                                          \
   const char* EQProc_##NAME::DLLName() const { return LIBRARY; }                                              \
   QV_FOR_EACH_WITH(QV_PROCEDURE_DEFINE, EQProc_##NAME, OVERRIDES)
-#include "procedures/procedure_classes.def"

@@ -1,13 +1,20 @@
-// What every flash model's equation list is written with: its statements
-// come from a statement table of the type, its options, sets and argument
-// lists are read through the pass that runs.
+// One way to write a model's equation list: a statement table of the type
+// and an emitter that walks it. The table says what each statement is
+// (number, name, group, and for a call its class, mode, list, id and flag);
+// the type's code says when it is written and with what residual or
+// arguments. Options, sets and argument lists are read through the pass
+// that runs.
 //
-// A flash type's statement table (flash/<type>.def) holds one row per
-// equation statement of the type, in source order, those of unchosen
-// branches included:
+// Which form a new type takes: a type with more than a handful of statements
+// gets a table (<family>/<type>.def) and emits through StatementEmitter; a
+// small one writes its few statements as literals, eq.equation(group,
+// "EQ_EqnN", ...) and ProcedureCall<...>(eq, group, name, id, flag, ...).
 //
-//   QV_FLASH_EQUATION(KEY, NUMBER, NAME, GROUP)
-//   QV_FLASH_CALL(KEY, NUMBER, NAME, GROUP, CLASS, MODE, LIST, ID, FLAG)
+// A type's statement table holds one row per equation statement of the
+// type, in source order, those of unchosen branches included:
+//
+//   QV_EQUATION(KEY, NUMBER, NAME, GROUP)
+//   QV_CALL(KEY, NUMBER, NAME, GROUP, CLASS, MODE, LIST, ID, FLAG)
 //
 //   KEY     the statement in the family's decision tree (an enumerator of
 //           the family's key enum)
@@ -24,17 +31,22 @@
 // The type's source file names the table and the key enum before including
 // the rows; a key the table has no row for emits nothing in that type:
 //
-//   #define QV_FLASH_TABLE EQ_PROPS_X
-//   #define QV_FLASH_KEYS qv::FlashXKey
-//   #include "flash/flash_rows.h"
+//   #define QV_TABLE EQ_PROPS_X
+//   #define QV_KEYS qv::FlashXKey
+//   #include "frame/statement_rows.h"
 //   #include "flash/props_x.def"
 //
-// The tree then emits through FlashEmitter:
+// The tree then emits through StatementEmitter:
 //
-//   e.equation<FlashRow<Table, K::Enth_constraint>>([&] { return H - (VF * HV + LF * HL); });
-//   e.call<FlashRow<Table, K::Rig_MW_liq>>([&](auto& a) { a(e.C(X), MWL); });
+//   e.equation<StatementRow<Table, K::Enth_constraint>>([&] { return H - (VF * HV + LF * HL); });
+//   e.call<StatementRow<Table, K::Rig_MW_liq>>([&](auto& a) { a(e.C(X), MWL); });
 //   for (EQ_StringSetIter c(e.Components()); c.More(); c.Next()) ...
+//
+// A list whose statements are all unnamed and whose groups follow from the
+// numbers (the streams') takes Statement<Number, GroupOf(Number)> directly.
 #pragma once
+
+#include <array>
 
 #include "frame/call_rows.h"
 #include "frame/qv_api.h"
@@ -46,28 +58,50 @@ namespace qv {
 // The row of statement KEY in the table of type Table. Without a row of its
 // own the type lacks the statement: number 0.
 template <class Table, auto Key>
-struct FlashRow {
+struct StatementRow {
   static constexpr int number = 0;
 };
 
-enum class FlashList { list, none };
+enum class CallList { list, none };
 
+// "EQ_Eqn" and the number, as a text that lives as long as the program
+// (the recorder keeps the pointer).
+template <int Number>
+struct UnnamedEquation {
+  static constexpr std::array<char, 20> text = [] {
+    std::array<char, 20> t{'E', 'Q', '_', 'E', 'q', 'n'};
+    char digits[12] = {};
+    int n = Number, k = 0;
+    do {
+      digits[k++] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n > 0);
+    for (int i = 0; i < k; ++i) t[static_cast<size_t>(6 + i)] = digits[k - 1 - i];
+    return t;
+  }();
+};
+
+// Statement Number of an equation list, in group Group (1 is the type's
+// first group + 1), named "EQ_Eqn" and the number unless its row names it.
 template <int Number, int Group>
-struct FlashStatement {
+struct Statement {
   static_assert(Number > 0, "statement numbers start at 1");
   static constexpr int number = Number;
   static constexpr int group = Group;
+  static const char* Name() { return UnnamedEquation<Number>::text.data(); }
   // The row's name, or EQ_Eqn and the number for an unnamed statement.
-  static const char* NameOr(const char* name) { return name != nullptr ? name : UnnamedEquation<Number>::text.data(); }
+  static const char* NameOr(const char* name) { return name != nullptr ? name : Name(); }
 };
 
-template <class P, int Number, int Group, int Mode, FlashList List, int Id, int Flag>
-struct FlashCallStatement : FlashStatement<Number, Group>, CallRow<P, Mode, List, Id, Flag> {};
+template <class P, int Number, int Group, int Mode, CallList List, int Id, int Flag>
+struct CallStatement : Statement<Number, Group>, CallRow<P, Mode, List, Id, Flag> {};
 
 // The key-component set of the given key components: the one-element set
 // read from the text "0", united with them.
 SUValue KeyComponentSet(const SUValue& keyComponents);
 
+// The class keeps the name the library has exported its set helpers under
+// since the flashes were its only users; every family writes StatementEmitter.
 class QV_API FlashEmitter {
  public:
   FlashEmitter(EquationWalk& walk, EQ_COMPONENTLISTNAME& list) : walk_(walk), list_(list) {}
@@ -124,5 +158,7 @@ class QV_API FlashEmitter {
   EquationWalk& walk_;
   EQ_COMPONENTLISTNAME& list_;
 };
+
+using StatementEmitter = FlashEmitter;
 
 }  // namespace qv

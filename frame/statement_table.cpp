@@ -1,16 +1,16 @@
-#include "flash/flash_emitter.h"
+#include "frame/statement_table.h"
 
 namespace qv {
 
-bool FlashEmitter::Is(const EQ_STRINGPARAMETER& option, const char* text) const {
+bool StatementEmitter::Is(const EQ_STRINGPARAMETER& option, const char* text) const {
   return SUValue::CompareCI(walk_.read(option), text) == 0;
 }
 
-SUValue FlashEmitter::Components() const { return walk_.read(list_); }
+SUValue StatementEmitter::Components() const { return walk_.read(list_); }
 
-SUValue FlashEmitter::Set(const EQ_SetParam& set) const { return walk_.read(set); }
+SUValue StatementEmitter::Set(const EQ_SetParam& set) const { return walk_.read(set); }
 
-SUValue FlashEmitter::Water(const EQ_STRINGPARAMETER& waterId, int k) const {
+SUValue StatementEmitter::Water(const EQ_STRINGPARAMETER& waterId, int k) const {
   SUValue water = SUValue::TextSet();
   water += walk_.read(waterId);
   for (int i = 1; i < k; ++i) {
@@ -21,7 +21,7 @@ SUValue FlashEmitter::Water(const EQ_STRINGPARAMETER& waterId, int k) const {
   return water;
 }
 
-SUValue FlashEmitter::ComponentsLessWater(const EQ_STRINGPARAMETER& waterId) const {
+SUValue StatementEmitter::ComponentsLessWater(const EQ_STRINGPARAMETER& waterId) const {
   SUValue rest = Components();
   rest -= Water(waterId);
   return rest;
@@ -33,7 +33,7 @@ SUValue KeyComponentSet(const SUValue& keyComponents) {
   return keys;
 }
 
-SUValue FlashEmitter::KeyComponents(const EQ_SetParam& keyComponents) const {
+SUValue StatementEmitter::KeyComponents(const EQ_SetParam& keyComponents) const {
   return KeyComponentSet(walk_.read(keyComponents));
 }
 

@@ -1,4 +1,4 @@
-// The flash emission helper on a small container of its own: names and
+// The statement emitter on a small container of its own: names and
 // numbers from its statement table, what each row hands to the call it
 // makes, option tests and the sets the flashes build.
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "basekit/generic.h"
-#include "flash/flash_emitter.h"
 #include "frame/generated.h"
+#include "frame/statement_table.h"
 #include "host/report.h"
 #include "tests/support/adopt.h"
 #include "tests/support/user_assign.h"
@@ -35,35 +35,35 @@ class Sample : public qv::Generated<Sample, EQ_GENERICMODEL> {
   QV_CONTAINER(Sample, QV_SAMPLE_MEMBERS)
   void Equations(qv::EquationWalk& eq);
   // Runs inside each pass, with the pass's emitter.
-  std::function<void(qv::FlashEmitter&)> probe;
+  std::function<void(qv::StatementEmitter&)> probe;
 };
 
 }  // namespace
 
-#define QV_FLASH_TABLE Sample
-#define QV_FLASH_KEYS SampleKey
-#include "flash/flash_rows.h"
-QV_FLASH_EQUATION(Named, 3, "Balance", 2)
-QV_FLASH_EQUATION(Unnamed, 17, nullptr, 1)
-QV_FLASH_CALL(Weight, 5, "Weight", 4, PMOLWEIGHT, 0, list, 12345678, 0)
-QV_FLASH_CALL(PhaseFactor, 9, nullptr, 3, PPHASEFAC, 20, none, 23456789, 1)
-QV_FLASH_CALL(PerComponent, 11, "Loop", 2, PYKXL, 0, list, 34567890, 0)
-#undef QV_FLASH_TABLE
-#undef QV_FLASH_KEYS
+#define QV_TABLE Sample
+#define QV_KEYS SampleKey
+#include "frame/statement_rows.h"
+QV_EQUATION(Named, 3, "Balance", 2)
+QV_EQUATION(Unnamed, 17, nullptr, 1)
+QV_CALL(Weight, 5, "Weight", 4, PMOLWEIGHT, 0, list, 12345678, 0)
+QV_CALL(PhaseFactor, 9, nullptr, 3, PPHASEFAC, 20, none, 23456789, 1)
+QV_CALL(PerComponent, 11, "Loop", 2, PYKXL, 0, list, 34567890, 0)
+#undef QV_TABLE
+#undef QV_KEYS
 
 QV_CONTAINER_DEFINITIONS(Sample, "Model SAMPLE", QV_SAMPLE_MEMBERS)
 
 void Sample::Equations(qv::EquationWalk& eq) {
-  qv::FlashEmitter e(eq, ComponentList());
-  using qv::FlashRow;
-  e.equation<FlashRow<Sample, SampleKey::Named>>([&] { return A - B; });
-  e.equation<FlashRow<Sample, SampleKey::Missing>>([&] { return A + B; });
-  e.equation<FlashRow<Sample, SampleKey::Unnamed>>([&] { return qv::Ex(2.0) * A; });
-  e.call<FlashRow<Sample, SampleKey::Weight>>([&](auto& a) { a(e.C(X), A); });
-  e.call<FlashRow<Sample, SampleKey::PhaseFactor>>([&](auto& a) { a(A, B, T); });
-  e.call<FlashRow<Sample, SampleKey::Missing>>([&](auto& a) { a(A); });
+  qv::StatementEmitter e(eq, ComponentList());
+  using qv::StatementRow;
+  e.equation<StatementRow<Sample, SampleKey::Named>>([&] { return A - B; });
+  e.equation<StatementRow<Sample, SampleKey::Missing>>([&] { return A + B; });
+  e.equation<StatementRow<Sample, SampleKey::Unnamed>>([&] { return qv::Ex(2.0) * A; });
+  e.call<StatementRow<Sample, SampleKey::Weight>>([&](auto& a) { a(e.C(X), A); });
+  e.call<StatementRow<Sample, SampleKey::PhaseFactor>>([&](auto& a) { a(A, B, T); });
+  e.call<StatementRow<Sample, SampleKey::Missing>>([&](auto& a) { a(A); });
   for (EQ_StringSetIter c(e.Components()); c.More(); c.Next())
-    e.call<FlashRow<Sample, SampleKey::PerComponent>>(
+    e.call<StatementRow<Sample, SampleKey::PerComponent>>(
         [&](auto& a) { a(Y(*c), X(*c), A, 0.0, T, B, c, A, 1, B); });
   if (probe) probe(e);
 }
@@ -76,7 +76,7 @@ struct Driven {
   host::Report report;
 
   explicit Driven(const std::vector<std::string>& components,
-                  std::function<void(qv::FlashEmitter&)> probe = nullptr) {
+                  std::function<void(qv::StatementEmitter&)> probe = nullptr) {
     model = testsupport::AdoptNew<Sample>(session, "SAMPLE");
     model->probe = std::move(probe);
     session.SetComponents("", components);
@@ -85,7 +85,7 @@ struct Driven {
   }
 };
 
-Sample& Of(qv::FlashEmitter& e) { return dynamic_cast<Sample&>(e.walk().model()); }
+Sample& Of(qv::StatementEmitter& e) { return dynamic_cast<Sample&>(e.walk().model()); }
 
 
 std::vector<std::string> Elements(const SUValue& set) {
@@ -94,7 +94,7 @@ std::vector<std::string> Elements(const SUValue& set) {
   return out;
 }
 
-TEST(FlashEmitter, RowsGiveNamesGroupsAndCallsTheirColumns) {
+TEST(StatementEmitter, RowsGiveNamesGroupsAndCallsTheirColumns) {
   Driven d({"A", "B"});
   std::vector<std::pair<std::string, int>> equations;
   for (const host::Report::Equation& q : d.report.equations) equations.emplace_back(q.name, q.group);
@@ -131,7 +131,7 @@ TEST(FlashEmitter, RowsGiveNamesGroupsAndCallsTheirColumns) {
   }
 }
 
-TEST(FlashEmitter, ArgumentShorthands) {
+TEST(StatementEmitter, ArgumentShorthands) {
   Driven d({"A", "B"});
   const auto& calls = d.report.procedureCalls;
   ASSERT_EQ(calls.size(), 4u);
@@ -154,7 +154,7 @@ TEST(FlashEmitter, ArgumentShorthands) {
   EXPECT_EQ(loop[9].elements, std::vector<std::string>{"B"});
 }
 
-TEST(FlashEmitter, OptionTestsCompareWholeTextsIgnoringCase) {
+TEST(StatementEmitter, OptionTestsCompareWholeTextsIgnoringCase) {
   struct Case {
     const char* text;
     bool procedurePH;
@@ -163,7 +163,7 @@ TEST(FlashEmitter, OptionTestsCompareWholeTextsIgnoringCase) {
                         Case{"Procedure", false}, Case{"ProcedurePHX", false}, Case{"Other", false}}) {
     SCOPED_TRACE(c.text);
     std::vector<bool> seen;
-    Driven d({}, [&](qv::FlashEmitter& e) {
+    Driven d({}, [&](qv::StatementEmitter& e) {
       seen.push_back(e.Is(Of(e).OPTION, "ProcedurePH"));
     });
     testsupport::UserAssign(d.model->OPTION, c.text);
@@ -174,9 +174,9 @@ TEST(FlashEmitter, OptionTestsCompareWholeTextsIgnoringCase) {
   }
 }
 
-TEST(FlashEmitter, SetsBuiltFromTheComponentsTheWaterNameAndTheKeys) {
+TEST(StatementEmitter, SetsBuiltFromTheComponentsTheWaterNameAndTheKeys) {
   std::vector<std::vector<std::string>> water, water2, rest, keys, components;
-  auto probe = [&](qv::FlashEmitter& e) {
+  auto probe = [&](qv::StatementEmitter& e) {
     Sample& m = Of(e);
     components.push_back(Elements(e.Components()));
     water.push_back(Elements(e.Water(m.WATERID)));
@@ -202,9 +202,9 @@ TEST(FlashEmitter, SetsBuiltFromTheComponentsTheWaterNameAndTheKeys) {
   EXPECT_EQ(keys, (std::vector<Texts>{{"0", "K2", "K1"}, {"0", "K2", "K1"}}));
 }
 
-TEST(FlashEmitter, AnIteratorWalksItsOwnCopyOfTheSet) {
+TEST(StatementEmitter, AnIteratorWalksItsOwnCopyOfTheSet) {
   std::vector<std::string> walked;
-  Driven d({"A", "Water", "B"}, [&](qv::FlashEmitter& e) {
+  Driven d({"A", "Water", "B"}, [&](qv::StatementEmitter& e) {
     auto set = std::make_unique<SUValue>(e.Components());
     EQ_StringSetIter c(*set);
     set.reset();

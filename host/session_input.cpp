@@ -1,0 +1,577 @@
+// What the user gives the session's members: paths to them, values,
+// connections and component lists held until the drive makes the elements
+// they lie in, and the check of the values given against what the
+// assignments leave.
+#include <algorithm>
+#include <iterator>
+#include <unordered_set>
+
+#include "host/driver.h"
+#include "host/render.h"
+#include "host/user_input.h"
+#include "runtime/links.h"
+#include "runtime/matrix.h"
+#include "runtime/variable.h"
+
+namespace host {
+
+namespace {
+
+// "NAME" or "NAME(i, j)" split into the name and the index texts.
+bool SplitSegment(const std::string& segment, std::string& name, std::vector<std::string>& indices) {
+  size_t open = segment.find('(');
+  name = segment.substr(0, open);
+  indices.clear();
+  if (open == std::string::npos) return !name.empty();
+  if (segment.back() != ')') return false;
+  std::string inside = segment.substr(open + 1, segment.size() - open - 2);
+  std::string part;
+  bool quoted = false;
+  for (char c : inside) {
+    if (c == '"') {
+      quoted = !quoted;
+      part += c;
+    } else if (c == ',' && !quoted) {
+      indices.push_back(part);
+      part.clear();
+    } else if (c != ' ' || quoted) {
+      part += c;
+    }
+  }
+  indices.push_back(part);
+  return !name.empty();
+}
+
+// Segments of a path, split at dots outside quotes and parentheses.
+std::vector<std::string> Segments(const std::string& path) {
+  std::vector<std::string> out;
+  std::string current;
+  int depth = 0;
+  bool quoted = false;
+  for (char c : path) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c == '(') ++depth;
+    if (!quoted && c == ')') --depth;
+    if (c == '.' && depth == 0 && !quoted) {
+      out.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  out.push_back(current);
+  return out;
+}
+
+bool KeyMatches(const zrk::ArrayKey& key, const std::vector<std::string>& indices) {
+  if (key.size() != indices.size()) return false;
+  for (size_t k = 0; k < key.size(); ++k) {
+    std::string index = indices[k];
+    if (index.size() >= 2 && index.front() == '"' && index.back() == '"') index = index.substr(1, index.size() - 2);
+    if (key[k].isText ? SUValue::CompareCI(key[k].text.c_str(), index.c_str()) != 0
+                      : std::to_string(key[k].integer) != index)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+EQ_VarParamProp* Session::Find(const std::string& path) { return Locate(path, nullptr); }
+
+EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) {
+  zrk::Recorder& r = *recorder_;
+  if (root_ == nullptr) {
+    r.Error("no model to find " + path + " in");
+    return nullptr;
+  }
+  EQ_Type* current = root_;
+  std::string walked;
+  const std::vector<std::string> segments = Segments(path);
+  // A flowsheet structure's name may itself hold dots ("Chemistry.C1"): a
+  // path the model has no first member for starts at the longest such name.
+  size_t first = 0;
+  if (segments.size() >= 3 && root_->FindMember(segments[0].c_str()) == nullptr)
+    for (size_t k = segments.size() - 1; k >= 2 && first == 0; --k) {
+      std::string joined;
+      for (size_t i = 0; i < k; ++i) joined += (i == 0 ? "" : ".") + segments[i];
+      if (joined.find('(') != std::string::npos) continue;
+      if (EQ_ModelType* structure = r.FindStructure(joined.c_str())) {
+        current = structure;
+        walked = joined;
+        first = k;
+      }
+    }
+  for (size_t at = first; at < segments.size(); ++at) {
+    const std::string& segment = segments[at];
+    std::string name;
+    std::vector<std::string> indices;
+    if (!SplitSegment(segment, name, indices)) {
+      r.Error("unknown member '" + path + "': '" + segment + "' is not a member name");
+      return nullptr;
+    }
+    // A structure reference followed by a member passes into the structure
+    // it reaches now.
+    if (auto* ref = dynamic_cast<EQ_GlobalStructureRefBase*>(current)) current = &ref->Dereference();
+    EQ_Type* next = nullptr;
+    if (auto* container = current->AsContainer()) next = container->FindMember(name.c_str());
+    // A path may start at one of the flowsheet's structures.
+    if (next == nullptr && current == root_) next = r.FindStructure(name.c_str());
+    if (next == nullptr)
+      if (auto* port = dynamic_cast<EQ_PortType*>(current))
+        if (SUValue::CompareCI(name.c_str(), "CONNECTED") == 0) next = &port->CONNECTED;
+    if (next == nullptr) {
+      std::vector<std::string> names;
+      for (EQ_Type* m : zrk::MembersOf(current)) names.push_back(m->Name());
+      r.Error("unknown member '" + path + "': " + (walked.empty() ? "the model" : walked) + " has no member '" +
+              name + "'" + NearNote(name, names));
+      return nullptr;
+    }
+    walked += (walked.empty() ? "" : ".") + name;
+    // A path that ends at a replaceable member names the slot: its text
+    // plugs a type.
+    const bool slot = &segment == &segments.back() && indices.empty() && dynamic_cast<EQ_VirtualBase*>(next);
+    current = slot ? next : zrk::Dereferenced(next);
+    if (!indices.empty()) {
+      auto* array = current->AsMatrix();
+      EQ_Type* element = nullptr;
+      if (array != nullptr)
+        for (int k = 0; k < array->ElementCount() && element == nullptr; ++k)
+          if (KeyMatches(array->Element(k)->ElementKey(), indices)) element = array->Element(k);
+      if (element == nullptr && missing != nullptr && array != nullptr) {
+        *missing = walked + segment.substr(name.size());
+        return nullptr;
+      }
+      if (element == nullptr) {
+        r.Error("unknown member '" + path + "': " + walked + " has no element " + segment.substr(name.size()));
+        return nullptr;
+      }
+      walked += segment.substr(name.size());
+      current = element;
+    }
+  }
+  return current;
+}
+
+bool Session::Connect(const std::string& path) { return Hold({Held::Input, path}); }
+
+bool Session::ConnectAsOutput(const std::string& path) { return Hold({Held::Output, path}); }
+
+bool Session::Match(const std::string& path) { return Hold({Held::Match, path}); }
+
+bool Session::ConnectFound(EQ_VarParamProp* found, const std::string& path, bool asOutput) {
+  if (auto* variable = dynamic_cast<EQ_Variable*>(found)) {
+    variable->Connect(asOutput);
+    return true;
+  }
+  auto* port = dynamic_cast<EQ_PortType*>(found);
+  if (asOutput || port == nullptr) {
+    recorder_->Error("cannot connect " + path +
+                     (asOutput ? " as an output: it is not a variable" : ": it is neither a port nor a variable"));
+    return false;
+  }
+  EQ_Value connected(true, 0, zrk::kUserLevel, 0);
+  return port->CONNECTED.AssignAttribute(zrk::Attribute::Value, &connected) == EQ_AssignStatus::Ok;
+}
+
+std::string Session::Refusal(const HeldSet& h) const {
+  const std::string where = h.path.empty() ? typeName_ : h.path;
+  switch (h.action) {
+    case Held::Value: return "cannot set " + where;
+    case Held::Spec: return "cannot set " + where + ".SPEC";
+    case Held::Input:
+    case Held::Output: return "cannot connect " + where;
+    case Held::Match: return "cannot match " + where;
+    case Held::Components: return "cannot give components to " + where;
+    case Held::Option: return "cannot give options to " + where;
+  }
+  return "";
+}
+
+namespace {
+
+SUValue TextSet(const std::vector<std::string>& items) {
+  SUValue set = SUValue::TextSet();
+  for (const std::string& i : items) set += i.c_str();
+  return set;
+}
+
+// The list a port, sub-model or list member holds, or null.
+EQ_COMPONENTLISTNAME* HeldList(EQ_VarParamProp* found) {
+  if (auto* list = dynamic_cast<EQ_COMPONENTLISTNAME*>(found)) return list;
+  auto* container = dynamic_cast<EQ_Container*>(found);
+  return container != nullptr ? container->HeldComponentList() : nullptr;
+}
+
+bool GivesOption(const EQ_COMPONENTLISTNAME& list, const std::string& name) {
+  for (int k = 0; k < list.Options().Count(); ++k)
+    if (SUValue::CompareCI(list.Options().Option(k).Name(), name.c_str()) == 0) return true;
+  return false;
+}
+
+// The specification codes a user may give, in the words of the message that
+// refuses any other.
+constexpr int kSpecCodes[] = {static_cast<int>(EQ_SpecType::Calculated), static_cast<int>(EQ_SpecType::Initial),
+                              static_cast<int>(EQ_SpecType::Fixed), static_cast<int>(EQ_SpecType::Lagged)};
+constexpr const char* kSpecCodesNamed = "1 (calculated), 2 (initial), 4 (fixed) or 8 (lagged)";
+
+// `path` less a last segment SPEC, when it ends in one; else "".
+std::string SpecHolder(const std::string& path) {
+  const std::vector<std::string> segments = Segments(path);
+  if (segments.size() < 2 || SUValue::CompareCI(segments.back().c_str(), "SPEC") != 0) return "";
+  return path.substr(0, path.size() - segments.back().size() - 1);
+}
+
+}  // namespace
+
+std::string SpecCodeProblem(const std::string& path, const std::string& code) {
+  if (SpecHolder(path).empty()) return "";
+  int n = 0;
+  if (ReadInteger(code, n) == NumberRead::Ok && std::find(std::begin(kSpecCodes), std::end(kSpecCodes), n) != std::end(kSpecCodes))
+    return "";
+  return "cannot set " + path + " to '" + code + "': a specification code is " + kSpecCodesNamed;
+}
+
+EQ_COMPONENTLISTNAME* Session::ListOf(EQ_VarParamProp* found, const HeldSet& h) {
+  EQ_COMPONENTLISTNAME* list = HeldList(found);
+  if (list == nullptr) recorder_->Error(Refusal(h) + ": it is neither a port, a sub-model nor a component list");
+  return list;
+}
+
+bool Session::Apply(EQ_VarParamProp* found, const HeldSet& h) {
+  switch (h.action) {
+    case Held::Value: return SetFound(found, h.path, h.value);
+    case Held::Spec: {
+      auto* variable = dynamic_cast<EQ_Variable*>(found);
+      if (variable == nullptr) {
+        recorder_->Error(Refusal(h) + ": " + h.path + " is not a variable");
+        return false;
+      }
+      int code = 0;
+      ReadInteger(h.value, code);
+      EQ_Value spec(static_cast<EQ_SpecType>(code), 0, zrk::kUserLevel, 0);
+      return variable->AssignAttribute(zrk::Attribute::Spec, &spec) == EQ_AssignStatus::Ok;
+    }
+    case Held::Input: return ConnectFound(found, h.path, false);
+    case Held::Output: return ConnectFound(found, h.path, true);
+    case Held::Match:
+      if (auto* variable = dynamic_cast<EQ_Variable*>(found)) {
+        variable->Match();
+        return true;
+      }
+      recorder_->Error(Refusal(h) + ": it is not a variable");
+      return false;
+    case Held::Components:
+    case Held::Option: {
+      EQ_COMPONENTLISTNAME* list = ListOf(found, h);
+      if (list == nullptr) return false;
+      list->MarkOwn();
+      if (h.action == Held::Components)
+        list->SetNames(TextSet(h.items));
+      else
+        list->SetOption(h.value.c_str(), TextSet(h.items));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Session::Hold(HeldSet h) {
+  zrk::Recorder& r = *recorder_;
+  const size_t errorsBefore = r.errors.size();
+  // Only a list input means the model itself by an empty path.
+  const bool ofTheModel = h.path.empty() && (h.action == Held::Components || h.action == Held::Option);
+  EQ_VarParamProp* found = ofTheModel ? root_ : Locate(h.path, &h.missing);
+  if (found == nullptr && !h.missing.empty() && r.errors.size() == errorsBefore) {
+    held_.push_back(std::move(h));
+    return true;
+  }
+  if (found == nullptr && r.errors.size() == errorsBefore) r.Error(Refusal(h) + ": there is no model");
+  // A reference that reaches nothing yields a stand-in; the user's value
+  // would be lost there.
+  if (found == nullptr || r.errors.size() != errorsBefore) return false;
+  if (!Apply(found, h)) return false;
+  // An element may be made anew by a later round.
+  if (h.path.find('(') != std::string::npos) made_.push_back(std::move(h));
+  return true;
+}
+
+namespace {
+
+std::string NumberProblem(NumberRead read, const char* kind) {
+  return read == NumberRead::OutOfRange ? "the number is out of range" : std::string("it takes ") + kind;
+}
+
+}  // namespace
+
+bool Session::Set(const std::string& path, const std::string& text) {
+  const std::string holder = SpecHolder(path);
+  if (holder.empty()) return Hold({Held::Value, path, text});
+  if (const std::string problem = SpecCodeProblem(path, text); !problem.empty()) {
+    recorder_->Error(problem);
+    return false;
+  }
+  return Hold({Held::Spec, holder, text});
+}
+
+std::vector<std::pair<std::string, std::string>> Session::HeldSets() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const HeldSet& h : held_)
+    if (h.action == Held::Value) out.emplace_back(h.path, h.value);
+  return out;
+}
+
+bool Session::Lost(EQ_VarParamProp* found, const HeldSet& h) {
+  auto* property = dynamic_cast<EQ_VarParam*>(found);
+  auto* variable = dynamic_cast<EQ_Variable*>(found);
+  switch (h.action) {
+    case Held::Value: return property != nullptr && !property->UserSet(zrk::Attribute::Value);
+    case Held::Spec: return property != nullptr && !property->UserSet(zrk::Attribute::Spec);
+    case Held::Input:
+    case Held::Output: return variable != nullptr && !variable->ISCONNECTED.v();
+    case Held::Match: return variable != nullptr && !variable->ISMATCHED.v();
+    case Held::Components:
+    case Held::Option: {
+      const EQ_COMPONENTLISTNAME* list = HeldList(found);
+      return list != nullptr && (!list->Own() || (h.action == Held::Option && !GivesOption(*list, h.value)));
+    }
+  }
+  return false;
+}
+
+void Session::ApplyToRemade() {
+  zrk::Recorder& r = *recorder_;
+  // What each entry lost is found before any is given again: a list given
+  // again to an element made anew would hide that the options given to it
+  // after the list were lost too.
+  std::vector<char> lost(made_.size(), 0);
+  bool any = false;
+  for (size_t k = 0; k < made_.size(); ++k) {
+    const size_t errorsBefore = r.errors.size();
+    std::string missing;
+    EQ_VarParamProp* found = Locate(made_[k].path, &missing);
+    lost[k] = found != nullptr && r.errors.size() == errorsBefore && Lost(found, made_[k]);
+    any = any || lost[k] != 0;
+  }
+  if (!any) return;
+  // By index, each entry copied: nothing below may keep a reference into
+  // made_ while a value is applied.
+  for (size_t k = 0; k < made_.size(); ++k) {
+    if (lost[k] == 0) continue;
+    const HeldSet h = made_[k];
+    const size_t errorsBefore = r.errors.size();
+    std::string missing;
+    EQ_VarParamProp* found = Locate(h.path, &missing);
+    if (found == nullptr || r.errors.size() != errorsBefore) continue;
+    const size_t recorded = r.assignments.size();
+    Apply(found, h);
+    r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
+  }
+}
+
+// Applying a value may make elements (a set re-dimensions an array), whose
+// callback comes back here: that call only asks for another pass of the
+// loop below, so no call changes held_ or made_ while another walks them.
+void Session::ApplyHeldSets() {
+  if (held_.empty() && made_.empty()) return;
+  if (applyingHeld_) {
+    heldAgain_ = true;
+    return;
+  }
+  struct Applying {
+    bool& flag;
+    explicit Applying(bool& f) : flag(f) { flag = true; }
+    ~Applying() { flag = false; }
+  } applying(applyingHeld_);
+  zrk::Recorder& r = *recorder_;
+  // Elements that a value makes may let a held value be given, or lose a
+  // value given before: the passes go on while the values make elements,
+  // as many as a drive has rounds.
+  for (int pass = 0; pass < kMaxRounds; ++pass) {
+    heldAgain_ = false;
+    ApplyToRemade();
+    // What is still missing goes to a list of its own, which replaces
+    // held_ once every entry has been tried.
+    std::vector<HeldSet> still;
+    for (size_t k = 0; k < held_.size(); ++k) {
+      HeldSet h = held_[k];
+      const size_t errorsBefore = r.errors.size();
+      std::string missing;
+      EQ_VarParamProp* found = Locate(h.path, &missing);
+      if (found == nullptr && !missing.empty() && r.errors.size() == errorsBefore) {
+        h.missing = missing;  // a deeper element, perhaps
+        still.push_back(std::move(h));
+        continue;
+      }
+      if (found != nullptr && r.errors.size() == errorsBefore) {
+        // The user's value belongs to no container's statements: it stays out
+        // of the round's assignments.
+        const size_t recorded = r.assignments.size();
+        if (Apply(found, h)) made_.push_back(h);
+        r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
+      }
+    }
+    held_.swap(still);
+    if (!heldAgain_) break;
+  }
+}
+
+namespace {
+
+// "its bounds 1 to 32767" when a number lies outside the bounds the member
+// has now, else "".
+std::string OutsideBounds(const EQ_VarParam& target, const SUValue& value) {
+  const SUValue &lower = target.CurrentLower(), &upper = target.CurrentUpper();
+  const double v = value.AsReal();
+  if (v >= lower.AsReal() && v <= upper.AsReal()) return "";
+  auto shown = [&](const SUValue& bound) {
+    return value.ValueType() == SUValue::kInteger ? std::to_string(bound.AsInteger()) : FormatReal(bound.AsReal());
+  };
+  return "its bounds " + shown(lower) + " to " + shown(upper);
+}
+
+}  // namespace
+
+// A number is checked against the bounds the assignments leave: before the
+// first rounds it is noted and checked once they have run (CheckUserValues);
+// after them, at once.
+bool Session::InBounds(const EQ_VarParam& target, const std::string& path, const std::string& text,
+                       const SUValue& value) {
+  const std::string problem = settled_ ? OutsideBounds(target, value) : "";
+  if (!problem.empty()) {
+    recorder_->Error("cannot set " + path + " to '" + text + "': it lies outside " + problem);
+    return false;
+  }
+  givenNumbers_[&target] = text;
+  return true;
+}
+
+bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const std::string& text) {
+  zrk::Recorder& r = *recorder_;
+  auto* target = dynamic_cast<EQ_VarParam*>(found);
+  if (target == nullptr) {
+    r.Error("cannot set " + path + ": it takes no value");
+    return false;
+  }
+  auto assign = [&](EQ_Value value) {
+    valuesGiven_ = true;
+    return target->AssignAttribute(zrk::Attribute::Value, &value) == EQ_AssignStatus::Ok;
+  };
+  const unsigned level = zrk::kUserLevel;
+  if (dynamic_cast<EQ_Variable*>(target) != nullptr || dynamic_cast<EQ_REALPARAMETER*>(target) != nullptr) {
+    double v = 0;
+    const NumberRead read = ReadReal(text, v);
+    if (read != NumberRead::Ok) {
+      r.Error("cannot set " + path + " to '" + text + "': " + NumberProblem(read, "a number"));
+      return false;
+    }
+    if (!InBounds(*target, path, text, SUValue(v))) return false;
+    return assign(EQ_Value(v, 0, level, 0));
+  }
+  if (dynamic_cast<EQ_INTEGERPARAMETER*>(target) != nullptr) {
+    int v = 0;
+    const NumberRead read = ReadInteger(text, v);
+    if (read != NumberRead::Ok) {
+      r.Error("cannot set " + path + " to '" + text + "': " + NumberProblem(read, "an integer"));
+      return false;
+    }
+    if (!InBounds(*target, path, text, SUValue(v))) return false;
+    return assign(EQ_Value(v, 0, level, 0));
+  }
+  if (dynamic_cast<EQ_LOGICALPARAMETER*>(target) != nullptr) {
+    bool v = false;
+    if (!ReadLogical(text, v)) {
+      r.Error("cannot set " + path + " to '" + text + "': it takes true or false");
+      return false;
+    }
+    return assign(EQ_Value(v, 0, level, 0));
+  }
+  if (auto* set = dynamic_cast<EQ_SetParam*>(target)) {
+    std::vector<std::string> texts;
+    std::vector<int> integers;
+    std::string problem;
+    if (!ReadSetElements(text, set->HoldsTexts(), texts, integers, problem)) {
+      r.Error("cannot set " + path + " to '" + text + "': " + problem);
+      return false;
+    }
+    SUValue elements = set->HoldsTexts() ? SUValue::TextSet() : SUValue::IntegerSet();
+    if (set->HoldsTexts())
+      for (const std::string& element : texts) elements += element.c_str();
+    else
+      for (int element : integers) elements += element;
+    return assign(EQ_Value(EQ_SetValue(elements), 0, level, 0));
+  }
+  // A structure reference's text is a structure's name, checked as the
+  // names given on the command line are; an empty one names none.
+  if (dynamic_cast<EQ_GlobalStructureRefBase*>(target) != nullptr)
+    if (const std::string problem = text.empty() ? "" : NameProblem(text); !problem.empty()) {
+      r.Error("cannot set " + path + " to '" + text + "': " + problem);
+      return false;
+    }
+  return assign(EQ_Value(text.c_str(), 0, level, 0));
+}
+
+bool Session::SetComponents(const std::string& path, const std::vector<std::string>& names) {
+  const std::string problem = ListInputProblem(names);
+  if (!problem.empty()) {
+    recorder_->Error("cannot give components to " + (path.empty() ? typeName_ : path) + ": " + problem);
+    return false;
+  }
+  return Hold({Held::Components, path, "", names});
+}
+
+bool Session::SetOption(const std::string& path, const std::string& name, const std::vector<std::string>& values) {
+  const std::string where = (path.empty() ? typeName_ : path);
+  std::string problem = ListInputProblem({name});
+  if (!problem.empty()) {
+    recorder_->Error("cannot give option '" + name + "' to " + where + ": its name is " + problem);
+    return false;
+  }
+  problem = ListInputProblem(values);
+  if (!problem.empty()) {
+    recorder_->Error("cannot give option " + name + " to " + where + ": " + problem);
+    return false;
+  }
+  return Hold({Held::Option, path, name, values});
+}
+
+// A text the user gave is checked when given against the valid set it had
+// then; a member whose valid set the assignments give or change is checked
+// again against the set they left. A number given is checked against the
+// bounds the assignments left.
+void Session::CheckUserValues() {
+  if (!valuesGiven_) return;
+  std::unordered_set<const EQ_VarParam*> checked;
+  auto check = [&](EQ_Type* member) {
+    const EQ_VarParam* property = member->AsVarParam();
+    if (property == nullptr || !property->UserSet(zrk::Attribute::Value)) return;
+    if (!checked.insert(property).second) return;
+    if (auto number = givenNumbers_.find(property); number != givenNumbers_.end()) {
+      // The value was taken when given: it stands, and the report uses it.
+      const std::string bounds = OutsideBounds(*property, property->CurrentValue());
+      if (!bounds.empty())
+        recorder_->Error(zrk::DisplayPath(property) + ": the number " + number->second +
+                         " given to it lies outside " + bounds + " as the assignments left them; the value stands");
+      return;
+    }
+    auto* text = dynamic_cast<const EQ_STRINGPARAMETER*>(property);
+    if (text == nullptr) return;
+    const SUValue& valid = text->CurrentValid();
+    if (valid.SetSize() == 0 || valid.Contains(text->v())) return;
+    std::string set;
+    for (int k = 0; k < valid.SetSize(); ++k) set += std::string(k > 0 ? ", " : "") + valid.Element(k);
+    recorder_->Error(zrk::DisplayPath(text) + ": the text \"" + text->v() +
+                     "\" given to it is not in its valid set {" + set + "} as the assignments left it");
+  };
+  // References reach members checked where they are held.
+  for (const DrivenContainer& c : containers_)
+    for (EQ_Type* member : c.object->Members()) {
+      if (auto* array = ArrayAt(member))
+        for (int k = 0; k < array->ElementCount(); ++k) check(array->Element(k));
+      else
+        check(member);
+    }
+  for (const auto& [name, global] : recorder_->globals()) check(global);
+}
+
+}  // namespace host
