@@ -1,9 +1,11 @@
-// The command under a heap that refuses one allocation: each allocation of a
-// small run of every command is refused in turn (the standard library's and
-// the C library's included), and every run either prints exactly what the
-// unrefused run prints or prints nothing on standard output, names memory on
-// standard error and exits with 1. The larger commands below are refused at
-// points spread over their runs and at their end, once and for good.
+// The command under a heap that refuses one allocation (the standard
+// library's and the C library's included): each command's first and last few
+// allocations and one in each of 200 equal stretches of its run are refused
+// in turn (tests/support/sampled_points.h; every one would take minutes for
+// `list`), and every run either prints exactly what the unrefused run prints
+// or prints nothing on standard output, names memory on standard error and
+// exits with 1. The larger commands below are refused at points spread over
+// their runs and at their end, once and for good.
 // Linux only (an LD_PRELOAD shim, built without the sanitizers, which own
 // the allocation functions): elsewhere the tests are skipped.
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "tests/support/quorvel.h"
+#include "tests/support/sampled_points.h"
 
 #if !defined(WIFSIGNALED)  // Windows: a command that aborts exits with a status
 #define WIFSIGNALED(status) false
@@ -97,18 +100,21 @@ TEST_P(RefusedCommandAllocation, EveryRefusalFailsWholeOrChangesNothing) {
   const long long allocations = std::stoll(ReadFile(Temp() + "refused_count"));
   ASSERT_GT(allocations, 50);
 
+  const std::vector<long long> points = testsupport::SampledPoints(allocations);
   int failures = 0;
-  for (long long first = 1; first <= allocations && failures < 5; first += kInFlight) {
+  for (size_t first = 0; first < points.size() && failures < 5; first += kInFlight) {
     std::vector<FILE*> pipes;
-    for (int k = 0; k < kInFlight && first + k <= allocations; ++k) pipes.push_back(Start(arguments, first + k, k));
-    for (int k = 0; k < static_cast<int>(pipes.size()); ++k) {
-      const CommandRun run = Finish(pipes[static_cast<size_t>(k)], k);
+    for (size_t j = first; j < points.size() && j < first + kInFlight; ++j)
+      pipes.push_back(Start(arguments, points[j], static_cast<int>(j - first)));
+    for (size_t j = 0; j < pipes.size(); ++j) {
+      const CommandRun run = Finish(pipes[j], static_cast<int>(j));
       const bool same = run.status == 0 && run.out == reference.out && run.err.empty();
       const bool refused = run.status == 1 && run.out.empty() && run.err.find("out of memory") != std::string::npos;
       if (!same && !refused) {
         ++failures;
-        ADD_FAILURE() << "allocation " << first + k << " of '" << arguments << "' refused: status " << run.status
-                      << "\nstandard error: " << run.err << "\nstandard output: " << run.out.substr(0, 2000);
+        ADD_FAILURE() << "allocation " << points[first + j] << " of " << allocations << " of '" << arguments
+                      << "' refused: status " << run.status << "\nstandard error: " << run.err
+                      << "\nstandard output: " << run.out.substr(0, 2000);
       }
     }
   }
@@ -125,11 +131,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, RefusedCommandAllocation,
                          CommandName);
 
 // Commands whose models hold sets, arrays, links and flowsheet structures
-// when the command ends, so that their tear-down runs too: each run refuses
-// every k-th allocation, once and, in a second run, for good from there on,
-// with k such that each command runs about kPoints times each way (a few
-// seconds in all: one run of the material stream makes about 9,300
-// allocations). Every run ends with the report the unrefused run prints or
+// when the command ends, so that their tear-down runs too: one allocation in
+// each of kPoints equal stretches of the run is refused, once and, in a
+// second run, for good from there on (a few seconds in all: one run of the
+// material stream makes about 9,300 allocations). Every run ends with the report the unrefused run prints or
 // with nothing on standard output and a message that names memory on
 // standard error, never with an abort: a destructor that allocated or threw
 // would end it with "terminate called" and SIGABRT.
@@ -168,15 +173,12 @@ TEST_P(RefusedTearDown, EveryKthRefusalOnceOrForGoodEndsInTheReportOrNamesMemory
   const long long allocations = std::stoll(ReadFile(Temp() + "refused_count"));
   ASSERT_GT(allocations, 1000);
 
-  // Each point refused once and for good; the points spread over the run
-  // from an odd start, and the last few allocations where asked.
+  // Each point refused once and for good, the last few allocations too
+  // where asked.
   std::vector<std::pair<long long, bool>> runs;
-  const long long k = allocations / kPoints + 1;
-  for (long long n = k / 2 + 1; n <= allocations; n += k)
+  const testsupport::Sampling sampling{.stretches = kPoints, .first = 0, .last = sweep.last ? kLast : 0};
+  for (long long n : testsupport::SampledPoints(allocations, sampling))
     for (bool forGood : {false, true}) runs.emplace_back(n, forGood);
-  if (sweep.last)
-    for (long long n = allocations - kLast + 1; n <= allocations; ++n)
-      for (bool forGood : {false, true}) runs.emplace_back(n, forGood);
 
   int failures = 0;
   for (size_t first = 0; first < runs.size() && failures < 5; first += kInFlight) {
