@@ -2,10 +2,14 @@
 // its listing, and its answers to bad usage.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/json.h"
 #include "tests/support/quorvel.h"
@@ -526,6 +530,52 @@ INSTANTIATE_TEST_SUITE_P(
         // --set and --connect apply in the order given: the later one wins.
         CommandCase{"show WORKSTREAM --set IN_WS.CONNECTED=false --connect IN_WS", "", 0, "4  W.SPEC := 1"},
         CommandCase{"show WORKSTREAM --connect IN_WS --set IN_WS.CONNECTED=false", "", 0, "2  W.SPEC := 4"}));
+
+// The bounds a number is checked against, as the assignments leave them: a
+// number equal to either bound is taken, the next double out refused with a
+// message naming member and number.
+struct BoundRow {
+  const char* type;
+  const char* member;
+  double lower, upper;
+};
+
+// The shortest text that reads back as v.
+std::string NumberText(double v) {
+  char text[40];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, v);
+    if (std::strtod(text, nullptr) == v) break;
+  }
+  return text;
+}
+
+std::vector<CommandCase> BoundCases() {
+  const BoundRow rows[] = {
+      {"WORKSTREAM", "W", -1e8, 1e8},
+      {"WORKSTREAM", "SPEED", 0.0, 1e5},
+      // The temperature limits' statements set these.
+      {"PROPS_FLASH2", "T", -253.15, 9726.85},
+      // 1 to NSIGNAL, 2 by default.
+      {"SIGNALSELECTOR", "SELSIG", 1.0, 2.0},
+  };
+  // The texts the cases point to.
+  static std::deque<std::string> texts;
+  auto kept = [](std::string text) { return texts.emplace_back(std::move(text)).c_str(); };
+  std::vector<CommandCase> cases;
+  for (const BoundRow& r : rows) {
+    const std::string show = std::string("show ") + r.type + " --set " + r.member + "=";
+    for (const double v : {r.lower, r.upper}) cases.push_back({kept(show + NumberText(v)), "", 0, "Counts: "});
+    for (const double v : {std::nextafter(r.lower, -HUGE_VAL), std::nextafter(r.upper, HUGE_VAL)}) {
+      const std::string number = NumberText(v);
+      cases.push_back({kept(show + number), "", 1,
+                       kept(std::string(r.member) + ": the number " + number + " given to it lies outside its bounds")});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, QuorvelCommandLine, ::testing::ValuesIn(BoundCases()));
 
 // A flowsheet structure named on the command line: driven with the model and
 // reached by --set; each bad request a usage error naming the argument.

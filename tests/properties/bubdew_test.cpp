@@ -1,12 +1,16 @@
 // The bubble-point and dew-point blocks (their members and statements are in
 // the blocks' tables): the equations and calls of both formulations for 0, 1
-// and 3 components, their numbers at given values, and the sums they offer.
+// and 3 components with every call's arguments, their numbers at given
+// values, and the sums they offer.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "properties/props_bubdew.h"
+#include "tests/flash/call_arguments.h"
 #include "tests/properties/driven_block.h"
 #include "tests/support/json.h"
 #include "tests/support/quorvel.h"
@@ -154,6 +158,57 @@ TEST(PropsBubDew, OrderAndCallIdsOfBothFormulations) {
                              "in real HL", "in real HV", "in real RHOML", "in real RHOV", "in real MWL", "in real MWV",
                              "in integer =0", "out real DSID"}));
   }
+}
+
+// Every call site of the bubble point with its arguments, inputs -> outputs
+// (tests/flash/call_arguments.h), by the property mode that makes it.
+struct ModeCallRow {
+  std::string mode;
+  flashtest::CallRow call;
+};
+const std::vector<ModeCallRow> kBubbleCallLines = {
+    {"Rigorous", {89111360, "T, P, Y[c] -> HV"}},
+    {"Rigorous", {89112056, "T, P, Y[c] -> RHOV"}},
+    {"Rigorous", {89112728, "T, P, X[c] -> RHOL"}},
+    {"Rigorous", {89113896, "T, P, X[c] -> HL"}},
+    {"Rigorous", {89114640, "T, P, X[c], Y[c] -> K[c]"}},
+    {"Rigorous", {89115152, "X[c] -> MWL"}},
+    {"Rigorous", {89115648, "Y[c] -> MWV"}},
+    {"Local", {89117184, "T, P, X[c], Y[c], HALF, K[c], HL, HV, RHOML, RHOV, MWL, MWV, 0 -> DSID"}},
+    {"Local", {89117960, "T, P, Y[c], DSID -> HV"}},
+    {"Local", {89118632, "T, P, DSID -> RHOV"}},
+    {"Local", {89119304, "T, X[c], DSID, 1 -> HL"}},
+    {"Local", {89119896, "T, DSID, 1 -> RHOML"}},
+    {"Local", {89121016, "X[c], DSID -> MWL"}},
+    {"Local", {89121576, "Y[c], DSID -> MWV"}},
+    {"Local", {89122224, "T, P, DSID, 1 -> K[c]"}},
+};
+// The dew point makes the same calls under ids of its own: new id, the
+// bubble point's.
+const std::map<int, int> kDewIds = {
+    {89138224, 89111360}, {89138920, 89112056}, {89139592, 89112728}, {89140760, 89113896}, {89141504, 89114640},
+    {89142016, 89115152}, {89142512, 89115648}, {89144048, 89117184}, {89144824, 89117960}, {89145496, 89118632},
+    {89146168, 89119304}, {89146760, 89119896}, {89147880, 89121016}, {89148440, 89121576}, {89149088, 89122224},
+};
+
+TEST(PropsBubDew, EveryCallsArgumentsInEachPropertyMode) {
+  for (const char* type : kTypes)
+    for (const char* mode : {"Rigorous", "Local"}) {
+      std::vector<flashtest::CallRow> table;
+      for (const ModeCallRow& r : kBubbleCallLines)
+        if (r.mode == mode) table.push_back(r.call);
+      if (std::string(type) == "PROPS_DEW2") table = flashtest::Renumbered(table, kDewIds);
+      std::set<int> seen;
+      for (const Names& components : {Names{}, Names{"A"}, kABC}) {
+        SCOPED_TRACE(std::string(type) + " " + mode + " with " + std::to_string(components.size()) + " components");
+        DrivenBlock b(type, components);
+        ASSERT_TRUE(Driven(b, mode));
+        flashtest::CallNames names;
+        names.components = components;
+        flashtest::ExpectTheArgumentsOfEveryCall(b.report(), table, names, seen);
+      }
+      EXPECT_EQ(flashtest::NotMet(table, seen), std::vector<int>{}) << type << " " << mode;
+    }
 }
 
 TEST(PropsBubDew, EquilibriumTokensAndTheSummedComposition) {
