@@ -395,6 +395,7 @@ void Session::Assignments() {
   r.elementsMade = [](void* session) { static_cast<Session*>(session)->ApplyHeldSets(); };
   r.elementsMadeContext = this;
   applyingHeld_ = false;
+  bool roundsSettled = false;
   // Rounds are numbered on across drives, so that nothing set by the library
   // in an earlier drive still counts as set.
   for (int round = 1;; ++round) {
@@ -424,7 +425,8 @@ void Session::Assignments() {
     });
     // Settled when every set and array ends the round as it began it.
     const std::string changed = r.rounds.Differs();
-    if (changed.empty()) break;
+    roundsSettled = changed.empty();
+    if (roundsSettled) break;
     if (round == kMaxRounds) {
       r.Error("assignments did not settle in " + std::to_string(kMaxRounds) + " rounds: " + changed +
               " kept changing");
@@ -439,16 +441,17 @@ void Session::Assignments() {
   r.rounds.Begin();  // nothing to compare with until the next drive
   r.elementsMade = nullptr;
   r.elementsMadeContext = nullptr;
-  for (const HeldSet& h : held_) r.Error(Refusal(h) + ": the drive made no element " + h.missing);
+  for (const HeldSet& h : held_) r.Error(Refusal(h) + ": " + NeverGiven(h));
   held_.clear();
   // What was given to an element that a round made and a later one dropped
   // is lost as surely as what waited for one never made.
   for (const HeldSet& h : made_) {
     const size_t errorsBefore = r.errors.size();
-    std::string missing;
-    if (Locate(h.path, &missing) == nullptr && !missing.empty() && r.errors.size() == errorsBefore)
-      r.Error(Refusal(h) + ": no element " + missing + " is left once the rounds have settled");
+    Walk walk;
+    if (Target(h, &walk) == nullptr && !walk.missing.empty() && r.errors.size() == errorsBefore)
+      r.Error(Refusal(h) + ": no element " + walk.missing + " is left once the rounds have settled");
   }
+  if (roundsSettled) WarnUnreadOptions();
   containers_ = Tree();
   settled_ = true;
   CheckUserValues();

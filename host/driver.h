@@ -190,9 +190,18 @@ class Session {
   bool InBounds(const EQ_VarParam& target, const std::string& path, const std::string& text, const SUValue& value);
   void ReadScript();
   void DropRepeatedErrors(size_t first);
-  // Find, but an element missing from its array is not an error: its path
-  // goes to `missing` and the result is null.
-  EQ_VarParamProp* Locate(const std::string& path, std::string* missing);
+  // What Locate met on its way: the element missing from its array (its
+  // path, the array and the array's path), and whether the path passed
+  // through a structure reference.
+  struct Walk {
+    std::string missing;
+    EQ_Matrix* array = nullptr;
+    std::string arrayPath;
+    bool throughReference = false;
+  };
+  // Find, but an element missing from its array is not an error: it goes to
+  // `walk` and the result is null.
+  EQ_VarParamProp* Locate(const std::string& path, Walk* walk);
   // Sets the value of a property found at `path`.
   bool SetFound(EQ_VarParamProp* found, const std::string& path, const std::string& text);
   // Connects a port or variable found at `path`.
@@ -209,11 +218,22 @@ class Session {
     std::string path;
     std::string value;                // a value or code; an option's name
     std::vector<std::string> items;   // a list's names, an option's values
-    std::string missing = {};         // the element not made yet
+    std::string missing = {};         // the deepest element not made yet
+    const EQ_VarParamProp* target = nullptr;  // what it was last given to
+    size_t order = 0;                 // its place in inputs_
   };
   // Does `action` to the member at `path` (empty: the model) now, or holds
   // it until the drive makes the element it lies in.
   bool Hold(HeldSet h);
+  // What an input goes to now: the model for a list input without a path,
+  // else Locate's answer.
+  EQ_VarParamProp* Target(const HeldSet& h, Walk* walk);
+  // Why a held input was never given: the element it waited for was never
+  // made, or lies in an array that holds no sub-models.
+  std::string NeverGiven(const HeldSet& h);
+  // A warning for each option given that no list carrying it read in the
+  // last round.
+  void WarnUnreadOptions();
   bool Apply(EQ_VarParamProp* found, const HeldSet& h);
   // "cannot set PATH", "cannot give components to PATH" ...
   std::string Refusal(const HeldSet& h) const;
@@ -231,11 +251,17 @@ class Session {
   // Whether the user gave any member a value: until then there is nothing
   // for CheckUserValues to check, and it need not walk every element.
   bool valuesGiven_ = false;
-  // What was held for an element and given once the drive made it: a set
-  // emptied and filled again in one round makes its elements anew, and the
-  // user's value, match or connection is given to the new element again.
+  // What was given to an element, or through a structure reference: a set
+  // emptied and filled again in one round makes its elements anew, and a
+  // reference may come to reach another structure; the user's value, match
+  // or connection is given to what the path reaches then, again.
   std::vector<HeldSet> made_;
   void ApplyToRemade();
+  // Every input the session took, in the order given: what the user gave a
+  // member later wins over an earlier input given to it again.
+  std::vector<HeldSet> inputs_;
+  // Applies `h` to `found` outside the round's assignments.
+  void GiveAgain(EQ_VarParamProp* found, const HeldSet& h);
   // Whether ApplyHeldSets is running, and whether elements were made while
   // it ran (it runs its loop again).
   bool applyingHeld_ = false;

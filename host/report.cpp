@@ -218,7 +218,7 @@ std::vector<Report::ComponentList> ComponentLists(const Session& session) {
   };
   for (const DrivenContainer& c : session.containers()) {
     const EQ_COMPONENTLISTNAME* held = c.object->HeldComponentList();
-    if (held != nullptr && held->Own()) add(held, c.object);
+    if (held != nullptr && (held->Own() || held->HasGivenOptions())) add(held, c.object);
     for (const EQ_Type* m : c.object->Members())
       if (auto* list = dynamic_cast<const EQ_COMPONENTLISTNAME*>(m)) add(list, list);
   }

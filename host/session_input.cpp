@@ -4,6 +4,7 @@
 // assignments leave.
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <unordered_set>
 
 #include "host/driver.h"
@@ -79,7 +80,7 @@ bool KeyMatches(const zrk::ArrayKey& key, const std::vector<std::string>& indice
 
 EQ_VarParamProp* Session::Find(const std::string& path) { return Locate(path, nullptr); }
 
-EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) {
+EQ_VarParamProp* Session::Locate(const std::string& path, Walk* walk) {
   zrk::Recorder& r = *recorder_;
   if (root_ == nullptr) {
     r.Error("no model to find " + path + " in");
@@ -111,8 +112,12 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
       return nullptr;
     }
     // A structure reference followed by a member passes into the structure
-    // it reaches now.
-    if (auto* ref = dynamic_cast<EQ_GlobalStructureRefBase*>(current)) current = &ref->Dereference();
+    // it reaches now (and, for what is given through it, again whenever it
+    // comes to reach another: ApplyToRemade).
+    if (auto* ref = dynamic_cast<EQ_GlobalStructureRefBase*>(current)) {
+      current = &ref->Dereference();
+      if (walk != nullptr) walk->throughReference = true;
+    }
     EQ_Type* next = nullptr;
     if (auto* container = current->AsContainer()) next = container->FindMember(name.c_str());
     // A path may start at one of the flowsheet's structures.
@@ -138,8 +143,10 @@ EQ_VarParamProp* Session::Locate(const std::string& path, std::string* missing) 
       if (array != nullptr)
         for (int k = 0; k < array->ElementCount() && element == nullptr; ++k)
           if (KeyMatches(array->Element(k)->ElementKey(), indices)) element = array->Element(k);
-      if (element == nullptr && missing != nullptr && array != nullptr) {
-        *missing = walked + segment.substr(name.size());
+      if (element == nullptr && walk != nullptr && array != nullptr) {
+        walk->missing = walked + segment.substr(name.size());
+        walk->array = array;
+        walk->arrayPath = walked;
         return nullptr;
       }
       if (element == nullptr) {
@@ -203,10 +210,20 @@ EQ_COMPONENTLISTNAME* HeldList(EQ_VarParamProp* found) {
   return container != nullptr ? container->HeldComponentList() : nullptr;
 }
 
-bool GivesOption(const EQ_COMPONENTLISTNAME& list, const std::string& name) {
-  for (int k = 0; k < list.Options().Count(); ++k)
-    if (SUValue::CompareCI(list.Options().Option(k).Name(), name.c_str()) == 0) return true;
-  return false;
+// What an array's elements are when they are not sub-models ("variables",
+// "parameters"); null when they are. An array with no element yet is asked
+// for a specimen, made and dropped under a recorder of its own, so that the
+// session records nothing of it.
+const char* ElementsOtherThanModels(EQ_Matrix& array) {
+  const auto kind = [](EQ_Type* element) -> const char* {
+    if (element == nullptr || element->AsContainer() != nullptr) return nullptr;
+    return dynamic_cast<EQ_Variable*>(element) != nullptr ? "variables" : "parameters";
+  };
+  if (array.ElementCount() > 0) return array.HoldsContainers() ? nullptr : kind(array.Element(0));
+  zrk::Recorder scratch;
+  const zrk::Recorder::Scope scope(scratch);
+  const std::unique_ptr<EQ_Type> specimen(array.NewElement());
+  return kind(specimen.get());
 }
 
 // The specification codes a user may give, in the words of the message that
@@ -265,24 +282,35 @@ bool Session::Apply(EQ_VarParamProp* found, const HeldSet& h) {
     case Held::Option: {
       EQ_COMPONENTLISTNAME* list = ListOf(found, h);
       if (list == nullptr) return false;
+      // Names make the list its own; an option alone is that option only,
+      // the names and the other options still the holder's.
+      if (h.action == Held::Option) {
+        list->GiveOption(h.value.c_str(), TextSet(h.items));
+        return true;
+      }
       list->MarkOwn();
-      if (h.action == Held::Components)
-        list->SetNames(TextSet(h.items));
-      else
-        list->SetOption(h.value.c_str(), TextSet(h.items));
+      list->SetNames(TextSet(h.items));
       return true;
     }
   }
   return false;
 }
 
+EQ_VarParamProp* Session::Target(const HeldSet& h, Walk* walk) {
+  // Only a list input means the model itself by an empty path.
+  const bool ofTheModel = h.path.empty() && (h.action == Held::Components || h.action == Held::Option);
+  return ofTheModel ? root_ : Locate(h.path, walk);
+}
+
 bool Session::Hold(HeldSet h) {
   zrk::Recorder& r = *recorder_;
   const size_t errorsBefore = r.errors.size();
-  // Only a list input means the model itself by an empty path.
-  const bool ofTheModel = h.path.empty() && (h.action == Held::Components || h.action == Held::Option);
-  EQ_VarParamProp* found = ofTheModel ? root_ : Locate(h.path, &h.missing);
-  if (found == nullptr && !h.missing.empty() && r.errors.size() == errorsBefore) {
+  Walk walk;
+  EQ_VarParamProp* found = Target(h, &walk);
+  h.order = inputs_.size();
+  if (found == nullptr && !walk.missing.empty() && r.errors.size() == errorsBefore) {
+    h.missing = walk.missing;
+    inputs_.push_back(h);
     held_.push_back(std::move(h));
     return true;
   }
@@ -291,9 +319,47 @@ bool Session::Hold(HeldSet h) {
   // would be lost there.
   if (found == nullptr || r.errors.size() != errorsBefore) return false;
   if (!Apply(found, h)) return false;
-  // An element may be made anew by a later round.
-  if (h.path.find('(') != std::string::npos) made_.push_back(std::move(h));
+  h.target = found;
+  inputs_.push_back(h);
+  // An element may be made anew by a later round, and a reference may come
+  // to reach another structure.
+  if (walk.throughReference || h.path.find('(') != std::string::npos) made_.push_back(std::move(h));
   return true;
+}
+
+std::string Session::NeverGiven(const HeldSet& h) {
+  zrk::Recorder& r = *recorder_;
+  const size_t errorsBefore = r.errors.size();
+  Walk walk;
+  Target(h, &walk);
+  r.errors.erase(r.errors.begin() + static_cast<long>(errorsBefore), r.errors.end());
+  // A list goes to a sub-model, and so does a path that goes on past the
+  // element.
+  const bool needsModel =
+      h.action == Held::Components || h.action == Held::Option || walk.missing.size() < h.path.size();
+  if (needsModel && walk.array != nullptr)
+    if (const char* elements = ElementsOtherThanModels(*walk.array))
+      return walk.arrayPath + " is an array of " + elements + ", not of sub-models";
+  return "the drive made no element " + h.missing;
+}
+
+void Session::WarnUnreadOptions() {
+  zrk::Recorder& r = *recorder_;
+  for (const HeldSet& h : inputs_) {
+    if (h.action != Held::Option) continue;
+    const size_t errorsBefore = r.errors.size();
+    Walk walk;
+    EQ_VarParamProp* found = Target(h, &walk);
+    r.errors.erase(r.errors.begin() + static_cast<long>(errorsBefore), r.errors.end());
+    const EQ_COMPONENTLISTNAME* list = found != nullptr ? HeldList(found) : nullptr;
+    if (list == nullptr) continue;  // an error has said why
+    const auto read = [&](const zrk::OptionLookupRecord& l) {
+      return l.origin == list->Origin() && SUValue::CompareCI(l.name.c_str(), h.value.c_str()) == 0;
+    };
+    if (std::none_of(r.optionLookups.begin(), r.optionLookups.end(), read))
+      r.Warning("option " + h.value + " given to " + (h.path.empty() ? typeName_ : h.path) +
+                ": no list of the model read it");
+  }
 }
 
 namespace {
@@ -322,6 +388,8 @@ std::vector<std::pair<std::string, std::string>> Session::HeldSets() const {
 }
 
 bool Session::Lost(EQ_VarParamProp* found, const HeldSet& h) {
+  // A path through a reference that now reaches another structure.
+  if (found != h.target) return true;
   auto* property = dynamic_cast<EQ_VarParam*>(found);
   auto* variable = dynamic_cast<EQ_Variable*>(found);
   switch (h.action) {
@@ -333,10 +401,17 @@ bool Session::Lost(EQ_VarParamProp* found, const HeldSet& h) {
     case Held::Components:
     case Held::Option: {
       const EQ_COMPONENTLISTNAME* list = HeldList(found);
-      return list != nullptr && (!list->Own() || (h.action == Held::Option && !GivesOption(*list, h.value)));
+      return list != nullptr && (h.action == Held::Option ? !list->GivenOption(h.value.c_str()) : !list->Own());
     }
   }
   return false;
+}
+
+void Session::GiveAgain(EQ_VarParamProp* found, const HeldSet& h) {
+  zrk::Recorder& r = *recorder_;
+  const size_t recorded = r.assignments.size();
+  Apply(found, h);
+  r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
 }
 
 void Session::ApplyToRemade() {
@@ -348,8 +423,8 @@ void Session::ApplyToRemade() {
   bool any = false;
   for (size_t k = 0; k < made_.size(); ++k) {
     const size_t errorsBefore = r.errors.size();
-    std::string missing;
-    EQ_VarParamProp* found = Locate(made_[k].path, &missing);
+    Walk walk;
+    EQ_VarParamProp* found = Target(made_[k], &walk);
     lost[k] = found != nullptr && r.errors.size() == errorsBefore && Lost(found, made_[k]);
     any = any || lost[k] != 0;
   }
@@ -360,12 +435,20 @@ void Session::ApplyToRemade() {
     if (lost[k] == 0) continue;
     const HeldSet h = made_[k];
     const size_t errorsBefore = r.errors.size();
-    std::string missing;
-    EQ_VarParamProp* found = Locate(h.path, &missing);
+    Walk walk;
+    EQ_VarParamProp* found = Target(h, &walk);
     if (found == nullptr || r.errors.size() != errorsBefore) continue;
-    const size_t recorded = r.assignments.size();
-    Apply(found, h);
-    r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
+    GiveAgain(found, h);
+    made_[k].target = found;
+    // What the user gave the same member later still wins.
+    for (size_t later = h.order + 1; later < inputs_.size(); ++later) {
+      const HeldSet l = inputs_[later];
+      const size_t before = r.errors.size();
+      Walk laterWalk;
+      EQ_VarParamProp* same = Target(l, &laterWalk);
+      r.errors.erase(r.errors.begin() + static_cast<long>(before), r.errors.end());
+      if (same == found) GiveAgain(found, l);
+    }
   }
 }
 
@@ -396,10 +479,12 @@ void Session::ApplyHeldSets() {
     for (size_t k = 0; k < held_.size(); ++k) {
       HeldSet h = held_[k];
       const size_t errorsBefore = r.errors.size();
-      std::string missing;
-      EQ_VarParamProp* found = Locate(h.path, &missing);
-      if (found == nullptr && !missing.empty() && r.errors.size() == errorsBefore) {
-        h.missing = missing;  // a deeper element, perhaps
+      Walk walk;
+      EQ_VarParamProp* found = Target(h, &walk);
+      if (found == nullptr && !walk.missing.empty() && r.errors.size() == errorsBefore) {
+        // The deepest element found missing: the ones above it were made,
+        // though perhaps dropped again since.
+        if (walk.missing.size() > h.missing.size()) h.missing = walk.missing;
         still.push_back(std::move(h));
         continue;
       }
@@ -407,6 +492,7 @@ void Session::ApplyHeldSets() {
         // The user's value belongs to no container's statements: it stays out
         // of the round's assignments.
         const size_t recorded = r.assignments.size();
+        h.target = found;
         if (Apply(found, h)) made_.push_back(h);
         r.assignments.erase(r.assignments.begin() + static_cast<long>(recorded), r.assignments.end());
       }

@@ -75,12 +75,14 @@ bool EQ_ComponentListOptionArray::SameAs(const EQ_ComponentListOptionArray& othe
 
 // ---- the list --------------------------------------------------------------
 
-EQ_COMPONENTLISTNAME::EQ_COMPONENTLISTNAME(bool initialise) : EQ_STRINGSET(initialise), options_(this) {}
-EQ_COMPONENTLISTNAME::EQ_COMPONENTLISTNAME(EQ_Type* holder, const char* name) : EQ_STRINGSET(true), options_(this) {
+EQ_COMPONENTLISTNAME::EQ_COMPONENTLISTNAME(bool initialise)
+    : EQ_STRINGSET(initialise), options_(this), given_(nullptr) {}
+EQ_COMPONENTLISTNAME::EQ_COMPONENTLISTNAME(EQ_Type* holder, const char* name)
+    : EQ_STRINGSET(true), options_(this), given_(nullptr) {
   SetPlace(holder, name);
 }
 EQ_COMPONENTLISTNAME::EQ_COMPONENTLISTNAME(const EQ_COMPONENTLISTNAME& other)
-    : EQ_STRINGSET(other), options_(this), listName_(other.listName_) {
+    : EQ_STRINGSET(other), options_(this), given_(nullptr), listName_(other.listName_) {
   options_ = other.options_;
 }
 EQ_COMPONENTLISTNAME& EQ_COMPONENTLISTNAME::operator=(const EQ_COMPONENTLISTNAME& other) {
@@ -132,12 +134,30 @@ void EQ_COMPONENTLISTNAME::SetOption(const char* name, const SUValue& values) {
   if (options_.Set(name, values)) Changed("option " + std::string(name ? name : "") + " of " + zrk::DisplayPath(this));
 }
 
+void EQ_COMPONENTLISTNAME::GiveOption(const char* name, const SUValue& values) {
+  given_.Set(name, values);
+  origin_ = nullptr;
+  SetOption(name, values);
+}
+
+bool EQ_COMPONENTLISTNAME::GivenOption(const char* name) const {
+  for (int k = 0; k < given_.Count(); ++k)
+    if (SUValue::CompareCI(given_.Option(k).Name(), name ? name : "") == 0) return true;
+  return false;
+}
+
 void EQ_COMPONENTLISTNAME::Follow(const EQ_COMPONENTLISTNAME& holder) {
   if (own_ || &holder == this) return;
-  origin_ = holder.Origin();
+  origin_ = given_.Count() > 0 ? nullptr : holder.Origin();
   if (!SameElements(v(), holder.v())) SetNames(holder.v());
-  if (!options_.SameAs(holder.options_)) {
-    options_ = holder.options_;
+  const auto take = [this](const EQ_ComponentListOptionArray& options) {
+    if (options_.SameAs(options)) return;
+    options_ = options;
     Changed("options of " + zrk::DisplayPath(this));
-  }
+  };
+  // Most lists are given nothing: they take the holder's options uncopied.
+  if (given_.Count() == 0) return take(holder.options_);
+  EQ_ComponentListOptionArray merged(holder.options_);
+  for (int k = 0; k < given_.Count(); ++k) merged.Set(given_.Option(k).Name(), given_.Option(k).v());
+  take(merged);
 }

@@ -82,15 +82,23 @@ class ZRK_API EQ_COMPONENTLISTNAME : public EQ_STRINGSET {
   int PropertiesCallsBegun() const { return begun_; }
   int PropertiesCallsEnded() const { return ended_; }
 
-  // Host use. A list given by the user is its own; any other list takes its
-  // holder's names and options before each drive.
+  // Host use. A list given names by the user is its own, names and options;
+  // any other list takes its holder's names and options before each drive,
+  // with the options given to it (GiveOption) beside them, each winning over
+  // its holder's of the same name.
   void SetNames(const SUValue& names);
   void SetOption(const char* name, const SUValue& values);
-  void MarkOwn() { own_ = true; }
+  void GiveOption(const char* name, const SUValue& values);
+  bool GivenOption(const char* name) const;
+  bool HasGivenOptions() const { return given_.Count() > 0; }
+  void MarkOwn() {
+    own_ = true;
+    origin_ = nullptr;
+  }
   bool Own() const { return own_; }
   void Follow(const EQ_COMPONENTLISTNAME& holder);
-  // The list whose names and options this one carries: itself, or the own
-  // list it follows.
+  // The list whose names and options this one carries: itself (its own, or
+  // one given options of its own), or the list it follows.
   const EQ_COMPONENTLISTNAME* Origin() const { return origin_ != nullptr ? origin_ : this; }
   // The name a text assignment gave the list (empty: none); the
   // components stay as they are.
@@ -102,6 +110,8 @@ class ZRK_API EQ_COMPONENTLISTNAME : public EQ_STRINGSET {
 
  private:
   EQ_ComponentListOptionArray options_;
+  // The options the user gave this list, which it keeps whatever it follows.
+  EQ_ComponentListOptionArray given_;
   std::string listName_;
   const EQ_COMPONENTLISTNAME* origin_ = nullptr;
   bool own_ = false;

@@ -262,6 +262,9 @@ void EQ_GlobalStructureRefBase::Store(zrk::Attribute attribute, const EQ_Value& 
     if (!r.rounds.Kept(this))
       r.rounds.Keep(this, r.lastChange,
                     [this, start = std::move(before)] { return SUValue::CompareCI(start.c_str(), v()) == 0; });
+    // What the host gave through the reference goes to the structure it
+    // reaches now, before a statement reads it there.
+    if (r.elementsMade != nullptr) r.elementsMade(r.elementsMadeContext);
   }
 }
 

@@ -234,9 +234,10 @@ class ZRK_API Recorder {
   long long changesOutside = 0;
   // The runtime: what sub-models `where` holds has changed.
   void SubModelsChanged(const EQ_VarParamProp* where);
-  // Called when an array has made elements of new indices, so that the host
-  // gives them the values it holds for them before any statement reads them;
-  // null when the host holds none.
+  // Called when an array has made elements of new indices, or a structure
+  // reference has come to reach another structure, so that the host gives
+  // them the values it holds for them before any statement reads them; null
+  // when the host holds none.
   void (*elementsMade)(void* context) = nullptr;
   void* elementsMadeContext = nullptr;
   // Makes an object of the exported type of that name (ignoring case) for a

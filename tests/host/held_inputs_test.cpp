@@ -9,11 +9,25 @@
 #include <utility>
 #include <vector>
 
+#include "basekit/generic.h"
+#include "flash/props_eflash.h"
+#include "frame/generated.h"
 #include "host/driver.h"
 #include "host/report.h"
 #include "runtime/component_list.h"
+#include "tests/support/adopt.h"
 #include "tests/support/quorvel.h"
 
+namespace {
+
+// A model that holds the electrolyte flash, whose chemistry reference CHEM
+// reaches what the flash's CHEMISTRYNAME names once its statements have run.
+#define QV_FLASH_HOLDER_MEMBERS(M) M(MEMBER, EQ_PROPS_EFLASH, FLASH, nullptr)
+class FlashHolder : public qv::Generated<FlashHolder, EQ_GENERICMODEL> {
+  QV_CONTAINER(FlashHolder, QV_FLASH_HOLDER_MEMBERS)
+};
+}  // namespace
+QV_CONTAINER_DEFINITIONS(FlashHolder, "Model FLASHHOLDER", QV_FLASH_HOLDER_MEMBERS)
 namespace {
 
 using Names = std::vector<std::string>;
@@ -202,6 +216,36 @@ TEST(HeldLists, AnElementMadeAnewTakesItsListAgain) {
   ASSERT_TRUE(session.Set("CALCPHASEPROPS", "Yes"));
   session.Drive();
   expectGiven();
+}
+
+// A value given through a sub-model's structure reference goes to the
+// structure the reference reaches once the rounds have settled, not to the
+// empty one it reached when given; the later of two values for one member
+// wins.
+TEST(ReferencedInputs, AValueThroughAHeldReferenceGoesWhereItReachesOnceSettled) {
+  struct Case {
+    Values sets;
+    int expected;  // C1.NRXN's one reaction
+  };
+  const Case cases[] = {
+      {{{"FLASH.CHEMISTRYNAME", "C1"}, {"C1.NRXN", "2"}, {"FLASH.CHEM.NRXN", "1"}}, 1},
+      {{{"FLASH.CHEMISTRYNAME", "C1"}, {"FLASH.CHEM.NRXN", "1"}, {"C1.NRXN", "2"}}, 2},
+  };
+  host::ModelLibrary library;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sets.back().first);
+    host::Session session;
+    testsupport::AdoptNew<FlashHolder>(session, "FLASHHOLDER");
+    session.UseLibrary(library);
+    ASSERT_EQ(session.AddStructure(library, "C1", "CHEMISTRY"), "");
+    ASSERT_TRUE(session.SetComponents("", {"A", "B"}));
+    for (const auto& [path, value] : c.sets) ASSERT_TRUE(session.Set(path, value));
+    EXPECT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
+    auto* reactions = dynamic_cast<EQ_SetParam*>(session.Find("C1.NRXN"));
+    ASSERT_NE(reactions, nullptr);
+    ASSERT_EQ(reactions->CurrentValue().SetSize(), 1);
+    EXPECT_EQ(reactions->CurrentValue().Integer(0), c.expected);
+  }
 }
 
 }  // namespace

@@ -372,6 +372,9 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"-V", false, 0, false, "Quorvel250_1 25.0.0.36"},
         StreamCase{"show WORKSTREAM --time=5", false, 0, false, "WORKSTREAM  (Model WORKSTREAM\\tV7.3)"},
         StreamCase{"show WORKSTREAM --set=SPEED=7 --json", false, 0, false, "{"},
+        // An option a list reads draws no warning.
+        StreamCase{"show MATERIALSTREAM --components A,B --option TRUE-COMP=No", false, 0, false,
+                   "MATERIALSTREAM  (Model MATERIALSTREAM\\tV7.3)"},
         StreamCase{"show WORKSTREAM --set=W=2e8", false, 1, true,
                    "quorvel: error: W: the number 2e8 given to it lies outside its bounds -100000000.0 to "
                    "100000000.0 as the assignments left them; the value stands"},
@@ -577,6 +580,46 @@ std::vector<CommandCase> BoundCases() {
 
 INSTANTIATE_TEST_SUITE_P(Bounds, QuorvelCommandLine, ::testing::ValuesIn(BoundCases()));
 
+// An option given alone to a port or sub-model sets that option only: the
+// list keeps its holder's names and other options. Polymer is read by none
+// of these, so the equations are those of the run without it: 93 for the
+// stream over three components, four of them per component reading IN_F.Z
+// (the flash's, the outlet's, ZN's and FCR's ties); 145 with the sensor and
+// its flash, seven per component through SSENSOR(1)'s list (the sensor's
+// ZPROPS tie, the flash's Z, X and Y ties, its two-phase call's Y and X and
+// its K-value call's K). An option that no list read is a warning naming it.
+INSTANTIATE_TEST_SUITE_P(
+    Options, QuorvelCommandLine,
+    ::testing::Values(
+        CommandCase{"show MATERIALSTREAM --components A,B,C --option IN_F:Polymer=A", "", 0,
+                    "Counts: 93 equations"},
+        CommandCase{"show MATERIALSTREAM --components A,B,C --set SENSORACTIVE=Yes --set \"SSENSOR(1).CALCPHASEPROPS=Yes\" "
+                    "--option \"SSENSOR(1):Polymer=A\"",
+                    "", 0, "Counts: 145 equations"},
+        CommandCase{"show WORKSTREAM --components A,B --option Polymer=PE --option Segments=S1 --option IN_WS:Polymer=PP",
+                    "", 0,
+                    "  IN_WS  {\"A\", \"B\"}\n    option Polymer  {\"PP\"}\n    option Segments  {\"S1\"}\n"},
+        CommandCase{"show MATERIALSTREAM --components A,B --option NOSUCH=1", "", 0,
+                    "warning: option NOSUCH given to MATERIALSTREAM: no list of the model read it\n"},
+        CommandCase{"show MATERIALSTREAM --components A,B,C --option IN_F:Polymer=A", "", 0,
+                    "warning: option Polymer given to IN_F: no list of the model read it\n"}));
+
+// What a held input's element lacks is named for that path, with why: an
+// element never made (below one made and dropped again), and an element of
+// an array that holds no sub-models.
+INSTANTIATE_TEST_SUITE_P(
+    MissingElements, QuorvelCommandLine,
+    ::testing::Values(
+        CommandCase{"show MATERIALSTREAM --components A,B --set \"SSENSOR(1).VF=0.5\" "
+                    "--set \"SSENSOR(1).PFLASH2(1).T=300\"",
+                    "", 1,
+                    "cannot set SSENSOR(1).PFLASH2(1).T: the drive made no element SSENSOR(1).PFLASH2(1)\n"},
+        CommandCase{"show MATERIALSTREAM --components A,B --set \"SSENSOR(1).VF=0.5\" "
+                    "--set \"SSENSOR(1).PFLASH2(1).T=300\"",
+                    "", 1, "cannot set SSENSOR(1).VF: no element SSENSOR(1) is left once the rounds have settled\n"},
+        CommandCase{"show PROPS_EFLASH --components \"W(1)=A\"", "", 1,
+                    "cannot give components to W(1): W is an array of variables, not of sub-models\n"}));
+
 // A flowsheet structure named on the command line: driven with the model and
 // reached by --set; each bad request a usage error naming the argument.
 INSTANTIATE_TEST_SUITE_P(
@@ -620,6 +663,19 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"list --structure RS=VEXRXNCFG", "", 2, "list takes no option '--structure'"},
         CommandCase{"show VEXRXNBASEMODEL --structure RS=VEXRXNCFG --set RS.NOSUCH=1", "", 1,
                     "unknown member 'RS.NOSUCH': RS has no member 'NOSUCH'"},
+        // What is given through a structure reference goes to the structure
+        // it reaches once the rounds have settled (CHEM reaches C1 only once
+        // the flash's statements have run), a plain member as an element;
+        // of two values for one member the later given wins.
+        CommandCase{"show PROPS_EFLASH --components A,B --structure C1=CHEMISTRY --set CHEMISTRYNAME=C1 "
+                    "--set C1.NRXN=2 --set CHEM.NRXN=1",
+                    "", 0, "  C1.NRXN  EQ_INTEGERSET  \"Total number of reactions\"  = {1}\n"},
+        CommandCase{"show PROPS_EFLASH --components A,B --structure C1=CHEMISTRY --set CHEMISTRYNAME=C1 "
+                    "--set CHEM.NRXN=1 --set C1.NRXN=2",
+                    "", 0, "  C1.NRXN  EQ_INTEGERSET  \"Total number of reactions\"  = {2}\n"},
+        CommandCase{"show PROPS_EFLASH --components A,B --structure C1=CHEMISTRY --set CHEMISTRYNAME=C1 "
+                    "--set \"CHEM.CTYPE(\\\"A\\\")=Ion\"",
+                    "", 0, "  C1.CTYPE(\"A\")  EQ_CTYPETYPE  [element]  = \"Ion\"\n"},
         // A value for an element the structure makes later is held until
         // then, and beats the structure's own statement.
         CommandCase{"show VEXRXNBASEMODEL --structure RS=VEXRXNBASECFG --set \"RS.RXNACT(a1)=2\" --set RS.RXNACTDEF=a1",
