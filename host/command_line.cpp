@@ -331,6 +331,21 @@ std::string Legend() {
   return "\nThe report's codes:\n" + Columns(rows);
 }
 
+// What the command's exit status says, and how its messages start.
+std::string ExitStatus() {
+  return "\nExit status:\n" +
+         Columns({{"0", "success"},
+                  {"1",
+                   "errors the drive or the model reports, among them a number given that lies outside the bounds "
+                   "the assignments leave and a value held for an element the drive never makes; a library that "
+                   "cannot be loaded, a type its factory cannot make, output that cannot be written"},
+                  {"2",
+                   "a fault of the command line, found before the drive: its arguments, an unknown type, structure "
+                   "type, member or path, a text where a number goes, a value outside the texts or codes its member "
+                   "takes, a member that cannot be connected or matched; the command stops at the first"}}) +
+         "\nEach message on standard error starts \"quorvel: error:\" or \"quorvel: warning:\".\n";
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -363,10 +378,10 @@ std::string HelpText(const std::string& topic) {
         if (alias != nullptr) names += std::string(", ") + alias;
       rows.emplace_back(names, c.help);
     }
-    return UsageText() + "\nCommands:\n" + Columns(rows) + OptionLines(~0u);
+    return UsageText() + "\nCommands:\n" + Columns(rows) + OptionLines(~0u) + ExitStatus();
   }
   return "usage: " + Synopsis(*command) + "\n\n" + command->help + "\n" + OptionLines(Bit(command->command)) +
-         (command->command == Command::Show ? Legend() : "");
+         (command->command == Command::Show ? Legend() : "") + ExitStatus();
 }
 
 }  // namespace host

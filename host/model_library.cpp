@@ -1,5 +1,6 @@
 // Opening the model library and finding its exports, on Linux and Windows.
 #include "host/driver.h"
+#include "host/library_file.h"
 
 #if defined(_WIN32)
 #include "runtime/windows_lean.h"
@@ -35,13 +36,21 @@ bool NamesAFactory(const char* name) {
   return true;
 }
 
-// A bare file name is the file of the current folder when there is one
-// there, before the places the loader searches.
+// A bare file name is what the current folder holds of that name, when it
+// holds one, before the places the loader searches.
 std::string InCurrentFolder(const std::string& path) {
   std::error_code ignored;
-  if (path.empty() || path.find_first_of("/\\") != std::string::npos || !std::filesystem::is_regular_file(path, ignored))
+  if (path.empty() || path.find_first_of("/\\") != std::string::npos || !std::filesystem::exists(path, ignored))
     return path;
   return "./" + path;
+}
+
+// Why the user's library file cannot be handed to the loader, as the
+// message that refuses it; "" when the loader may try it.
+std::string FileRefusal(const std::string& path, const std::string& file) {
+  if (path.empty()) return "";
+  const std::string problem = LibraryFileProblem(file);
+  return problem.empty() ? "" : "cannot load the model library " + file + ": " + problem;
 }
 
 }  // namespace
@@ -115,6 +124,8 @@ ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
     }
     file = QV_MODEL_LIBRARY;
   }
+  error_ = FileRefusal(path, file);
+  if (!error_.empty()) return;
   if (handle_ == nullptr) handle_ = Load(file);
   if (handle_ == nullptr) {
     const DWORD code = GetLastError();
@@ -167,6 +178,8 @@ ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
     }
     file = QV_MODEL_LIBRARY;
   }
+  error_ = FileRefusal(path, file);
+  if (!error_.empty()) return;
   if (handle_ == nullptr) handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle_ == nullptr) {
     const char* why = dlerror();

@@ -17,8 +17,14 @@
 //
 // Every option also takes its value as --option=value.
 //
-// Exit status: 0 on success, 1 when the model reported errors or the output
-// could not be written, 2 for bad usage.
+// Exit status: 0 on success; 2 when the command line is at fault: its
+// arguments, or what it names found wanting before the drive (an unknown
+// type, member or path, a value its member cannot take, a member that cannot
+// be connected or matched); 1 for what the drive or the model reports, a
+// library that cannot be loaded, a type its factory cannot make and output
+// that cannot be written. The command stops at the first fault of its
+// command line, before the drive. Every message starts "quorvel: error:" or
+// "quorvel: warning:".
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -44,16 +50,18 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
-// A message on standard error; what the user typed is shown escaped.
+// An error or a warning on standard error; what the user typed is shown
+// escaped.
 bool g_saidOutOfMemory = false;
 void Complain(const std::string& message) {
   if (message.find("out of memory") != std::string::npos) g_saidOutOfMemory = true;
-  std::cerr << "quorvel: " << host::Printable(message) << "\n";
+  std::cerr << "quorvel: error: " << host::Printable(message) << "\n";
 }
+void Warn(const std::string& message) { std::cerr << "quorvel: warning: " << host::Printable(message) << "\n"; }
 
 // Said without taking memory: the command had none left.
 void OutOfMemory(const char* command) {
-  std::fprintf(stderr, "quorvel: out of memory while running '%s'\n", command);
+  std::fprintf(stderr, "quorvel: error: out of memory while running '%s'\n", command);
   g_saidOutOfMemory = true;
 }
 
@@ -81,6 +89,14 @@ bool Create(host::Session& session, const host::ModelLibrary& library, const std
     return false;
   }
   return session.Create(library, type);
+}
+
+// Whether the library exports a factory of the type (ignoring case): a type
+// it has not is bad usage, a factory of its own that fails is not.
+bool Exports(const host::ModelLibrary& library, const std::string& type) {
+  const std::vector<std::string>& types = library.FactoryTypes();
+  return std::any_of(types.begin(), types.end(),
+                     [&](const std::string& t) { return SUValue::CompareCI(t.c_str(), type.c_str()) == 0; });
 }
 
 // "\ttakes P, T, X from its holder" for a type whose references reach into
@@ -158,16 +174,20 @@ int Show(std::ostream& out, const host::ModelLibrary& library, const host::Comma
       case host::CommandLine::Input::Kind::Match: ok = session.Match(input.path); break;
     }
   }
+  // Until the drive the session has only read the command line: what it
+  // refused is the command line's fault, unless memory ran out or the
+  // library's own factory failed.
+  if (!ok) {
+    for (const std::string& e : session.recorder().errors) Complain(e);
+    return session.OutOfMemory() || (session.root() == nullptr && Exports(library, line.type)) ? kFailed : kUsage;
+  }
   session.SetTime(line.time);
-  if (ok) session.Drive();
+  session.Drive();
   // A drive that ran short of memory is not shown: its report would be
   // missing what the refused memory was for.
-  if (session.root() == nullptr || !ok || session.OutOfMemory()) {
+  if (session.OutOfMemory()) {
     for (const std::string& e : session.recorder().errors) Complain(e);
-    return session.root() == nullptr && session.recorder().errors.size() == 1 &&
-                   session.recorder().errors[0].rfind("unknown type", 0) == 0
-               ? kUsage
-               : kFailed;
+    return kFailed;
   }
   host::Report report = host::MakeReport(session, line.evaluate);
   if (session.OutOfMemory()) {
@@ -179,8 +199,8 @@ int Show(std::ostream& out, const host::ModelLibrary& library, const host::Comma
   else
     host::PrintReport(out, report);
   // Said on standard error as well: the report may be going to a file.
-  for (const std::string& w : report.warnings) Complain("warning: " + w);
-  for (const std::string& e : report.errors) Complain("error: " + e);
+  for (const std::string& w : report.warnings) Warn(w);
+  for (const std::string& e : report.errors) Complain(e);
   return report.errors.empty() ? kOk : kFailed;
 }
 

@@ -172,7 +172,7 @@ bool PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> typ
   for (size_t k = 0; k < types.size(); ++k) {
     const TypeFacts facts = DescribeType(types[k]);
     if (!facts.error.empty()) {
-      std::cerr << "quorvel: " << facts.error << "\n";
+      std::cerr << "quorvel: error: " << facts.error << "\n";
       built = false;
     }
     if (json) {
@@ -189,14 +189,14 @@ bool PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> typ
 bool PrintTypes(std::ostream& out, bool json) {
   const ModelLibrary library;
   if (!library.ok()) {
-    std::cerr << "quorvel: " << library.error() << "\n";
+    std::cerr << "quorvel: error: " << library.error() << "\n";
     return false;
   }
   // qv::TypeTable(), by its exported (Itanium-mangled) name.
   using TableFunction = std::span<const qv::TypeEntry> (*)();
   auto table = reinterpret_cast<TableFunction>(library.Symbol("_ZN2qv9TypeTableEv"));
   if (table == nullptr) {
-    std::cerr << "quorvel: the model library has no type table\n";
+    std::cerr << "quorvel: error: the model library has no type table\n";
     return false;
   }
   return PrintTypes(out, json, table());

@@ -271,7 +271,7 @@ TEST(LogicGate, BadInputIsNamed) {
       {"show LOGICGATE --set LOGICGA=Latch --set NINPUTS=1", 1,
        "error: NINPUTS: the number 1 given to it lies outside its bounds 2 to 2 as the assignments left them; "
        "the value stands\n"},
-      {"show LOGICGATE --set LOGICGA=Fuzzy", 1, "LOGICGA: \"Fuzzy\" is not one of"},
+      {"show LOGICGATE --set LOGICGA=Fuzzy", 2, "LOGICGA: \"Fuzzy\" is not one of"},
       {"show LOGICGATE --set \"INPUT_(9)=1\"", 1, "cannot set INPUT_(9): the drive made no element INPUT_(9)"},
   };
   for (const Case& c : cases) {

@@ -160,7 +160,7 @@ TEST(ChemistryReferenceCommand, SetPassesThroughAStructureReference) {
   // A member the structure lacks.
   const testsupport::Output lacking =
       testsupport::Quorvel("show CALCKEQ --components A,B --set IRXNCFG=RS1 --set IRXNCFG.NOPE=R1");
-  EXPECT_EQ(lacking.status, 1);
+  EXPECT_EQ(lacking.status, 2);
   EXPECT_NE(lacking.text.find("unknown member 'IRXNCFG.NOPE': IRXNCFG has no member 'NOPE'"), std::string::npos)
       << lacking.text;
 }

@@ -109,4 +109,24 @@ TEST(QuorvelHelpCodes, TheReadmeGivesTheSameCodes) {
     EXPECT_NE(readme.str().find("\n" + line + "\n"), std::string::npos) << "the README lacks the line\n" << line;
 }
 
+// Every help ends with the rule of the exit status, one line a status, as
+// the README gives it.
+TEST(QuorvelHelpExitStatus, EveryHelpAndTheReadmeGiveTheRule) {
+  std::ifstream in(std::string(testsupport::kTestData) + "/../../README.md", std::ios::binary);
+  std::ostringstream readme;
+  readme << in.rdbuf();
+  for (const char* arguments : {"--help", "help show", "help list", "types --help"}) {
+    SCOPED_TRACE(arguments);
+    const Output out = Quorvel(arguments);
+    const std::vector<std::string> rule = Section(out.out, "Exit status:");
+    ASSERT_EQ(rule.size(), 3u) << out.out;
+    for (size_t k = 0; k < rule.size(); ++k) {
+      EXPECT_EQ(rule[k].rfind("  " + std::to_string(k) + "  ", 0), 0u) << rule[k];
+      EXPECT_NE(readme.str().find("\n" + rule[k] + "\n"), std::string::npos) << "the README lacks the line\n" << rule[k];
+    }
+    EXPECT_NE(out.out.find("\nEach message on standard error starts \"quorvel: error:\" or \"quorvel: warning:\".\n"),
+              std::string::npos);
+  }
+}
+
 }  // namespace

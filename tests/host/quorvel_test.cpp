@@ -378,9 +378,9 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"show WORKSTREAM --set=W=2e8", false, 1, true,
                    "quorvel: error: W: the number 2e8 given to it lies outside its bounds -100000000.0 to "
                    "100000000.0 as the assignments left them; the value stands"},
-        StreamCase{"show WORKSTREAM --json=1", false, 2, true, "quorvel: --json takes no value, not '--json=1'"},
-        StreamCase{"show WORKSTREAM --bogus=1", false, 2, true, "quorvel: unknown option '--bogus'"},
-        StreamCase{"--versions", false, 2, true, "quorvel: unknown command '--versions'"},
+        StreamCase{"show WORKSTREAM --json=1", false, 2, true, "quorvel: error: --json takes no value, not '--json=1'"},
+        StreamCase{"show WORKSTREAM --bogus=1", false, 2, true, "quorvel: error: unknown option '--bogus'"},
+        StreamCase{"--versions", false, 2, true, "quorvel: error: unknown command '--versions'"},
         // With the report in a file, a failing drive still says why.
         StreamCase{"show PROPS_FLASH2 --set T=20000", true, 1, true,
                    "quorvel: error: T: the number 20000 given to it lies outside its bounds -253.15 to 9726.85 as "
@@ -454,12 +454,12 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Values, QuorvelCommandLine,
     ::testing::Values(
-        CommandCase{"show WORKSTREAM --set SPED=1", "", 1, "has no member 'SPED'; near: SPEED"},
-        CommandCase{"show WORKSTREAM --set W=fast", "", 1, "cannot set W to 'fast': it takes a number"},
-        CommandCase{"show WORKSTREAM --set W=nan", "", 1, "cannot set W to 'nan': it takes a number"},
-        CommandCase{"show WORKSTREAM --set W=inf", "", 1, "cannot set W to 'inf': it takes a number"},
-        CommandCase{"show WORKSTREAM --set W=0x10", "", 1, "cannot set W to '0x10': it takes a number"},
-        CommandCase{"show WORKSTREAM --set \"W= 5\"", "", 1, "cannot set W to ' 5': it takes a number"},
+        CommandCase{"show WORKSTREAM --set SPED=1", "", 2, "has no member 'SPED'; near: SPEED"},
+        CommandCase{"show WORKSTREAM --set W=fast", "", 2, "cannot set W to 'fast': it takes a number"},
+        CommandCase{"show WORKSTREAM --set W=nan", "", 2, "cannot set W to 'nan': it takes a number"},
+        CommandCase{"show WORKSTREAM --set W=inf", "", 2, "cannot set W to 'inf': it takes a number"},
+        CommandCase{"show WORKSTREAM --set W=0x10", "", 2, "cannot set W to '0x10': it takes a number"},
+        CommandCase{"show WORKSTREAM --set \"W= 5\"", "", 2, "cannot set W to ' 5': it takes a number"},
         CommandCase{"show WORKSTREAM --set W=2e8", "", 1,
                     "W: the number 2e8 given to it lies outside its bounds -100000000.0 to 100000000.0"},
         // A number is checked against the bounds the assignments leave,
@@ -469,9 +469,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show PROPS_FLASH2 --set T=20000", "", 1,
                     "error: T: the number 20000 given to it lies outside its bounds -253.15 to 9726.85 as the "
                     "assignments left them; the value stands\n"},
-        CommandCase{"show WORKSTREAM --set W=1e400", "", 1, "cannot set W to '1e400': the number is out of range"},
-        CommandCase{"show WORKSTREAM --set W=-1e400", "", 1, "cannot set W to '-1e400': the number is out of range"},
-        CommandCase{"show WORKSTREAM --set W=1e-400", "", 1, "cannot set W to '1e-400': the number is out of range"},
+        CommandCase{"show WORKSTREAM --set W=1e400", "", 2, "cannot set W to '1e400': the number is out of range"},
+        CommandCase{"show WORKSTREAM --set W=-1e400", "", 2, "cannot set W to '-1e400': the number is out of range"},
+        CommandCase{"show WORKSTREAM --set W=1e-400", "", 2, "cannot set W to '1e-400': the number is out of range"},
         // A subnormal number is a number like any other.
         CommandCase{"show WORKSTREAM --set W=1e-320", "", 0, "4 equations, 8 non-zeros"},
         CommandCase{"show WORKSTREAM --set W=+5", "", 0, "4 equations, 8 non-zeros"},
@@ -479,29 +479,29 @@ INSTANTIATE_TEST_SUITE_P(
         // cannot be.
         CommandCase{"show WORKSTREAM --connect W", "", 0, "\"Power\"  = 10.0 kW  spec 4  bounds -100000000.0 to "
                                                           "100000000.0 kW  connected as input\n"},
-        CommandCase{"show ONOFFCONTROL --connect TOL", "", 1, "cannot connect TOL: it is neither a port nor a variable"},
+        CommandCase{"show ONOFFCONTROL --connect TOL", "", 2, "cannot connect TOL: it is neither a port nor a variable"},
         // An element is connected when the drive makes it.
         CommandCase{"show SIGNALSELECTOR --connect \"INPUT_(2)\"", "", 0,
                     "INPUT_(2)  EQ_CONTROL_SIGNAL  [element]  = 0.0  spec 4  bounds -1000000000.0 to 1000000000.0  "
                     "connected as input\n"},
-        CommandCase{"show ONOFFCONTROL --connect NOSUCH", "", 1, "unknown member 'NOSUCH': the model has no member"},
-        CommandCase{"show WORKSTREAM --connect-output IN_WS", "", 1,
+        CommandCase{"show ONOFFCONTROL --connect NOSUCH", "", 2, "unknown member 'NOSUCH': the model has no member"},
+        CommandCase{"show WORKSTREAM --connect-output IN_WS", "", 2,
                     "cannot connect IN_WS as an output: it is not a variable"},
-        CommandCase{"show ONOFFCONTROL --connect-output TOL", "", 1,
+        CommandCase{"show ONOFFCONTROL --connect-output TOL", "", 2,
                     "cannot connect TOL as an output: it is not a variable"},
         CommandCase{"show SENSOR --time 2.5", "", 0, "in 1  real  constant 2.5\n"},
         CommandCase{"show SENSOR --time -0.5", "", 0, "in 1  real  constant -0.5\n"},
         // The held signal needs the history of the lag: not evaluated, no error.
         CommandCase{"show SENSOR --evaluate", "", 0,
                     "SIG4 - DELAY(SIG3, DEADTIME / (0.016666666666666666 * TIMESCALER))  = (not evaluated)\n"},
-        CommandCase{"show WORKSTREAM --set IN_WS.X=1", "", 1, "IN_WS has no member 'X'"},
-        CommandCase{"show WORKSTREAM --components NOPE=A", "", 1, "has no member 'NOPE'"},
-        CommandCase{"show WORKSTREAM --components W=A", "", 1,
+        CommandCase{"show WORKSTREAM --set IN_WS.X=1", "", 2, "IN_WS has no member 'X'"},
+        CommandCase{"show WORKSTREAM --components NOPE=A", "", 2, "has no member 'NOPE'"},
+        CommandCase{"show WORKSTREAM --components W=A", "", 2,
                     "cannot give components to W: it is neither a port, a sub-model nor a component list"},
-        CommandCase{"show WORKSTREAM --option W:Polymer=A", "", 1, "cannot give options to W"},
-        CommandCase{"show MAINPORT --components F=A", "", 1,
+        CommandCase{"show WORKSTREAM --option W:Polymer=A", "", 2, "cannot give options to W"},
+        CommandCase{"show MAINPORT --components F=A", "", 2,
                     "cannot give components to F: it is neither a port, a sub-model nor a component list"},
-        CommandCase{"show TVPORT --components NCSOLID=A", "", 1, "cannot give components to NCSOLID"},
+        CommandCase{"show TVPORT --components NCSOLID=A", "", 2, "cannot give components to NCSOLID"},
         // The solid port reads its sets from its list's options.
         CommandCase{"show SOLIDPORT --components A,B,C --option causr1=X,C,A", "", 0,
                     "EQ_CAUSR1_SET1  EQ_STRINGSET  = {\"C\", \"A\"}"},
@@ -515,9 +515,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "7 equations, 14 non-zeros"},
         CommandCase{"show TALVOPRODUCT --components PROD=C,A,D --components EXPORT=A,B,C", "", 0,
                     "PROD.Z(\"A\") - EXPORT.Z(\"A\")"},
-        CommandCase{"show TALVOFEED --set EXPORT.EXPORTAS=Other", "", 1, "EXPORT.EXPORTAS: \"Other\" is not one of"},
-        CommandCase{"show TALVOPRODUCT --set FLASHTYPE=Flash", "", 1, "FLASHTYPE: \"Flash\" is not one of"},
-        CommandCase{"show TALVOFEED --components FEED.F=A", "", 1, "cannot give components to FEED.F"},
+        CommandCase{"show TALVOFEED --set EXPORT.EXPORTAS=Other", "", 2, "EXPORT.EXPORTAS: \"Other\" is not one of"},
+        CommandCase{"show TALVOPRODUCT --set FLASHTYPE=Flash", "", 2, "FLASHTYPE: \"Flash\" is not one of"},
+        CommandCase{"show TALVOFEED --components FEED.F=A", "", 2, "cannot give components to FEED.F"},
         // A count parameter is refused from the size at which its index set
         // would hold more than 100,000 elements: the set is left empty.
         CommandCase{"show SIGNALSELECTOR --set NSIGNAL=100001", "", 1,
@@ -644,7 +644,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show VEXRXNBASEMODEL --structure Chemistry.C1=VEXRXNBASECFG --set IRXNCFG=Chemistry.C1 "
                     "--set Chemistry.C1.RXNSET=R1",
                     "", 0, "  IRXNCFG  EQ_GLOBALSTRUCTUREREFNAME<EQ_VEXRXNBASECFG>  [structure]  = \"Chemistry.C1\"  reaches Chemistry.C1\n"},
-        CommandCase{"show VEXRXNBASEMODEL --structure Chemistry.C1=VEXRXNBASECFG --set Chemistry.C1.NOSUCH=1", "", 1,
+        CommandCase{"show VEXRXNBASEMODEL --structure Chemistry.C1=VEXRXNBASECFG --set Chemistry.C1.NOSUCH=1", "", 2,
                     "unknown member 'Chemistry.C1.NOSUCH': Chemistry.C1 has no member 'NOSUCH'"},
         CommandCase{"show VEXRXNBASEMODEL --structure R..S=VEXRXNCFG", "", 2,
                     "--structure 'R..S=VEXRXNCFG': 'R..S' is not a name"},
@@ -661,7 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show VEXRXNBASEMODEL --structure t=VEXRXNCFG", "", 2,
                     "--structure t=VEXRXNCFG: VEXRXNBASEMODEL has a member t"},
         CommandCase{"list --structure RS=VEXRXNCFG", "", 2, "list takes no option '--structure'"},
-        CommandCase{"show VEXRXNBASEMODEL --structure RS=VEXRXNCFG --set RS.NOSUCH=1", "", 1,
+        CommandCase{"show VEXRXNBASEMODEL --structure RS=VEXRXNCFG --set RS.NOSUCH=1", "", 2,
                     "unknown member 'RS.NOSUCH': RS has no member 'NOSUCH'"},
         // What is given through a structure reference goes to the structure
         // it reaches once the rounds have settled (CHEM reaches C1 only once
@@ -711,7 +711,7 @@ INSTANTIATE_TEST_SUITE_P(
     Escaped, QuorvelCommandLine,
     ::testing::Values(CommandCase{"show \"WORK\tSTREAM\"", "", 2, "unknown type 'WORK\\tSTREAM'"},
                       CommandCase{"show \"\xFF\"", "", 2, "unknown type '\\xFF'"},
-                      CommandCase{"show WORKSTREAM --set \"W=\x01\"", "", 1, "cannot set W to '\\x01'"}));
+                      CommandCase{"show WORKSTREAM --set \"W=\x01\"", "", 2, "cannot set W to '\\x01'"}));
 #endif
 
 // A value held for an element the drive makes later, whose setting makes
@@ -765,7 +765,7 @@ INSTANTIATE_TEST_SUITE_P(
 // is (one given with --structure too: below, and in sessions_test.cpp).
 INSTANTIATE_TEST_SUITE_P(
     StructureNames, QuorvelCommandLine,
-    ::testing::Values(CommandCase{"show VEXRXNBASEMODEL --set \"IRXNCFG=T \"", "", 1,
+    ::testing::Values(CommandCase{"show VEXRXNBASEMODEL --set \"IRXNCFG=T \"", "", 2,
                                   "cannot set IRXNCFG to 'T ': 'T ' has blanks around it"}));
 
 #if !defined(_WIN32)
@@ -783,11 +783,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "has blanks around it"},
         CommandCase{"show VEXRXNBASEMODEL --structure \"T\xC2\x9B" "1X=VEXRXNCFG\"", "", 2,
                     "'T\\u009B1X' holds a control character"},
-        CommandCase{"show VEXRXNBASEMODEL --set \"IRXNCFG=T\x1b[31mX\"", "", 1,
+        CommandCase{"show VEXRXNBASEMODEL --set \"IRXNCFG=T\x1b[31mX\"", "", 2,
                     "cannot set IRXNCFG to 'T\\x1B[31mX': 'T\\x1B[31mX' holds a control character"},
-        CommandCase{"show WORKSTREAM --set \"W=\xC2\x85\"", "", 1, "cannot set W to '\\u0085'"},
-        CommandCase{"show WORKSTREAM --set \"W=\xC2\x9B" "31m\"", "", 1, "cannot set W to '\\u009B31m'"},
-        CommandCase{"show WORKSTREAM --set \"W=a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\"", "", 1,
+        CommandCase{"show WORKSTREAM --set \"W=\xC2\x85\"", "", 2, "cannot set W to '\\u0085'"},
+        CommandCase{"show WORKSTREAM --set \"W=\xC2\x9B" "31m\"", "", 2, "cannot set W to '\\u009B31m'"},
+        CommandCase{"show WORKSTREAM --set \"W=a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\"", "", 2,
                     "cannot set W to 'a\\u2028b\\u2029c'"}));
 #endif
 

@@ -76,7 +76,7 @@ TEST(SpecificationCodes, ACodeOutsideTheTypeIsBadUsage) {
   }
   // Only a variable has a specification.
   const testsupport::Output text = testsupport::Quorvel("show POLYMERSTREAM --set FLOWBASIS.SPEC=4");
-  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.status, 2);
   EXPECT_NE(text.err.find("cannot set FLOWBASIS.SPEC: FLOWBASIS is not a variable"), std::string::npos) << text.err;
 }
 

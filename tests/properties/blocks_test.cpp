@@ -360,8 +360,8 @@ TEST(PropertyBlocks, OptionTextsOutsideTheirSetsAreRefused) {
     SCOPED_TRACE(std::string(c.type) + " " + c.set);
     const testsupport::Output out =
         testsupport::Quorvel(std::string("show ") + c.type + " --components A --set " + c.set);
-    EXPECT_EQ(out.status, 1);
-    EXPECT_NE(out.text.find("quorvel: " + c.message + "\n"), std::string::npos) << out.text;
+    EXPECT_EQ(out.status, 2);
+    EXPECT_NE(out.text.find("quorvel: error: " + c.message + "\n"), std::string::npos) << out.text;
   }
 }
 

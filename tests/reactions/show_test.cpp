@@ -114,8 +114,11 @@ TEST(ShowReactionSet, SetsOfTwoAndThreeReactionsDriveWithoutWarnings) {
   }
 }
 
+// 2 where the command line's fault is found before the drive; 1 where the
+// drive finds it (a value held for an element it makes later).
 struct BadInput {
   const char* label;
+  int status;
   const char* arguments;
   std::vector<const char*> says;
 };
@@ -124,29 +127,29 @@ void PrintTo(const BadInput& c, std::ostream* os) { *os << c.label; }
 
 class ShowBadInput : public testing::TestWithParam<BadInput> {};
 
-TEST_P(ShowBadInput, IsAnErrorWithStatusOne) {
+TEST_P(ShowBadInput, IsAnErrorWithItsStatus) {
   Output out = Quorvel(GetParam().arguments);
-  EXPECT_EQ(out.status, 1) << out.text;
+  EXPECT_EQ(out.status, GetParam().status) << out.text;
   for (const char* part : GetParam().says) EXPECT_NE(out.text.find(part), std::string::npos) << part << "\n" << out.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reactions, ShowBadInput,
     testing::Values(
-        BadInput{"TermBeyondTheTerms",
+        BadInput{"TermBeyondTheTerms", 1,
                  "show LHHWRXNPARAM --set NADSTERM=2 --set \"ADSPARAM(3).ACTIVECOMPS=A,B\"",
                  {"cannot set ADSPARAM(3).ACTIVECOMPS", "no element ADSPARAM(3)"}},
-        BadInput{"UnknownMemberOfAMadeTerm",
+        BadInput{"UnknownMemberOfAMadeTerm", 1,
                  "show LHHWRXNPARAM --set NADSTERM=2 --set \"ADSPARAM(2).NOPE=1\"",
                  {"ADSPARAM(2) has no member 'NOPE'"}},
-        BadInput{"UnknownMemberAboveAMissingTerm", "show LHHWRXNPARAM --set \"ADSPRAM(2).ACTIVECOMPS=A\"",
+        BadInput{"UnknownMemberAboveAMissingTerm", 2, "show LHHWRXNPARAM --set \"ADSPRAM(2).ACTIVECOMPS=A\"",
                  {"has no member 'ADSPRAM'", "ADSPARAM"}},
-        BadInput{"PressureUnitNotInTheList",
+        BadInput{"PressureUnitNotInTheList", 2,
                  "show GLHHWCLSPARAM --set PRESUNIT=furlong",
                  {"PRESUNIT", "furlong", "atm", "kg/sqcmg", "N/sqm", "torr"}},
-        BadInput{"ClassNotInTheList", "show VEXCLSPARAMUNION --set RXNCLASS=Bogus", {"RXNCLASS", "Bogus", "PowerLaw"}},
-        BadInput{"TermCountInWords", "show LHHWRXNPARAM --set NADSTERM=two", {"NADSTERM", "two", "integer"}},
-        BadInput{"ElementOfAStoichiometryNeverMade",
+        BadInput{"ClassNotInTheList", 2, "show VEXCLSPARAMUNION --set RXNCLASS=Bogus", {"RXNCLASS", "Bogus", "PowerLaw"}},
+        BadInput{"TermCountInWords", 2, "show LHHWRXNPARAM --set NADSTERM=two", {"NADSTERM", "two", "integer"}},
+        BadInput{"ElementOfAStoichiometryNeverMade", 1,
                  "show CSTOICHPARAM --set ACTIVERXN=R1 --set \"COEF(\\\"R2\\\")=1\"",
                  {"no element COEF(\"R2\")"}}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.label); });

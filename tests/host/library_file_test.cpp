@@ -1,0 +1,151 @@
+// Files given to --library that the loader must not be handed: what is not a
+// regular file (the loader blocks on a FIFO) and a library cut short before
+// the end its headers declare (the loader faults on the bytes it maps past
+// the end). Each is refused with a message naming it, and the command
+// answers in time.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "tests/support/paths.h"
+#include "tests/support/quorvel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::Output;
+
+// A folder of this process's own for the files the cases make.
+fs::path Scratch() {
+  static const fs::path folder = [] {
+    const fs::path f = fs::temp_directory_path() / ("quorvel_library_files_" + std::to_string(QV_TEST_PID()));
+    fs::remove_all(f);
+    fs::create_directories(f);
+    return f;
+  }();
+  return folder;
+}
+
+// The first `bytes` bytes of the model library the tests build.
+void CutLibrary(const fs::path& to, size_t bytes) {
+  std::ifstream in(testsupport::kModelLibrary, std::ios::binary);
+  std::vector<char> head(bytes);
+  in.read(head.data(), static_cast<std::streamsize>(bytes));
+  ASSERT_EQ(static_cast<size_t>(in.gcount()), bytes);
+  std::ofstream(to, std::ios::binary).write(head.data(), static_cast<std::streamsize>(bytes));
+}
+
+void Write(const fs::path& to, const std::vector<unsigned char>& bytes) {
+  std::ofstream(to, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<std::streamsize>(bytes.size()));
+}
+
+// A little-endian 32-bit ELF header with one program header, a loaded
+// segment of `segment` bytes at offset 0: 84 bytes in all.
+std::vector<unsigned char> Elf32(uint32_t segment) {
+  std::vector<unsigned char> b(84, 0);
+  auto put = [&](size_t at, uint32_t value, int width) {
+    for (int k = 0; k < width; ++k) b[at + k] = static_cast<unsigned char>(value >> (8 * k));
+  };
+  b[0] = 0x7F, b[1] = 'E', b[2] = 'L', b[3] = 'F', b[4] = 1 /* 32-bit */, b[5] = 1 /* little-endian */, b[6] = 1;
+  put(16, 3, 2);   // a shared object
+  put(18, 3, 2);   // for the i386
+  put(20, 1, 4);   // version
+  put(28, 52, 4);  // program headers right after the ELF header
+  put(40, 52, 2);  // ELF header size
+  put(42, 32, 2);  // program header size
+  put(44, 1, 2);   // one of them
+  put(52, 1, 4);   // PT_LOAD
+  put(52 + 16, segment, 4);
+  put(52 + 20, segment, 4);
+  return b;
+}
+
+struct FileCase {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  const char* says;  // after "cannot load the model library FILE: "; "" for the loader's own message
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+class LibraryFile : public testing::TestWithParam<FileCase> {};
+
+TEST_P(LibraryFile, IsRefusedNamingIt) {
+  const FileCase& c = GetParam();
+  const fs::path file = Scratch() / c.name;
+  c.make(file);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string given = file.string();
+  std::future<Output> run =
+      std::async(std::launch::async, [&] { return testsupport::Quorvel("show WORKSTREAM --library \"" + given + "\""); });
+  if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    ADD_FAILURE() << "quorvel did not answer within 60 s";
+#if !defined(_WIN32)
+    // A writer that comes and goes lets a reader blocked on the FIFO go on.
+    const int fd = open(given.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
+#endif
+  }
+  const Output out = run.get();
+  EXPECT_EQ(out.status, 1) << out.text;
+  EXPECT_EQ(out.out, "");
+  const std::string message = "quorvel: error: cannot load the model library " + given + ": ";
+  EXPECT_EQ(out.err.rfind(message + c.says, 0), 0u) << out.err;
+  // A file the check lets pass is the loader's to refuse.
+  if (std::string(c.says).empty()) {
+    EXPECT_EQ(out.err.find("cut short"), std::string::npos) << out.err;
+  }
+  std::error_code ignored;
+  fs::remove(file, ignored);
+}
+
+std::vector<FileCase> Cases() {
+  std::vector<FileCase> cases = {
+      // Its headers whole, its loaded segments not.
+      {"cut_8192.so", [](const fs::path& f) { CutLibrary(f, 8192); },
+       "the file is cut short: it holds 8192 bytes, its headers declare "},
+      // Within the program headers (the PE's DOS stub).
+      {"cut_100.so", [](const fs::path& f) { CutLibrary(f, 100); },
+       "the file is cut short: it holds 100 bytes, its headers declare "},
+      // Within the ELF header (the PE's DOS header): both 64 bytes.
+      {"cut_40.so", [](const fs::path& f) { CutLibrary(f, 40); },
+       "the file is cut short: it holds 40 bytes, its headers declare 64\n"},
+      {"elf32_cut.so", [](const fs::path& f) { Write(f, Elf32(4096)); },
+       "the file is cut short: it holds 84 bytes, its headers declare 4096\n"},
+      {"folder.so", [](const fs::path& f) { fs::create_directory(f); }, "it is a directory, not a regular file\n"},
+      // Whole as far as its headers go, or no image at all: the loader's.
+      {"elf32_whole.so", [](const fs::path& f) { Write(f, Elf32(84)); }, ""},
+      {"text.so", [](const fs::path& f) { std::ofstream(f) << "no library\n"; }, ""},
+  };
+#if !defined(_WIN32)
+  cases.push_back({"fifo.so", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+                   "it is a FIFO, not a regular file\n"});
+#endif
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LibraryFile, testing::ValuesIn(Cases()),
+    [](const testing::TestParamInfo<FileCase>& info) {
+      std::string name = info.param.name;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
+
+}  // namespace
