@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "runtime/evaluator.h"
 #include "runtime/links.h"
 #include "runtime/matrix.h"
+#include "runtime/parameter.h"
 #include "runtime/procedure.h"
 
 namespace host {
@@ -31,6 +33,42 @@ bool WellFormed(const zrk::Recorder& r, size_t first, size_t end, int eq, std::v
   return shape.Complete();
 }
 
+// The sets that number reactions, by the identity of the type that holds
+// them: the chemistry's own and the electrolyte flashes', which rebuild
+// theirs from the chemistry's or take the user's.
+struct ReactionNumbers {
+  const char* identity;
+  const char* kind;
+  const char* sets[2];
+};
+constexpr ReactionNumbers kReactionNumbers[] = {
+    {"Structure CHEMISTRY\tV7.3", "chemistry", {"NRXN", "NSRXN"}},
+    {"Model PROPS_EFLASH\tV7.3", "electrolyte flash", {"NRXN", "NSRXN"}},
+    {"Model PROPS_EFLASH_EXT\tV7.3", "electrolyte flash", {"NRXN", "NSRXN"}},
+};
+
+// At most this many of a folded warning's elements are named; the rest are
+// counted.
+constexpr size_t kNamed = 5;
+
+// "a", "a and b", "a, b, c, d, e and 36 more".
+std::string Listed(const std::vector<std::string>& items) {
+  const size_t named = items.size() > kNamed ? kNamed : items.size();
+  std::string out;
+  for (size_t k = 0; k < named; ++k)
+    out += (k == 0 ? "" : k + 1 == named && named == items.size() ? " and " : ", ") + items[k];
+  if (named < items.size()) out += " and " + std::to_string(items.size() - named) + " more";
+  return out;
+}
+
+// The nearest of `object` and its holders that is an element of an array,
+// or null.
+const EQ_VarParamProp* ElementHolding(const EQ_VarParamProp* object) {
+  for (const EQ_VarParamProp* at = object; at != nullptr; at = at->Owner())
+    if (at->IsElement()) return at;
+  return nullptr;
+}
+
 }  // namespace
 
 // The drive's own checks, its last part: references, elements outside their
@@ -41,23 +79,53 @@ void Session::Checks() {
   r.pass = zrk::Recorder::Pass::None;
   // References, and elements that lie outside their sets now that the rounds
   // have settled (one reached early, before its set held it, is none).
+  // An array's elements outside its sets are one warning, and the same
+  // warning of every element of an array of sub-models is one, naming the
+  // elements or counting them: a model made a thousand times warns once.
+  struct Folded {
+    std::vector<std::string> places;
+    std::string what;
+  };
+  std::vector<Folded> folded;
+  std::unordered_map<std::string, size_t> foldedAt;
   for (const DrivenContainer& c : containers_) {
     // The chemistry marks a component that takes no part in a reaction with
     // the number 0, and drops 0 from each component's reactions: a reaction
     // numbered 0 would be in no equation.
-    if (c.object->ContainerDerivesFrom("Structure CHEMISTRY\tV7.3"))
-      if (auto* reactions = dynamic_cast<const EQ_SetParam*>(c.object->FindMember("NRXN")))
-        if (reactions->CurrentValue().Contains(0))
-          r.Error("chemistry " + Where(c.object) + ": NRXN numbers a reaction 0; reaction numbers are non-zero");
+    for (const ReactionNumbers& numbers : kReactionNumbers)
+      if (c.object->ContainerDerivesFrom(numbers.identity)) {
+        for (const char* set : numbers.sets)
+          if (auto* reactions = dynamic_cast<const EQ_SetParam*>(c.object->FindMember(set)))
+            if (reactions->CurrentValue().Contains(0))
+              r.Error(std::string(numbers.kind) + " " + Where(c.object) + ": " + set +
+                      " numbers a reaction 0; reaction numbers are non-zero");
+        break;
+      }
+    const EQ_VarParamProp* element = ElementHolding(c.object);
     for (EQ_Type* member : c.object->Members()) {
       if (auto* e = member->AsExternal()) e->ExternalLink();
-      if (auto* array = ArrayAt(member))
-        for (int k = 0; k < array->ElementCount(); ++k)
-          if (array->ElementOutside(k))
-            r.Warning(Where(c.object) + ": array " + member->Name() + " has element " +
-                      zrk::PathOf(array->Element(k), array) + " outside its index sets");
+      auto* array = ArrayAt(member);
+      if (array == nullptr) continue;
+      std::vector<std::string> outside;
+      for (int k = 0; k < array->ElementCount(); ++k)
+        if (array->ElementOutside(k)) outside.push_back(zrk::PathOf(array->Element(k), array));
+      if (outside.empty()) continue;
+      const std::string what =
+          "array " + member->Name() + " has " +
+          (outside.size() == 1 ? "element " + outside.front()
+                               : std::to_string(outside.size()) + " elements") +
+          " outside its index sets" + (outside.size() == 1 ? "" : ": " + Listed(outside));
+      // Keyed by the array of sub-models and the path below its element.
+      const std::string key = element == nullptr
+                                  ? Where(c.object) + '\0' + what
+                                  : std::to_string(reinterpret_cast<std::uintptr_t>(element->Owner())) + '\0' +
+                                        zrk::PathOf(c.object, element) + '\0' + what;
+      const auto [at, added] = foldedAt.try_emplace(key, folded.size());
+      if (added) folded.push_back({{}, what});
+      folded[at->second].places.push_back(Where(c.object));
     }
   }
+  for (const Folded& f : folded) r.Warning(Listed(f.places) + ": " + f.what);
   // Every equation and condition parses to one tree; a procedure call's
   // equations carry their incidence instead.
   std::vector<int> awaited;
@@ -104,6 +172,22 @@ void Session::Checks() {
               " operands; they first differ at operand " + std::to_string(k + 1));
     }
   }
+}
+
+std::vector<std::string> CountsBelowBounds(const Session& session) {
+  std::vector<std::string> problems;
+  for (const DrivenContainer& c : session.containers())
+    for (const EQ_Type* member : c.object->Members()) {
+      auto* count = dynamic_cast<const EQ_INTEGERPARAMETER*>(member);
+      if (count == nullptr) continue;
+      const SUValue &value = count->CurrentValue(), &lower = count->CurrentLower();
+      if (value.ValueType() != SUValue::kInteger || lower.ValueType() != SUValue::kInteger) continue;
+      if (value.AsInteger() < lower.AsInteger())
+        problems.push_back(zrk::PathOf(count, session.root()) + " holds " + std::to_string(value.AsInteger()) +
+                           ", below its lower bound " + std::to_string(lower.AsInteger()) +
+                           ", and the model's residuals cannot all be evaluated");
+    }
+  return problems;
 }
 
 std::vector<std::string> PassProblems(const Session& session) {

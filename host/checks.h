@@ -21,6 +21,11 @@ namespace host {
 // parse and operand lists that differ per container: Session::Checks.)
 std::vector<std::string> PassProblems(const Session& session);
 
+// The integer parameters that hold less than their lower bound, each a text
+// naming it, its value and its bound: a count below its bound sizes sets
+// that the residuals cannot be evaluated over (a minimum of no inputs).
+std::vector<std::string> CountsBelowBounds(const Session& session);
+
 // One residual of the system with its analytic derivatives.
 struct JacobianRow {
   std::string name;

@@ -11,6 +11,7 @@
 #include <new>
 #include <typeinfo>
 
+#include "host/checks.h"
 #include "host/render.h"
 #include "runtime/evaluator.h"
 #include "runtime/links.h"
@@ -38,6 +39,16 @@ std::string ClassNameOf(const std::type_info& type) {
 }  // namespace
 
 std::string ClassName(const EQ_Type& object) { return ClassNameOf(typeid(object)); }
+
+std::optional<std::string> UnitOf(const EQ_VarParam& property) {
+  const EQ_Value* unit = nullptr;
+  if (auto* variable = dynamic_cast<const EQ_Variable*>(&property))
+    unit = variable->EQ_DefaultBASEUOMNAME();
+  else if (auto* real = dynamic_cast<const EQ_REALPARAMETER*>(&property))
+    unit = real->EQ_DefaultBASEUOMNAME();
+  if (unit == nullptr || unit->kind() != EQ_Value::Kind::Text) return std::nullopt;
+  return std::string(unit->AsText());
+}
 
 namespace {
 
@@ -75,17 +86,6 @@ std::string RuntimeJson(const SUValue& v) {
   for (int k = 0; k < v.SetSize(); ++k)
     json += (k > 0 ? ", " : "") + (v.IsTextSet() ? JsonString(v.Element(k)) : std::to_string(v.Integer(k)));
   return json + "]";
-}
-
-// The unit of a variable or real parameter, as its type gives it.
-std::optional<std::string> UnitOf(const EQ_VarParam& property) {
-  const EQ_Value* unit = nullptr;
-  if (auto* variable = dynamic_cast<const EQ_Variable*>(&property))
-    unit = variable->EQ_DefaultBASEUOMNAME();
-  else if (auto* real = dynamic_cast<const EQ_REALPARAMETER*>(&property))
-    unit = real->EQ_DefaultBASEUOMNAME();
-  if (unit == nullptr || unit->kind() != EQ_Value::Kind::Text) return std::nullopt;
-  return std::string(unit->AsText());
 }
 
 // What a member holds now, as the report shows it.
@@ -180,6 +180,7 @@ namespace {
 
 void Evaluate(const Session& session, Report& report) {
   const zrk::Evaluator evaluator(session.recorder(), session.root(), session.typeName());
+  const size_t before = report.errors.size();
   for (size_t k = 0; k < report.equations.size(); ++k) {
     Report::Equation& out = report.equations[k];
     out.evaluated = true;
@@ -193,6 +194,10 @@ void Evaluate(const Session& session, Report& report) {
     // The runtime evaluates only the branches its conditions take.
     if (!e.ok && !e.refused && out.active) report.errors.push_back(e.error);
   }
+  // A residual that fails may do so for a count below its bound: named first.
+  if (report.errors.size() == before) return;
+  const std::vector<std::string> counts = CountsBelowBounds(session);
+  report.errors.insert(report.errors.begin() + static_cast<long>(before), counts.begin(), counts.end());
 }
 
 std::vector<std::string> Texts(const SUValue& set) {

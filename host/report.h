@@ -138,6 +138,9 @@ std::vector<std::string> HolderReferences(const EQ_Type& root);
 // Texts shared by the command's outputs.
 std::string ValueText(const EQ_Value& value);
 std::string ClassName(const EQ_Type& object);
+// The unit of a variable or real parameter, as its type gives it; none for
+// other members.
+std::optional<std::string> UnitOf(const EQ_VarParam& property);
 // A JSON string literal of the text; a byte that is not part of well-formed
 // UTF-8 becomes U+FFFD, control characters are escaped.
 std::string JsonString(const std::string& text);

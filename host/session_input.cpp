@@ -9,6 +9,7 @@
 
 #include "host/driver.h"
 #include "host/render.h"
+#include "host/report.h"
 #include "host/user_input.h"
 #include "runtime/links.h"
 #include "runtime/matrix.h"
@@ -505,7 +506,7 @@ void Session::ApplyHeldSets() {
 namespace {
 
 // "its bounds 1 to 32767" when a number lies outside the bounds the member
-// has now, else "".
+// has now, else "": with the unit the report shows beside them.
 std::string OutsideBounds(const EQ_VarParam& target, const SUValue& value) {
   const SUValue &lower = target.CurrentLower(), &upper = target.CurrentUpper();
   const double v = value.AsReal();
@@ -513,7 +514,8 @@ std::string OutsideBounds(const EQ_VarParam& target, const SUValue& value) {
   auto shown = [&](const SUValue& bound) {
     return value.ValueType() == SUValue::kInteger ? std::to_string(bound.AsInteger()) : FormatReal(bound.AsReal());
   };
-  return "its bounds " + shown(lower) + " to " + shown(upper);
+  const std::optional<std::string> unit = UnitOf(target);
+  return "its bounds " + shown(lower) + " to " + shown(upper) + (unit && !unit->empty() ? " " + *unit : "");
 }
 
 }  // namespace

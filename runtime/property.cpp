@@ -1,5 +1,7 @@
 #include "runtime/property.h"
 
+#include <cstring>
+
 #include "runtime/container.h"
 
 using zrk::Attribute;
@@ -191,7 +193,11 @@ std::string KeyText(const ArrayKey& key) {
 
 std::string DisplayPath(const EQ_VarParamProp* property) {
   std::string path = PathOf(property, nullptr);
-  return path.empty() ? "the model" : path;
+  if (!path.empty()) return path;
+  // A structure shown alone is no model.
+  auto* type = dynamic_cast<const EQ_Type*>(property);
+  const char* identity = type != nullptr ? type->EQ_DefaultDESCRIPTION() : nullptr;
+  return identity != nullptr && std::strncmp(identity, "Structure ", 10) == 0 ? "the structure" : "the model";
 }
 
 std::string PathOf(const EQ_VarParamProp* property, const EQ_VarParamProp* root) {

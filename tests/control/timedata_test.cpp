@@ -213,8 +213,7 @@ TEST(TimeData, CountsOutsideTheirBoundsAreReported) {
   const testsupport::Output out = testsupport::Quorvel("show TIMEDATA --set NPTS=0");
   EXPECT_EQ(out.status, 1) << out.text;
   // The first point read by the assignments and the "last" point of the hold.
-  for (const char* warning : {"warning: TIMEDATA: array X has element (0) outside its index sets",
-                              "warning: TIMEDATA: array X has element (-36) outside its index sets",
+  for (const char* warning : {"warning: TIMEDATA: array X has 2 elements outside its index sets: (0) and (-36)",
                               "error: NPTS: the number 0 given to it lies outside its bounds 1 to 32767 as the "
                               "assignments left them; the value stands"})
     EXPECT_NE(out.text.find(warning), std::string::npos) << out.text;

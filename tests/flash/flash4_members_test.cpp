@@ -384,8 +384,10 @@ TEST(Flash4Members, AHolderThatDoesNotFit) {
     std::sort(warnings.begin(), warnings.end());
     std::vector<std::string> expected;
     for (const auto& [array, element] : std::vector<std::pair<std::string, std::string>>{
-             {"CHI", "R"}, {"PSAT", "R"}, {"X1", "Q"}, {"X2", "Q"}, {"Y", "Q"}, {"Y", "R"}})
+             {"CHI", "R"}, {"PSAT", "R"}, {"X1", "Q"}, {"X2", "Q"}})
       expected.push_back("F4HOLDER: array " + array + " has element (\"" + element + "\") outside its index sets");
+    // Two elements of one array are one warning.
+    expected.push_back("F4HOLDER: array Y has 2 elements outside its index sets: (\"Q\") and (\"R\")");
     EXPECT_EQ(warnings, expected);
     // Q and R are no components: both equilibrium calls and the partition
     // run over A and B.

@@ -148,8 +148,8 @@ TEST(QuorvelShow, TheUsersValueBeatsTheModelsStatement) {
 // value stands: the report shows it, evaluates with it, and its JSON agrees.
 TEST(QuorvelShow, ANumberOutsideTheBoundsLeftStandsAndIsSaidSo) {
   const std::string error =
-      "W: the number 1e9 given to it lies outside its bounds -100000000.0 to 100000000.0 as the assignments left "
-      "them; the value stands";
+      "W: the number 1e9 given to it lies outside its bounds -100000000.0 to 100000000.0 kW as the assignments "
+      "left them; the value stands";
   const Output text = Quorvel("show WORKSTREAM --set W=1e9 --evaluate");
   EXPECT_EQ(text.status, 1) << text.text;
   EXPECT_NE(text.out.find("\n  W  EQ_POWER  \"Power\"  = 1000000000.0"), std::string::npos) << text.out;
@@ -377,14 +377,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "MATERIALSTREAM  (Model MATERIALSTREAM\\tV7.3)"},
         StreamCase{"show WORKSTREAM --set=W=2e8", false, 1, true,
                    "quorvel: error: W: the number 2e8 given to it lies outside its bounds -100000000.0 to "
-                   "100000000.0 as the assignments left them; the value stands"},
+                   "100000000.0 kW as the assignments left them; the value stands"},
         StreamCase{"show WORKSTREAM --json=1", false, 2, true, "quorvel: error: --json takes no value, not '--json=1'"},
         StreamCase{"show WORKSTREAM --bogus=1", false, 2, true, "quorvel: error: unknown option '--bogus'"},
         StreamCase{"--versions", false, 2, true, "quorvel: error: unknown command '--versions'"},
         // With the report in a file, a failing drive still says why.
         StreamCase{"show PROPS_FLASH2 --set T=20000", true, 1, true,
-                   "quorvel: error: T: the number 20000 given to it lies outside its bounds -253.15 to 9726.85 as "
-                   "the assignments left them"},
+                   "quorvel: error: T: the number 20000 given to it lies outside its bounds -253.15 to 9726.85 C "
+                   "as the assignments left them"},
         StreamCase{"show VEXRXNBASEMODEL --components A --set IRXNCFG=NOSUCH", true, 0, true,
                    "quorvel: warning: IRXNCFG names the global structure NOSUCH, which the flowsheet does not hold; "
                    "an empty one stands in"}));
@@ -461,14 +461,19 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --set W=0x10", "", 2, "cannot set W to '0x10': it takes a number"},
         CommandCase{"show WORKSTREAM --set \"W= 5\"", "", 2, "cannot set W to ' 5': it takes a number"},
         CommandCase{"show WORKSTREAM --set W=2e8", "", 1,
-                    "W: the number 2e8 given to it lies outside its bounds -100000000.0 to 100000000.0"},
+                    "W: the number 2e8 given to it lies outside its bounds -100000000.0 to 100000000.0 kW as"},
         // A number is checked against the bounds the assignments leave,
         // not the type's.
         CommandCase{"show PROPS_FLASH2 --set T=6000", "", 0,
                     "T  EQ_TEMPERATURE  = 6000.0 C  spec 1  bounds -253.15 to 9726.85 C\n"},
         CommandCase{"show PROPS_FLASH2 --set T=20000", "", 1,
-                    "error: T: the number 20000 given to it lies outside its bounds -253.15 to 9726.85 as the "
+                    "error: T: the number 20000 given to it lies outside its bounds -253.15 to 9726.85 C as the "
                     "assignments left them; the value stands\n"},
+        // A count below its lower bound leaves the model unevaluable: named
+        // before the residual that fails.
+        CommandCase{"show LOGICGATE --evaluate", "", 1,
+                    "error: NINPUTS holds 0, below its lower bound 1, and the model's residuals cannot all be "
+                    "evaluated\nerror: equation EQ_Eqn1 (equation 0) of LOGICGATE"},
         CommandCase{"show WORKSTREAM --set W=1e400", "", 2, "cannot set W to '1e400': the number is out of range"},
         CommandCase{"show WORKSTREAM --set W=-1e400", "", 2, "cannot set W to '-1e400': the number is out of range"},
         CommandCase{"show WORKSTREAM --set W=1e-400", "", 2, "cannot set W to '1e-400': the number is out of range"},
@@ -736,12 +741,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     CountLimits, QuorvelCommandLine,
     ::testing::Values(
-        CommandCase{"show LHHWRXNPARAM --set NADSTERM=100001", "", 1,
-                    "EQ_LHHWRXNPARAM (the model): set ADSTERMSET would hold 100001 elements, more than 100000; it is "
-                    "left empty"},
+        // A structure shown alone is named as one.
+        CommandCase{"show LHHWRXNPARAM --components A,B --set NADSTERM=100001", "", 1,
+                    "EQ_LHHWRXNPARAM (the structure): set ADSTERMSET would hold 100001 elements, more than 100000; "
+                    "it is left empty"},
         CommandCase{"show GLHHWCLSPARAM --set NADSTERM=100001", "", 1,
-                    "EQ_GLHHWCLSPARAM (the model): set ADSTERMSET would hold 100001 elements, more than 100000; it is "
-                    "left empty"},
+                    "EQ_GLHHWCLSPARAM (the structure): set ADSTERMSET would hold 100001 elements, more than 100000; "
+                    "it is left empty"},
         CommandCase{"show VEXCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=100001", "", 1,
                     "index set EQ_GLHHW_SET1 would hold 100001 elements, more than 100000; it is left empty"},
         CommandCase{"show VEXRXNCFG --set NCLS=100001", "", 1,
@@ -803,6 +809,51 @@ TEST(QuorvelShow, AFaultIsListedOnceHoweverManyElementsRepeatIt) {
   size_t said = 0;
   for (size_t at = out.err.find(fault); at != std::string::npos; at = out.err.find(fault, at + 1)) ++said;
   EXPECT_EQ(said, 1u) << out.err;
+}
+
+// A warning repeated over the elements of one array, or over the elements
+// of one array of sub-models, is listed once, naming the first elements and
+// counting the rest: in the report, its JSON and on standard error alike.
+TEST(QuorvelShow, AWarningIsListedOnceHoweverManyElementsRepeatIt) {
+  struct Case {
+    const char* arguments;
+    std::vector<std::string> warnings;
+    bool json = true;  // the JSON's list checked too
+  };
+  const Case cases[] = {
+      {"show POLYMERSTREAM --components A,B",
+       {"POLYMERSTREAM: array POLSCALES has 41 elements outside its index sets: (\"ZMOM\"), (\"SFLOW\"), "
+        "(\"SMOM\"), (\"TMOM\"), (\"LCB\") and 36 more"}},
+      {"show VEXPLUGRXNRATE --set NPOINTS=3000",
+       {"IRXNMODEL(1), IRXNMODEL(2), IRXNMODEL(3), IRXNMODEL(4), IRXNMODEL(5) and 2995 more: array RHO has "
+        "element (\"Vapor\") outside its index sets",
+        "IRXNMODEL(1), IRXNMODEL(2), IRXNMODEL(3), IRXNMODEL(4), IRXNMODEL(5) and 2995 more: array QRXNCORRPHASE "
+        "has element (\"Vapor\") outside its index sets"},
+       false},
+      {"show VEXPLUGRXNRATE --set NPOINTS=2",
+       {"IRXNMODEL(1) and IRXNMODEL(2): array RHO has element (\"Vapor\") outside its index sets",
+        "IRXNMODEL(1) and IRXNMODEL(2): array QRXNCORRPHASE has element (\"Vapor\") outside its index sets"}},
+      // One element alone is named as it was.
+      {"show VEXPLUGRXNRATE",
+       {"IRXNMODEL(1): array RHO has element (\"Vapor\") outside its index sets",
+        "IRXNMODEL(1): array QRXNCORRPHASE has element (\"Vapor\") outside its index sets"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Output text = Quorvel(c.arguments);
+    EXPECT_EQ(text.status, 0) << text.err;
+    std::string said, listed;
+    for (const std::string& w : c.warnings) {
+      said += "quorvel: warning: " + w + "\n";
+      listed += "warning: " + w + "\n";
+    }
+    EXPECT_EQ(text.err, said);
+    const size_t first = text.out.find("\nwarning: ");
+    EXPECT_EQ(first == std::string::npos ? "" : text.out.substr(first + 1), listed);
+    if (!c.json) continue;  // the 3,000 points are driven once
+    const Output json = Quorvel(std::string(c.arguments) + " --json");
+    EXPECT_EQ(Strings(testjson::Parse(json.out)["warnings"]), c.warnings);
+  }
 }
 
 }  // namespace

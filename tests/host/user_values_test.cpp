@@ -81,23 +81,37 @@ TEST(SpecificationCodes, ACodeOutsideTheTypeIsBadUsage) {
 }
 
 // Reaction numbers are non-zero: the chemistry uses 0 for a component that
-// takes part in no reaction.
-TEST(ReactionNumbers, AReactionNumberedZeroIsAnErrorNamingTheChemistry) {
+// takes part in no reaction. Every set that numbers reactions, the
+// chemistry's and the electrolyte flashes' own, refuses 0 alike.
+TEST(ReactionNumbers, AReactionNumberedZeroIsAnErrorNamingItsHolder) {
   const std::string chemistry =
-      "show PROPS_EFLASH --components A,B,C --structure C1=CHEMISTRY --set CHEMISTRYNAME=C1 --set C1.NRXN=";
-  const std::string reaction = " --set \"C1.REAC(NUMBER)=A\" --set \"C1.PROD(NUMBER)=B,C\"";
-  const auto numbered = [&](const std::string& number) {
-    std::string text = reaction;
-    for (size_t at; (at = text.find("NUMBER")) != std::string::npos;) text.replace(at, 6, number);
-    return chemistry + number + text;
+      " --components A,B,C --structure C1=CHEMISTRY --set CHEMISTRYNAME=C1 --set \"C1.REAC(1)=A\" "
+      "--set \"C1.PROD(1)=B,C\"";
+  struct Case {
+    std::string arguments;
+    const char* error;  // null: none
   };
-  const testsupport::Output zero = testsupport::Quorvel(numbered("0"));
-  EXPECT_EQ(zero.status, 1);
-  EXPECT_NE(zero.err.find("error: chemistry C1: NRXN numbers a reaction 0; reaction numbers are non-zero"),
-            std::string::npos)
-      << zero.err;
-  const testsupport::Output one = testsupport::Quorvel(numbered("1"));
-  EXPECT_EQ(one.err.find("NRXN numbers"), std::string::npos) << one.err;
+  const Case cases[] = {
+      {"show PROPS_EFLASH" + chemistry + " --set C1.NRXN=0 --set \"C1.REAC(0)=A\" --set \"C1.PROD(0)=B,C\"",
+       "chemistry C1: NRXN numbers a reaction 0; reaction numbers are non-zero"},
+      {"show PROPS_EFLASH" + chemistry + " --set C1.NRXN=1 --set C1.NSRXN=0",
+       "chemistry C1: NSRXN numbers a reaction 0; reaction numbers are non-zero"},
+      {"show PROPS_EFLASH" + chemistry + " --set C1.NRXN=1 --set NRXN=0,1",
+       "electrolyte flash PROPS_EFLASH: NRXN numbers a reaction 0; reaction numbers are non-zero"},
+      {"show PROPS_EFLASH_EXT" + chemistry + " --set C1.NRXN=1 --set NSRXN=0",
+       "electrolyte flash PROPS_EFLASH_EXT: NSRXN numbers a reaction 0; reaction numbers are non-zero"},
+      {"show PROPS_EFLASH" + chemistry + " --set C1.NRXN=1 --set C1.NSRXN=1", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const testsupport::Output run = testsupport::Quorvel(c.arguments);
+    if (c.error == nullptr) {
+      EXPECT_EQ(run.err.find("numbers a reaction"), std::string::npos) << run.err;
+      continue;
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(std::string("quorvel: error: ") + c.error + "\n"), std::string::npos) << run.err;
+  }
 }
 
 TEST(IntegerSets, RepeatedElementsAreRefusedAsRepeatedNamesAre) {

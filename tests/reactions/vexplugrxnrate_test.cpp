@@ -7,6 +7,7 @@
 #include "reactions/vexplugrxnratecustom.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <map>
 #include <string>
@@ -465,16 +466,16 @@ TEST(PlugFlowBlockBadInput, PhaseOutsideTheSetsPhasesIsWarnedAbout) {
     ASSERT_TRUE(b->ok) << testing::PrintToString(b->errors());
   }
   ASSERT_TRUE(custom.ok) << testing::PrintToString(custom.errors());
+  // Both points warn alike: one warning each array, naming both points.
   for (const Names& warnings : {plug.report().warnings, custom.report().warnings})
-    for (const std::string point : {"IRXNMODEL(1)", "IRXNMODEL(2)"})
-      for (const std::string entry :
-           {"array Z has element (\"Liquid\", \"A\")", "array RHO has element (\"Liquid\")",
-            "array COMPRATE has element (\"Liquid\", \"B\")", "array QRXNCORRPHASE has element (\"Liquid\")"}) {
-        bool found = false;
-        for (const std::string& w : warnings)
-          found = found || (w.rfind(point + ":", 0) == 0 && w.find(entry) != std::string::npos);
-        EXPECT_TRUE(found) << point << " " << entry << testing::PrintToString(warnings);
-      }
+    for (const std::string entry :
+         {"array Z has 2 elements outside its index sets: (\"Liquid\", \"A\") and (\"Liquid\", \"B\")",
+          "array RHO has element (\"Liquid\") outside its index sets",
+          "array COMPRATE has 2 elements outside its index sets: (\"Liquid\", \"A\") and (\"Liquid\", \"B\")",
+          "array QRXNCORRPHASE has element (\"Liquid\") outside its index sets"})
+      EXPECT_NE(std::find(warnings.begin(), warnings.end(), "IRXNMODEL(1) and IRXNMODEL(2): " + entry),
+                warnings.end())
+          << entry << testing::PrintToString(warnings);
   EXPECT_EQ(plug.OwnEquations(""), PlugList(2, false, 1, "EQ_Eqn5"));
   EXPECT_EQ(custom.OwnEquations(""), CustomList(2, "EQ_Eqn3"));
 }

@@ -156,14 +156,16 @@ TEST(RateBlockBadInput, PhaseOutsideTheSetsPhasesIsWarnedAbout) {
   Block b(SetU(), {{"PHASE", "Liquid"}});
   ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
   const Names& warnings = b.report().warnings;
+  // One warning each array, naming its elements.
   for (const std::string entry :
-       {"array Z has element (\"Liquid\", \"A\")", "array RHO has element (\"Liquid\")",
-        "array COMPRATE has element (\"Liquid\", \"A\")", "array QRXNCORRPHASE has element (\"Liquid\")"}) {
-    bool found = false;
-    for (const std::string& w : warnings)
-      found = found || (w.find("IRXNMODEL") != std::string::npos && w.find(entry) != std::string::npos);
-    EXPECT_TRUE(found) << entry << testing::PrintToString(warnings);
-  }
+       {"array Z has 3 elements outside its index sets: (\"Liquid\", \"A\"), (\"Liquid\", \"B\") and "
+        "(\"Liquid\", \"C\")",
+        "array RHO has element (\"Liquid\") outside its index sets",
+        "array COMPRATE has 3 elements outside its index sets: (\"Liquid\", \"A\"), (\"Liquid\", \"B\") and "
+        "(\"Liquid\", \"C\")",
+        "array QRXNCORRPHASE has element (\"Liquid\") outside its index sets"})
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "IRXNMODEL: " + entry), warnings.end())
+        << entry << testing::PrintToString(warnings);
   EXPECT_EQ(b.OwnEquations(""), Defaults(false, true, "EQ_Eqn8"));
 }
 

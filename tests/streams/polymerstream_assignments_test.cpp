@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/report.h"
+#include "runtime/matrix.h"
 #include "runtime/recorder.h"
 #include "runtime/script.h"
 #include "streams/materialstream.h"
@@ -436,12 +437,20 @@ TEST(PolymerStreamPolymerSets, TheListsSelectionIntersectedWithEachCatalogue) {
   EXPECT_EQ(p.DERIVEDATTRIBUTES.v(), std::string("No"));
   EXPECT_EQ(p.POLYMER_IN_STREAM.v(), std::string("No"));
   // Every scale statement addresses its key: one that ALLATTS does not hold
-  // makes an element outside the array's set, which the host warns of.
-  const auto& warnings = run.session.recorder().warnings;
+  // makes an element outside the array's set, which the host warns of (one
+  // warning for the array, counting them).
+  const auto* scales = dynamic_cast<const EQ_Matrix*>(run.session.Find("POLSCALES"));
+  ASSERT_NE(scales, nullptr);
   auto warned = [&](const char* key) {
-    const std::string text = "POLYMERSTREAM: array POLSCALES has element (\"" + std::string(key) + "\") outside its index sets";
-    return std::find(warnings.begin(), warnings.end(), text) != warnings.end();
+    for (int k = 0; k < scales->ElementCount(); ++k)
+      if (zrk::PathOf(scales->Element(k), scales) == "(\"" + std::string(key) + "\")") return scales->ElementOutside(k);
+    return false;
   };
+  const auto& warnings = run.session.recorder().warnings;
+  EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                          [](const std::string& w) { return w.rfind("POLYMERSTREAM: array POLSCALES has ", 0) == 0; }),
+            1)
+      << testing::PrintToString(warnings);
   EXPECT_FALSE(warned("ZMOM"));
   EXPECT_FALSE(warned("CVSFLOW"));
   EXPECT_TRUE(warned("SMOM"));
