@@ -207,9 +207,9 @@ class Session {
   struct HeldSet {
     Held action;
     std::string path;
-    std::string value;                // a value or code; an option's name
-    std::vector<std::string> items;   // a list's names, an option's values
-    std::string missing = {};         // the element not made yet
+    std::string value = {};               // a value or code; an option's name
+    std::vector<std::string> items = {};  // a list's names, an option's values
+    std::string missing = {};             // the element not made yet
   };
   // Does `action` to the member at `path` (empty: the model) now, or holds
   // it until the drive makes the element it lies in.
