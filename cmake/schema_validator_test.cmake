@@ -18,13 +18,22 @@ if(NOT PYTHON)
   message(FATAL_ERROR "none of '${PYTHONS}' has the module jsonschema (Debian: python3-jsonschema)")
 endif()
 
+# A refused document's message names what departs: `expected` is "valid" or
+# the text the validator's message must hold.
 function(validate document expected)
   execute_process(COMMAND ${PYTHON} -m jsonschema -i ${document} ${SCHEMA}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(expected STREQUAL "valid" AND NOT status EQUAL 0)
-    message(FATAL_ERROR "${document} does not validate:\n${out}\n${err}")
-  elseif(expected STREQUAL "invalid" AND status EQUAL 0)
+  if(expected STREQUAL "valid")
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${document} does not validate:\n${out}\n${err}")
+    endif()
+  elseif(status EQUAL 0)
     message(FATAL_ERROR "${document} validates, though no command writes it")
+  else()
+    string(FIND "${out}${err}" "${expected}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the validator's message on ${document} does not say ${expected}:\n${out}\n${err}")
+    endif()
   endif()
 endfunction()
 
@@ -40,5 +49,10 @@ foreach(command "list;--json" "types;--json" "show;WORKSTREAM;--json"
   validate(${WORK}/document${k}.json valid)
 endforeach()
 file(WRITE ${WORK}/other.json "{\"x\": 1}\n")
-validate(${WORK}/other.json invalid)
-message(STATUS "every command's JSON validates against ${SCHEMA}; {\"x\": 1} does not")
+validate(${WORK}/other.json "'schemaVersion' is a required property")
+# The work stream's report, its first member without its unit (document3).
+file(READ ${WORK}/document3.json report)
+string(JSON report REMOVE "${report}" members 0 unit)
+file(WRITE ${WORK}/no_unit.json "${report}")
+validate(${WORK}/no_unit.json "'unit' is a required property")
+message(STATUS "every command's JSON validates against ${SCHEMA}; what departs from it is named")

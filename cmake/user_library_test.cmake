@@ -98,11 +98,20 @@ if(NOT status EQUAL 1 OR at EQUAL -1)
   message(FATAL_ERROR "without gpp, installed quorvel ${evaluate} exited with ${status}, not naming the library and where it looked:\n${out}\n${err}")
 endif()
 
-# Every installed header compiles without a warning, as a user's -Werror
-# build includes it.
-file(WRITE ${WORK}/all_headers.cpp "#include \"frame/all_types.h\"\n#include \"frame/exports.h\"\n"
-     "#include \"ports/all_ports.h\"\n#include \"procedures/procedure_classes.h\"\n")
-run(${CXX} -std=c++20 -Werror -fsyntax-only -I${prefix}/include/Quorvel250_1 ${WORK}/all_headers.cpp)
+# Every installed header compiles alone, without a warning, as a user's
+# -Wall -Wextra -Wpedantic -Werror build includes it: one unit a header of
+# the installed tree, each including just that header, built in parallel by
+# a project of their own (cmake/header_check/).
+set(headers_configure -S ${SOURCE}/cmake/header_check -B ${WORK}/headers -G ${GENERATOR}
+    -DCMAKE_CXX_COMPILER=${CXX} -DINCLUDE=${prefix}/include/Quorvel250_1)
+if(LAUNCHER)
+  list(APPEND headers_configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
+endif()
+if(TOOLCHAIN)
+  list(APPEND headers_configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
+run(${CMAKE_COMMAND} ${headers_configure})
+run(${CMAKE_COMMAND} --build ${WORK}/headers)
 
 # Built as a user's -Werror build: the package's headers and QV_TYPE_EXPORTS
 # give no warning.

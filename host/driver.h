@@ -216,11 +216,11 @@ class Session {
   struct HeldSet {
     Held action;
     std::string path;
-    std::string value;                // a value or code; an option's name
-    std::vector<std::string> items;   // a list's names, an option's values
-    std::string missing = {};         // the deepest element not made yet
+    std::string value = {};               // a value or code; an option's name
+    std::vector<std::string> items = {};  // a list's names, an option's values
+    std::string missing = {};             // the deepest element not made yet
     const EQ_VarParamProp* target = nullptr;  // what it was last given to
-    size_t order = 0;                 // its place in inputs_
+    size_t order = 0;                     // its place in inputs_
   };
   // Does `action` to the member at `path` (empty: the model) now, or holds
   // it until the drive makes the element it lies in.

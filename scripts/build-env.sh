@@ -17,7 +17,8 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 # The Windows export table is compared with the native library's, so both
 # builds use the same level. Under the sanitizers each test program runs as
 # four shards rather than one process a test (tests/CMakeLists.txt says why).
-QV_NATIVE_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG")
+# The native stage fails on a warning of the project's own sources.
+QV_NATIVE_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQV_WERROR=ON)
 QV_SANITIZE_CONFIG=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DQV_SANITIZE=ON
                     -DQV_TEST_COMPILE_OPTIONS=-O0 -DQV_TEST_SHARDS=4)
 QV_WINDOWS_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG")

@@ -1,5 +1,5 @@
 // The stream's procedure calls: one table (streams/materialstream_calls.def)
-// holds each call's class, id, flag and list (streams/stream_call_rows.h).
+// holds each call's class, id, flag and list (streams/stream_call_rows.def).
 #pragma once
 
 #include "streams/materialstream.h"
@@ -18,7 +18,7 @@ EQ_COMPONENTLISTNAME* ListOf(EQ_MATERIALSTREAM& stream, CallList list);
 #define QV_STREAM_NUMBERING qv::materialstream::Numbering
 #define QV_STREAM_LISTS qv::materialstream::CallList
 #define QV_STREAM_CALLS "streams/materialstream_calls.def"
-#include "streams/stream_call_rows.h"
+#include "streams/stream_call_rows.def"
 
 namespace qv::materialstream {
 

@@ -1,6 +1,6 @@
 // The polymer stream's procedure calls: one table
 // (streams/polymerstream_calls.def) holds each call's class, id, flag and
-// list (streams/stream_call_rows.h).
+// list (streams/stream_call_rows.def).
 #pragma once
 
 #include "streams/polymerstream.h"
@@ -23,7 +23,7 @@ inline EQ_COMPONENTLISTNAME* ListOf(EQ_POLYMERSTREAM& stream, CallList list) {
 #define QV_STREAM_NUMBERING qv::polymerstream::Numbering
 #define QV_STREAM_LISTS qv::polymerstream::CallList
 #define QV_STREAM_CALLS "streams/polymerstream_calls.def"
-#include "streams/stream_call_rows.h"
+#include "streams/stream_call_rows.def"
 #undef QV_POLYMERSTREAM_CALL
 
 namespace qv::polymerstream {

@@ -17,7 +17,7 @@
 //   Equation<149>(eq, OUT_P.Z(c) - IN_F.Z(c));
 //
 // Code the streams share takes the numbering and writes
-// Equation<Numbering, First + k>. The calls: streams/stream_call_rows.h.
+// Equation<Numbering, First + k>. The calls: streams/stream_call_rows.def.
 #pragma once
 
 #include <utility>

@@ -94,13 +94,34 @@ TEST(CommandJsonSchema, TheTestShowsEveryListedType) {
   EXPECT_EQ(listed, shown);
 }
 
-// The root refuses a document that none of the three commands writes.
-TEST(CommandJsonSchema, RefusesWhatNoCommandWrites) {
-  EXPECT_EQ(Schema().Problems(testjson::ParseStrict(R"({"x": 1})")),
-            std::vector<std::string>{"/: fits 0 of the alternatives, not one"});
-  for (const char* doc : {"42", "null", "[]", R"({"schemaVersion": 3, "types": []})",
-                          R"({"schemaVersion": 2, "types": [{"name": "A", "kind": "Port", "identity": "Port A"}]})"})
-    EXPECT_EQ(Schema().Problems(testjson::ParseStrict(doc)).size(), 1u) << doc;
+// The root picks the document by its own fields and names what departs from
+// that one, as a command-line validator then does; what none of the three
+// commands writes is refused.
+TEST(CommandJsonSchema, RootNamesWhatDepartsFromTheDocumentItIs) {
+  nlohmann::json show = testjson::ParseStrict(testsupport::Quorvel("show WORKSTREAM --json").out);
+  show.at("members").at(0).erase("unit");
+  EXPECT_EQ(Schema().Problems(show), std::vector<std::string>{"/members/0: lacks \"unit\""});
+  nlohmann::json types = testjson::ParseStrict(testsupport::Quorvel("types --json").out);
+  types.at("types").at(1).erase("class");
+  EXPECT_EQ(Schema().Problems(types), std::vector<std::string>{"/types/1: lacks \"class\""});
+
+  const struct {
+    const char* doc;
+    std::vector<std::string> problems;
+  } refused[] = {
+      {R"({"x": 1})", {"/: lacks \"schemaVersion\"", "/: lacks \"types\"", "/: has \"x\", which the schema does not name"}},
+      {"42", {"/: is 42, not of type \"object\""}},
+      {"null", {"/: is null, not of type \"object\""}},
+      {"[]", {"/: is [], not of type \"object\""}},
+      {R"({"schemaVersion": 3, "types": []})", {"/types: has 0 items, fewer than 1"}},
+      {R"({"schemaVersion": 2, "types": [{"name": "A", "kind": "Port", "identity": "Port A"}]})",
+       {"/schemaVersion: is 2, not 3", "/types/0: lacks \"holder\""}},
+      {R"({"schemaVersion": 3, "type": "A"})", {"/: lacks \"identity\"", "/: lacks \"members\"", "/: lacks \"assignments\"",
+                                                "/: lacks \"equations\"", "/: lacks \"conditions\"", "/: lacks \"procedureCalls\"",
+                                                "/: lacks \"containers\"", "/: lacks \"componentLists\"", "/: lacks \"script\"",
+                                                "/: lacks \"counts\"", "/: lacks \"warnings\"", "/: lacks \"errors\""}},
+  };
+  for (const auto& r : refused) EXPECT_EQ(Schema().Problems(testjson::ParseStrict(r.doc)), r.problems) << r.doc;
 }
 
 // The check finds what departs from the schema.

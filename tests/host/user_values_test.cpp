@@ -35,7 +35,9 @@ TEST(SpecificationCodes, TheUsersCodeReachesTheVapourFractionBranch) {
     host::Session session;
     ASSERT_TRUE(session.Create(library, "POLYMERSTREAM"));
     ASSERT_TRUE(session.SetComponents("", {"A", "B", "C"}));
-    if (c.code != nullptr) ASSERT_TRUE(session.Set("VFR.SPEC", c.code));
+    if (c.code != nullptr) {
+      ASSERT_TRUE(session.Set("VFR.SPEC", c.code));
+    }
     ASSERT_TRUE(session.Drive()) << testing::PrintToString(session.recorder().errors);
     const host::Report report = host::MakeReport(session);
     const Names rows = testsupport::HeldRows(report, "");

@@ -1,7 +1,7 @@
 // Checks a JSON document against a JSON Schema (draft 2020-12) as validators
-// do, from the schema's root: $ref into the same document, oneOf, type,
-// const, enum, properties, required, additionalProperties false, items and
-// minItems. A schema that uses any other keyword is refused when the check
+// do, from the schema's root: $ref into the same document, oneOf,
+// if/then/else, type, const, enum, properties, required, additionalProperties
+// false, items, minItems and contains. A schema that uses any other keyword is refused when the check
 // is made, so that the check never passes what a full validator would
 // refuse; annotations ($schema, $id, title, description) and $defs are
 // read as such.
@@ -40,9 +40,10 @@ class SchemaCheck {
   // Refuses a keyword the check does not apply.
   static void Known(const nlohmann::json& s, const std::string& at) {
     static const std::set<std::string> keywords = {
-        "$schema", "$id",       "title",    "description", "$defs", "$ref",     "oneOf",
-        "type",    "const",     "enum",     "properties",  "required", "additionalProperties",
-        "items",   "minItems"};
+        "$schema", "$id",   "title", "description", "$defs",    "$ref",
+        "oneOf",   "if",    "then",  "else",        "type",     "const",
+        "enum",    "properties",     "required",    "additionalProperties",
+        "items",   "minItems",       "contains"};
     if (!s.is_object()) throw std::invalid_argument("schema at " + at + " is not an object");
     for (const auto& [key, value] : s.items()) {
       if (!keywords.count(key)) throw std::invalid_argument("schema keyword " + key + " at " + at + " is not checked");
@@ -50,7 +51,8 @@ class SchemaCheck {
         throw std::invalid_argument("additionalProperties at " + at + " is not false");
       if (key == "$defs" || key == "properties")
         for (const auto& [name, sub] : value.items()) Known(sub, at + "/" + key + "/" + name);
-      if (key == "items") Known(value, at + "/items");
+      if (key == "items" || key == "contains" || key == "if" || key == "then" || key == "else")
+        Known(value, at + "/" + key);
       if (key == "oneOf")
         for (size_t k = 0; k < value.size(); ++k) Known(value[k], at + "/oneOf/" + std::to_string(k));
     }
@@ -87,6 +89,16 @@ class SchemaCheck {
       problems_.swap(kept);
       if (fitting != 1) fault("fits " + std::to_string(fitting) + " of the alternatives, not one");
     }
+    if (s.contains("if")) {
+      // The condition only picks the branch; its own faults are not the document's.
+      std::vector<std::string> kept;
+      kept.swap(problems_);
+      Check(v, s["if"], at);
+      const bool holds = problems_.empty();
+      problems_.swap(kept);
+      const char* branch = holds ? "then" : "else";
+      if (s.contains(branch)) Check(v, s[branch], at);
+    }
     if (s.contains("type")) {
       bool fits = false;
       if (s["type"].is_string()) fits = HasType(v, s["type"]);
@@ -109,6 +121,18 @@ class SchemaCheck {
     }
     if (v.is_array() && s.contains("minItems") && v.size() < s["minItems"].get<size_t>())
       fault("has " + std::to_string(v.size()) + " items, fewer than " + s["minItems"].dump());
+    if (v.is_array() && s.contains("contains")) {
+      std::vector<std::string> kept;
+      kept.swap(problems_);
+      bool found = false;
+      for (size_t k = 0; k < v.size() && !found; ++k) {
+        Check(v[k], s["contains"], at + "/" + std::to_string(k));
+        found = problems_.empty();
+        problems_.clear();
+      }
+      problems_.swap(kept);
+      if (!found) fault("has no item that fits " + s["contains"].dump());
+    }
     if (v.is_array() && s.contains("items"))
       for (size_t k = 0; k < v.size(); ++k) Check(v[k], s["items"], at + "/" + std::to_string(k));
   }
