@@ -27,7 +27,9 @@ const host::ModelLibrary& Library() {
 
 std::vector<std::string> Components(int n) {
   std::vector<std::string> names;
-  for (int k = 1; k <= n; ++k) names.push_back("C" + std::to_string(k));
+  // Appended rather than "C" + ...: GCC 12's -Wrestrict misreads the insert
+  // at the front of a temporary at -O3.
+  for (int k = 1; k <= n; ++k) names.push_back(std::string("C").append(std::to_string(k)));
   return names;
 }
 
