@@ -138,7 +138,7 @@ class QV_API FlashEmitter {
   // An array whose element for each element of `set` is element(index).
   template <class F>
   ElementsOver<F> elements(const SUValue& set, F element) const {
-    return ElementsOver<F>{element, set};
+    return ElementsOver<F>{element, {set}};
   }
 
   // Statement Row with the residual that `residual()` builds.
