@@ -225,7 +225,8 @@ namespace zrk {
 // Path of a property below `root` as the host shows it: IN_WS.W, SIG(1),
 // X("WATER"), $X for a derivative; a flowsheet-wide object by its name.
 ZRK_API std::string PathOf(const EQ_VarParamProp* property, const EQ_VarParamProp* root);
-// The full path, or "the model" for a top-level object, for messages.
+// The full path, or "the model" (a structure: "the structure") for a
+// top-level object, for messages.
 ZRK_API std::string DisplayPath(const EQ_VarParamProp* property);
 // The indices of an element as written between its parentheses: "WATER", 1.
 ZRK_API std::string KeyText(const ArrayKey& key);
