@@ -137,8 +137,10 @@ void Recorder::SettleConditionals() {
 
 int Recorder::OperandId(const void* operand) {
   // Numbered in the order operands are first seen.
-  const uint64_t hash = HashInteger(HashInteger(kHashStart, static_cast<int>(reinterpret_cast<uintptr_t>(operand))),
-                                    static_cast<int>(reinterpret_cast<uintptr_t>(operand) >> 32));
+  // Widened before the shift: on the 32-bit target a pointer has no high half.
+  const uint64_t address = reinterpret_cast<uintptr_t>(operand);
+  const uint64_t hash =
+      HashInteger(HashInteger(kHashStart, static_cast<int>(address)), static_cast<int>(address >> 32));
   const int found = operandIds_.Find(hash, [&](int id) { return operands_[static_cast<size_t>(id)] == operand; });
   if (found >= 0) return found;
   const int id = static_cast<int>(operands_.size());
