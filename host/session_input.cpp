@@ -198,6 +198,16 @@ std::string Session::Refusal(const HeldSet& h) const {
 
 namespace {
 
+// What find() returns, the errors it recorded dropped: a look-up that only
+// asks where an input goes now.
+template <class Find>
+auto Quietly(zrk::Recorder& r, Find find) {
+  const size_t errorsBefore = r.errors.size();
+  auto found = find();
+  r.errors.erase(r.errors.begin() + static_cast<long>(errorsBefore), r.errors.end());
+  return found;
+}
+
 SUValue TextSet(const std::vector<std::string>& items) {
   SUValue set = SUValue::TextSet();
   for (const std::string& i : items) set += i.c_str();
@@ -329,11 +339,8 @@ bool Session::Hold(HeldSet h) {
 }
 
 std::string Session::NeverGiven(const HeldSet& h) {
-  zrk::Recorder& r = *recorder_;
-  const size_t errorsBefore = r.errors.size();
   Walk walk;
-  Target(h, &walk);
-  r.errors.erase(r.errors.begin() + static_cast<long>(errorsBefore), r.errors.end());
+  Quietly(*recorder_, [&] { return Target(h, &walk); });
   // A list goes to a sub-model, and so does a path that goes on past the
   // element.
   const bool needsModel =
@@ -348,10 +355,8 @@ void Session::WarnUnreadOptions() {
   zrk::Recorder& r = *recorder_;
   for (const HeldSet& h : inputs_) {
     if (h.action != Held::Option) continue;
-    const size_t errorsBefore = r.errors.size();
     Walk walk;
-    EQ_VarParamProp* found = Target(h, &walk);
-    r.errors.erase(r.errors.begin() + static_cast<long>(errorsBefore), r.errors.end());
+    EQ_VarParamProp* found = Quietly(r, [&] { return Target(h, &walk); });
     const EQ_COMPONENTLISTNAME* list = found != nullptr ? HeldList(found) : nullptr;
     if (list == nullptr) continue;  // an error has said why
     const auto read = [&](const zrk::OptionLookupRecord& l) {
@@ -444,10 +449,8 @@ void Session::ApplyToRemade() {
     // What the user gave the same member later still wins.
     for (size_t later = h.order + 1; later < inputs_.size(); ++later) {
       const HeldSet l = inputs_[later];
-      const size_t before = r.errors.size();
       Walk laterWalk;
-      EQ_VarParamProp* same = Target(l, &laterWalk);
-      r.errors.erase(r.errors.begin() + static_cast<long>(before), r.errors.end());
+      EQ_VarParamProp* same = Quietly(r, [&] { return Target(l, &laterWalk); });
       if (same == found) GiveAgain(found, l);
     }
   }
