@@ -7,7 +7,7 @@
 #
 # Run by ctest: cmake -DSOURCE=... -DBUILD=... -DWORK=... -DGENERATOR=...
 #   -DCXX=... [-DLAUNCHER=...] [-DTOOLCHAIN=...] [-DEMULATOR=...] -DCONFIG=...
-#   -DLISTER=nm|objdump -P user_library_test.cmake
+#   -DLISTER=nm|objdump -DHEADER_CHECK=ON|OFF -P user_library_test.cmake
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
@@ -101,17 +101,21 @@ endif()
 # Every installed header compiles alone, without a warning, as a user's
 # -Wall -Wextra -Wpedantic -Werror build includes it: one unit a header of
 # the installed tree, each including just that header, built in parallel by
-# a project of their own (cmake/header_check/).
-set(headers_configure -S ${SOURCE}/cmake/header_check -B ${WORK}/headers -G ${GENERATOR}
-    -DCMAKE_CXX_COMPILER=${CXX} -DINCLUDE=${prefix}/include/Quorvel250_1)
-if(LAUNCHER)
-  list(APPEND headers_configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
+# a project of their own (cmake/header_check/). It takes its own flags, not
+# the build's, so a build of other flags with the same compiler may leave it
+# out (HEADER_CHECK OFF).
+if(HEADER_CHECK)
+  set(headers_configure -S ${SOURCE}/cmake/header_check -B ${WORK}/headers -G ${GENERATOR}
+      -DCMAKE_CXX_COMPILER=${CXX} -DINCLUDE=${prefix}/include/Quorvel250_1)
+  if(LAUNCHER)
+    list(APPEND headers_configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
+  endif()
+  if(TOOLCHAIN)
+    list(APPEND headers_configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+  endif()
+  run(${CMAKE_COMMAND} ${headers_configure})
+  run(${CMAKE_COMMAND} --build ${WORK}/headers)
 endif()
-if(TOOLCHAIN)
-  list(APPEND headers_configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
-endif()
-run(${CMAKE_COMMAND} ${headers_configure})
-run(${CMAKE_COMMAND} --build ${WORK}/headers)
 
 # Built as a user's -Werror build: the package's headers and QV_TYPE_EXPORTS
 # give no warning.

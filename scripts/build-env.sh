@@ -17,11 +17,20 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 # The Windows export table is compared with the native library's, so both
 # builds use the same level. Under the sanitizers each test program runs as
 # four shards rather than one process a test (tests/CMakeLists.txt says why).
-# The native stage fails on a warning of the project's own sources.
-QV_NATIVE_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQV_WERROR=ON)
+# The native stage fails on a warning of the project's own sources, and
+# compiles each test file on its own, so that one missing an include fails
+# there; the other stages merge a program's test files, a few to a unit,
+# which halves their test build. The check that each installed header
+# compiles alone runs once for each compiler: natively (g++ and clang) and
+# in the Windows stage.
+QV_TEST_MERGE_BYTES=400000
+QV_NATIVE_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQV_WERROR=ON
+                  -DQV_TEST_MERGE=0)
 QV_SANITIZE_CONFIG=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DQV_SANITIZE=ON
-                    -DQV_TEST_COMPILE_OPTIONS=-O0 -DQV_TEST_SHARDS=4)
-QV_WINDOWS_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG")
+                    -DQV_TEST_COMPILE_OPTIONS=-O0 -DQV_TEST_SHARDS=4
+                    -DQV_TEST_MERGE=$QV_TEST_MERGE_BYTES -DQV_HEADER_CHECK=OFF)
+QV_WINDOWS_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG"
+                   -DQV_TEST_MERGE=$QV_TEST_MERGE_BYTES)
 QV_FUZZ_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQV_FUZZ=ON)
 
 QV_JOBS=${QV_JOBS:-$(nproc)}
