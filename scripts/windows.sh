@@ -29,10 +29,12 @@ install_missing() {
 
 # ---- tools -----------------------------------------------------------------
 
-# wine runs 32-bit programs with its 32-bit loader.
+# wine runs 32-bit programs with its 32-bit loader. wine64 brings the 64-bit
+# wineserver, which serves them as well and, where they run under qemu (see
+# below), runs natively instead of under it.
 dpkg --print-foreign-architectures | grep -qx i386 || $SUDO dpkg --add-architecture i386
 install_missing g++-mingw-w64-i686-posix binutils-mingw-w64-i686 cmake ninja-build googletest ccache \
-  wine wine32:i386
+  wine wine32:i386 wine64
 
 # Where the kernel cannot run 32-bit x86 programs itself, they run through
 # qemu's user-mode emulation. wine reserves its address space with

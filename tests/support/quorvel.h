@@ -31,6 +31,16 @@ struct Output {
   int status;        // exit status, -1 when it did not exit normally
 };
 
+#if defined(_WIN32)
+// popen starts cmd.exe, which starts the command: two process starts, each
+// slow under an emulator. A command line without redirections or cmd.exe's
+// own characters means the same to the command started directly, with its
+// standard output on a pipe and its standard error on `errFile`; false when
+// it cannot be started so, and the caller goes through cmd.exe. In
+// quorvel_windows.cpp, away from <windows.h>'s names.
+bool StartDirectly(const std::string& arguments, const std::string& errFile, Output& out);
+#endif
+
 // `redirect` sends the command's standard output elsewhere ("> FILE",
 // ">&-") while its standard error is still read.
 inline Output Quorvel(const std::string& arguments, const std::string& redirect = "") {
@@ -42,13 +52,20 @@ inline Output Quorvel(const std::string& arguments, const std::string& redirect 
           .string();
   std::string command = std::string(testsupport::kQuorvel) + " " + arguments + " 2>\"" + errFile + "\" " + redirect;
   Output out{"", "", "", -1};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.out.append(buffer.data(), n);
-  int status = pclose(pipe);
-  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#if defined(_WIN32)
+  const bool direct = redirect.empty() && StartDirectly(arguments, errFile, out);
+#else
+  const bool direct = false;
+#endif
+  if (!direct) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
   {
     std::ifstream err(errFile);  // text mode, as the pipe reads standard output
     out.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
