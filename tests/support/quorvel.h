@@ -37,7 +37,7 @@ struct Output {
 // own characters means the same to the command started directly, with its
 // standard output on a pipe and its standard error on `errFile`; false when
 // it cannot be started so, and the caller goes through cmd.exe. In
-// quorvel_windows.cpp, away from <windows.h>'s names.
+// windows/quorvel_start.cpp, away from <windows.h>'s names.
 bool StartDirectly(const std::string& arguments, const std::string& errFile, Output& out);
 #endif
 

@@ -1,4 +1,4 @@
-// The Windows start of the quorvel command without cmd.exe (quorvel.h).
+// The Windows start of the quorvel command without cmd.exe (tests/support/quorvel.h).
 #include <array>
 #include <string>
 
