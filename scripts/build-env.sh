@@ -15,8 +15,8 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 # libraries' code, not its own: the same sources and checks as an -O2 build
 # at a third of its compile time. The sanitizers keep assertions on.
 # The Windows export table is compared with the native library's, so both
-# builds use the same level. Under the sanitizers each test program runs as
-# four shards rather than one process a test (tests/CMakeLists.txt says why).
+# builds use the same level. Each test program runs as four shards rather
+# than one process a test (tests/CMakeLists.txt says why).
 # The native stage fails on a warning of the project's own sources, and
 # compiles each test file on its own, so that one missing an include fails
 # there; the other stages merge a program's test files, a few to a unit,
@@ -25,7 +25,7 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 # in the Windows stage.
 QV_TEST_MERGE_BYTES=400000
 QV_NATIVE_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQV_WERROR=ON
-                  "-DQV_TEST_COMPILE_OPTIONS=-O0;-g0" -DQV_TEST_MERGE=0)
+                  "-DQV_TEST_COMPILE_OPTIONS=-O0;-g0" -DQV_TEST_MERGE=0 -DQV_TEST_SHARDS=4)
 QV_SANITIZE_CONFIG=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DQV_SANITIZE=ON
                     -DQV_TEST_COMPILE_OPTIONS=-O0 -DQV_TEST_SHARDS=4
                     -DQV_TEST_MERGE=$QV_TEST_MERGE_BYTES -DQV_HEADER_CHECK=OFF)
