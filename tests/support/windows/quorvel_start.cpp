@@ -40,7 +40,8 @@ bool StartDirectly(const std::string& arguments, const std::string& errFile, Out
   std::string raw;
   std::array<char, 4096> buffer;
   DWORD n = 0;
-  while (ReadFile(readEnd, buffer.data(), static_cast<DWORD>(buffer.size()), &n, nullptr) && n > 0) raw.append(buffer.data(), n);
+  while (ReadFile(readEnd, buffer.data(), static_cast<DWORD>(buffer.size()), &n, nullptr) && n > 0)
+    raw.append(buffer.data(), n);
   CloseHandle(readEnd);
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD code = 0;
