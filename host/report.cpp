@@ -655,11 +655,11 @@ std::string Printable(const std::string& text) {
     } else if (c == '\n') {
       out += "\\n";
     } else if (n == 0 || c < 0x20 || c == 0x7F) {
-      char buffer[8];
+      char buffer[16];
       std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
       out += buffer;
     } else if (control != 0) {
-      char buffer[8];
+      char buffer[16];
       std::snprintf(buffer, sizeof buffer, "\\u%04X", control);
       out += buffer;
       k += n - 1;

@@ -10,10 +10,12 @@ export CCACHE_BASEDIR=$PWD
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 
-# The libraries build at -O1 with line tables in every stage, the tests at
-# -O0 (natively without debug information), as a test's time goes to the
-# libraries' code, not its own: the same sources and checks as an -O2 build
-# at a third of its compile time. The sanitizers keep assertions on.
+# The libraries build at -O1 with line tables, the tests at -O0 (natively
+# without debug information), as a test's time goes to the libraries' code,
+# not its own: the same sources and checks as an -O2 build at a third of its
+# compile time. Under the sanitizers the libraries build at -Og, which
+# compiles their instrumented code in two thirds of the time of -O1 and runs
+# the tests as fast; they keep assertions on.
 # The Windows export table is compared with the native library's, so both
 # builds use the same level. Each test program runs as four shards rather
 # than one process a test (tests/CMakeLists.txt says why).
@@ -26,7 +28,7 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 QV_TEST_MERGE_BYTES=400000
 QV_NATIVE_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQV_WERROR=ON
                   "-DQV_TEST_COMPILE_OPTIONS=-O0;-g0" -DQV_TEST_MERGE=0 -DQV_TEST_SHARDS=4)
-QV_SANITIZE_CONFIG=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DQV_SANITIZE=ON
+QV_SANITIZE_CONFIG=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-Og -g1" -DQV_SANITIZE=ON
                     -DQV_TEST_COMPILE_OPTIONS=-O0 -DQV_TEST_SHARDS=4
                     -DQV_TEST_MERGE=$QV_TEST_MERGE_BYTES -DQV_HEADER_CHECK=OFF)
 QV_WINDOWS_CONFIG=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG"
