@@ -111,7 +111,7 @@ function(qv_unity_build target budget)
   # Merged file i: `head_i` the lines above its parts (FENCED), `body_i` the
   # parts; a part that would take a file past the budget starts the next
   # one. Parts that stand at the top level wait in `top_0` ... (`tops` of
-# them), for one a file.
+  # them), for one a file.
   set(count 0)
   set(weight 0)
   set(tops 0)

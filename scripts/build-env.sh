@@ -10,12 +10,14 @@ export CCACHE_BASEDIR=$PWD
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 
-# The libraries build at -O1 with line tables, the tests at -O0 (natively
-# without debug information), as a test's time goes to the libraries' code,
-# not its own: the same sources and checks as an -O2 build at a third of its
-# compile time. Under the sanitizers the libraries build at -Og, which
-# compiles their instrumented code in two thirds of the time of -O1 and runs
-# the tests as fast; they keep assertions on.
+# The libraries build at -O1 with line tables (on Windows without), the
+# tests at -O0 natively (without debug information) and under the
+# sanitizers, as a test's time goes to the libraries' code, not its own: the
+# same sources and checks as an -O2 build at a third of its compile time.
+# MinGW compiles the tests no faster at -O0: the Windows build keeps them at
+# -O1. Under the sanitizers the libraries build at -Og, which compiles their
+# instrumented code in two thirds of the time of -O1 and runs the tests as
+# fast; they keep assertions on.
 # The Windows export table is compared with the native library's, so both
 # builds use the same level. Each test program runs as four shards rather
 # than one process a test (tests/CMakeLists.txt says why).
