@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "flash/props_eflash.h"
-#include "tests/flash/call_arguments.h"
+#include "tests/support/call_arguments.h"
 #include "tests/flash/chemistry.h"
 #include "tests/support/flash_support.h"
 
@@ -100,7 +100,7 @@ inline std::vector<Inputs> EflashMatrix() {
 }
 
 // Every call site of the electrolyte flash over the salt fixture and its
-// variants, inputs -> outputs (tests/flash/call_arguments.h): the salt
+// variants, inputs -> outputs (tests/support/call_arguments.h): the salt
 // reaction 1 and the equilibrium 2.
 inline const std::vector<CallRow>& EflashCallLines() {
   static const std::vector<CallRow> lines = {

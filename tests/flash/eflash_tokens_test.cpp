@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/flash/call_arguments.h"
+#include "tests/support/call_arguments.h"
 #include "tests/flash/eflash_support.h"
 #include "tests/support/token_rows.h"
 

@@ -1,5 +1,5 @@
 // The two-phase flashes' call sites, each with its arguments as one line
-// (tests/flash/call_arguments.h), and the runs that check them.
+// (tests/support/call_arguments.h), and the runs that check them.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/flash/call_arguments.h"
+#include "tests/support/call_arguments.h"
 #include "tests/flash/flash2_support.h"
 
 namespace flashtest {
@@ -94,7 +94,7 @@ inline std::vector<CallRow> TwoPhaseEntropyCallLines() {
 }
 
 // Every call of every choice of OptionMatrix has the arguments of its
-// line of `table` (tests/flash/call_arguments.h).
+// line of `table` (tests/support/call_arguments.h).
 template <class Run>
 void ExpectEveryTwoPhaseCallAsItsLine(const std::vector<CallRow>& table, const NamePath& path = nullptr) {
   ExpectEveryCallAsItsLine<Run>(

@@ -195,7 +195,7 @@ TEST(Flash2WCalls, ThePolymerOptionReadTwoWays) {
       kAWB);
 }
 
-// Every call site with its arguments, inputs -> outputs (tests/flash/call_arguments.h).
+// Every call site with its arguments, inputs -> outputs (tests/support/call_arguments.h).
 const std::vector<flashtest::CallRow> kCallLines = {
     {88522032, "LF1, L1FACTOR -> ZFACTOR"},
     {88522640, "LF2, L2FACTOR -> ZFACTOR"},

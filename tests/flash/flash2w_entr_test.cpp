@@ -319,7 +319,7 @@ TEST(Flash2WEntr, TheEntropyStatementsInEveryConfiguration) {
     }
 }
 
-// Every call site with its arguments, inputs -> outputs (tests/flash/call_arguments.h).
+// Every call site with its arguments, inputs -> outputs (tests/support/call_arguments.h).
 const std::vector<flashtest::CallRow> kCallLines = {
     {88715896, "LF1, L1FACTOR -> ZFACTOR"},
     {88716504, "LF2, L2FACTOR -> ZFACTOR"},

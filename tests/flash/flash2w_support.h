@@ -12,7 +12,7 @@
 
 #include "flash/props_flash2w.h"
 #include "runtime/evaluator.h"
-#include "tests/flash/call_arguments.h"
+#include "tests/support/call_arguments.h"
 #include "tests/support/flash_support.h"
 
 namespace flashtest {
@@ -137,7 +137,7 @@ inline void Value(host::Session& session, const std::string& path, double value)
 }
 
 // Every call of every choice of FreeWaterMatrix has the arguments of its
-// line of `table` (tests/flash/call_arguments.h), over the segments S1 and
+// line of `table` (tests/support/call_arguments.h), over the segments S1 and
 // S2 where the flash has the polymer option.
 template <class Run>
 void ExpectEveryFreeWaterCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption,

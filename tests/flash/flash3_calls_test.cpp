@@ -288,7 +288,7 @@ TEST(Flash3Calls, ThePolymerOptionReadTwoWays) {
     }
 }
 
-// Every call site with its arguments, inputs -> outputs (tests/flash/call_arguments.h).
+// Every call site with its arguments, inputs -> outputs (tests/support/call_arguments.h).
 const std::vector<flashtest::CallRow> kCallLines = {
     {88139160, "LF1, L1FACTOR -> ZFACTOR"},
     {88139768, "LF2, L2FACTOR -> ZFACTOR"},

@@ -399,7 +399,7 @@ TEST(Flash3Entr, TheEntropyStatementsInEveryConfiguration) {
     }
 }
 
-// Every call site with its arguments, inputs -> outputs (tests/flash/call_arguments.h).
+// Every call site with its arguments, inputs -> outputs (tests/support/call_arguments.h).
 const std::vector<flashtest::CallRow> kCallLines = {
     {88379248, "LF1, L1FACTOR -> ZFACTOR"},
     {88379856, "LF2, L2FACTOR -> ZFACTOR"},

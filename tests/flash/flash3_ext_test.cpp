@@ -459,7 +459,7 @@ std::multiset<std::string> Emitted(const host::Report& report) {
   return out;
 }
 
-// Every call site with its arguments, inputs -> outputs (tests/flash/call_arguments.h).
+// Every call site with its arguments, inputs -> outputs (tests/support/call_arguments.h).
 const std::vector<flashtest::CallRow> kCallLines = {
     {88264848, "LF1, L1FACTOR -> ZFACTOR"},
     {88265456, "LF2, L2FACTOR -> ZFACTOR"},

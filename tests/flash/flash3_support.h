@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "flash/props_flash3.h"
-#include "tests/flash/call_arguments.h"
+#include "tests/support/call_arguments.h"
 #include "tests/flash/flash2w_support.h"
 
 namespace flashtest {
@@ -88,7 +88,7 @@ inline std::vector<Argument> FlashParameters(const std::vector<std::string>& c, 
 }
 
 // The arguments of the local flash parameter call as one line of a call
-// table (tests/flash/call_arguments.h), with its damping constant.
+// table (tests/support/call_arguments.h), with its damping constant.
 inline std::string FlashParameterLine(const char* damping) {
   return std::string("T, P, X1[c], X2[c], Y[c], LF1, LF2, K1[c], K2[c], HL1, HL2, HV, RHOML1, RHOML2, RHOL1, RHOL2, "
                      "RHOV, MWL1, MWL2, MWV, ") +
@@ -110,7 +110,7 @@ inline CallNames ThreePhaseNames(const Inputs& in, const std::vector<std::string
 
 // Every call of every choice of ThreePhaseMatrix, with key components
 // where there are components, has the arguments of its line of `table`
-// (tests/flash/call_arguments.h).
+// (tests/support/call_arguments.h).
 template <class Run>
 void ExpectEveryCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption, const NamePath& path = nullptr) {
   const auto keys = [](size_t n) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "properties/props_bubdew.h"
-#include "tests/flash/call_arguments.h"
+#include "tests/support/call_arguments.h"
 #include "tests/properties/driven_block.h"
 #include "tests/support/json.h"
 #include "tests/support/quorvel.h"
@@ -161,7 +161,7 @@ TEST(PropsBubDew, OrderAndCallIdsOfBothFormulations) {
 }
 
 // Every call site of the bubble point with its arguments, inputs -> outputs
-// (tests/flash/call_arguments.h), by the property mode that makes it.
+// (tests/support/call_arguments.h), by the property mode that makes it.
 struct ModeCallRow {
   std::string mode;
   flashtest::CallRow call;
