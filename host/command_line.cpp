@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/driver.h"
+#include "host/library_file.h"
 #include "host/user_input.h"
 #include "runtime/eop.h"
 
@@ -172,6 +173,8 @@ const OptionSpec kOptions[] = {
     {"--library", "PATH", Bit(Command::List) | Bit(Command::Show), false,
      [](CommandLine& line, const std::string& value) {
        if (value.empty()) return std::string("--library needs a path, not ''");
+       std::string problem;
+       if (LibraryFileToOpen(value, problem).empty()) return "--library " + value + ": " + problem;
        line.library = value;
        return std::string();
      },
@@ -350,7 +353,10 @@ std::string ExitStatus() {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   ParsedCommandLine out;
-  if (args.empty()) return out;
+  if (args.empty()) {
+    out.problem = "no command given";
+    return out;
+  }
   const CommandSpec* command = FindCommand(args[0]);
   if (command == nullptr) {
     out.problem = "unknown command '" + args[0] + "'";

@@ -38,6 +38,12 @@ Session::~Session() {
 
 namespace {
 
+// What to add to a failed step's message when the heap refused memory since
+// `refusalsBefore`.
+std::string MemoryRefused(long long refusalsBefore) {
+  return zrk::CurrentAllocatorCounters().refusals != refusalsBefore ? " (out of memory)" : "";
+}
+
 std::string Upper(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -58,6 +64,11 @@ EQ_Type* MakeExported(const char* name, void* library) {
 void Session::UseLibrary(const ModelLibrary& library) {
   recorder_->makeType = library.ok() ? &MakeExported : nullptr;
   recorder_->makeTypeContext = const_cast<ModelLibrary*>(&library);
+}
+
+std::string FactoryGaveNothing(const ModelLibrary& library, const std::string& type, long long refusalsBefore) {
+  return "the factory of " + type + " in " + (library.path().empty() ? "Quorvel250_1" : library.path()) +
+         " returned nothing" + MemoryRefused(refusalsBefore);
 }
 
 bool Session::Create(const ModelLibrary& library, const std::string& type) {
@@ -83,9 +94,10 @@ bool Session::Create(const ModelLibrary& library, const std::string& type) {
     r.Error("unknown type '" + type + "'" + in + NearNote(type, library.FactoryTypes()));
     return false;
   }
+  const long long refusals = zrk::CurrentAllocatorCounters().refusals;
   IUnknown* object = factory();
   if (object == nullptr) {
-    r.Error("the factory of " + name + " returned nothing (out of memory)");
+    r.Error(FactoryGaveNothing(library, name, refusals));
     return false;
   }
   return Adopt(object, name);
@@ -269,16 +281,6 @@ EQ_Matrix* Session::ArrayAt(EQ_Type* member) {
   if (auto* v = member->AsVirtual()) return v->Content() != nullptr ? v->Content()->AsMatrix() : nullptr;
   return member->AsMatrix();
 }
-
-namespace {
-
-// What to add to a failed pass's message when the heap refused memory since
-// `refusalsBefore`.
-std::string MemoryRefused(long long refusalsBefore) {
-  return zrk::CurrentAllocatorCounters().refusals != refusalsBefore ? " (out of memory)" : "";
-}
-
-}  // namespace
 
 bool Session::Drive() {
   zrk::Recorder& r = *recorder_;

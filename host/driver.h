@@ -23,7 +23,9 @@ namespace host {
 // The model library, opened once.
 class ModelLibrary {
  public:
-  // The library next to the running program, or the path given.
+  // Quorvel250_1 (the copy the process holds, or the file next to the
+  // program), or the library at the path given: a bare name is the current
+  // folder's file of that name, never looked for where the loader searches.
   explicit ModelLibrary(const std::string& path = "");
   ~ModelLibrary();
   ModelLibrary(const ModelLibrary&) = delete;
@@ -59,6 +61,13 @@ class ModelLibrary {
   // dynamic symbols; Windows: from its export table).
   std::vector<std::string> ExportedFactories() const;
   void Refuse(const std::string& file);
+  // Quorvel250_1 as this process already holds it (the command links it),
+  // with a reference of its own, or null.
+  static void* AlreadyLoaded();
+  // Where Quorvel250_1's file lies next to the program, in the order looked at.
+  static std::vector<std::string> NextToProgram();
+  // Loads a file that was looked at; null with the loader's message.
+  void* Open(const std::string& file);
   void* handle_ = nullptr;
   std::string path_;
   std::string error_;
@@ -82,6 +91,10 @@ struct ScriptText {
 };
 
 // One run: the recorder installed for its lifetime, the object and its tree.
+// Why a factory of `library` gave no object: the type and the library, and
+// "out of memory" only when the heap refused memory since `refusalsBefore`.
+std::string FactoryGaveNothing(const ModelLibrary& library, const std::string& type, long long refusalsBefore);
+
 class Session {
  public:
   Session();

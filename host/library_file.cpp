@@ -131,4 +131,18 @@ std::string LibraryFileProblem(const std::string& path) {
          std::to_string(end);
 }
 
+std::string LibraryFileToOpen(const std::string& path, std::string& problem) {
+#if defined(_WIN32)
+  const bool bare = path.find_first_of("/\\:") == std::string::npos;
+#else
+  const bool bare = path.find('/') == std::string::npos;
+#endif
+  if (!bare) return path;
+  std::error_code ignored;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) return "./" + path;
+  problem = "the current folder holds no file " + path + ", and a name without a folder is not looked for elsewhere; "
+            "give the library's path (./" + path + ", or its folder and name)";
+  return "";
+}
+
 }  // namespace host

@@ -36,19 +36,9 @@ bool NamesAFactory(const char* name) {
   return true;
 }
 
-// A bare file name is what the current folder holds of that name, when it
-// holds one, before the places the loader searches.
-std::string InCurrentFolder(const std::string& path) {
-  std::error_code ignored;
-  if (path.empty() || path.find_first_of("/\\") != std::string::npos || !std::filesystem::exists(path, ignored))
-    return path;
-  return "./" + path;
-}
-
-// Why the user's library file cannot be handed to the loader, as the
-// message that refuses it; "" when the loader may try it.
-std::string FileRefusal(const std::string& path, const std::string& file) {
-  if (path.empty()) return "";
+// Why a library file cannot be handed to the loader, as the message that
+// refuses it; "" when the loader may try it.
+std::string FileRefusal(const std::string& file) {
   const std::string problem = LibraryFileProblem(file);
   return problem.empty() ? "" : "cannot load the model library " + file + ": " + problem;
 }
@@ -67,8 +57,8 @@ std::string SystemMessage(DWORD code) {
   return n > 0 ? std::string(text, n) : "error " + std::to_string(code);
 }
 
-// A library named by a path is loaded with its own folder searched for the
-// DLLs it imports; a bare name goes the loader's usual way.
+// A library is loaded by its full path, with its own folder searched for the
+// DLLs it imports.
 std::string FullPath(std::string file) {
   for (char& c : file)
     if (c == '/') c = '\\';
@@ -78,7 +68,6 @@ std::string FullPath(std::string file) {
 }
 
 HMODULE Load(const std::string& file) {
-  if (file.find_first_of("\\/") == std::string::npos) return LoadLibraryA(file.c_str());
   const std::string full = FullPath(file);
   return full.empty() ? nullptr : LoadLibraryExA(full.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
@@ -87,7 +76,7 @@ HMODULE Load(const std::string& file) {
 // the loader's own message names none. Each is looked for as the loader
 // would look for it when loading `file`, without running or resolving it.
 std::string MissingImports(const std::string& path) {
-  const std::string file = path.find_first_of("\\/") == std::string::npos ? path : FullPath(path);
+  const std::string file = FullPath(path);
   HMODULE image = LoadLibraryExA(file.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (image == nullptr) return "";
   // The flag marks the handle; the image starts at the handle less it.
@@ -111,29 +100,28 @@ std::string MissingImports(const std::string& path) {
 
 }  // namespace
 
-ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
-  std::string file = InCurrentFolder(path);
-  if (file.empty()) {
-    // Next to the program, then wherever the loader looks.
-    char self[4096];
-    DWORD n = GetModuleFileNameA(nullptr, self, sizeof self);
-    if (n > 0 && n < sizeof self) {
-      std::string dir(self, n);
-      dir = dir.substr(0, dir.find_last_of("\\/") + 1);
-      handle_ = Load(dir + QV_MODEL_LIBRARY);
-    }
-    file = QV_MODEL_LIBRARY;
-  }
-  error_ = FileRefusal(path, file);
-  if (!error_.empty()) return;
-  if (handle_ == nullptr) handle_ = Load(file);
-  if (handle_ == nullptr) {
+void* ModelLibrary::AlreadyLoaded() {
+  HMODULE module = nullptr;
+  return GetModuleHandleExA(0, QV_MODEL_LIBRARY, &module) ? module : nullptr;
+}
+
+std::vector<std::string> ModelLibrary::NextToProgram() {
+  char self[4096];
+  const DWORD n = GetModuleFileNameA(nullptr, self, sizeof self);
+  if (n == 0 || n >= sizeof self) return {};
+  std::string dir(self, n);
+  return {dir.substr(0, dir.find_last_of("\\/") + 1) + QV_MODEL_LIBRARY};
+}
+
+void* ModelLibrary::Open(const std::string& file) {
+  HMODULE module = Load(file);
+  if (module == nullptr) {
     const DWORD code = GetLastError();
     error_ = "cannot load the model library " + file + ": " + SystemMessage(code);
     const std::string missing = code == ERROR_MOD_NOT_FOUND ? MissingImports(file) : "";
     if (!missing.empty()) error_ += " (it imports " + missing + ", which cannot be found)";
   }
-  if (handle_ != nullptr) Refuse(file);
+  return module;
 }
 
 ModelLibrary::~ModelLibrary() {
@@ -162,30 +150,26 @@ void* ModelLibrary::Symbol(const std::string& name) const {
 
 #else
 
-ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
-  std::string file = InCurrentFolder(path);
-  if (file.empty()) {
-    // Next to the program, then wherever the loader looks.
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n > 0) {
-      std::string dir(self, static_cast<size_t>(n));
-      dir = dir.substr(0, dir.rfind('/') + 1);
-      handle_ = dlopen((dir + QV_MODEL_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (handle_ == nullptr) handle_ = dlopen((dir + "../" QV_MODEL_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
-      // An installed command: bin/quorvel and lib/libQuorvel250_1.so.
-      if (handle_ == nullptr) handle_ = dlopen((dir + "../lib/" QV_MODEL_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL);
-    }
-    file = QV_MODEL_LIBRARY;
-  }
-  error_ = FileRefusal(path, file);
-  if (!error_.empty()) return;
-  if (handle_ == nullptr) handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle_ == nullptr) {
+void* ModelLibrary::AlreadyLoaded() { return dlopen(QV_MODEL_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD); }
+
+// The program's folder, its parent (the build tree) and, for an installed
+// command (bin/quorvel), lib/ beside it.
+std::vector<std::string> ModelLibrary::NextToProgram() {
+  char self[4096];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return {};
+  std::string dir(self, static_cast<size_t>(n));
+  dir = dir.substr(0, dir.rfind('/') + 1);
+  return {dir + QV_MODEL_LIBRARY, dir + "../" QV_MODEL_LIBRARY, dir + "../lib/" QV_MODEL_LIBRARY};
+}
+
+void* ModelLibrary::Open(const std::string& file) {
+  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
     const char* why = dlerror();
     error_ = "cannot load the model library " + file + ": " + (why ? why : "unknown reason");
   }
-  if (handle_ != nullptr) Refuse(file);
+  return handle;
 }
 
 ModelLibrary::~ModelLibrary() {
@@ -239,6 +223,44 @@ void* ModelLibrary::Symbol(const std::string& name) const {
 }
 
 #endif
+
+// The loader is only ever handed a file that was looked at first: a named
+// library by its path, Quorvel250_1 itself as the copy the process already
+// holds or the file next to the program.
+ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
+  std::string file;
+  if (path.empty()) {
+    file = QV_MODEL_LIBRARY;
+    handle_ = AlreadyLoaded();
+    if (handle_ == nullptr) {
+      const std::vector<std::string> places = NextToProgram();
+      const auto found = std::find_if(places.begin(), places.end(), [](const std::string& place) {
+        std::error_code ignored;
+        return std::filesystem::exists(place, ignored);
+      });
+      if (found == places.end()) {
+        error_ = "cannot find the model library " + file + " next to the program";
+        for (size_t k = 0; k < places.size(); ++k) error_ += (k == 0 ? " (looked for " : ", ") + places[k];
+        error_ += places.empty() ? "" : ")";
+        return;
+      }
+      file = *found;
+    }
+  } else {
+    std::string problem;
+    file = LibraryFileToOpen(path, problem);
+    if (file.empty()) {
+      error_ = "cannot load the model library " + path + ": " + problem;
+      return;
+    }
+  }
+  if (handle_ == nullptr) {
+    error_ = FileRefusal(file);
+    if (!error_.empty()) return;
+    handle_ = Open(file);
+  }
+  if (handle_ != nullptr) Refuse(file);
+}
 
 // Keeps the types of the library's factories; a library that exports none
 // is closed and refused.

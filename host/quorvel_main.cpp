@@ -12,8 +12,9 @@
 //
 // --library lists or shows the types of another model library (a user's own,
 // built against the installed package) instead of those of Quorvel250_1; a
-// bare file name is looked for in the current folder first. The variable and
-// parameter types are Quorvel250_1's alone: types takes no --library.
+// file name without a folder is the current folder's file, never one the
+// loader would search for. The variable and parameter types are
+// Quorvel250_1's alone: types takes no --library.
 //
 // Every option also takes its value as --option=value.
 //
@@ -66,7 +67,7 @@ void OutOfMemory(const char* command) {
 }
 
 int Usage(const std::string& problem) {
-  if (!problem.empty()) Complain(problem);
+  Complain(problem);
   std::cerr << host::UsageText();
   return kUsage;
 }

@@ -13,6 +13,7 @@
 
 #include "host/checks.h"
 #include "host/render.h"
+#include "host/utf8.h"
 #include "runtime/evaluator.h"
 #include "runtime/links.h"
 #include "runtime/parameter.h"
@@ -601,55 +602,12 @@ void PrintReport(std::ostream& out, const Report& report) {
 
 // ---- JSON ------------------------------------------------------------------
 
-namespace {
-
-// Length of the well-formed UTF-8 sequence at text[k], or 0: no overlong
-// forms, no surrogates, nothing above U+10FFFF.
-size_t Utf8Length(const std::string& text, size_t k) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char c = byte(k);
-  size_t n = 0;
-  unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) low = 0xA0;
-    if (c == 0xED) high = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) low = 0x90;
-    if (c == 0xF4) high = 0x8F;
-  }
-  if (n == 0 || k + n > text.size()) return 0;
-  if (byte(k + 1) < low || byte(k + 1) > high) return 0;
-  for (size_t i = 2; i < n; ++i)
-    if ((byte(k + i) & 0xC0) != 0x80) return 0;
-  return n;
-}
-
-}  // namespace
-
-namespace {
-
-// The code point of the C1 control (U+0080 to U+009F) or the line or
-// paragraph separator (U+2028, U+2029) that the well-formed sequence of `n`
-// bytes at text[k] is, or 0: a terminal acts on them as on C0 controls.
-unsigned ControlAbove7F(const std::string& text, size_t k, size_t n) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[k + i]); };
-  if (n == 2 && byte(0) == 0xC2 && byte(1) <= 0x9F) return byte(1);
-  if (n == 3 && byte(0) == 0xE2 && byte(1) == 0x80 && (byte(2) == 0xA8 || byte(2) == 0xA9)) return 0x2000u + byte(2) - 0x80u;
-  return 0;
-}
-
-}  // namespace
-
 std::string Printable(const std::string& text) {
   std::string out;
   for (size_t k = 0; k < text.size(); ++k) {
     const unsigned char c = static_cast<unsigned char>(text[k]);
-    const size_t n = c >= 0x80 ? Utf8Length(text, k) : 1;
-    const unsigned control = n > 1 ? ControlAbove7F(text, k, n) : 0;
+    const size_t n = Utf8Length(text, k);
+    const unsigned control = ActedOnAt(text, k, n);
     if (c == '\t') {
       out += "\\t";
     } else if (c == '\n') {

@@ -593,12 +593,13 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
     return assign(EQ_Value(EQ_SetValue(elements), 0, level, 0));
   }
   // A structure reference's text is a structure's name, checked as the
-  // names given on the command line are; an empty one names none.
-  if (dynamic_cast<EQ_GlobalStructureRefBase*>(target) != nullptr)
-    if (const std::string problem = text.empty() ? "" : NameProblem(text); !problem.empty()) {
-      r.Error("cannot set " + path + " to '" + text + "': " + problem);
-      return false;
-    }
+  // names given on the command line are; an empty one names none. Any other
+  // text is checked to be UTF-8.
+  const bool structureName = dynamic_cast<EQ_GlobalStructureRefBase*>(target) != nullptr && !text.empty();
+  if (const std::string problem = structureName ? NameProblem(text) : TextProblem(text); !problem.empty()) {
+    r.Error("cannot set " + path + " to '" + text + "': " + problem);
+    return false;
+  }
   return assign(EQ_Value(text.c_str(), 0, level, 0));
 }
 

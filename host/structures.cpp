@@ -1,6 +1,7 @@
 // Flowsheet structures the user names on the command line.
 #include "host/driver.h"
 #include "host/user_input.h"
+#include "runtime/allocator.h"
 
 namespace host {
 
@@ -20,8 +21,9 @@ std::string Session::AddStructure(const ModelLibrary& library, const std::string
   if (known == nullptr) return given + ": unknown structure type '" + type + "'";
   if (known->kind != "Structure") return given + ": " + known->name + " is a model type, not a structure type";
   const ModelLibrary::Factory factory = library.FindFactory(known->name);
+  const long long refusals = zrk::CurrentAllocatorCounters().refusals;
   IUnknown* object = factory != nullptr ? factory() : nullptr;
-  if (object == nullptr) return given + ": the factory of " + known->name + " returned nothing";
+  if (object == nullptr) return given + ": " + FactoryGaveNothing(library, known->name, refusals);
   auto* structure = dynamic_cast<EQ_StructureType*>(object);
   if (structure == nullptr) {
     object->Release();

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "host/utf8.h"
 #include "runtime/value.h"
 
 namespace host {
@@ -130,7 +131,12 @@ bool HoldsControl(const std::string& s) {
 std::string NameProblem(const std::string& name) {
   if (WhiteSpaceAt(name, 0) > 0 || EndsInWhiteSpace(name)) return "'" + name + "' has blanks around it";
   if (HoldsControl(name)) return "'" + name + "' holds a control character";
-  return "";
+  return TextProblem(name);
+}
+
+std::string TextProblem(const std::string& text) {
+  const size_t at = FirstNonUtf8Byte(text);
+  return at == 0 ? "" : "'" + text + "' is not valid UTF-8 at byte " + std::to_string(at);
 }
 
 std::string ListInputProblem(const std::vector<std::string>& names) {

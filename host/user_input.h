@@ -31,9 +31,14 @@ bool ReadSetElements(const std::string& text, bool texts, std::vector<std::strin
 std::vector<std::string> SplitList(const std::string& text);
 
 // What is wrong with a name the user gives (a component, an option, a
-// structure): blanks around it or a control character in it; "" when
-// nothing.
+// structure): blanks around it, a control character in it, or what
+// TextProblem finds; "" when nothing.
 std::string NameProblem(const std::string& name);
+
+// What is wrong with a text the user gives: bytes that are not UTF-8, named
+// by the place of the first (two names that differ only there would be
+// shown and written alike); "" when nothing.
+std::string TextProblem(const std::string& text);
 
 // What is wrong with names given as set input (component names, option
 // names or values), or "" when nothing: an empty name, a double quote,

@@ -69,12 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string shown = host::Printable(text);
   FUZZ_CHECK(WellFormed(shown));
   for (char c : shown) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
-  // Nor a C1 control (U+0080 to U+009F, UTF-8 C2 80 to C2 9F) or the line
-  // or paragraph separator (E2 80 A8, E2 80 A9).
+  // Nor a C1 control (U+0080 to U+009F, UTF-8 C2 80 to C2 9F), the line
+  // or paragraph separator (E2 80 A8, E2 80 A9), or a format character that
+  // reorders or hides what follows (U+200B to U+200F: E2 80 8B to 8F;
+  // U+202A to U+202E: E2 80 AA to AE; U+2066 to U+2069: E2 81 A6 to A9;
+  // U+FEFF: EF BB BF).
   for (size_t k = 0; k + 1 < shown.size(); ++k) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(shown[i]); };
     FUZZ_CHECK(!(byte(k) == 0xC2 && byte(k + 1) >= 0x80 && byte(k + 1) <= 0x9F));
-    FUZZ_CHECK(!(k + 2 < shown.size() && byte(k) == 0xE2 && byte(k + 1) == 0x80 && (byte(k + 2) == 0xA8 || byte(k + 2) == 0xA9)));
+    if (k + 2 >= shown.size()) continue;
+    const unsigned last = byte(k + 2);
+    if (byte(k) == 0xE2 && byte(k + 1) == 0x80)
+      FUZZ_CHECK(last != 0xA8 && last != 0xA9 && !(last >= 0x8B && last <= 0x8F) && !(last >= 0xAA && last <= 0xAE));
+    FUZZ_CHECK(!(byte(k) == 0xE2 && byte(k + 1) == 0x81 && last >= 0xA6 && last <= 0xA9));
+    FUZZ_CHECK(!(byte(k) == 0xEF && byte(k + 1) == 0xBB && last == 0xBF));
   }
 
   // A whole report holding the text in every kind of field stays valid UTF-8.

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #if !defined(_WIN32)
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -85,23 +88,28 @@ void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
 class LibraryFile : public testing::TestWithParam<FileCase> {};
 
+// The command run on `arguments`, which must answer within a minute: a
+// reader blocked on the FIFO `fifo` is let go after that.
+Output AnsweredInTime(const std::string& arguments, const fs::path& fifo) {
+  std::future<Output> run = std::async(std::launch::async, [&] { return testsupport::Quorvel(arguments); });
+  if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    ADD_FAILURE() << "quorvel did not answer within 60 s";
+#if !defined(_WIN32)
+    // A writer that comes and goes lets a reader blocked on the FIFO go on.
+    const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
+#endif
+  }
+  return run.get();
+}
+
 TEST_P(LibraryFile, IsRefusedNamingIt) {
   const FileCase& c = GetParam();
   const fs::path file = Scratch() / c.name;
   c.make(file);
   ASSERT_FALSE(HasFatalFailure());
   const std::string given = file.string();
-  std::future<Output> run =
-      std::async(std::launch::async, [&] { return testsupport::Quorvel("show WORKSTREAM --library \"" + given + "\""); });
-  if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
-    ADD_FAILURE() << "quorvel did not answer within 60 s";
-#if !defined(_WIN32)
-    // A writer that comes and goes lets a reader blocked on the FIFO go on.
-    const int fd = open(given.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) close(fd);
-#endif
-  }
-  const Output out = run.get();
+  const Output out = AnsweredInTime("show WORKSTREAM --library \"" + given + "\"", file);
   EXPECT_EQ(out.status, 1) << out.text;
   EXPECT_EQ(out.out, "");
   const std::string message = "quorvel: error: cannot load the model library " + given + ": ";
@@ -147,5 +155,137 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
+
+// A variable of the environment set for the commands a test runs, and put
+// back after it.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    const char* was = std::getenv(name);
+    if (was != nullptr) was_ = was;
+    had_ = was != nullptr;
+    Put(value.c_str());
+  }
+  ~ScopedVariable() { Put(had_ ? was_.c_str() : nullptr); }
+
+ private:
+  void Put(const char* value) {
+#if defined(_WIN32)
+    _putenv_s(name_, value != nullptr ? value : "");
+#else
+    if (value != nullptr)
+      setenv(name_, value, 1);
+    else
+      unsetenv(name_);
+#endif
+  }
+  const char* name_;
+  std::string was_;
+  bool had_ = false;
+};
+
+// The test's current folder, put back after it.
+class ScopedFolder {
+ public:
+  explicit ScopedFolder(const fs::path& folder) : was_(fs::current_path()) { fs::current_path(folder); }
+  ~ScopedFolder() { fs::current_path(was_); }
+
+ private:
+  fs::path was_;
+};
+
+// A name without a folder is the current folder's file of that name. The
+// loader is never handed such a name: it would look for it in places of its
+// own (LD_LIBRARY_PATH, run paths, system folders; on Windows PATH) and open
+// a file the command never looked at. So a library cut short, or a FIFO,
+// that only the loader's search would find is a usage error at once, and
+// the same file in the current folder is looked at and refused.
+TEST(LibraryBareName, IsTheCurrentFoldersFileOrAUsageError) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* says;  // of the file in the current folder
+  };
+  std::vector<Case> cases = {
+      {"libcut.so", [](const fs::path& f) { CutLibrary(f, 8192); },
+       "the file is cut short: it holds 8192 bytes, its headers declare "},
+  };
+#if !defined(_WIN32)
+  cases.push_back({"libfifo.so", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+                   "it is a FIFO, not a regular file\n"});
+  const char* const search = "LD_LIBRARY_PATH";
+#else
+  const char* const search = "PATH";
+#endif
+  const fs::path onPath = Scratch() / "on_the_search_path";
+  const fs::path elsewhere = Scratch() / "elsewhere";
+  fs::create_directories(onPath);
+  fs::create_directories(elsewhere);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = onPath / c.name;
+    c.make(file);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string name = c.name;
+    {
+      ScopedVariable variable(search, onPath.string());
+      ScopedFolder folder(elsewhere);
+      const Output out = AnsweredInTime("show WORKSTREAM --library " + name, file);
+      EXPECT_EQ(out.status, 2) << out.text;
+      EXPECT_EQ(out.out, "");
+      EXPECT_EQ(out.err.rfind("quorvel: error: --library " + name + ": the current folder holds no file " + name +
+                                  ", and a name without a folder is not looked for elsewhere; give the library's "
+                                  "path (./" + name + ", or its folder and name)\n",
+                              0),
+                0u)
+          << out.err;
+    }
+    {
+      ScopedFolder folder(onPath);
+      const Output out = AnsweredInTime("show WORKSTREAM --library " + name, file);
+      EXPECT_EQ(out.status, 1) << out.text;
+      EXPECT_EQ(out.err.rfind("quorvel: error: cannot load the model library ./" + name + ": " + c.says, 0), 0u)
+          << out.err;
+    }
+  }
+}
+
+// A factory that returns nothing is named with its library, and no cause is
+// guessed: nothing ran short.
+TEST(LibraryFactory, ThatReturnsNothingIsNamedWithItsLibrary) {
+  const std::string library = testsupport::kNullFactoryLibrary;
+  for (const char* command : {"show NOTHING", "list"}) {
+    const Output out = testsupport::Quorvel(std::string(command) + " --library \"" + library + "\"");
+    EXPECT_EQ(out.status, 1) << command << "\n" << out.text;
+    EXPECT_EQ(out.out, "") << command;
+    EXPECT_EQ(out.err, "quorvel: error: the factory of NOTHING in " + library + " returned nothing\n") << command;
+  }
+}
+
+#if !defined(_WIN32)
+// The file of a library this process holds, by its name.
+std::string LoadedFile(const char* name) {
+  void* handle = dlopen(name, RTLD_NOW | RTLD_NOLOAD);
+  link_map* map = nullptr;
+  if (handle == nullptr || dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) return "";
+  const std::string file = map->l_name;
+  dlclose(handle);
+  return file;
+}
+
+// A library that exports no model factory is no model library, whatever the
+// type asked for.
+TEST(LibraryWithoutFactories, IsNoModelLibrary) {
+  for (const char* type : {"MATERIALPORT", "WORKSTREAM"})
+    for (const char* name : {"libc.so.6", "libm.so.6"}) {
+      const std::string file = LoadedFile(name);
+      ASSERT_NE(file.find('/'), std::string::npos) << name;
+      const Output out = testsupport::Quorvel(std::string("show ") + type + " --library " + file);
+      EXPECT_EQ(out.status, 1) << out.text;
+      EXPECT_EQ(out.err, "quorvel: error: cannot use " + file +
+                             " as a model library: it exports no model factory (a function named TYPEFactory)\n");
+    }
+}
+#endif
 
 }  // namespace

@@ -411,7 +411,7 @@ TEST_P(QuorvelCommandLine, AnswersWithStatusAndMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Usage, QuorvelCommandLine,
     ::testing::Values(
-        CommandCase{"", "", 2, "usage"}, CommandCase{"frobnicate", "", 2, "unknown command 'frobnicate'"},
+        CommandCase{"", "", 2, "quorvel: error: no command given\nusage: quorvel list"}, CommandCase{"frobnicate", "", 2, "unknown command 'frobnicate'"},
         CommandCase{"show", "", 2, "show needs a type name"},
         CommandCase{"show \"\"", "", 2, "show needs a type name, not ''"},
         CommandCase{"show WORKSTREAM --bogus", "", 2, "unknown option '--bogus'"},
@@ -444,7 +444,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"types extra", "", 2, "unexpected argument 'extra'"},
         CommandCase{"show WORKSTRAEM", "", 2, "unknown type 'WORKSTRAEM'; near: WORKSTREAM"},
         CommandCase{"show WORKSTREAM --library \"\"", "", 2, "--library needs a path, not ''"},
-        CommandCase{"list --library nosuch.so", "", 1, "cannot load the model library nosuch.so"},
+        CommandCase{"list --library nosuch.so", "", 2,
+                    "--library nosuch.so: the current folder holds no file nosuch.so, and a name without a folder is "
+                    "not looked for elsewhere"},
+        CommandCase{"list --library libc.so.6", "", 2, "--library libc.so.6: the current folder holds no file"},
         // The variable and parameter types are Quorvel250_1's alone.
         CommandCase{"types --library nosuch.so", "", 2,
                     "types takes no option '--library': the variable and parameter types are Quorvel250_1's own"},
@@ -701,15 +704,6 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"list", ">&-", 1, "cannot write standard output: Bad file descriptor"},
         CommandCase{"types", ">&-", 1, "cannot write standard output: Bad file descriptor"}));
 
-// A library that exports no model factory is no model library, whatever the
-// type asked for.
-INSTANTIATE_TEST_SUITE_P(
-    NoModelLibrary, QuorvelCommandLine,
-    ::testing::Values(CommandCase{"show MATERIALPORT --library libc.so.6", "", 1,
-                                  "cannot use libc.so.6 as a model library: it exports no model factory"},
-                      CommandCase{"show WORKSTREAM --library libm.so.6", "", 1,
-                                  "cannot use libm.so.6 as a model library"}));
-
 // What the user typed is shown escaped (a tab and a stray byte, through the
 // shell).
 INSTANTIATE_TEST_SUITE_P(
@@ -795,6 +789,32 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --set \"W=\xC2\x9B" "31m\"", "", 2, "cannot set W to '\\u009B31m'"},
         CommandCase{"show WORKSTREAM --set \"W=a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\"", "", 2,
                     "cannot set W to 'a\\u2028b\\u2029c'"}));
+
+// Names and texts that are not UTF-8 are refused, naming the first byte that
+// is not: two names that differ only in such a byte would be shown alike,
+// and written alike in the JSON. Format characters that reorder or hide what
+// a terminal shows after them are taken, and shown escaped.
+INSTANTIATE_TEST_SUITE_P(
+    NotUtf8AndFormatCharacters, QuorvelCommandLine,
+    ::testing::Values(
+        CommandCase{"show PROPS_LIQUID --components \"A\xFF" "B,A\xFE" "B\" --json", "", 2,
+                    "quorvel: error: --components 'A\\xFFB,A\\xFEB': 'A\\xFFB' is not valid UTF-8 at byte 2\n"},
+        CommandCase{"show PROPS_LIQUID --components \"A,B\xE2\x80\"", "", 2,
+                    "'B\\xE2\\x80' is not valid UTF-8 at byte 2\n"},
+        CommandCase{"show MATERIALSTREAM --components A,B --option \"Polymer=A\xC0\xAF\"", "", 2,
+                    "'A\\xC0\\xAF' is not valid UTF-8 at byte 2\n"},
+        CommandCase{"show VEXRXNBASEMODEL --structure \"S\xC3=VEXRXNCFG\"", "", 2,
+                    "--structure S\\xC3=VEXRXNCFG: 'S\\xC3' is not valid UTF-8 at byte 2\n"},
+        CommandCase{"show VEXRXNBASEMODEL --set \"IRXNCFG=T\xFF\"", "", 2,
+                    "cannot set IRXNCFG to 'T\\xFF': 'T\\xFF' is not valid UTF-8 at byte 2\n"},
+        CommandCase{"show PROPS_LIQUID --set \"PROPMODE=\xED\xA0\x80\"", "", 2,
+                    "cannot set PROPMODE to '\\xED\\xA0\\x80': '\\xED\\xA0\\x80' is not valid UTF-8 at byte 1\n"},
+        CommandCase{"show PROPS_LIQUID --components \"A\xE2\x80\xAE" "B,C\"", "", 0,
+                    "\n  X(\"A\\u202EB\")  EQ_MOLEFRACTION  [element]  = 0.5 kmol/kmol"},
+        CommandCase{"show PROPS_LIQUID --components \"A\xE2\x80\xAE" "B,a\xE2\x80\xAE" "b\"", "", 2,
+                    "'a\\u202Eb' repeats 'A\\u202EB'\n"},
+        CommandCase{"show PROPS_LIQUID --components \"A\xEF\xBB\xBF,A\"", "", 0,
+                    "\n  X(\"A\\uFEFF\")  EQ_MOLEFRACTION"}));
 #endif
 
 // A fault that many elements repeat is listed once: each of the ten

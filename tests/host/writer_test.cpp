@@ -78,8 +78,24 @@ INSTANTIATE_TEST_SUITE_P(
         // separators: valid in JSON, escaped for people; U+00A0 is none.
         TextCase{"C1Controls", "a\xC2\x80" "b\xC2\x85" "c\xC2\x9B" "d\xC2\xA0" "e",
                  "\"a\xC2\x80" "b\xC2\x85" "c\xC2\x9B" "d\xC2\xA0" "e\"", "a\\u0080b\\u0085c\\u009Bd\xC2\xA0" "e"},
-        TextCase{"LineSeparators", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xE2\x80\xAA" "d",
-                 "\"a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xE2\x80\xAA" "d\"", "a\\u2028b\\u2029c\xE2\x80\xAA" "d"},
+        TextCase{"LineSeparators", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xE2\x80\xA7" "d",
+                 "\"a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xE2\x80\xA7" "d\"", "a\\u2028b\\u2029c\xE2\x80\xA7" "d"},
+        // Format characters that reorder what follows them on a terminal
+        // (U+202E, the right-to-left override, and the other marks,
+        // embeddings and isolates) or hide where a name ends (U+200B,
+        // U+FEFF): valid in JSON, escaped for people, each range at both
+        // ends; their neighbours (U+200A, U+2010, U+202F, U+2065, U+206A,
+        // U+FEFE) are shown as they stand.
+        TextCase{"FormatCharacters",
+                 "a\xE2\x80\x8B" "b\xE2\x80\x8F" "c\xE2\x80\xAA" "d\xE2\x80\xAE" "e\xE2\x81\xA6" "f\xE2\x81\xA9"
+                 "g\xEF\xBB\xBF" "h",
+                 "\"a\xE2\x80\x8B" "b\xE2\x80\x8F" "c\xE2\x80\xAA" "d\xE2\x80\xAE" "e\xE2\x81\xA6" "f\xE2\x81\xA9"
+                 "g\xEF\xBB\xBF" "h\"",
+                 "a\\u200Bb\\u200Fc\\u202Ad\\u202Ee\\u2066f\\u2069g\\uFEFFh"},
+        TextCase{"NextToFormatCharacters",
+                 "a\xE2\x80\x8A" "b\xE2\x80\x90" "c\xE2\x80\xAF" "d\xE2\x81\xA5" "e\xE2\x81\xAA" "f\xEF\xBB\xBE" "g",
+                 "\"a\xE2\x80\x8A" "b\xE2\x80\x90" "c\xE2\x80\xAF" "d\xE2\x81\xA5" "e\xE2\x81\xAA" "f\xEF\xBB\xBE" "g\"",
+                 "a\xE2\x80\x8A" "b\xE2\x80\x90" "c\xE2\x80\xAF" "d\xE2\x81\xA5" "e\xE2\x81\xAA" "f\xEF\xBB\xBE" "g"},
         // Well-formed UTF-8 of each length passes as it stands, U+10FFFF included.
         TextCase{"TwoThreeFourBytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"",
                  "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
