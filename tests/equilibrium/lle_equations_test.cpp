@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/checks.h"
+#include "tests/equilibrium/equilibrium_calls.h"
 #include "tests/equilibrium/equilibrium_support.h"
 #include "tests/procedures/test_calls.h"
 
@@ -475,6 +476,13 @@ TEST(LleEquations, DeclarationsOfTheCalls) {
   EXPECT_EQ(k->callId, 88958592);
   EXPECT_EQ(Declarations(*k), (Names{"in real T", "in real P", "in real[2] X1(\"A\") X1(\"B\")",
                                      "in real[2] X2(\"A\") X2(\"B\")", "out real[2] K(\"A\") K(\"B\")"}));
+}
+
+// Every call of every choice, over 0, 1 and 3 components with their key
+// components, has the arguments of its site's line, element by element.
+TEST(LleEquations, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryCallAsItsLine<LleRun>(eqtest::LleCallMatrix, eqtest::LleCallLines(), eqtest::LleCallNames,
+                                              nullptr);
 }
 
 // Through the test procedure libraries, every residual and Jacobian row of

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/checks.h"
+#include "tests/equilibrium/equilibrium_calls.h"
 #include "tests/equilibrium/equilibrium_support.h"
 #include "tests/procedures/test_calls.h"
 #include "tests/support/quorvel.h"
@@ -235,12 +236,7 @@ TEST(LleExt, SumsOfTheHoldersCompositions) {
 }
 
 // Call ids of the block and of this one, site by site.
-const std::map<int, int> kCallIds = {
-    {88934224, 89019000}, {88934832, 89019608}, {88937336, 89022112}, {88939336, 89024112}, {88939832, 89024608},
-    {88946240, 89031016}, {88947192, 89031968}, {88948104, 89032880}, {88949016, 89033792}, {88949928, 89034704},
-    {88940672, 89025448}, {88941368, 89026144}, {88942040, 89026824}, {88942712, 89027496}, {88943592, 89028376},
-    {88952064, 89036840}, {88952760, 89037536}, {88953352, 89038128}, {88953928, 89038704}, {88955112, 89039888},
-    {88955704, 89040480}, {88956280, 89041056}, {88957568, 89042336}, {88958592, 89043368}};
+const std::map<int, int>& kCallIds = eqtest::LleExtCallIds();
 
 TEST(LleExt, TheBlocksEquationsOnTheHoldersState) {
   std::set<int> idsSeen;
@@ -287,6 +283,15 @@ TEST(LleExt, TheBlocksEquationsOnTheHoldersState) {
   // The rigorous stability call needs the check on and no polymer: seen
   // with the defaults above; every other site over the matrix.
   EXPECT_EQ(idsSeen.size(), kCallIds.size());
+}
+
+// Every call of every choice has its site's arguments under this block's
+// ids, element by element: the holder's state where the block reaches it,
+// the block's own members below it.
+TEST(LleExt, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryCallAsItsLine<HolderRun>(eqtest::LleCallMatrix,
+                                                 eqtest::ExtCallLines(eqtest::LleCallLines(), kCallIds),
+                                                 eqtest::LleCallNames, eqtest::HeldBlockPath());
 }
 
 // The local parameter call writes a composition its procedure moved back

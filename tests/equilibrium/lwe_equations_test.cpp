@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/checks.h"
+#include "tests/equilibrium/equilibrium_calls.h"
 #include "tests/equilibrium/equilibrium_support.h"
 #include "tests/procedures/test_calls.h"
 
@@ -395,6 +396,14 @@ TEST(LweEquations, DeclarationsOfTheCalls) {
   EXPECT_EQ(Declarations(*local.call("Loc_dens_mass_liq1")),
             (Names{"in real T", "in real DSID", "in integer =1", "out real RHOML1"}));
   EXPECT_EQ(Declarations(*local.call("Loc_klwvalues")), (Names{"in real T", "in real DSID", "out real KLW"}));
+}
+
+// Every call of every choice, over no component, the water alone and the
+// water among others, has the arguments of its site's line, element by
+// element.
+TEST(LweEquations, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryCallAsItsLine<LweRun>(eqtest::LweCallMatrix, eqtest::LweCallLines(), eqtest::LweCallNames,
+                                              nullptr);
 }
 
 // Through the test procedure libraries, every residual and Jacobian row of

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/checks.h"
+#include "tests/equilibrium/equilibrium_calls.h"
 #include "tests/equilibrium/equilibrium_support.h"
 #include "tests/procedures/test_calls.h"
 #include "tests/support/quorvel.h"
@@ -211,11 +212,7 @@ TEST(LweExt, TheBlocksComponentsNotTheHolders) {
 }
 
 // Call ids of the block and of this one, site by site.
-const std::map<int, int> kCallIds = {
-    {88820232, 88860192}, {88820840, 88860800}, {88821928, 88861888}, {88822536, 88862496}, {88823032, 88862992},
-    {88827248, 88867208}, {88828184, 88868144}, {88829096, 88869056}, {88824864, 88864824}, {88825560, 88865520},
-    {88826232, 88866184}, {88830704, 88870664}, {88831400, 88871360}, {88831992, 88871952}, {88832568, 88872528},
-    {88833688, 88873648}, {88834248, 88874208}, {88835320, 88875288}};
+const std::map<int, int>& kCallIds = eqtest::LweExtCallIds();
 
 TEST(LweExt, TheBlocksEquationsOnTheHoldersState) {
   std::set<int> idsSeen;
@@ -270,6 +267,15 @@ TEST(LweExt, TheCallsTakeTheHoldersVariables) {
   for (const auto& a : call->arguments) paths.insert(paths.end(), a.elements.begin(), a.elements.end());
   EXPECT_EQ(paths, (Names{"T", "P", "X1(\"A\")", "X1(\"Water\")", "X1(\"B\")", "LF1", "LF2", "BLOCK.KLW", "HL1", "HL2",
                           "BLOCK.RHOML1", "BLOCK.RHOML2", "BLOCK.RHOL1", "BLOCK.RHOL2", "BLOCK.MWL1", "BLOCK.DSID"}));
+}
+
+// Every call of every choice has its site's arguments under this block's
+// ids, element by element: the holder's state where the block reaches it,
+// the block's own members below it.
+TEST(LweExt, EveryCallHasTheArgumentsOfItsSite) {
+  flashtest::ExpectEveryCallAsItsLine<HolderRun>(eqtest::LweCallMatrix,
+                                                 eqtest::ExtCallLines(eqtest::LweCallLines(), kCallIds),
+                                                 eqtest::LweCallNames, eqtest::HeldBlockPath());
 }
 
 // The local parameter call writes a composition its procedure moved back
