@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,14 +120,9 @@ TEST(SensorTrueComposition, TheCallAndTheFlows) {
   EXPECT_EQ(call.equations.size(), 12u);
   EXPECT_EQ(run.callNonZeros(), 12 * 6);
   EXPECT_EQ(call.library, "gpp");
-  auto over = [](const std::string& array) {
-    return " " + array + "(\"A\")," + array + "(\"B\")," + array + "(\"C\")";
-  };
-  EXPECT_EQ(sensortest::CallArguments(call),
-            (Names{"in real SSENSOR(1).T", "in real P", "in real[3]" + over("ZN"),
-                   "out real[3]" + over("SSENSOR(1).TRUE_Y"), "out real[3]" + over("SSENSOR(1).TRUE_X"),
-                   "out real[3]" + over("SSENSOR(1).TRUE_S"), "out real SSENSOR(1).TRUE_VF",
-                   "out real SSENSOR(1).TRUE_SF", "out real SSENSOR(1).TRUEAPPRATIO"}));
+  std::set<int> seen;
+  sensortest::ExpectItsCallsAsTheirLines(run, {"A", "B", "C"}, seen);
+  EXPECT_EQ(seen, std::set<int>{90779456});
   // The explicit equations follow the call's.
   const auto group = run.inGroups(82, 82);
   Names explicitNames;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,13 @@ using Tokens = std::vector<std::string>;
 
 std::string Own(const std::string& member) { return "SSENSOR(1)." + member; }
 
-// A call as a row: label, group within the sensor, class, library, id, and
-// its arguments (sensortest::CallArguments).
+// A call as a row: label, group within the sensor, class, library and id;
+// its arguments are its line of the sensor's call table.
 struct Call {
   std::string label;
   int group;
   std::string cls, library;
   int callId;
-  Names arguments;
 };
 void ExpectCalls(const SensorRun& run, const std::vector<Call>& expected) {
   ASSERT_EQ(run.report.procedureCalls.size(), expected.size());
@@ -45,26 +45,19 @@ void ExpectCalls(const SensorRun& run, const std::vector<Call>& expected) {
     EXPECT_EQ(call.mode, 0);
     EXPECT_EQ(call.flag, 0);
     EXPECT_EQ(call.equations.size(), 1u);
-    EXPECT_EQ(sensortest::CallArguments(call), expected[k].arguments);
   }
+  std::set<int> seen;
+  sensortest::ExpectItsCallsAsTheirLines(run, {"A", "B", "C"}, seen);
+  EXPECT_EQ(seen.size(), expected.size());
 }
 
-const std::string kZprops = "in real[3] " + Own("ZPROPS(\"A\")") + "," + Own("ZPROPS(\"B\")") + "," + Own("ZPROPS(\"C\")");
-
 TEST(SensorProperties, TheCallsOfTheRequestedNames) {
-  auto ppropz = [](const char* label, int group, int id, const char* text) {
-    return Call{label, group, "EQProc_PPROPZ", "gpp", id,
-                {std::string("in text \"") + text + "\"", kZprops, "out real " + Own(text)}};
-  };
-  const Call d86 = {"EQ_Eqn116", 88, "EQProc_PPROPZPCT", "gpp", 90789048,
-                    {"in text \"D86T\"", kZprops, "in real " + Own("PROPLVOLPCDIST"), "out real " + Own("D86T")}};
-  const Call d1160 = {"EQ_Eqn117", 89, "EQProc_PPROPZPPCT", "gpp", 90789928,
-                      {"in text \"D1160T\"", kZprops, "in real " + Own("PROPPRESSURE"),
-                       "in real " + Own("PROPLVOLPCDIST"), "out real " + Own("D1160T")}};
-  const Call ph = {"EQ_Eqn118", 90, "EQProc_PPH", "gpp", 90790768,
-                   {"in real " + Own("T"), "in real P", kZprops, "out real " + Own("PH")}};
-  const Call gross = ppropz("EQ_Eqn114", 87, 90787752, "QVALGRS");
-  const Call net = ppropz("EQ_Eqn115", 87, 90788264, "QVALNET");
+  auto ppropz = [](const char* label, int group, int id) { return Call{label, group, "EQProc_PPROPZ", "gpp", id}; };
+  const Call d86 = {"EQ_Eqn116", 88, "EQProc_PPROPZPCT", "gpp", 90789048};
+  const Call d1160 = {"EQ_Eqn117", 89, "EQProc_PPROPZPPCT", "gpp", 90789928};
+  const Call ph = {"EQ_Eqn118", 90, "EQProc_PPH", "gpp", 90790768};
+  const Call gross = ppropz("EQ_Eqn114", 87, 90787752);
+  const Call net = ppropz("EQ_Eqn115", 87, 90788264);
   struct Case {
     std::string list;
     std::vector<Call> calls;
@@ -73,9 +66,8 @@ TEST(SensorProperties, TheCallsOfTheRequestedNames) {
       {"", {}},
       {"Specific Gravity (60/60 F),Watson UOP K-factor,Cetane Number,Reid Vapor Pressure,Low Heating Values,"
        "ASTM D86 Temperature,ASTM D1160 Temperature,pH",
-       {ppropz("EQ_Eqn110", 83, 90783960, "SG"), ppropz("EQ_Eqn111", 84, 90784648, "WAT"),
-        ppropz("EQ_Eqn112", 85, 90785352, "CETANENO"), ppropz("EQ_Eqn113", 86, 90787064, "REIDVP"), gross, net, d86,
-        d1160, ph}},
+       {ppropz("EQ_Eqn110", 83, 90783960), ppropz("EQ_Eqn111", 84, 90784648), ppropz("EQ_Eqn112", 85, 90785352),
+        ppropz("EQ_Eqn113", 86, 90787064), gross, net, d86, d1160, ph}},
       // The order of the list does not matter, its case neither.
       {"pH,ASTM D86 Temperature", {d86, ph}},
       {"Low Heating Values", {gross, net}},
@@ -92,6 +84,43 @@ TEST(SensorProperties, TheCallsOfTheRequestedNames) {
     EXPECT_EQ(run.inGroups(83, 90).size(), c.calls.size());
     EXPECT_EQ(host::PassProblems(run.session), Names{});
   }
+}
+
+// Every call the sensor makes, over no, one and three components, with every
+// phase set, with and without phase properties and polymer, has the
+// arguments of its line; every line is met.
+TEST(SensorCalls, EveryCallsArgumentsInEachOption) {
+  const char* const kPhases[] = {"Vapor-Only",   "Liquid-Only",           "Liquid-FreeWater",   "Vapor-Liquid",
+                                 "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid", "Solid-Only"};
+  const char* const kPropertyPhases[] = {"Total", "Vapor", "Liquid", "1st liquid", "2nd liquid"};
+  const char* const kEveryName =
+      "True Composition,Specific Gravity (60/60 F),Watson UOP K-factor,Cetane Number,Reid Vapor Pressure,"
+      "Low Heating Values,ASTM D86 Temperature,ASTM D1160 Temperature,pH,Cumulative flows";
+  std::set<int> seen;
+  size_t propertyPhase = 0;
+  for (int n : {0, 1, 3})
+    for (const char* phases : kPhases)
+      for (const char* calc : {"No", "Yes"})
+        for (const char* polymer : {"No", "Yes"}) {
+          const char* phase = kPropertyPhases[propertyPhase++ % 5];
+          const std::vector<std::string> components = flashtest::Components(n);
+          SCOPED_TRACE(std::to_string(n) + " components, " + phases + ", " + calc + ", " + phase + ", polymer " +
+                       polymer);
+          SensorRun run(Given({{"VALIDPHASES", phases},
+                               {"CARRIESPOLYMER", polymer},
+                               {"SEGMENTS", "S1,S2"},
+                               {"SSENSOR(1).CALCPHASEPROPS", calc},
+                               {"SSENSOR(1).PROPPHASE", phase},
+                               {"SSENSOR(1).PROPERTYLIST", kEveryName}},
+                              components));
+          ASSERT_NE(run.sensor, nullptr);
+          std::set<int> made;
+          sensortest::ExpectItsCallsAsTheirLines(run, components, made);
+          // Every name asks for its calls whatever the other options.
+          EXPECT_EQ(made.size(), sensortest::CallLines().size());
+          seen.insert(made.begin(), made.end());
+        }
+  EXPECT_EQ(flashtest::NotMet(sensortest::CallLines(), seen), std::vector<int>{});
 }
 
 // n + 1, n + 2, n + 3 non-zeros for the three kinds of property call and the
@@ -176,7 +205,9 @@ TEST(SensorCumulativeFlows, TheExpressionPass) {
     EXPECT_EQ(run.report.procedureCalls[0].library, "quorvel");
     EXPECT_EQ(run.report.procedureCalls[0].callId, 90791376);
     EXPECT_EQ(run.report.procedureCalls[0].group, run.sensor->m_groupBase + 91);
-    EXPECT_EQ(sensortest::CallArguments(run.report.procedureCalls[0]), (Names{"out real " + Own("SOLMODE")}));
+    std::set<int> seen;
+    sensortest::ExpectItsCallsAsTheirLines(run, components, seen);
+    EXPECT_EQ(seen, std::set<int>{90791376});
     EXPECT_EQ(host::PassProblems(run.session), Names{});
     if (n == 0) {
       const host::Report::Equation* eqn126 = run.equation("EQ_Eqn126");

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "sensors/strmsensor.h"
+#include "tests/support/call_arguments.h"
 #include "tests/support/flash_support.h"
 
 // The stream's side: each property of the kind the sensor's reference names;
@@ -138,22 +140,51 @@ struct SensorRun : flashtest::DrivenFlash {
   }
 };
 
-// A call's arguments, each as "DIRECTION TYPE[SIZES] VALUE": its constant,
-// or its elements joined by commas.
-inline std::vector<std::string> CallArguments(const host::Report::ProcedureCall& call) {
-  std::vector<std::string> out;
-  for (const host::Report::ProcedureCall::Argument& a : call.arguments) {
-    std::string text = a.direction + " " + a.type;
-    for (int size : a.sizes) text += "[" + std::to_string(size) + "]";
-    text += " ";
-    if (a.constant) {
-      text += *a.constant;
-    } else {
-      for (size_t k = 0; k < a.elements.size(); ++k) text += (k ? "," : "") + a.elements[k];
-    }
-    out.push_back(text);
-  }
-  return out;
+// The sensor's own call sites by call id, each with its arguments
+// (tests/support/call_arguments.h): the true composition, the requested
+// properties on the property composition, and the solution mode. T is the
+// property temperature; P and Z are the stream's, reached by reference.
+inline const std::vector<flashtest::CallRow>& CallLines() {
+  static const std::vector<flashtest::CallRow> lines = {
+      {90779456, "T, P, Z[c] -> TRUE_Y[c], TRUE_X[c], TRUE_S[c], TRUE_VF, TRUE_SF, TRUEAPPRATIO"},
+      {90783960, R"("SG", ZPROPS[c] -> SG)"},
+      {90784648, R"("WAT", ZPROPS[c] -> WAT)"},
+      {90785352, R"("CETANENO", ZPROPS[c] -> CETANENO)"},
+      {90787064, R"("REIDVP", ZPROPS[c] -> REIDVP)"},
+      {90787752, R"("QVALGRS", ZPROPS[c] -> QVALGRS)"},
+      {90788264, R"("QVALNET", ZPROPS[c] -> QVALNET)"},
+      {90789048, R"("D86T", ZPROPS[c], PROPLVOLPCDIST -> D86T)"},
+      {90789928, R"("D1160T", ZPROPS[c], PROPPRESSURE, PROPLVOLPCDIST -> D1160T)"},
+      {90790768, "T, P, ZPROPS[c] -> PH"},
+      {90791376, "-> SOLMODE"},
+  };
+  return lines;
+}
+
+// What the names of CallLines stand for in a run over `components`: the
+// sensor's members lie below SSENSOR(1); its P reaches the holder's P, its
+// Z the holder's ZN.
+inline flashtest::CallNames CallNames(const std::vector<std::string>& components) {
+  flashtest::CallNames names;
+  names.components = components;
+  names.path = [](const std::string& name) -> std::string {
+    if (name == "P") return "P";
+    if (name == "Z") return "ZN";
+    return "SSENSOR(1)." + name;
+  };
+  return names;
+}
+
+// Every call the sensor itself makes in `run` has the arguments of its line
+// of CallLines; the calls of its sub-model are its block's own. Adds the
+// ids met to `seen`.
+inline void ExpectItsCallsAsTheirLines(const SensorRun& run, const std::vector<std::string>& components,
+                                       std::set<int>& seen) {
+  host::Report own = run.report;
+  own.procedureCalls.clear();
+  for (const host::Report::ProcedureCall& call : run.report.procedureCalls)
+    if (call.container == "SSENSOR(1)") own.procedureCalls.push_back(call);
+  flashtest::ExpectTheArgumentsOfEveryCall(own, CallLines(), CallNames(components), seen);
 }
 
 // The paths of the sensor's sub-model arrays, in member order.

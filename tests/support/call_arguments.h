@@ -21,7 +21,8 @@ namespace flashtest {
 // NAME(1)[c] the row 1 of a two-index array over the components; NAME(i)
 // is the element of the component the call is made for and a bare i its
 // name, a text constant; NAME(1) the element 1; a number is an integer
-// constant, or a real one where it has a point; any other name a scalar
+// constant, or a real one where it has a point; a word in double quotes,
+// "SG", is that text constant, quotes included; any other name a scalar
 // member. A name the names call texts is a text, scalar or array.
 struct CallRow {
   int callId;
@@ -63,7 +64,9 @@ inline std::vector<Argument> ExpectedArguments(const std::string& row, const Cal
     for (const std::string& item : SplitArguments(part)) {
       const bool number = item.find_first_not_of("-0123456789.") == std::string::npos;
       const char last = item.back();
-      if (number) {
+      if (item.front() == '"') {
+        out.push_back(Constant("text", item));
+      } else if (number) {
         out.push_back(Constant(item.find('.') == std::string::npos ? "integer" : "real", item));
       } else if (item == "i") {
         out.push_back(Constant("text", "\"" + component + "\""));
