@@ -24,6 +24,10 @@ namespace flashtest {
 // constant, or a real one where it has a point; a word in double quotes,
 // "SG", is that text constant, quotes included; any other name a scalar
 // member. A name the names call texts is a text, scalar or array.
+// Over a set the names give by name (longer than one letter): NAME[SET] is
+// the array over that set, NAME(1)[SET] its row 1, NAME(1)[SET1*SET2] the
+// row 1 of a three-index array: sizes those of SET1 then SET2, elements
+// NAME(1, "x", "y") for each y of SET2, x running fastest through SET1.
 struct CallRow {
   int callId;
   std::string arguments;
@@ -33,6 +37,8 @@ struct CallRow {
 struct CallNames {
   std::vector<std::string> components, segments, keys;
   std::set<std::string> texts;
+  // The sets a line names in brackets by name.
+  std::map<std::string, std::vector<std::string>> sets;
   // The path of a member a row names: a held flash's own members lie below
   // it, what it reaches through its references in the holder.
   std::function<std::string(const std::string&)> path = [](const std::string& name) { return name; };
@@ -53,6 +59,15 @@ inline std::vector<std::string> SplitArguments(const std::string& list) {
   return out;
 }
 
+// The set of that name; a name the names do not give fails.
+inline const std::vector<std::string>& NamedSet(const CallNames& names, const std::string& set) {
+  static const std::vector<std::string> none;
+  const auto found = names.sets.find(set);
+  if (found != names.sets.end()) return found->second;
+  ADD_FAILURE() << "no set " << set << " among the call names";
+  return none;
+}
+
 // The arguments a row gives, made for `component` where the row is a loop.
 inline std::vector<Argument> ExpectedArguments(const std::string& row, const CallNames& names,
                                                const std::string& component) {
@@ -71,19 +86,33 @@ inline std::vector<Argument> ExpectedArguments(const std::string& row, const Cal
       } else if (item == "i") {
         out.push_back(Constant("text", "\"" + component + "\""));
       } else if (last == ']') {
-        const std::string name = item.substr(0, item.size() - 3);
-        const char over = item[item.size() - 2];
-        const std::vector<std::string>& set = over == 'c'   ? names.components
-                                              : over == 's' ? names.segments
-                                                            : names.keys;
+        const size_t bracket = item.rfind('[');
+        const std::string name = item.substr(0, bracket);
+        const std::string over = item.substr(bracket + 1, item.size() - bracket - 2);
         const size_t open = name.find('(');
         const std::string array = names.path(name.substr(0, open));
+        // The row's own index, "(1" of NAME(1), written before the set's.
+        const std::string row = open == std::string::npos ? "" : name.substr(open, name.size() - open - 1);
+        const size_t star = over.find('*');
+        if (star != std::string::npos) {
+          const std::vector<std::string>& first = NamedSet(names, over.substr(0, star));
+          const std::vector<std::string>& second = NamedSet(names, over.substr(star + 1));
+          Argument a{direction, "real", {static_cast<int>(first.size()), static_cast<int>(second.size())}, {}, ""};
+          for (const std::string& y : second)
+            for (const std::string& x : first)
+              a.elements.push_back(array + (row.empty() ? "(" : row + ", ") + "\"" + x + "\", \"" + y + "\")");
+          out.push_back(a);
+          continue;
+        }
+        const std::vector<std::string>& set = over == "c"   ? names.components
+                                              : over == "s" ? names.segments
+                                              : over == "k" ? names.keys
+                                                            : NamedSet(names, over);
         Argument a = Over(direction, array, set);
         // A row of a two-index array: its index first.
-        if (open != std::string::npos)
-          for (size_t k = 0; k < set.size(); ++k)
-            a.elements[k] = array + name.substr(open, name.size() - open - 1) + ", \"" + set[k] + "\")";
-        if (over == 'k' || names.texts.count(name) != 0) a.type = "text";
+        if (!row.empty())
+          for (size_t k = 0; k < set.size(); ++k) a.elements[k] = array + row + ", \"" + set[k] + "\")";
+        if (over == "k" || names.texts.count(name) != 0) a.type = "text";
         out.push_back(a);
       } else if (item.size() > 3 && item.compare(item.size() - 3, 3, "(i)") == 0) {
         out.push_back(

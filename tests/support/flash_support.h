@@ -317,8 +317,8 @@ void ExpectEachEvaluates(const std::vector<Inputs>& configurations) {
     EXPECT_EQ(host::NumericProblems(run.session), std::vector<std::string>{});
   }
 }
-// The library of each procedure class the flashes, blocks, stream sensor
-// and control blocks call; empty for a class not listed.
+// The library of each procedure class the flashes, blocks, streams, stream
+// sensor and control blocks call; empty for a class not listed.
 inline std::string LibraryOf(const std::string& cls) {
   static const std::map<std::string, std::vector<std::string>> libraries = {
       {"gpp",
@@ -329,7 +329,8 @@ inline std::string LibraryOf(const std::string& cls) {
         "PKLWVALUESP", "PYKXP", "PEQRESID", "PSALTRESID", "PFLASH", "PFLASHPH", "PFLASHPHP", "PFLASHPV", "PFLASHPVP",
         "PFLASHTV", "PFLASHTVP", "PFLASHP_MOL", "PFLASH3", "PFLASH3PH", "PFLASH3PHP", "PFLASH3PV", "PFLASH3PVP",
         "PFLASH3TV", "PFLASH3TVP", "PFLASH3P_MOL", "PFLASH3KC", "PFLASH3PHKC", "PFLASH3PVKC", "PFLASH3TVKC",
-        "PTRUECMPVLS", "PPROPZ", "PPROPZPCT", "PPROPZPPCT", "PPH"}},
+        "PTRUECMPVLS", "PPROPZ", "PPROPZPCT", "PPROPZPPCT", "PPH", "PMOLWEIGHTS", "PMOLWEIGHTS_SEG",
+        "PENTH_MASS_NCSOLID", "PDENS_MASS_NCSOLID", "PENTH_MOL_CISOL", "PDENS_MOL_CISOL"}},
       {"EQPropMod",
        {"PLIQUID_PAR", "PVAPOR_PAR", "PLIQ_ENTR_PAR", "PVAP_ENTR_PAR", "PWAT_ENTR_PAR", "PFLASH2_PAR", "PFLASH2W_PAR",
         "PFLASH3KC_PAR", "PLLEKC_PAR", "PLWE_PAR", "PENTH_MOL_LIQL", "PENTH_MOL_VAPL", "PENTH_MOL_WATL",
@@ -337,7 +338,7 @@ inline std::string LibraryOf(const std::string& cls) {
         "PMOLWEIGHTL", "PKVALUESL", "PKVALUES_WATL", "PKLLVALUESL", "PKLWVALUEL", "PYKX", "PYKX_MURPHREE",
         "PYKX_WAT", "PYKX_MURPHREE_WAT", "PYKXL", "PYKX_MURPHREEL"}},
       {"Quorvel", {"PPHASEFAC"}},
-      {"quorvel", {"PSOLMODE", "PGAUSS", "PINT"}},
+      {"quorvel", {"PSOLMODE", "PGAUSS", "PINT", "PCOPY1", "PCOPYZ"}},
   };
   for (const auto& [library, classes] : libraries)
     for (const std::string& c : classes)
