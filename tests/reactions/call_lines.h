@@ -62,7 +62,7 @@ inline void ExpectCallsAsLines(const host::Report& report, const std::string& pa
     if (std::find(made.begin(), made.end(), row.callId) == made.end()) continue;
     lines.push_back(row);
     const auto loop = names.loops.find(row.callId);
-    expected[row.callId] = loop != names.loops.end()                          ? loop->second.size()
+    expected[row.callId] = loop != names.loops.end()                        ? loop->second.size()
                            : row.arguments.find("(i)") != std::string::npos ? names.components.size()
                                                                             : 1;
   }

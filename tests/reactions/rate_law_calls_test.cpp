@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "reactions/vexrxnrate.h"
 #include "tests/reactions/call_lines.h"
 #include "tests/reactions/rate_law_holder.h"
 #include "tests/reactions/reaction_set.h"
+#include "tests/reactions/set_u.h"
 
 namespace {
 
@@ -77,15 +79,17 @@ const std::vector<CallRow> kEquilibriumConstant = {
 // Where a rate law's names lie: its own below `own`, the reaction's
 // parameters in the set, the configuration's tolerance in configuration 1,
 // the reaction state's and the stoichiometry in the holder and the set.
-flashtest::NamePath LawPlaces(const std::string& own, const std::string& terms = kReaction + ".LHHW(1)") {
+// `state` is where the reaction state lies ("" the holder).
+flashtest::NamePath LawPlaces(const std::string& own, const std::string& terms = kReaction + ".LHHW(1)",
+                              const std::string& state = "") {
   return Placed(own, {{"EXPONENT", kReaction},
                       {"EXPONENTREV", kReaction},
                       {"ADSPARAM", terms},
                       {"EPSPOW", "IRXNCFGMODEL(1)"},
                       {"CSTOICH", "RS1"},
-                      {"T", ""},
-                      {"P", ""},
-                      {"KEQ", ""}});
+                      {"T", state},
+                      {"P", state},
+                      {"KEQ", state}});
 }
 
 // ------------------------------------------------------- the kinetic laws
@@ -180,9 +184,7 @@ TEST(RateLawCalls, PowerLawEveryCallAsItsLine) {
   ExpectLawCalls("PowerLaw", "POWERLAW(1)", kPowerLaw, 87101624, 87109320);
 }
 
-TEST(RateLawCalls, LhhwEveryCallAsItsLine) {
-  ExpectLawCalls("LHHW", "LHHW(1)", kLhhw, 87166840, 87174616, 87153784);
-}
+TEST(RateLawCalls, LhhwEveryCallAsItsLine) { ExpectLawCalls("LHHW", "LHHW(1)", kLhhw, 87166840, 87174616, 87153784); }
 
 TEST(RateLawCalls, GlhhwEveryCallAsItsLine) { ExpectLawCalls("GLHHW", "GLHHW(1)", kGlhhw, 87218888, 87226344); }
 
@@ -236,8 +238,7 @@ struct EquilCase {
 
 const EquilCase kEquilCases[] = {
     {"Concentrations", "Correlation", "Rigorous", "Vapor", "No", true, "Procedure", {87263296, 87268128}},
-    {"ConcentrationsBySimpleProperties", "Rigorous", "Simple", "Liquid", "No", true, "Procedure",
-     {87263296, 87268128}},
+    {"ConcentrationsBySimpleProperties", "Rigorous", "Simple", "Liquid", "No", true, "Procedure", {87263296, 87268128}},
     {"ConcentrationsStandard", "Correlation", "Rigorous", "Vapor", "No", true, "Standard", {87263296}},
     {"ConcentrationsWithoutTheProduct", "Correlation", "Rigorous", "Vapor", "No", false, "Procedure", {87263296}},
     {"VapourActivities", "Rigorous", "Rigorous", "Vapor", "No", true, "Procedure", {87263296, 87270432, 87277760}},
@@ -317,6 +318,73 @@ TEST(RateLawCalls, EquilibriumConstantEveryCallAsItsLine) {
       reactiontests::ExpectCallsAsLines(h.report(), c.own, kEquilibriumConstant, c.made, names, seen);
     }
   EXPECT_EQ(flashtest::NotMet(kEquilibriumConstant, seen), std::vector<int>{});
+}
+
+// ------------------------------------------------- held by the framework
+
+// The laws as the library's reaction model holds them, in the reactor-facing
+// block: R1's dispatcher holds the law of its class, the class dispatcher
+// the class adsorption model, and their references reach the reaction
+// model's state and the block's configuration. R1 is reversible with
+// automatic reverse parameters from the ideal-gas Gibbs energies, every
+// power by the procedure; switched off, it has no law and no call, while
+// its class keeps its adsorption model.
+TEST(RateLawCalls, LawsAsTheReactionModelHoldsThem) {
+  struct Case {
+    const char* kind;
+    const char* law;  // R1's model in its dispatcher
+    const std::vector<CallRow>* table;
+    std::vector<int> made;
+    const char* equilibrium;  // the equilibrium-constant model in the law
+  };
+  const Case cases[] = {
+      {"PowerLaw", "POWERLAW(1)", &kPowerLaw, {87101624, 87109320}, "EQUILCALC(1)"},
+      {"LHHW", "LHHW(1)", &kLhhw, {87153784, 87166840, 87174616}, "EQUILCALC(1)"},
+      {"GLHHW", "GLHHW(1)", &kGlhhw, {87218888, 87226344}, "EQUILCALC(1)"},
+      {"Equil", "EQUIL(1)", &kEquil, {87263296, 87270432, 87277760}, "EQUILCALC"},
+  };
+  const std::string state = "IRXNMODEL";
+  std::set<int> seen;
+  for (size_t n : {0, 1, 3})
+    for (const char* status : {"On", "Off"})
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + status + " with " + std::to_string(n) + " components");
+        const bool on = std::string(status) == "On";
+        const std::string kind = c.kind;
+        ReactionSet input = kind == "Equil" ? Equilibrium(n, "Vapor") : Law(kind, n, "Automatic", "Procedure");
+        if (kind == "LHHW") input = WithTerms(input, "RXNPARAM(\"R1\").LHHW(1).", n);
+        if (kind == "GLHHW") input = WithTerms(input, kClassBlock, n);
+        input.Of("R1", "KEQMETHOD", "Rigorous")
+            .Of("R1", "HASIONS", "No")
+            .Set("PROPOPTION", "Rigorous")
+            .Set("POWMETHOD", "Procedure")
+            .Set("CLSCONCTYPE(1)", "1")
+            .Of("R1", "STATUS", status);
+        reactiontests::BlockOnSet<EQ_VEXRXNRATE> b(input, {}, Components(n));
+        ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+        const host::Report report = b.report();
+        const std::string law = state + ".RXNDIST(\"R1\")." + c.law;
+        CallNames names;
+        names.components = Components(n);
+        names.path = LawPlaces(law, kReaction + ".LHHW(1)", state);
+        for (int forward : {87101624, 87166840, 87218888}) names.loops[forward] = Each(Forward(n));
+        for (int backward : {87109320, 87174616, 87226344}) names.loops[backward] = Each(Backward(n));
+        names.loops[87153784] = Terms(TermsOf(n));
+        names.loops[87277760] = Also(Each(EquilibriumComponents(n)), "ph", "\"Vapor\"");
+        reactiontests::ExpectCallsAsLines(report, law, *c.table, on ? c.made : std::vector<int>{}, names, seen);
+        // The law's equilibrium constant from the Gibbs energies.
+        const std::string keq = law + "." + c.equilibrium;
+        names.path = LawPlaces(keq, "", state);
+        reactiontests::ExpectCallsAsLines(report, keq, kEquilibriumConstant,
+                                          on ? std::vector<int>{87066560} : std::vector<int>{}, names, seen);
+        if (kind != "GLHHW") continue;
+        const std::string adsorption = state + ".CLSDIST(1).GLHHW(1)";
+        names.path = LawPlaces(adsorption, "RS1.CLSPARAM(1).GLHHW(1)", state);
+        names.loops[87034184] = Terms(TermsOf(n));
+        reactiontests::ExpectCallsAsLines(report, adsorption, kClassAdsorption, {87034184}, names, seen);
+      }
+  for (const std::vector<CallRow>* table : {&kPowerLaw, &kLhhw, &kGlhhw, &kClassAdsorption})
+    EXPECT_EQ(flashtest::NotMet(*table, seen), std::vector<int>{});
 }
 
 }  // namespace
