@@ -18,7 +18,8 @@
 //   law's table: TokenCase and LawLine).
 // - Procedure calls: CallLines, every call site with its class, library,
 //   entry, id, group, mode, flag and each argument's direction, type, size
-//   and elements.
+//   and elements; and each type's call table, one line of arguments per
+//   call id, run over no, one and three components (call_lines.h).
 // - Evaluation members: the list each sums or multiplies, at values chosen
 //   so that a wrong set, factor or skipped position changes the result.
 #pragma once

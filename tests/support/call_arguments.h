@@ -1,10 +1,11 @@
 // Every procedure call of a run checked argument by argument against the
-// argument lists of a flash's call sites, each written as one line.
+// argument lists of a model's call sites, each written as one line.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>
@@ -28,10 +29,25 @@ namespace flashtest {
 // the array over that set, NAME(1)[SET] its row 1, NAME(1)[SET1*SET2] the
 // row 1 of a three-index array: sizes those of SET1 then SET2, elements
 // NAME(1, "x", "y") for each y of SET2, x running fastest through SET1.
+//
+// Loops over other sets: a row that names i as an index is a loop site,
+// made once per element of its loop, in order. CallNames::loops gives a
+// call id's loop as the index texts each element binds the loop's names to
+// ({{"i", "\"A\""}}, {{"t", "1"}, {"i", "\"A\""}}); a loop site whose id
+// it does not give loops over the components, i bound to the component's
+// name in quotes. An index that is a bound name, in any item, stands for
+// its text: CSTOICH("Vapor", i).COEF("R1"), ADSPARAM(t).EXPONENT(i),
+// ZREAC(i)[c], T(i); a bare i is its text, a text constant. NAME[c](x) is
+// the column x of a two-index array whose first index is the component:
+// NAME("A", x), NAME("B", x) ... Items are split at the commas outside
+// brackets and quotes, so an index list may hold commas.
 struct CallRow {
   int callId;
   std::string arguments;
 };
+
+// The index texts one element of a loop binds the loop's names to.
+using Binding = std::map<std::string, std::string>;
 
 // What the names of the rows stand for in a run.
 struct CallNames {
@@ -39,22 +55,69 @@ struct CallNames {
   std::set<std::string> texts;
   // The sets a line names in brackets by name.
   std::map<std::string, std::vector<std::string>> sets;
+  // The loop of a call id, where it is not the components.
+  std::map<int, std::vector<Binding>> loops;
   // The path of a member a row names: a held flash's own members lie below
   // it, what it reaches through its references in the holder.
   std::function<std::string(const std::string&)> path = [](const std::string& name) { return name; };
 };
 
+// The items of a list, split at the commas outside brackets and quotes.
 inline std::vector<std::string> SplitArguments(const std::string& list) {
   std::vector<std::string> out;
-  size_t start = 0;
-  while (start < list.size()) {
-    size_t end = list.find(',', start);
-    if (end == std::string::npos) end = list.size();
-    std::string item = list.substr(start, end - start);
+  std::string item;
+  int depth = 0;
+  bool quoted = false;
+  const auto close = [&] {
     item.erase(0, item.find_first_not_of(' '));
     item.erase(item.find_last_not_of(' ') + 1);
     if (!item.empty()) out.push_back(item);
-    start = end + 1;
+    item.clear();
+  };
+  for (const char ch : list) {
+    if (ch == '"') quoted = !quoted;
+    if (!quoted && (ch == '(' || ch == '[')) ++depth;
+    if (!quoted && (ch == ')' || ch == ']')) --depth;
+    if (ch == ',' && depth == 0 && !quoted) {
+      close();
+      continue;
+    }
+    item += ch;
+  }
+  close();
+  return out;
+}
+
+// A loop over `over` binding `name` to each element, in quotes where
+// `quoted` (names), bare otherwise (numbers).
+inline std::vector<Binding> Each(const std::vector<std::string>& over, bool quoted = true,
+                                 const std::string& name = "i") {
+  std::vector<Binding> loop;
+  for (const std::string& e : over) loop.push_back({{name, quoted ? "\"" + e + "\"" : e}});
+  return loop;
+}
+
+// The item with every index that is a bound name replaced by its text: a
+// name whose neighbours, blanks aside, are an opening bracket or a comma
+// before it and a closing bracket or a comma after it.
+inline std::string Bound(const std::string& item, const Binding& binding) {
+  std::string out;
+  size_t k = 0;
+  while (k < item.size()) {
+    if (!std::isalnum(static_cast<unsigned char>(item[k])) && item[k] != '_') {
+      out += item[k++];
+      continue;
+    }
+    size_t end = k;
+    while (end < item.size() && (std::isalnum(static_cast<unsigned char>(item[end])) || item[end] == '_')) ++end;
+    const std::string word = item.substr(k, end - k);
+    const size_t before = out.find_last_not_of(' ');
+    const size_t after = item.find_first_not_of(' ', end);
+    const bool index = before != std::string::npos && (out[before] == '(' || out[before] == ',') &&
+                       after != std::string::npos && (item[after] == ')' || item[after] == ',');
+    const auto bound = binding.find(word);
+    out += index && bound != binding.end() ? bound->second : word;
+    k = end;
   }
   return out;
 }
@@ -68,23 +131,26 @@ inline const std::vector<std::string>& NamedSet(const CallNames& names, const st
   return none;
 }
 
-// The arguments a row gives, made for `component` where the row is a loop.
+// The arguments a row gives, made for the loop element `binding` where the
+// row is a loop.
 inline std::vector<Argument> ExpectedArguments(const std::string& row, const CallNames& names,
-                                               const std::string& component) {
+                                               const Binding& binding) {
   std::vector<Argument> out;
   const size_t arrow = row.find("->");
   for (const bool input : {true, false}) {
     const std::string part = input ? row.substr(0, arrow) : row.substr(arrow + 2);
     const std::string direction = input ? "in" : "out";
-    for (const std::string& item : SplitArguments(part)) {
-      const bool number = item.find_first_not_of("-0123456789.") == std::string::npos;
+    for (const std::string& written : SplitArguments(part)) {
+      const bool number = written.find_first_not_of("-0123456789.") == std::string::npos;
+      const std::string item = Bound(written, binding);
       const char last = item.back();
+      const size_t column = item.find("](");
       if (item.front() == '"') {
         out.push_back(Constant("text", item));
       } else if (number) {
         out.push_back(Constant(item.find('.') == std::string::npos ? "integer" : "real", item));
       } else if (item == "i") {
-        out.push_back(Constant("text", "\"" + component + "\""));
+        out.push_back(Constant("text", binding.count("i") != 0 ? binding.at("i") : "\"\""));
       } else if (last == ']') {
         const size_t bracket = item.rfind('[');
         const std::string name = item.substr(0, bracket);
@@ -114,9 +180,15 @@ inline std::vector<Argument> ExpectedArguments(const std::string& row, const Cal
           for (size_t k = 0; k < set.size(); ++k) a.elements[k] = array + row + ", \"" + set[k] + "\")";
         if (over == "k" || names.texts.count(name) != 0) a.type = "text";
         out.push_back(a);
-      } else if (item.size() > 3 && item.compare(item.size() - 3, 3, "(i)") == 0) {
-        out.push_back(
-            {direction, "real", {}, {names.path(item.substr(0, item.size() - 3)) + "(\"" + component + "\")"}, ""});
+      } else if (last == ')' && column != std::string::npos && column >= 2 && item[column - 2] == '[') {
+        // A column of a two-index array: the component first.
+        const std::string name = item.substr(0, column - 2);
+        const std::string array = names.path(name);
+        const std::string index = item.substr(column + 2, item.size() - column - 3);
+        Argument a = Over(direction, array, names.components);
+        for (size_t k = 0; k < names.components.size(); ++k)
+          a.elements[k] = array + "(\"" + names.components[k] + "\", " + index + ")";
+        out.push_back(a);
       } else if (last == ')') {
         const size_t open = item.find('(');
         out.push_back({direction, "real", {}, {names.path(item.substr(0, open)) + item.substr(open)}, ""});
@@ -129,8 +201,8 @@ inline std::vector<Argument> ExpectedArguments(const std::string& row, const Cal
 }
 
 // Each call of the report is a row of the table, by its call id, with that
-// row's arguments; a loop site's calls are made for the components in
-// their order. Adds the ids met to `seen`.
+// row's arguments; a loop site's calls are made for the elements of its
+// loop in their order. Adds the ids met to `seen`.
 inline void ExpectTheArgumentsOfEveryCall(const host::Report& report, const std::vector<CallRow>& table,
                                           const CallNames& names, std::set<int>& seen) {
   std::map<int, size_t> made;
@@ -138,13 +210,17 @@ inline void ExpectTheArgumentsOfEveryCall(const host::Report& report, const std:
     auto row = std::find_if(table.begin(), table.end(), [&](const CallRow& r) { return r.callId == call.callId; });
     ASSERT_NE(row, table.end()) << call.label << " " << call.callId;
     const std::string& arguments = row->arguments;
-    const bool loop = arguments.find("(i)") != std::string::npos;
+    const auto given = names.loops.find(call.callId);
+    const std::vector<Binding> loop = given != names.loops.end() ? given->second : Each(names.components);
+    const bool looped = given != names.loops.end() || arguments.find("(i)") != std::string::npos;
     const size_t k = made[call.callId]++;
-    ASSERT_TRUE(loop || k == 0) << call.label << " " << call.callId << " made twice";
-    ASSERT_LT(k, std::max<size_t>(names.components.size(), 1)) << call.label << " " << call.callId;
-    const std::string component = loop ? names.components.at(k) : "";
-    EXPECT_EQ(Arguments(call), ExpectedArguments(arguments, names, component))
-        << call.label << " " << call.callId << (loop ? " for " + component : "");
+    ASSERT_TRUE(looped || k == 0) << call.label << " " << call.callId << " made twice";
+    ASSERT_LT(k, std::max<size_t>(loop.size(), 1)) << call.label << " " << call.callId;
+    const Binding binding = looped ? loop.at(k) : Binding{};
+    std::string element;
+    for (const auto& [name, text] : binding) element += " " + name + "=" + text;
+    EXPECT_EQ(Arguments(call), ExpectedArguments(arguments, names, binding))
+        << call.label << " " << call.callId << (looped ? " for" + element : "");
     EXPECT_EQ(call.library, LibraryOf(call.cls)) << call.label << " " << call.callId;
     seen.insert(call.callId);
   }
