@@ -9,21 +9,11 @@
 
 #include "properties/props_liquid_ext.h"
 #include "runtime/evaluator.h"
+#include "tests/properties/liquid_holder.h"
 #include "tests/properties/show_text.h"
 #include "tests/support/adopt.h"
 
 namespace {
-
-#define QV_LIQUID_HOLDER_MEMBERS(M)                                                   \
-  M(MEMBER, EQ_TEMPERATURE, T, nullptr)                                               \
-  M(MEMBER, EQ_PRESSURE, P, nullptr)                                                  \
-  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, X, nullptr, OVER(ComponentList()))           \
-  M(MEMBER, EQ_PROPS_LIQUID_EXT, LIQ, nullptr)
-
-// Owns the liquid's state; the block reaches it by name.
-class LiquidHolder : public qv::Generated<LiquidHolder, EQ_GENERICMODEL> {
-  QV_CONTAINER(LiquidHolder, QV_LIQUID_HOLDER_MEMBERS)
-};
 
 #define QV_HOLDER_WITHOUT_X_MEMBERS(M)    \
   M(MEMBER, EQ_TEMPERATURE, T, nullptr)   \
@@ -35,7 +25,6 @@ class HolderWithoutX : public qv::Generated<HolderWithoutX, EQ_GENERICMODEL> {
 };
 
 }  // namespace
-QV_CONTAINER_DEFINITIONS(LiquidHolder, "Model LIQUIDHOLDER", QV_LIQUID_HOLDER_MEMBERS)
 QV_CONTAINER_DEFINITIONS(HolderWithoutX, "Model HOLDERWITHOUTX", QV_HOLDER_WITHOUT_X_MEMBERS)
 namespace {
 

@@ -13,26 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "properties/props_liquid_ext.h"
 #include "tests/properties/driven_block.h"
+#include "tests/properties/liquid_holder.h"
 #include "tests/support/adopt.h"
 #include "tests/support/call_arguments.h"
 
-namespace {
-
-#define QV_LIQUID_STATE_HOLDER_MEMBERS(M)                                  \
-  M(MEMBER, EQ_TEMPERATURE, T, nullptr)                                    \
-  M(MEMBER, EQ_PRESSURE, P, nullptr)                                       \
-  M(ARRAY, EQ_ARRAY_S, EQ_MOLEFRACTION, X, nullptr, OVER(ComponentList())) \
-  M(MEMBER, EQ_PROPS_LIQUID_EXT, LIQ, nullptr)
-
-// Owns the liquid's T, P and X, which its block reaches by name.
-class LiquidStateHolder : public qv::Generated<LiquidStateHolder, EQ_GENERICMODEL> {
-  QV_CONTAINER(LiquidStateHolder, QV_LIQUID_STATE_HOLDER_MEMBERS)
-};
-
-}  // namespace
-QV_CONTAINER_DEFINITIONS(LiquidStateHolder, "Model LIQUIDSTATEHOLDER", QV_LIQUID_STATE_HOLDER_MEMBERS)
 namespace {
 
 using namespace proptests;
@@ -140,7 +125,7 @@ TEST(PhaseBlockCalls, LiquidWithExternalState) {
   ASSERT_EQ(rows.size(), kLiquidCallLines.size());
   const BlockRun held = [](const Names& components, const Names& segments, int mode) {
     host::Session session;
-    testsupport::AdoptNew<LiquidStateHolder>(session, "HOLDER");
+    testsupport::AdoptNew<LiquidHolder>(session, "HOLDER");
     EXPECT_TRUE(session.SetComponents("", components));
     EXPECT_TRUE(session.SetComponents("LIQ", components));
     if (!segments.empty()) {
