@@ -1,10 +1,13 @@
 // The command's writers: whatever bytes a text holds, the JSON report stays
-// valid UTF-8 and the human report shows what is not printable escaped.
+// valid UTF-8 and the human report shows what is not printable escaped; each
+// field of the JSON is written from its own value.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/report.h"
 #include "tests/support/json.h"
@@ -114,5 +117,172 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LoneContinuation", "\x80x", "\"\\ufffdx\"", "\\x80x"},
         TextCase{"CutShort", "x\xE2\x82", "\"x\\ufffd\\ufffd\"", "x\\xE2\\x82"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.label); });
+
+// A report whose fields each hold a value that no other field of the same
+// kind holds: two integers, two texts or two flags that the writer mixed up
+// would show in the JSON. Some of these never differ in what the command
+// shows (an assignment's word is always 0, no bound is ever infinite, no call
+// of the library takes a two-dimensional array), so only a report made by
+// hand pins them.
+host::Report EveryFieldApart() {
+  host::Report r;
+  r.type = "HOLDER";
+  r.identity = "Model HOLDER\tV7.3";
+
+  host::Report::Member m;
+  m.path = "B.X(2)";
+  m.kind = "element";
+  m.cls = "EQ_TEMPERATURE";
+  m.description = "Stage temperature";
+  m.direction = 4;
+  m.hostPortType = 2;
+  m.value = "nan";
+  m.valueJson = "null";
+  m.spec = 6;
+  m.lower = "-inf";
+  m.lowerJson = "null";
+  m.upper = "inf";
+  m.upperJson = "null";
+  m.unit = "C";
+  m.reaches = "B.T";
+  m.outside = true;
+  m.connection = "output";
+  m.matched = false;
+  m.plugged = "EQ_FLASH";
+  r.members.push_back(m);
+  // The other flag set alone, and finite values with their bounds.
+  host::Report::Member n;
+  n.path = "B.Y";
+  n.kind = "member";
+  n.cls = "EQ_PRESSURE";
+  n.value = "1.5";
+  n.valueJson = "1.5";
+  n.lower = "0.5";
+  n.lowerJson = "0.5";
+  n.upper = "2.5";
+  n.upperJson = "2.5";
+  n.matched = true;
+  r.members.push_back(n);
+
+  host::Report::Assignment a;
+  a.container = "B";
+  a.number = 7;
+  a.level = 16776192;
+  a.word = 3;
+  a.target = "B.X(2)";
+  a.attribute = "LOWER";
+  a.kind = "double";
+  a.value = "-1.5";
+  a.applied = false;
+  r.assignments.push_back(a);
+
+  host::Report::Equation e;
+  e.index = 2;
+  e.name = "EQ_Eqn5";
+  e.container = "B";
+  e.group = 9;
+  e.localGroup = 4;
+  e.residual = "B.X(2) - B.Y";
+  e.tokens = {"op:20", "var:B.X(2)", "var:B.Y"};
+  e.branch = {"EQ_If1 then"};
+  e.evaluated = true;
+  e.value = 0.25;
+  e.active = false;
+  r.equations.push_back(e);
+  // A residual that failed has no value.
+  host::Report::Equation failed = e;
+  failed.index = 3;
+  failed.value = 0.75;
+  failed.active = true;
+  failed.evaluationError = "division by zero";
+  r.equations.push_back(failed);
+
+  r.conditions.push_back({"EQ_If1", 2, 5, 7, "B.Y > 0", {"op:9", "var:B.Y", "int:0"}});
+
+  host::Report::ProcedureCall c;
+  c.container = "B";
+  c.label = "Rig_kvalues";
+  c.cls = "EQProc_PKVALUES";
+  c.library = "gpp";
+  c.entry = "SU55IF_gpid0kx";
+  c.group = 3;
+  c.callId = 86927424;
+  c.mode = 20;
+  c.flag = 1;
+  c.arguments.push_back({"in",
+                         "real",
+                         {2, 3},
+                         {"B.A(1, 1)", "B.A(1, 2)", "B.A(1, 3)", "B.A(2, 1)", "B.A(2, 2)", "B.A(2, 3)"},
+                         std::nullopt});
+  c.arguments.push_back({"in", "integer", {}, {}, std::string("12")});
+  c.arguments.push_back({"out", "real", {3}, {"B.K(1)", "B.K(2)", "B.K(3)"}, std::nullopt});
+  c.equations = {4, 5, 6};
+  r.procedureCalls.push_back(c);
+
+  r.containers.push_back({"B", 11, 6, 23});
+
+  host::Report::ComponentList l;
+  l.path = "B";
+  l.name = "Polymer";
+  l.components = {"A", "B"};
+  l.options = {{"SEGMENTS", {"S1", "S2"}}};
+  l.lookups = {{"CHEMISTRY", false}, {"SEGMENTS", true}};
+  r.componentLists.push_back(l);
+
+  r.script = host::ScriptText{"Initialize", 12, {"a = 1", "", "b = 2"}};
+  r.equationCount = 40;
+  r.nonZeros = 97;
+  r.warnings = {"a warning"};
+  r.errors = {"an error"};
+  return r;
+}
+
+TEST(WrittenReport, EveryFieldComesFromItsOwnValue) {
+  std::ostringstream json;
+  host::PrintReportJson(json, EveryFieldApart());
+  const nlohmann::json written = testjson::ParseStrict(json.str());
+  const nlohmann::json expected = testjson::ParseStrict(R"json({
+    "schemaVersion": 3, "type": "HOLDER", "identity": "Model HOLDER\tV7.3",
+    "members": [
+      {"path": "B.X(2)", "kind": "element", "class": "EQ_TEMPERATURE", "description": "Stage temperature",
+       "direction": 4, "hostPortType": 2, "value": null, "valueText": "nan", "spec": 6,
+       "lower": null, "lowerText": "-inf", "upper": null, "upperText": "inf", "unit": "C", "reaches": "B.T",
+       "outside": true, "connection": "output", "matched": false, "plugged": "EQ_FLASH"},
+      {"path": "B.Y", "kind": "member", "class": "EQ_PRESSURE", "description": null, "direction": 0,
+       "hostPortType": null, "value": 1.5, "spec": null, "lower": 0.5, "upper": 2.5, "unit": null, "reaches": null,
+       "outside": false, "connection": null, "matched": true, "plugged": null}],
+    "assignments": [
+      {"container": "B", "number": 7, "level": 16776192, "word": 3, "target": "B.X(2)", "attribute": "LOWER",
+       "kind": "double", "value": "-1.5", "applied": false}],
+    "equations": [
+      {"index": 2, "name": "EQ_Eqn5", "container": "B", "group": 9, "localGroup": 4, "residual": "B.X(2) - B.Y",
+       "tokens": ["op:20", "var:B.X(2)", "var:B.Y"], "branch": ["EQ_If1 then"], "value": 0.25, "active": false},
+      {"index": 3, "name": "EQ_Eqn5", "container": "B", "group": 9, "localGroup": 4, "residual": "B.X(2) - B.Y",
+       "tokens": ["op:20", "var:B.X(2)", "var:B.Y"], "branch": ["EQ_If1 then"], "value": null, "active": true}],
+    "conditions": [
+      {"name": "EQ_If1", "depth": 2, "first": 5, "last": 7, "condition": "B.Y > 0",
+       "tokens": ["op:9", "var:B.Y", "int:0"]}],
+    "procedureCalls": [
+      {"container": "B", "label": "Rig_kvalues", "group": 3, "class": "EQProc_PKVALUES", "library": "gpp",
+       "entry": "SU55IF_gpid0kx", "callId": 86927424, "mode": 20, "flag": 1,
+       "arguments": [
+         {"direction": "in", "type": "real", "sizes": [2, 3],
+          "elements": ["B.A(1, 1)", "B.A(1, 2)", "B.A(1, 3)", "B.A(2, 1)", "B.A(2, 2)", "B.A(2, 3)"]},
+         {"direction": "in", "type": "integer", "sizes": [], "constant": "12"},
+         {"direction": "out", "type": "real", "sizes": [3], "elements": ["B.K(1)", "B.K(2)", "B.K(3)"]}],
+       "equations": [4, 5, 6]}],
+    "containers": [{"path": "B", "groupBase": 11, "localEqnCount": 6, "patternLength": 23}],
+    "componentLists": [
+      {"path": "B", "name": "Polymer", "components": ["A", "B"],
+       "options": [{"name": "SEGMENTS", "values": ["S1", "S2"]}],
+       "lookups": [{"name": "CHEMISTRY", "found": false}, {"name": "SEGMENTS", "found": true}]}],
+    "script": {"name": "Initialize", "length": 12, "lines": ["a = 1", "", "b = 2"]},
+    "counts": {"equations": 40, "nonZeros": 97},
+    "warnings": ["a warning"],
+    "errors": ["an error"]
+  })json");
+  // The difference as a patch: the path of each field that departs.
+  EXPECT_EQ(nlohmann::json::diff(written, expected), nlohmann::json::array()) << json.str();
+}
 
 }  // namespace
