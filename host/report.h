@@ -91,7 +91,9 @@ struct Report {
   };
 
   // A registered procedure call: what it calls, how the call site made it,
-  // its arguments in order and its equations (indices into `equations`).
+  // its arguments in order and its equations: the `index` each has in the
+  // call's container, not places in `equations`. Its group counts from its
+  // container's group base, as an equation's `localGroup` does.
   struct ProcedureCall {
     struct Argument {
       std::string direction;  // "in" or "out"
