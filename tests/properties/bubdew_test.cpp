@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "properties/props_bubdew.h"
-#include "tests/support/call_arguments.h"
 #include "tests/properties/driven_block.h"
+#include "tests/properties/mode_call_lines.h"
 #include "tests/support/json.h"
 #include "tests/support/quorvel.h"
 
@@ -162,26 +162,22 @@ TEST(PropsBubDew, OrderAndCallIdsOfBothFormulations) {
 
 // Every call site of the bubble point with its arguments, inputs -> outputs
 // (tests/support/call_arguments.h), by the property mode that makes it.
-struct ModeCallRow {
-  std::string mode;
-  flashtest::CallRow call;
-};
 const std::vector<ModeCallRow> kBubbleCallLines = {
-    {"Rigorous", {89111360, "T, P, Y[c] -> HV"}},
-    {"Rigorous", {89112056, "T, P, Y[c] -> RHOV"}},
-    {"Rigorous", {89112728, "T, P, X[c] -> RHOL"}},
-    {"Rigorous", {89113896, "T, P, X[c] -> HL"}},
-    {"Rigorous", {89114640, "T, P, X[c], Y[c] -> K[c]"}},
-    {"Rigorous", {89115152, "X[c] -> MWL"}},
-    {"Rigorous", {89115648, "Y[c] -> MWV"}},
-    {"Local", {89117184, "T, P, X[c], Y[c], HALF, K[c], HL, HV, RHOML, RHOV, MWL, MWV, 0 -> DSID"}},
-    {"Local", {89117960, "T, P, Y[c], DSID -> HV"}},
-    {"Local", {89118632, "T, P, DSID -> RHOV"}},
-    {"Local", {89119304, "T, X[c], DSID, 1 -> HL"}},
-    {"Local", {89119896, "T, DSID, 1 -> RHOML"}},
-    {"Local", {89121016, "X[c], DSID -> MWL"}},
-    {"Local", {89121576, "Y[c], DSID -> MWV"}},
-    {"Local", {89122224, "T, P, DSID, 1 -> K[c]"}},
+    {kRigorous, {89111360, "T, P, Y[c] -> HV"}},
+    {kRigorous, {89112056, "T, P, Y[c] -> RHOV"}},
+    {kRigorous, {89112728, "T, P, X[c] -> RHOL"}},
+    {kRigorous, {89113896, "T, P, X[c] -> HL"}},
+    {kRigorous, {89114640, "T, P, X[c], Y[c] -> K[c]"}},
+    {kRigorous, {89115152, "X[c] -> MWL"}},
+    {kRigorous, {89115648, "Y[c] -> MWV"}},
+    {kLocal, {89117184, "T, P, X[c], Y[c], HALF, K[c], HL, HV, RHOML, RHOV, MWL, MWV, 0 -> DSID"}},
+    {kLocal, {89117960, "T, P, Y[c], DSID -> HV"}},
+    {kLocal, {89118632, "T, P, DSID -> RHOV"}},
+    {kLocal, {89119304, "T, X[c], DSID, 1 -> HL"}},
+    {kLocal, {89119896, "T, DSID, 1 -> RHOML"}},
+    {kLocal, {89121016, "X[c], DSID -> MWL"}},
+    {kLocal, {89121576, "Y[c], DSID -> MWV"}},
+    {kLocal, {89122224, "T, P, DSID, 1 -> K[c]"}},
 };
 // The dew point makes the same calls under ids of its own: new id, the
 // bubble point's.
@@ -192,23 +188,9 @@ const std::map<int, int> kDewIds = {
 };
 
 TEST(PropsBubDew, EveryCallsArgumentsInEachPropertyMode) {
-  for (const char* type : kTypes)
-    for (const char* mode : {"Rigorous", "Local"}) {
-      std::vector<flashtest::CallRow> table;
-      for (const ModeCallRow& r : kBubbleCallLines)
-        if (r.mode == mode) table.push_back(r.call);
-      if (std::string(type) == "PROPS_DEW2") table = flashtest::Renumbered(table, kDewIds);
-      std::set<int> seen;
-      for (const Names& components : {Names{}, Names{"A"}, kABC}) {
-        SCOPED_TRACE(std::string(type) + " " + mode + " with " + std::to_string(components.size()) + " components");
-        DrivenBlock b(type, components);
-        ASSERT_TRUE(Driven(b, mode));
-        flashtest::CallNames names;
-        names.components = components;
-        flashtest::ExpectTheArgumentsOfEveryCall(b.report(), table, names, seen);
-      }
-      EXPECT_EQ(flashtest::NotMet(table, seen), std::vector<int>{}) << type << " " << mode;
-    }
+  ExpectEveryCallAsItsLine("PROPS_BUB2", kRigorous | kLocal, kBubbleCallLines, Alone("PROPS_BUB2"));
+  ExpectEveryCallAsItsLine("PROPS_DEW2", kRigorous | kLocal, Renumbered(kBubbleCallLines, kDewIds),
+                           Alone("PROPS_DEW2"));
 }
 
 TEST(PropsBubDew, EquilibriumTokensAndTheSummedComposition) {

@@ -15,81 +15,13 @@
 
 #include "tests/properties/driven_block.h"
 #include "tests/properties/liquid_holder.h"
+#include "tests/properties/mode_call_lines.h"
 #include "tests/support/adopt.h"
 #include "tests/support/call_arguments.h"
 
 namespace {
 
 using namespace proptests;
-using flashtest::CallRow;
-
-// The property modes a line is emitted in: PROPMODE "Rigorous" with the
-// conventional procedures, the polymer-segment procedures (POLYMERPROP
-// "Yes", which also makes the mode rigorous), and PROPMODE "Local".
-enum Mode { kRigorous = 1, kPolymer = 2, kLocal = 4 };
-const int kRigorousModes = kRigorous | kPolymer;
-const int kEveryMode = kRigorous | kPolymer | kLocal;
-
-struct ModeCallRow {
-  int modes;
-  CallRow call;
-};
-
-std::vector<CallRow> LinesOf(const std::vector<ModeCallRow>& rows, int mode) {
-  std::vector<CallRow> out;
-  for (const ModeCallRow& r : rows)
-    if ((r.modes & mode) != 0) out.push_back(r.call);
-  return out;
-}
-
-const char* NameOf(int mode) { return mode == kRigorous ? "Rigorous" : mode == kPolymer ? "Polymer" : "Local"; }
-
-// The option a mode is chosen by: member, text.
-std::pair<std::string, std::string> OptionOf(int mode) {
-  if (mode == kPolymer) return {"POLYMERPROP", "Yes"};
-  return {"PROPMODE", NameOf(mode)};
-}
-
-// No, one and three components; the runs give the segments along with them.
-const std::vector<Names> kComponents = {{}, {"A"}, {"A", "B", "C"}};
-const std::vector<Names> kSegments = {{}, {"S1"}, {"S1", "S2"}};
-
-// A run of one configuration: the report of the model driven with these
-// components and segments and the mode's option.
-using BlockRun = std::function<host::Report(const Names& components, const Names& segments, int mode)>;
-
-// Each of `modes` over no, one and three components: every call has the
-// arguments of its line among the mode's lines, and each of them is met.
-void ExpectEveryCallAsItsLine(const std::string& what, int modes, const std::vector<ModeCallRow>& rows,
-                              const BlockRun& run, const flashtest::NamePath& path = nullptr) {
-  for (int mode : {kRigorous, kPolymer, kLocal}) {
-    if ((modes & mode) == 0) continue;
-    const std::vector<CallRow> table = LinesOf(rows, mode);
-    std::set<int> seen;
-    for (size_t k = 0; k < kComponents.size(); ++k) {
-      SCOPED_TRACE(what + " " + NameOf(mode) + " with " + std::to_string(kComponents[k].size()) + " components and " +
-                   std::to_string(kSegments[k].size()) + " segments");
-      flashtest::CallNames names;
-      names.components = kComponents[k];
-      names.segments = kSegments[k];
-      if (path) names.path = path;
-      flashtest::ExpectTheArgumentsOfEveryCall(run(kComponents[k], kSegments[k], mode), table, names, seen);
-    }
-    EXPECT_EQ(flashtest::NotMet(table, seen), std::vector<int>{}) << what << " " << NameOf(mode);
-  }
-}
-
-// A block driven alone.
-BlockRun Alone(const std::string& type) {
-  return [type](const Names& components, const Names& segments, int mode) {
-    DrivenBlock b(type, components);
-    if (!segments.empty()) b.Option("SEGMENTS", segments);
-    const auto [member, text] = OptionOf(mode);
-    b.Set(member, text);
-    EXPECT_TRUE(b.Drive());
-    return b.report();
-  };
-}
 
 // The liquid block's call sites.
 const std::vector<ModeCallRow> kLiquidCallLines = {
@@ -118,10 +50,7 @@ TEST(PhaseBlockCalls, Liquid) {
 // Held by a model that owns T, P and X: the calls take the holder's, and the
 // block's own outputs and parameter set.
 TEST(PhaseBlockCalls, LiquidWithExternalState) {
-  std::vector<ModeCallRow> rows;
-  for (const ModeCallRow& r : kLiquidCallLines)
-    for (const auto& [id, from] : kLiquidExtIds)
-      if (from == r.call.callId) rows.push_back({r.modes, {id, r.call.arguments}});
+  const std::vector<ModeCallRow> rows = Renumbered(kLiquidCallLines, kLiquidExtIds);
   ASSERT_EQ(rows.size(), kLiquidCallLines.size());
   const BlockRun held = [](const Names& components, const Names& segments, int mode) {
     host::Session session;
