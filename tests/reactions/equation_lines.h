@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -50,6 +51,25 @@ inline std::string BoundText(const std::string& element) {
     return std::isdigit(static_cast<unsigned char>(ch)) != 0;
   });
   return number ? element : "\"" + element + "\"";
+}
+
+// A statement's loop, nested: for each element of `outer` in order (none
+// given: one element binding nothing), each of the elements `inner` gives
+// for it, bound to `name` and joined with the outer element's names.
+inline std::vector<flashtest::Binding> Within(
+    const std::vector<flashtest::Binding>& outer, const std::string& name,
+    const std::function<std::vector<std::string>(const flashtest::Binding&)>& inner) {
+  std::vector<flashtest::Binding> loop;
+  for (const flashtest::Binding& b : outer)
+    for (const std::string& element : inner(b)) {
+      loop.push_back(b);
+      loop.back()[name] = BoundText(element);
+    }
+  return loop;
+}
+inline std::vector<flashtest::Binding> Within(const std::vector<flashtest::Binding>& outer, const std::string& name,
+                                              const std::vector<std::string>& elements) {
+  return Within(outer, name, [&](const flashtest::Binding&) { return elements; });
 }
 
 // The tokens of `text` (the grammar above) for one element of the
@@ -124,7 +144,8 @@ inline void ExpectEquationsAsLines(const host::Report& report, const std::string
     emitted[e.name].push_back(InstanceLine(e.localGroup, branch, e.tokens));
   }
   for (int statement : made)
-    ASSERT_TRUE(std::any_of(table.begin(), table.end(), [&](const EquationLine& l) { return l.statement == statement; }))
+    ASSERT_TRUE(
+        std::any_of(table.begin(), table.end(), [&](const EquationLine& l) { return l.statement == statement; }))
         << "a run names statement " << statement << ", which the table lacks";
   for (const EquationLine& line : table) {
     if (std::find(made.begin(), made.end(), line.statement) == made.end()) continue;

@@ -110,9 +110,8 @@ const std::string kReverseQuotientPower =
     "op:20 int:1 op:22 COMPDRVFORCETERMREV(c) op:24 op:98 CONCUSER(c) real:1e-35 EXPONENTREV(c)";
 const std::string kForwardTerm =
     R"(op:20 DRVFORCETERM("R1") op:21 op:21 op:22 real:1.0 DRVSCALE DFC op:45 {c in F: COMPDRVFORCETERM(c)} op:0)";
-const std::string kReverseTerm =
-    R"(op:20 DRVFORCETERMREV("R1") op:21 op:21 op:22 real:1.0 DRVSCALE DFCREV op:45 )"
-    R"({c in B: COMPDRVFORCETERMREV(c)} op:0)";
+const std::string kReverseTerm = R"(op:20 DRVFORCETERMREV("R1") op:21 op:21 op:22 real:1.0 DRVSCALE DFCREV op:45 )"
+                                 R"({c in B: COMPDRVFORCETERMREV(c)} op:0)";
 // A driving-force constant from the four coefficients ("F" or "R").
 std::string Constant(const std::string& constant, const std::string& d) {
   return "op:20 " + constant + " op:36 op:19 op:19 A" + d + " op:22 B" + d + " op:19 T C_TO_K op:19 op:21 C" + d +
@@ -161,7 +160,8 @@ const std::vector<EquationLine> kPowerLawEquations = {
     {20, "EQ_Eqn20", 5, residual::kOneDfc},
     {21, "EQ_Eqn21", 5, residual::kNoReverseTerm},
     {22, "EQ_Eqn22", 5, residual::kNoReverseK},
-    {23, "ReactionRate", 6, R"(op:20 RATE("R1") op:21 op:21 HR_TO_S RATEUNITCONV op:21 DRVSCALE )" + residual::kDifference},
+    {23, "ReactionRate", 6,
+     R"(op:20 RATE("R1") op:21 op:21 HR_TO_S RATEUNITCONV op:21 DRVSCALE )" + residual::kDifference},
     {24, "ReactionRate", 6,
      R"(op:20 op:21 RATE("R1") HOLDUP("Vapor") op:21 op:21 HR_TO_S RATEUNITCONV op:21 op:21 DRVSCALE op:20 real:1.0 )"
      R"(BEDVOIDAGE op:21 op:21 CATDENSITY CATEFF("Vapor") )" +
@@ -292,7 +292,8 @@ const std::vector<EquationLine> kEquilibriumConstantEquations = {
      R"(KEQCOEF(1, 3) op:37 op:19 TEQ C_TO_K op:21 KEQCOEF(1, 4) op:19 TEQ C_TO_K int:35)"},
     {3, "KeqTermCorr", 2, kKeqFromItsLogarithm},
     {5, "EQ_Eqn5", 2, R"(op:20 DG_0 op:44 {i in RP: op:21 G_0(i) CSTOICH(ph, i).COEF("R1")} op:0)"},
-    {6, "LnKeqTermRig", 2, R"(op:20 LNKEQ("R1") op:99 op:15 op:22 op:21 DG_0 GJ_TO_KJ op:21 R op:19 TEQ C_TO_K int:35)"},
+    {6, "LnKeqTermRig", 2,
+     R"(op:20 LNKEQ("R1") op:99 op:15 op:22 op:21 DG_0 GJ_TO_KJ op:21 R op:19 TEQ C_TO_K int:35)"},
     {7, "EQ_Eqn7", 2, R"(op:20 STOIC_COEF(i) CSTOICH(ph, i).COEF("R1"))"},
     {8, "EQ_Eqn8", 2, "op:1 STOIC_COEF(i)"},
     {10, "EQ_Eqn10", 2, kKeqFromItsLogarithm},
@@ -414,8 +415,8 @@ void BindLoops(CallNames& names, const std::vector<EquationLine>& table, const s
       if (over.rfind("t, i ", 0) == 0)
         loop = Terms(TermsOf(n));
       else
-        loop = Each(set == "c" ? names.components : flashtest::NamedSet(names, set),
-                    set != "TERMS", over.substr(0, over.find(' ')));
+        loop = Each(set == "c" ? names.components : flashtest::NamedSet(names, set), set != "TERMS",
+                    over.substr(0, over.find(' ')));
     }
     for (auto& b : loop) b.insert(also.begin(), also.end());
     names.loops[line.statement] = loop;
@@ -426,45 +427,69 @@ void BindLoops(CallNames& names, const std::vector<EquationLine>& table, const s
 // emits in it (the LHHW law's adsorption expression aside, which follows
 // its number of terms). "Other" is a method or basis outside its valid set,
 // which the case widens to take it.
-struct LawCase {
-  const char* label;
+struct LawOptions {
   const char* reverse;  // "No" or REVPARAMCALC
   const char* power;    // POWMETHOD
   const char* kmethod;
   const char* basis;  // CBASIS
   const char* unit;   // PRESUNIT
   const char* rate;   // RBASIS
+};
+struct LawCase {
+  const char* label;
+  LawOptions options;
   std::vector<int> powerLaw, lhhw, glhhw;
 };
 const LawCase kLawCases[] = {
-    {"Irreversible", "No", "Procedure", "Standard", "Molarity", "N/sqm", "Reac-Vol",
-     {2, 6, 10, 20, 21, 22, 23}, {1, 2, 3, 9, 15, 25, 26, 27, 28, 29}, {2, 6, 9, 19, 20, 21, 22}},
-    {"UserSpecified", "User-Specified", "Procedure", "Standard", "Molarity", "N/sqm", "Reac-Vol",
-     {2, 6, 10, 11, 12, 13, 19, 23}, {1, 2, 3, 9, 15, 16, 17, 18, 24, 29}, {2, 6, 9, 10, 11, 12, 18, 22}},
-    {"Automatic", "Automatic", "Procedure", "Standard", "Molarity", "N/sqm", "Reac-Vol",
-     {2, 6, 10, 14, 15, 16, 19, 23}, {1, 2, 3, 9, 15, 19, 20, 21, 24, 29}, {2, 6, 9, 13, 14, 15, 18, 22}},
-    {"AutomaticStandardPowers", "Automatic", "Standard", "Standard", "Molarity", "N/sqm", "Reac-Vol",
+    {"Irreversible",
+     {"No", "Procedure", "Standard", "Molarity", "N/sqm", "Reac-Vol"},
+     {2, 6, 10, 20, 21, 22, 23},
+     {1, 2, 3, 9, 15, 25, 26, 27, 28, 29},
+     {2, 6, 9, 19, 20, 21, 22}},
+    {"UserSpecified",
+     {"User-Specified", "Procedure", "Standard", "Molarity", "N/sqm", "Reac-Vol"},
+     {2, 6, 10, 11, 12, 13, 19, 23},
+     {1, 2, 3, 9, 15, 16, 17, 18, 24, 29},
+     {2, 6, 9, 10, 11, 12, 18, 22}},
+    {"Automatic",
+     {"Automatic", "Procedure", "Standard", "Molarity", "N/sqm", "Reac-Vol"},
+     {2, 6, 10, 14, 15, 16, 19, 23},
+     {1, 2, 3, 9, 15, 19, 20, 21, 24, 29},
+     {2, 6, 9, 13, 14, 15, 18, 22}},
+    {"AutomaticStandardPowers",
+     {"Automatic", "Standard", "Standard", "Molarity", "N/sqm", "Reac-Vol"},
      {2, 6, 8, 10, 14, 15, 16, 17, 19, 23},
      {1, 2, 3, 4, 9, 13, 15, 19, 20, 21, 22, 24, 29},
      {2, 6, 7, 9, 13, 14, 15, 16, 18, 22}},
-    {"PartialPressuresInNsqmPerCatalyst", "No", "Standard", "Standard", "Partial pressure", "N/sqm", "Cat-Wt",
-     {1, 6, 7, 10, 20, 21, 22, 24}, {1, 2, 3, 4, 8, 13, 15, 25, 26, 27, 28, 30}, {1, 6, 7, 9, 19, 20, 21, 23}},
-    {"PartialPressuresInBar", "No", "Standard", "Standard", "Partial pressure", "bar", "Reac-Vol",
-     {2, 6, 7, 10, 20, 21, 22, 23}, {1, 2, 3, 4, 9, 13, 15, 25, 26, 27, 28, 29}, {2, 6, 7, 9, 19, 20, 21, 22}},
-    {"ReferenceFugacities", "User-Specified", "Standard", "Reference", "Fugacity", "N/sqm", "Reac-Vol",
+    {"PartialPressuresInNsqmPerCatalyst",
+     {"No", "Standard", "Standard", "Partial pressure", "N/sqm", "Cat-Wt"},
+     {1, 6, 7, 10, 20, 21, 22, 24},
+     {1, 2, 3, 4, 8, 13, 15, 25, 26, 27, 28, 30},
+     {1, 6, 7, 9, 19, 20, 21, 23}},
+    {"PartialPressuresInBar",
+     {"No", "Standard", "Standard", "Partial pressure", "bar", "Reac-Vol"},
+     {2, 6, 7, 10, 20, 21, 22, 23},
+     {1, 2, 3, 4, 9, 13, 15, 25, 26, 27, 28, 29},
+     {2, 6, 7, 9, 19, 20, 21, 22}},
+    {"ReferenceFugacities",
+     {"User-Specified", "Standard", "Reference", "Fugacity", "N/sqm", "Reac-Vol"},
      {4, 6, 7, 10, 11, 12, 13, 17, 19, 23},
      {1, 2, 3, 4, 11, 13, 15, 16, 17, 18, 22, 24, 29},
      {4, 6, 7, 9, 10, 11, 12, 16, 18, 22}},
-    {"ReferenceInNsqmPerCatalyst", "Automatic", "Standard", "Reference", "Partial pressure", "N/sqm", "Cat-Wt",
+    {"ReferenceInNsqmPerCatalyst",
+     {"Automatic", "Standard", "Reference", "Partial pressure", "N/sqm", "Cat-Wt"},
      {3, 6, 7, 10, 14, 15, 16, 17, 19, 24},
      {1, 2, 3, 4, 10, 13, 15, 19, 20, 21, 22, 24, 30},
      {3, 6, 7, 9, 13, 14, 15, 16, 18, 23}},
-    {"AnotherMethodAndBasis", "No", "Standard", "Other", "Molarity", "N/sqm", "Other",
-     {5, 6, 8, 10, 20, 21, 22}, {1, 2, 3, 4, 12, 13, 15, 25, 26, 27, 28}, {5, 6, 7, 9, 19, 20, 21}},
+    {"AnotherMethodAndBasis",
+     {"No", "Standard", "Other", "Molarity", "N/sqm", "Other"},
+     {5, 6, 8, 10, 20, 21, 22},
+     {1, 2, 3, 4, 12, 13, 15, 25, 26, 27, 28},
+     {5, 6, 7, 9, 19, 20, 21}},
 };
 
 // Law's reaction in the case's options.
-ReactionSet LawOf(const std::string& kind, size_t n, const LawCase& c) {
+ReactionSet LawOf(const std::string& kind, size_t n, const LawOptions& c) {
   ReactionSet r = Law(kind, n, c.reverse, c.power).Of("R1", "CBASIS", c.basis).Of("R1", "PRESUNIT", c.unit);
   if (std::string(c.kmethod) != "Other") r.Of("R1", "KMETHOD", c.kmethod);
   if (std::string(c.rate) != "Other") r.Of("R1", "RBASIS", c.rate);
@@ -488,8 +513,15 @@ struct KineticLaw {
 
 // Each law's loops: OWN its own components, F the reaction's forward and B
 // its reverse set, the terms and their components.
-const KineticLaw kPowerLawRuns = {"PowerLaw", "POWERLAW(1)", kReaction + ".POWERLAW(1)", &kPowerLaw, 87101624, 87109320,
-                                  0, &kPowerLawEquations, {{6, "c OWN"}, {7, "c F"}, {8, "c F"}, {17, "c B"}},
+const KineticLaw kPowerLawRuns = {"PowerLaw",
+                                  "POWERLAW(1)",
+                                  kReaction + ".POWERLAW(1)",
+                                  &kPowerLaw,
+                                  87101624,
+                                  87109320,
+                                  0,
+                                  &kPowerLawEquations,
+                                  {{6, "c OWN"}, {7, "c F"}, {8, "c F"}, {17, "c B"}},
                                   &LawCase::powerLaw};
 const KineticLaw kLhhwRuns = {
     "LHHW",
@@ -502,8 +534,16 @@ const KineticLaw kLhhwRuns = {
     &kLhhwEquations,
     {{1, "c OWN"}, {2, "t TERMS"}, {3, "t TERMS"}, {4, "t, i TERMS"}, {13, "c F"}, {22, "c B"}},
     &LawCase::lhhw};
-const KineticLaw kGlhhwRuns = {"GLHHW", "GLHHW(1)", kReaction + ".GLHHW(1)", &kGlhhw, 87218888, 87226344, 0,
-                               &kGlhhwEquations, {{6, "c OWN"}, {7, "c F"}, {16, "c B"}}, &LawCase::glhhw};
+const KineticLaw kGlhhwRuns = {"GLHHW",
+                               "GLHHW(1)",
+                               kReaction + ".GLHHW(1)",
+                               &kGlhhw,
+                               87218888,
+                               87226344,
+                               0,
+                               &kGlhhwEquations,
+                               {{6, "c OWN"}, {7, "c F"}, {16, "c B"}},
+                               &LawCase::glhhw};
 
 // The names of a law's equations over the first n components: its sets and
 // its statements' loops.
@@ -528,22 +568,23 @@ void ExpectLawLines(const KineticLaw& law) {
   for (size_t n : {0, 1, 3})
     for (const LawCase& c : kLawCases) {
       SCOPED_TRACE(std::string(law.kind) + " " + c.label + " with " + std::to_string(n) + " components");
-      ReactionSet input = LawOf(law.kind, n, c);
+      const LawOptions& o = c.options;
+      ReactionSet input = LawOf(law.kind, n, o);
       if (terms) input = WithTerms(input, "RXNPARAM(\"R1\").LHHW(1).", n);
       InRateLawHolder h(own, input, {}, Components(n));
-      if (std::string(c.kmethod) == "Other")
+      if (std::string(o.kmethod) == "Other")
         h.ok = h.ok && h.RedriveOutside("RXNPARAM(\"R1\").KMETHOD", "Other\"Reference\"Standard\"", "Other");
-      if (std::string(c.rate) == "Other")
+      if (std::string(o.rate) == "Other")
         h.ok = h.ok && h.RedriveOutside("RXNPARAM(\"R1\").RBASIS", "Cat-Wt\"Other\"Reac-Vol\"", "Other");
       ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
       const host::Report report = h.report();
-      const bool reversible = std::string(c.reverse) != "No";
+      const bool reversible = std::string(o.reverse) != "No";
       CallNames names;
       names.components = Components(n);
       names.path = LawPlaces(own, law.block);
       names.loops = {{law.forward, Each(Forward(n))}, {law.backward, Each(Backward(n))}};
       std::vector<int> made;
-      if (std::string(c.power) == "Procedure") {
+      if (std::string(o.power) == "Procedure") {
         made = {law.forward};
         if (reversible) made.push_back(law.backward);
         if (terms) {
@@ -634,7 +675,8 @@ CallNames EquilibriumEquationNames(size_t n, const std::string& phase, const std
   CallNames names;
   names.components = Components(std::max(n, listed));
   names.path = path;
-  const Names reactants = kinetic ? (n == 3 ? Names{"A", "B"} : Components(n)) : (n == 3 ? Names{"C", "A"} : Components(n));
+  const Names reactants =
+      kinetic ? (n == 3 ? Names{"A", "B"} : Components(n)) : (n == 3 ? Names{"C", "A"} : Components(n));
   const Names products = n == 3 ? Names{kinetic ? "C" : "B"} : Names{};
   names.sets = {{"RP", kinetic ? Components(n) : EquilibriumComponents(n)},
                 {"REACTANTS", reactants},
@@ -652,30 +694,87 @@ struct EquilCase {
   const char* method;      // KEQMETHOD
   const char* properties;  // the set's PROPOPTION
   const char* phase;
-  const char* ions;        // HASIONS
-  bool product;            // the class's USECONCPRODUCT
+  const char* ions;  // HASIONS
+  bool product;      // the class's USECONCPRODUCT
   const char* power;
   std::vector<int> made;
   std::vector<int> equations;
 };
 
 const EquilCase kEquilCases[] = {
-    {"Concentrations", "Correlation", "Rigorous", "Vapor", "No", true, "Procedure", {87263296, 87268128}, {2, 5, 16, 17}},
-    {"ConcentrationsBySimpleProperties", "Rigorous", "Simple", "Liquid", "No", true, "Procedure", {87263296, 87268128},
+    {"Concentrations",
+     "Correlation",
+     "Rigorous",
+     "Vapor",
+     "No",
+     true,
+     "Procedure",
+     {87263296, 87268128},
+     {2, 5, 16, 17}},
+    {"ConcentrationsBySimpleProperties",
+     "Rigorous",
+     "Simple",
+     "Liquid",
+     "No",
+     true,
+     "Procedure",
+     {87263296, 87268128},
      {2, 5, 16, 17}},
     {"ConcentrationsStandard", "Correlation", "Rigorous", "Vapor", "No", true, "Standard", {87263296}, {2, 3, 16, 17}},
-    {"ConcentrationsWithoutTheProduct", "Correlation", "Rigorous", "Vapor", "No", false, "Procedure", {87263296},
+    {"ConcentrationsWithoutTheProduct",
+     "Correlation",
+     "Rigorous",
+     "Vapor",
+     "No",
+     false,
+     "Procedure",
+     {87263296},
      {2, 20, 21}},
-    {"VapourActivities", "Rigorous", "Rigorous", "Vapor", "No", true, "Procedure", {87263296, 87270432, 87277760},
+    {"VapourActivities",
+     "Rigorous",
+     "Rigorous",
+     "Vapor",
+     "No",
+     true,
+     "Procedure",
+     {87263296, 87270432, 87277760},
      {6, 8, 15, 16, 17}},
-    {"LiquidActivities", "Rigorous", "Rigorous", "Liquid", "No", true, "Procedure", {87263296, 87271872, 87277760},
+    {"LiquidActivities",
+     "Rigorous",
+     "Rigorous",
+     "Liquid",
+     "No",
+     true,
+     "Procedure",
+     {87263296, 87271872, 87277760},
      {6, 10, 15, 16, 17}},
-    {"Liquid2ActivitiesStandard", "Rigorous", "Rigorous", "Liquid2", "No", true, "Standard", {87263296, 87271872},
+    {"Liquid2ActivitiesStandard",
+     "Rigorous",
+     "Rigorous",
+     "Liquid2",
+     "No",
+     true,
+     "Standard",
+     {87263296, 87271872},
      {6, 10, 13, 16, 17}},
-    {"IonActivities", "Rigorous", "Rigorous", "Vapor", "Yes", true, "Procedure", {87263296, 87273408, 87277760},
+    {"IonActivities",
+     "Rigorous",
+     "Rigorous",
+     "Vapor",
+     "Yes",
+     true,
+     "Procedure",
+     {87263296, 87273408, 87277760},
      {6, 12, 15, 16, 17}},
-    {"Liquid1IonActivitiesWithoutTheProduct", "Rigorous", "Rigorous", "Liquid1", "Yes", false, "Procedure",
-     {87263296, 87273408}, {6, 12, 18, 19}},
+    {"Liquid1IonActivitiesWithoutTheProduct",
+     "Rigorous",
+     "Rigorous",
+     "Liquid1",
+     "Yes",
+     false,
+     "Procedure",
+     {87263296, 87273408},
+     {6, 12, 18, 19}},
 };
 
 ReactionSet EquilibriumOf(const EquilCase& c, size_t n) {
@@ -736,18 +835,43 @@ struct KeqCase {
 // element of an array when the reverse parameters are automatic. A method
 // outside the valid set, with rigorous properties, takes no route.
 const KeqCase kKeqCases[] = {
-    {"GibbsInTheEquilibriumLaw", "Equil", "EQUIL(1).EQUILCALC", "Rigorous", "Rigorous", "No", {87066560},
+    {"GibbsInTheEquilibriumLaw",
+     "Equil",
+     "EQUIL(1).EQUILCALC",
+     "Rigorous",
+     "Rigorous",
+     "No",
+     {87066560},
      {1, 5, 6, 10}},
-    {"ElectrolyteInTheEquilibriumLaw", "Equil", "EQUIL(1).EQUILCALC", "Rigorous", "Rigorous", "Yes", {87071440},
+    {"ElectrolyteInTheEquilibriumLaw",
+     "Equil",
+     "EQUIL(1).EQUILCALC",
+     "Rigorous",
+     "Rigorous",
+     "Yes",
+     {87071440},
      {1, 7, 10}},
     {"CorrelationInTheEquilibriumLaw", "Equil", "EQUIL(1).EQUILCALC", "Correlation", "Rigorous", "No", {}, {1, 2, 3}},
     {"SimplePropertiesInTheEquilibriumLaw", "Equil", "EQUIL(1).EQUILCALC", "Rigorous", "Simple", "Yes", {}, {1, 2, 3}},
-    {"GibbsInThePowerLaw", "PowerLaw", "POWERLAW(1).EQUILCALC(1)", "Rigorous", "Rigorous", "No", {87066560},
+    {"GibbsInThePowerLaw",
+     "PowerLaw",
+     "POWERLAW(1).EQUILCALC(1)",
+     "Rigorous",
+     "Rigorous",
+     "No",
+     {87066560},
      {1, 5, 6, 10}},
     {"ElectrolyteInTheLhhwLaw", "LHHW", "LHHW(1).EQUILCALC(1)", "Rigorous", "Rigorous", "Yes", {87071440}, {1, 7, 10}},
     {"GibbsInTheGlhhwLaw", "GLHHW", "GLHHW(1).EQUILCALC(1)", "Rigorous", "Rigorous", "No", {87066560}, {1, 5, 6, 10}},
-    {"ElectrolyteOfOneComponentInTheEquilibriumLaw", "Equil", "EQUIL(1).EQUILCALC", "Rigorous", "Rigorous", "Yes",
-     {87071440}, {1, 7, 8, 10}, 1},
+    {"ElectrolyteOfOneComponentInTheEquilibriumLaw",
+     "Equil",
+     "EQUIL(1).EQUILCALC",
+     "Rigorous",
+     "Rigorous",
+     "Yes",
+     {87071440},
+     {1, 7, 8, 10},
+     1},
     {"NoRouteInThePowerLaw", "PowerLaw", "POWERLAW(1).EQUILCALC(1)", "Other", "Rigorous", "No", {}, {1}},
 };
 
@@ -806,14 +930,42 @@ TEST(RateLawLines, LawsAsTheReactionModelHoldsThem) {
     std::string block;
   };
   const Case cases[] = {
-      {"PowerLaw", "POWERLAW(1)", &kPowerLaw, {87101624, 87109320}, "EQUILCALC(1)", &kPowerLawEquations,
-       &kPowerLawRuns, {2, 6, 10, 14, 15, 16, 19, 23}, kReaction + ".POWERLAW(1)"},
-      {"LHHW", "LHHW(1)", &kLhhw, {87153784, 87166840, 87174616}, "EQUILCALC(1)", &kLhhwEquations, &kLhhwRuns,
-       {1, 2, 3, 9, 15, 19, 20, 21, 24, 29}, kReaction + ".LHHW(1)"},
-      {"GLHHW", "GLHHW(1)", &kGlhhw, {87218888, 87226344}, "EQUILCALC(1)", &kGlhhwEquations, &kGlhhwRuns,
-       {2, 6, 9, 13, 14, 15, 18, 22}, kReaction + ".GLHHW(1)"},
-      {"Equil", "EQUIL(1)", &kEquil, {87263296, 87270432, 87277760}, "EQUILCALC", &kEquilEquations, nullptr,
-       {6, 8, 15, 16, 17}, kReaction + ".EQUIL(1)"},
+      {"PowerLaw",
+       "POWERLAW(1)",
+       &kPowerLaw,
+       {87101624, 87109320},
+       "EQUILCALC(1)",
+       &kPowerLawEquations,
+       &kPowerLawRuns,
+       {2, 6, 10, 14, 15, 16, 19, 23},
+       kReaction + ".POWERLAW(1)"},
+      {"LHHW",
+       "LHHW(1)",
+       &kLhhw,
+       {87153784, 87166840, 87174616},
+       "EQUILCALC(1)",
+       &kLhhwEquations,
+       &kLhhwRuns,
+       {1, 2, 3, 9, 15, 19, 20, 21, 24, 29},
+       kReaction + ".LHHW(1)"},
+      {"GLHHW",
+       "GLHHW(1)",
+       &kGlhhw,
+       {87218888, 87226344},
+       "EQUILCALC(1)",
+       &kGlhhwEquations,
+       &kGlhhwRuns,
+       {2, 6, 9, 13, 14, 15, 18, 22},
+       kReaction + ".GLHHW(1)"},
+      {"Equil",
+       "EQUIL(1)",
+       &kEquil,
+       {87263296, 87270432, 87277760},
+       "EQUILCALC",
+       &kEquilEquations,
+       nullptr,
+       {6, 8, 15, 16, 17},
+       kReaction + ".EQUIL(1)"},
   };
   const std::vector<EquationLine> kOff = {{1, "EQ_Eqn1", 1, R"(op:1 IRXNMODEL.RATE("R1"))"}};
   const std::string state = "IRXNMODEL";
@@ -847,9 +999,9 @@ TEST(RateLawLines, LawsAsTheReactionModelHoldsThem) {
         names.loops[87277760] = Also(Each(EquilibriumComponents(n)), "ph", "\"Vapor\"");
         reactiontests::ExpectCallsAsLines(report, law, *c.table, on ? c.made : std::vector<int>{}, names, seen);
         // The law's equations, as in its own holder, over the same sets.
-        const CallNames equations =
-            kind == "Equil" ? EquilibriumEquationNames(n, "Vapor", kEquilEquations, kEquilLoops, names.path)
-                            : LawEquationNames(*c.runs, n, true, names.path);
+        const CallNames equations = kind == "Equil"
+                                        ? EquilibriumEquationNames(n, "Vapor", kEquilEquations, kEquilLoops, names.path)
+                                        : LawEquationNames(*c.runs, n, true, names.path);
         std::vector<int> emitted = c.emitted;
         if (kind == "LHHW") emitted.push_back(n == 0 ? 6 : 7);
         reactiontests::ExpectEquationsAsLines(report, law, *c.equations, on ? emitted : std::vector<int>{}, equations,
@@ -871,9 +1023,8 @@ TEST(RateLawLines, LawsAsTheReactionModelHoldsThem) {
         names.path = ClassPlaces(adsorption, state);
         names.loops[87034184] = Terms(TermsOf(n));
         reactiontests::ExpectCallsAsLines(report, adsorption, kClassAdsorption, {87034184}, names, seen);
-        reactiontests::ExpectEquationsAsLines(report, adsorption, kClassAdsorptionEquations,
-                                              {1, 2, 3, n == 0 ? 7 : 6}, ClassAdsorptionEquationNames(n, names.path),
-                                              seenEquations);
+        reactiontests::ExpectEquationsAsLines(report, adsorption, kClassAdsorptionEquations, {1, 2, 3, n == 0 ? 7 : 6},
+                                              ClassAdsorptionEquationNames(n, names.path), seenEquations);
       }
   for (const std::vector<CallRow>* table : {&kPowerLaw, &kLhhw, &kGlhhw, &kClassAdsorption})
     EXPECT_EQ(flashtest::NotMet(*table, seen), std::vector<int>{});
