@@ -1,10 +1,12 @@
 // The assignments of the leaf structures of a reaction set, as the rows of
 // the last round: statement number, target, attribute, kind, value and
-// whether it was applied.
+// whether it was applied; and the pressure-unit table the GLHHW class block
+// shares with the per-reaction union, every row in both.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/reactions/support.h"
@@ -189,9 +191,12 @@ TEST(AssignedValues, TermCountsOfZeroOrBelowLeaveBothArraysEmpty) {
 
 // ---------------------------------------------------------- pressure units
 
+// One row of the pressure-unit table that the GLHHW class block and the
+// per-reaction union share, each under its own statement numbers.
 struct PressureCase {
   const char* unit;
-  int factorNumber;
+  int factorNumber;  // in the class block
+  int unionNumber;   // in the per-reaction union
   const char* factorKind;
   const char* factor;
   bool gauge;  // a second statement sets the offset to one bar
@@ -201,58 +206,73 @@ void PrintTo(const PressureCase& c, std::ostream* os) { *os << c.unit; }
 
 class PressureUnits : public testing::TestWithParam<PressureCase> {};
 
+// The rows of a drive from statement `first` on, and the two factors'
+// values after it.
+std::vector<Row> RowsFrom(const Driven& d, int first) {
+  std::vector<Row> rows;
+  for (const Row& r : d.Rows())
+    if (r.number >= first) rows.push_back(r);
+  return rows;
+}
+std::pair<std::string, std::string> Factors(const Driven& d) {
+  std::pair<std::string, std::string> factors;
+  for (const host::Report::Member& m : d.Members()) {
+    if (m.path == "CONCUNITCONV1") factors.first = m.value.value_or("");
+    if (m.path == "CONCUNITCONV2") factors.second = m.value.value_or("");
+  }
+  return factors;
+}
+
+// The rows a partial-pressure basis gives from the unit's first number: the
+// factor and, for a gauge unit, the offset; none for another basis.
+std::vector<Row> UnitRows(const PressureCase& c, int first, bool partialPressure) {
+  if (!partialPressure) return {};
+  std::vector<Row> rows = {{first, "CONCUNITCONV1", "", c.factorKind, c.factor, true}};
+  if (c.gauge) rows.push_back({first + 1, "CONCUNITCONV2", "", "double", "100000.0", true});
+  return rows;
+}
+
 TEST_P(PressureUnits, PartialPressuresAreConvertedByTheUnitsRow) {
   const PressureCase& c = GetParam();
   for (const char* basis : {"Partial pressure", "PARTIAL PRESSURE", "Molarity"}) {
     SCOPED_TRACE(basis);
+    const bool partialPressure = std::string(basis) != "Molarity";
+    const std::string factor = !partialPressure                    ? "1.0"
+                               : std::string(c.factorKind) == "int" ? std::string(c.factor) + ".0"
+                                                                    : c.factor;
+    const std::pair<std::string, std::string> factors = {factor, partialPressure && c.gauge ? "100000.0" : "0.0"};
     Driven d("GLHHWCLSPARAM", {{"CBASIS", basis}, {"PRESUNIT", c.unit}});
     ASSERT_TRUE(d.ok) << testing::PrintToString(d.errors());
-    std::vector<Row> conversion;
-    for (const Row& r : d.Rows())
-      if (r.number >= 14) conversion.push_back(r);
-    std::string factor = "1.0", offset = "0.0";
-    std::vector<Row> expected;
-    if (std::string(basis) != "Molarity") {
-      expected.push_back({c.factorNumber, "CONCUNITCONV1", "", c.factorKind, c.factor, true});
-      factor = std::string(c.factorKind) == "int" ? std::string(c.factor) + ".0" : c.factor;
-      if (c.gauge) {
-        expected.push_back({c.factorNumber + 1, "CONCUNITCONV2", "", "double", "100000.0", true});
-        offset = "100000.0";
-      }
-    }
-    EXPECT_EQ(conversion, expected);
-    int seen = 0;
-    for (const host::Report::Member& m : d.Members()) {
-      if (m.path == "CONCUNITCONV1") {
-        EXPECT_EQ(m.value, factor);
-        ++seen;
-      }
-      if (m.path == "CONCUNITCONV2") {
-        EXPECT_EQ(m.value, offset);
-        ++seen;
-      }
-    }
-    EXPECT_EQ(seen, 2) << "CONCUNITCONV1 and CONCUNITCONV2 are both reported";
+    EXPECT_EQ(RowsFrom(d, 14), UnitRows(c, c.factorNumber, partialPressure));
+    EXPECT_EQ(Factors(d), factors) << "CONCUNITCONV1 and CONCUNITCONV2 of the class block";
+    // The union alone reaches no reaction set: its two references are its
+    // only errors.
+    Driven u("VEXRXNPARAMUNION", {{"CBASIS", basis}, {"PRESUNIT", c.unit}});
+    EXPECT_EQ(u.errors().size(), 2u) << testing::PrintToString(u.errors());
+    for (const std::string& error : u.errors()) EXPECT_EQ(error.rfind("reference ", 0), 0u) << error;
+    EXPECT_EQ(RowsFrom(u, 66), UnitRows(c, c.unionNumber, partialPressure));
+    EXPECT_EQ(Factors(u), factors) << "CONCUNITCONV1 and CONCUNITCONV2 of the union";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reactions, PressureUnits,
-    testing::Values(PressureCase{"N/sqm", 14, "int", "1", false}, PressureCase{"psi", 15, "double", "6894.7573", false},
-                    PressureCase{"atm", 16, "double", "101325.0", false},
-                    PressureCase{"lbf/sqft", 17, "double", "47.880259", false},
-                    PressureCase{"bar", 18, "double", "100000.0", false},
-                    PressureCase{"torr", 19, "double", "133.32237", false},
-                    PressureCase{"in-water", 20, "double", "249.0889", false},
-                    PressureCase{"kg/sqcm", 21, "double", "98066.5", false},
-                    PressureCase{"mmHg", 22, "double", "133.3223684", false},
-                    PressureCase{"kPa", 23, "double", "1000.0", false},
-                    PressureCase{"mm-water", 24, "double", "9.80665", false},
-                    PressureCase{"mbar", 25, "int", "100", false},
-                    PressureCase{"psig", 26, "double", "6894.7573", true},
-                    PressureCase{"atmg", 28, "double", "101325.0", true},
-                    PressureCase{"barg", 30, "double", "100000.0", true},
-                    PressureCase{"kg/sqcmg", 32, "double", "98066.5", true}),
+    testing::Values(PressureCase{"N/sqm", 14, 66, "int", "1", false},
+                    PressureCase{"psi", 15, 67, "double", "6894.7573", false},
+                    PressureCase{"atm", 16, 68, "double", "101325.0", false},
+                    PressureCase{"lbf/sqft", 17, 69, "double", "47.880259", false},
+                    PressureCase{"bar", 18, 70, "double", "100000.0", false},
+                    PressureCase{"torr", 19, 71, "double", "133.32237", false},
+                    PressureCase{"in-water", 20, 72, "double", "249.0889", false},
+                    PressureCase{"kg/sqcm", 21, 73, "double", "98066.5", false},
+                    PressureCase{"mmHg", 22, 74, "double", "133.3223684", false},
+                    PressureCase{"kPa", 23, 75, "double", "1000.0", false},
+                    PressureCase{"mm-water", 24, 76, "double", "9.80665", false},
+                    PressureCase{"mbar", 25, 77, "int", "100", false},
+                    PressureCase{"psig", 26, 78, "double", "6894.7573", true},
+                    PressureCase{"atmg", 28, 80, "double", "101325.0", true},
+                    PressureCase{"barg", 30, 82, "double", "100000.0", true},
+                    PressureCase{"kg/sqcmg", 32, 84, "double", "98066.5", true}),
     [](const testing::TestParamInfo<PressureCase>& info) {
       std::string name;
       for (char ch : std::string(info.param.unit)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

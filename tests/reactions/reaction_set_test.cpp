@@ -10,6 +10,7 @@
 #include "reactions/vexrxncfg.h"
 #include "tests/reactions/reaction_set.h"
 #include "tests/reactions/support.h"
+#include "tests/support/held_model.h"
 
 namespace {
 
@@ -227,6 +228,85 @@ TEST(ReactionSetReverse, UserSpecifiedEquilAndIrreversibleAreUntouched) {
   for (const Row& row : reactiontests::Driven::RowsOf(d.session))
     EXPECT_FALSE(row.number >= 9 && row.number <= 12 && row.target.find("EXPONENTREV") != std::string::npos)
         << row.target;
+}
+
+// ------------------------------------------------------------ every row
+
+// A set of three classes and three reactions that takes every statement of
+// the set and of its base: R1 a reversible power law with automatic
+// reverse parameters in the vapour, whose reverse components A, B, C and D
+// are each in one of the four cases of the reverse exponents; R2 an LHHW
+// reaction in the liquid with a term over D; R3 a GLHHW reaction whose class
+// has a term over A; two activity classes and two concentration types.
+TEST(ReactionSetRows, EveryStatementOfTheSetAndItsBase) {
+  DrivenSet d(ReactionSet()
+                  .Class("PowerLaw")
+                  .Class("LHHW")
+                  .Class("GLHHW")
+                  .Reaction("R1", 1)
+                  .Reaction("R2", 2)
+                  .Reaction("R3", 3)
+                  .Of("R1", "PHASE", "Vapor")
+                  .Of("R1", "REVERSIBLE", "Yes")
+                  .Of("R1", "REVPARAMCALC", "Automatic")
+                  .Of("R1", "REACTANTS", "A")
+                  .Of("R1", "PRODUCTS", "B")
+                  .Of("R1", "ACTIVECOMPS", "A,C")
+                  .Of("R1", "EXPONENT(\"A\")", "2")
+                  .Of("R1", "EXPONENT(\"C\")", "3")
+                  .Of("R1", "ACTIVECOMPSREV", "A,B,C,D")
+                  .Coefficient("Vapor", "A", "R1", "-1")
+                  .Coefficient("Vapor", "B", "R1", "1")
+                  .Of("R2", "PHASE", "Liquid")
+                  .Of("R2", "REACTANTS", "B")
+                  .Of("R2", "PRODUCTS", "C")
+                  .Of("R2", "LHHW(1).ADSPARAM(1).ACTIVECOMPS", "D")
+                  .Of("R3", "PHASE", "Vapor")
+                  .Of("R3", "REACTANTS", "C")
+                  .Set("CLSPARAM(3).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "A")
+                  .Set("RXNACTDEF", "a1,a2")
+                  .Set("NCONCTYPE", "2"),
+              {"A", "B", "C", "D"});
+  EXPECT_EQ(d.errors(), Names{});
+  // The base's index sets around its statements, in both passes.
+  const auto indexSets = [](const char* pass) {
+    const std::string p = pass;
+    return Names{"1 EQ_RXNLIST_SET1." + p + " := {1, 2, 3} (set)", "2 EQ_ACTIVECLS_SET1." + p + " := {1, 2, 3} (set)",
+                 "3 EQ_RXNCLS_SET2." + p + " := {1, 2} (set)", "4 EQ_ACTIVECONCTYPE_SET1." + p + " := {1, 2} (set)",
+                 "5 EQ_ACTIVECONCTYPE_SET2." + p + " := {1, 2} (set)"};
+  };
+  Names expected = indexSets("INDEXSET0");
+  for (const char* row : {"6 VEXVERSION := \"20.0\" (text)", "7 CLSSET := {1, 2, 3} (set)",
+                          "8 CONCTYPESET := {1, 2} (set)", "9 NRXN := 3 (int)", "10 RXNLISTSET := {1, 2, 3} (set)",
+                          "11 RXNACT(\"a1\") := 1 (int)", "11 RXNACT(\"a2\") := 1 (int)",
+                          "12 RXNACT(\"a1\").SPEC := 4 (spec)", "12 RXNACT(\"a2\").SPEC := 4 (spec)",
+                          "13 PROPOPTION := \"Rigorous\" (text)", "14 CALCHEATOFREACTION := \"Yes\" (text)",
+                          "15 EPSPOW := 0.0001 (double)", "16 REACTIONSVALID := true (bool)"})
+    expected.push_back(row);
+  for (const std::string& row : indexSets("INDEXSET1")) expected.push_back(row);
+  // The set's own: the kinds and subclasses, each reaction's components
+  // (R1's its four sets, R2's with its term's, R3's with its class's), the
+  // phases, and R1's reverse exponents.
+  for (const char* row : {"1 ID := \"VEX\" (text)",
+                          "2 CLSPARAM(1).RXNCLASS := \"PowerLaw\" (text)",
+                          "2 CLSPARAM(2).RXNCLASS := \"LHHW\" (text)",
+                          "2 CLSPARAM(3).RXNCLASS := \"GLHHW\" (text)",
+                          "3 RXNPARAM(\"R1\").RXNCLASS := \"PowerLaw\" (text)",
+                          "4 RXNPARAM(\"R1\").ISUBCLS := 1 (int)",
+                          "3 RXNPARAM(\"R2\").RXNCLASS := \"LHHW\" (text)",
+                          "4 RXNPARAM(\"R2\").ISUBCLS := 1 (int)",
+                          "3 RXNPARAM(\"R3\").RXNCLASS := \"GLHHW\" (text)",
+                          "4 RXNPARAM(\"R3\").ISUBCLS := 1 (int)",
+                          "7 RXNPARAM(\"R1\").RXNCOMPS := {\"A\", \"B\", \"C\", \"D\"} (set)",
+                          "5 RXNPARAM(\"R2\").RXNCOMPS := {\"B\", \"C\", \"D\"} (set)",
+                          "6 RXNPARAM(\"R3\").RXNCOMPS := {\"C\", \"A\"} (set)",
+                          "8 ACTIVEPHASE := {\"Vapor\", \"Liquid\"} (set)",
+                          "9 RXNPARAM(\"R1\").EXPONENTREV(\"A\") := 1.0 (double)",
+                          "10 RXNPARAM(\"R1\").EXPONENTREV(\"B\") := 1.0 (double)",
+                          "11 RXNPARAM(\"R1\").EXPONENTREV(\"C\") := 3.0 (double)",
+                          "12 RXNPARAM(\"R1\").EXPONENTREV(\"D\") := 0.0 (double)"})
+    expected.push_back(row);
+  EXPECT_EQ(testsupport::HeldRows(host::MakeReport(d.session), ""), expected);
 }
 
 // ---------------------------------------------------------- kinds, subclass

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -362,6 +363,17 @@ TEST(ReactionUnionComponents, MoleFractionsFollowTheComponentList) {
     std::vector<int> expected;
     for (int n = 45; n <= 48; ++n) expected.insert(expected.end(), components.size(), n);
     EXPECT_EQ(numbers, expected);
+    // Each a loop of its own over the list: the reactants' fractions fixed at
+    // 0.0, then the products'.
+    std::vector<Row> rows, expectedRows;
+    for (const Row& r : Driven::RowsOf(session))
+      if (r.number >= 45 && r.number <= 48) rows.push_back(r);
+    for (const auto& [number, array, attribute, kind, value] :
+         {std::tuple{45, "ZREAC", "SPEC", "spec", "4"}, std::tuple{46, "ZREAC", "", "double", "0.0"},
+          std::tuple{47, "ZPROD", "SPEC", "spec", "4"}, std::tuple{48, "ZPROD", "", "double", "0.0"}})
+      for (const std::string& c : components)
+        expectedRows.push_back({number, std::string(array) + "(\"" + c + "\")", attribute, kind, value, true});
+    EXPECT_EQ(rows, expectedRows);
   }
 }
 

@@ -15,7 +15,8 @@
 //   attribute left out (rate_law_holder.h, StartCase).
 // - Residuals: Line, the token stream of every explicit residual in a case
 //   that takes its branch, the model's own members written "own:" (a rate
-//   law's table: TokenCase and LawLine).
+//   law's table: TokenCase and LawLine); and each type's table of equation
+//   lines, every equation of every option's run (equation_lines.h).
 // - Procedure calls: CallLines, every call site with its class, library,
 //   entry, id, group, mode, flag and each argument's direction, type, size
 //   and elements; and each type's call table, one line of arguments per
