@@ -286,12 +286,14 @@ TEST(LleExt, TheBlocksEquationsOnTheHoldersState) {
 }
 
 // Every call of every choice has its site's arguments under this block's
-// ids, element by element: the holder's state where the block reaches it,
-// the block's own members below it.
-TEST(LleExt, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryCallAsItsLine<HolderRun>(eqtest::LleCallMatrix,
-                                                 eqtest::ExtCallLines(eqtest::LleCallLines(), kCallIds),
-                                                 eqtest::LleCallNames, eqtest::HeldBlockPath());
+// ids, element by element, and every explicit equation the tokens of its
+// line: the holder's state where the block reaches it, the block's own
+// members below it.
+TEST(LleExt, EveryCallAndEquationHasItsLine) {
+  eqtest::ExpectEveryCallAndEquationAsItsLine<HolderRun>(eqtest::LleCallMatrix,
+                                                         eqtest::ExtCallLines(eqtest::LleCallLines(), kCallIds),
+                                                         eqtest::LleEquationLines(), eqtest::LleCallNames,
+                                                         eqtest::HeldBlockPath());
 }
 
 // The local parameter call writes a composition its procedure moved back
