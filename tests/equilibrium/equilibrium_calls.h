@@ -219,7 +219,7 @@ inline bool Is(const Inputs& in, const char* option, const char* text) {
       {"LLSTABILITYCHECK", "On"},    {"KLLSPEC", "Property method"}, {"KLLBASIS", "Mole"}};
   std::string held = kLeft.at(option);
   for (const auto& [path, given] : in.sets) {
-    EXPECT_NE(path.rfind("GLOBAL", 0), 0u) << path << ": the lines read the block's options only";
+    if (path.rfind("GLOBAL", 0) == 0) ADD_FAILURE() << path << ": the lines read the block's options only";
     if (path == option) held = given;
   }
   return SUValue::CompareCI(held.c_str(), text) == 0;

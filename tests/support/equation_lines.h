@@ -46,11 +46,18 @@ inline std::string Placed(const std::string& token, const CallNames& names) {
   return token;
 }
 
+// A token with its indices bound and its member placed; one without an
+// index needs no binding.
+inline std::string Made(const std::string& token, const Binding& binding, const CallNames& names) {
+  return Placed(token.find('(') == std::string::npos ? token : Bound(token, binding), names);
+}
+
 // The instances of a line in a run, each its tokens joined by blanks.
 inline std::vector<std::string> EquationInstances(const EquationLine& line, const CallNames& names) {
   const std::vector<std::string> tokens = testsupport::SplitTokens(line.tokens);
   bool looped = false;
-  for (const std::string& t : tokens) looped = looped || Bound(t, {{"i", "x"}}) != t;
+  for (const std::string& t : tokens)
+    if (t.find('(') != std::string::npos && Bound(t, {{"i", "x"}}) != t) looped = true;
   const std::vector<std::string>& over = line.over != nullptr ? NamedSet(names, line.over) : names.components;
   const std::vector<Binding> loop = looped ? Each(over) : std::vector<Binding>{Binding{}};
   std::vector<std::string> out;
@@ -58,7 +65,7 @@ inline std::vector<std::string> EquationInstances(const EquationLine& line, cons
     std::vector<std::string> made;
     for (size_t k = 0; k < tokens.size(); ++k) {
       if (tokens[k] != "{") {
-        made.push_back(Placed(Bound(tokens[k], instance), names));
+        made.push_back(Made(tokens[k], instance, names));
         continue;
       }
       size_t close = k + 1;
@@ -67,7 +74,7 @@ inline std::vector<std::string> EquationInstances(const EquationLine& line, cons
       for (const Binding& j : Each(names.components, true, "j")) {
         Binding both = instance;
         both.insert(j.begin(), j.end());
-        for (size_t m = k + 1; m < close; ++m) made.push_back(Placed(Bound(tokens[m], both), names));
+        for (size_t m = k + 1; m < close; ++m) made.push_back(Made(tokens[m], both, names));
       }
       k = close;
     }
