@@ -1,15 +1,19 @@
 // The call sites of the liquid-free-water and liquid-liquid blocks, each with
 // its arguments as one line (tests/support/call_arguments.h), the blocks
-// with external state under ids of their own, and the runs that check
-// every call of every choice against its line.
+// with external state under ids of their own; their explicit equations,
+// each with its tokens as one line (tests/support/equation_lines.h) and the
+// choice of options that emits it; and the runs that check every call and
+// every equation of every choice against its line.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/equilibrium/equilibrium_support.h"
 #include "tests/support/call_arguments.h"
+#include "tests/support/equation_lines.h"
 
 namespace eqtest {
 
@@ -116,9 +120,12 @@ inline std::vector<CallRow> ExtCallLines(const std::vector<CallRow>& lines, cons
 }
 
 // The path of a name in a block held as BLOCK: what it reaches in the
-// holder is the holder's, its own members lie below it.
+// holder is the holder's, a global link the flowsheet's, its own members lie
+// below it.
 inline flashtest::NamePath HeldBlockPath() {
-  return [](const std::string& name) { return TwoLiquidsReferences().count(name) != 0 ? name : "BLOCK." + name; };
+  return [](const std::string& name) {
+    return TwoLiquidsReferences().count(name) != 0 || name == "C_TO_K" || name == "MWW" ? name : "BLOCK." + name;
+  };
 }
 
 // The elements a run gives a set member, as the user wrote them ("A,B").
@@ -148,10 +155,24 @@ inline std::vector<Inputs> LweCallMatrix(int n) {
       }
   return matrix;
 }
+// The water of a run, the component WATERID names ignoring case (its text
+// where it names none; "Water" where the run gives none), is the set WATER,
+// the components but the water the set OTHERS.
 inline CallNames LweCallNames(const Inputs& in) {
   CallNames names;
   names.components = in.components;
   names.segments = ElementsSet(in, "SEGMENTS");
+  std::string water = "Water";
+  for (const auto& [path, text] : in.sets)
+    if (path == "WATERID") water = text;
+  names.sets["WATER"] = {water};
+  names.sets["OTHERS"] = {};
+  for (const std::string& c : in.components) {
+    if (SUValue::CompareCI(c.c_str(), water.c_str()) == 0)
+      names.sets["WATER"] = {c};
+    else
+      names.sets["OTHERS"].push_back(c);
+  }
   return names;
 }
 
@@ -188,6 +209,165 @@ inline CallNames LleCallNames(const Inputs& in) {
   for (const std::string& key : ElementsSet(in, "KEYCOMPS")) names.keys.push_back(key);
   names.texts = {"LIQIDMETHOD"};
   return names;
+}
+
+// Whether the option holds the text, ignoring case: the text the run gives
+// it, else the one the block's statements leave with the globals' defaults.
+inline bool Is(const Inputs& in, const char* option, const char* text) {
+  static const std::map<std::string, std::string> kLeft = {
+      {"FLASHBASIS", "Equation"},    {"PROPMODE", "Rigorous"},        {"POLYMERPROP", "No"},
+      {"LLSTABILITYCHECK", "On"},    {"KLLSPEC", "Property method"}, {"KLLBASIS", "Mole"}};
+  std::string held = kLeft.at(option);
+  for (const auto& [path, given] : in.sets) {
+    if (path.rfind("GLOBAL", 0) == 0) ADD_FAILURE() << path << ": the lines read the block's options only";
+    if (path == option) held = given;
+  }
+  return SUValue::CompareCI(held.c_str(), text) == 0;
+}
+
+// The choices of options that emit an equation.
+inline bool Always(const Inputs&) { return true; }
+inline bool Smoothed(const Inputs& in) { return Is(in, "FLASHBASIS", "SmoothEquation"); }
+inline bool PhaseFactorCalls(const Inputs& in) { return !Smoothed(in); }
+inline bool Rigorous(const Inputs& in) { return Is(in, "PROPMODE", "Rigorous"); }
+inline bool Local(const Inputs& in) { return !Rigorous(in); }
+inline bool MoleBasis(const Inputs& in) { return Is(in, "KLLBASIS", "Mole"); }
+inline bool MassBasis(const Inputs& in) { return Is(in, "KLLBASIS", "Mass"); }
+inline bool VolumeBasis(const Inputs& in) { return Is(in, "KLLBASIS", "StdVol"); }
+// The rigorous properties hold the locks at 0 unless the stability call,
+// made only without polymer properties, gives them.
+inline bool LocksHeld(const Inputs& in) {
+  return Rigorous(in) && (!Is(in, "POLYMERPROP", "No") || !Is(in, "LLSTABILITYCHECK", "On"));
+}
+// The coefficients from the correlation: a KLLSPEC that names no property
+// method, and no polymer procedure, which gives them in the rigorous mode.
+inline bool Correlation(const Inputs& in) {
+  return !Is(in, "KLLSPEC", "Property method") && !Is(in, "KLLSPEC", "Property method, rigorous") &&
+         (Local(in) || Is(in, "POLYMERPROP", "No"));
+}
+
+struct EquationRow {
+  bool (*when)(const Inputs&);
+  flashtest::EquationLine line;
+};
+
+// The residuals both blocks write alike: the balances of the split, the
+// two phase factors against the sums of the compositions, the phase
+// existence, the first liquid's molar density against its mass density.
+namespace split {
+inline const char* const kComponents = "op:20 var:Z(i) op:19 op:21 var:LF1 var:X1(i) op:21 var:LF2 var:X2(i)";
+inline const char* const kEnthalpy = "op:20 var:H op:19 op:21 var:LF1 var:HL1 op:21 var:LF2 var:HL2";
+inline const char* const kFractions = "op:20 real:1.0 op:19 var:LF1 var:LF2";
+inline const char* const kFactors =
+    "op:20 op:19 var:L1FACTOR op:44 { var:X1(j) } op:0 op:19 var:L2FACTOR op:44 { var:X2(j) } op:0";
+inline const char* const kFactorHeld = "op:19 real:-1.0 var:ZFACTOR";
+inline const char* const kSmoothed1 =
+    "op:20 var:L1FACTOR op:21 real:0.5 op:19 op:20 var:L1FACTOR var:LF1 op:35 op:19 op:40 op:20 var:L1FACTOR var:LF1 "
+    "var:FLASHSMOOTHTOL";
+inline const char* const kSmoothed2 =
+    "op:20 var:L2FACTOR op:21 real:0.5 op:19 op:20 var:L2FACTOR var:LF2 op:35 op:19 op:40 op:20 var:L2FACTOR var:LF2 "
+    "var:FLASHSMOOTHTOL";
+inline const char* const kDensity1 = "op:20 op:22 op:21 real:0.05 var:RHOML1 var:MWL1 op:21 real:0.05 var:RHOL1";
+}  // namespace split
+
+// Every explicit equation of the liquid-free-water block, in emission order.
+inline const std::vector<EquationRow>& LweEquationLines() {
+  // The free water's molar density on its molecular weight MWW.
+  static const std::string density2 = "op:20 op:22 op:21 real:0.05 var:RHOML2 var:MWW op:21 real:0.05 var:RHOL2";
+  static const std::vector<EquationRow> rows = {
+      {Always, {"EQ_Eqn1", "op:20 var:MWW var:MWL2"}},
+      {Always, {"Comp_constraint", split::kComponents}},
+      {Always, {"Enth_constraint", split::kEnthalpy}},
+      {Always, {"Phase_fractions", split::kFractions}},
+      // The water alone is distributed.
+      {Always, {"Equilibrium1", "op:20 var:X2(i) op:21 op:21 var:KLW var:EFF var:X1(i)", "WATER"}},
+      {Always, {"Equilibrium2", split::kFactors}},
+      {PhaseFactorCalls, {"Equilibrium5", split::kFactorHeld}},
+      {Smoothed, {"Equilibrium3", split::kSmoothed1}},
+      {Smoothed, {"Equilibrium4", split::kSmoothed2}},
+      {Always, {"FW_constraint", "op:1 var:X2(i)", "OTHERS"}},
+      {Rigorous, {"Rig_mole_dens_liq1", split::kDensity1}},
+      {Rigorous, {"Rig_mole_dens_liq2", density2}},
+      {Local, {"Loc_mole_dens_liq1", split::kDensity1}},
+      {Local, {"Loc_mole_dens_liq2", density2}},
+  };
+  return rows;
+}
+
+// The liquid-liquid block's distribution on mass fractions or standard
+// volumes (weight MWC or VLSTDC), each side carrying the other liquid's sum.
+inline std::string WeightedDistribution(const std::string& w) {
+  return "op:20 op:21 op:21 var:X2(i) var:" + w + "(i) op:21 op:44 { op:21 var:X1(j) var:" + w +
+         "(j) } op:0 op:19 int:1 var:LOCK2 op:21 op:21 op:19 int:1 var:LOCK1 var:EFF(i) op:21 op:21 var:K(i) "
+         "var:X1(i) op:21 var:" + w + "(i) op:44 { op:21 var:X2(j) var:" + w + "(j) } op:0";
+}
+
+// Every explicit equation of the liquid-liquid block, in emission order.
+inline const std::vector<EquationRow>& LleEquationLines() {
+  static const std::string density2 = "op:20 op:22 op:21 real:0.05 var:RHOML2 var:MWL2 op:21 real:0.05 var:RHOL2";
+  static const std::string mass = WeightedDistribution("MWC"), volume = WeightedDistribution("VLSTDC");
+  static const std::vector<EquationRow> rows = {
+      {Always, {"Comp_constraint", split::kComponents}},
+      {Always, {"Enth_constraint", split::kEnthalpy}},
+      {Always, {"Phase_fractions", split::kFractions}},
+      {MoleBasis,
+       {"Equilibrium1", "op:20 op:21 var:X2(i) op:19 int:1 var:LOCK2 op:21 op:21 op:19 int:1 var:LOCK1 var:EFF(i) "
+                        "op:21 var:K(i) var:X1(i)"}},
+      {MassBasis, {"Equilibrium1", mass}},
+      {VolumeBasis, {"Equilibrium1", volume}},
+      {Always, {"Equilibrium2", split::kFactors}},
+      {PhaseFactorCalls, {"Equilibrium5", split::kFactorHeld}},
+      {Smoothed, {"Equilibrium3", split::kSmoothed1}},
+      {Smoothed, {"Equilibrium4", split::kSmoothed2}},
+      {LocksHeld, {"EQ_Eqn14", "op:1 var:LOCK1"}},
+      {LocksHeld, {"EQ_Eqn15", "op:1 var:LOCK2"}},
+      {Rigorous, {"Rig_mole_dens_liq1", split::kDensity1}},
+      {Rigorous, {"Rig_mole_dens_liq2", density2}},
+      {Local, {"Loc_mole_dens_liq1", split::kDensity1}},
+      {Local, {"Loc_mole_dens_liq2", density2}},
+      // K(i) by the correlation in the absolute temperature T + C_TO_K,
+      // formed at each of its three places.
+      {Correlation,
+       {"Poly_kllvalues", "op:20 var:K(i) op:36 op:19 op:19 var:KLL_A(i) op:22 var:KLL_B(i) op:19 var:T var:C_TO_K "
+                          "op:19 op:21 var:KLL_C(i) op:37 op:19 var:T var:C_TO_K op:21 var:KLL_D(i) op:19 var:T "
+                          "var:C_TO_K"}},
+  };
+  return rows;
+}
+
+// The lines a run's choice of options emits.
+inline std::vector<const flashtest::EquationLine*> LinesOf(const std::vector<EquationRow>& rows, const Inputs& in) {
+  std::vector<const flashtest::EquationLine*> out;
+  for (const EquationRow& r : rows)
+    if (r.when(in)) out.push_back(&r.line);
+  return out;
+}
+
+// Every run of `matrix` over no, one and three components, one drive each:
+// every call has the arguments of its line of `calls`, the explicit
+// equations are the instances of the lines of `equations` the run's choice
+// emits, in order, and every line of both is met. `names` says what the
+// lines' names stand for in a run, `path` (where given) places them.
+template <class Run>
+void ExpectEveryCallAndEquationAsItsLine(const std::function<std::vector<Inputs>(int)>& matrix,
+                                         const std::vector<CallRow>& calls, const std::vector<EquationRow>& equations,
+                                         const std::function<CallNames(const Inputs&)>& names,
+                                         const flashtest::NamePath& path) {
+  std::set<int> seen;
+  std::set<const flashtest::EquationLine*> met;
+  for (int n : {0, 1, 3})
+    for (const Inputs& in : matrix(n)) {
+      SCOPED_TRACE(flashtest::Describe(in));
+      Run run(in);
+      CallNames named = names(in);
+      if (path) named.path = path;
+      flashtest::ExpectTheArgumentsOfEveryCall(run.report, calls, named, seen);
+      flashtest::ExpectEveryEquationAsItsLine(run.report, LinesOf(equations, in), named, met);
+    }
+  EXPECT_EQ(flashtest::NotMet(calls, seen), std::vector<int>{});
+  std::vector<const flashtest::EquationLine*> all;
+  for (const EquationRow& r : equations) all.push_back(&r.line);
+  EXPECT_EQ(flashtest::NotMet(all, met), std::vector<std::string>{});
 }
 
 }  // namespace eqtest

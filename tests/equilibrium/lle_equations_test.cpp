@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -237,80 +238,31 @@ TEST(LleEquations, TheStabilityCallOfEachMode) {
   }
 }
 
+// The residuals of a few choices as the block's lines give them: the
+// defaults with the correlation, the weighted bases smoothed in the local
+// mode, and no component (empty sums, no balance or distribution per
+// component).
 TEST(LleEquations, ResidualTokenStreams) {
-  Inputs two;
-  two.components = {"A", "B"};
-  two.sets = {{"KLLSPEC", "KLL correlation"}};
-  LleRun mole(two);
-  const std::map<std::string, Tokens> expected = {
-      {"Comp_constraint",
-       {"op:20", "var:Z(\"A\")", "op:19", "op:21", "var:LF1", "var:X1(\"A\")", "op:21", "var:LF2", "var:X2(\"A\")"}},
-      {"Enth_constraint", {"op:20", "var:H", "op:19", "op:21", "var:LF1", "var:HL1", "op:21", "var:LF2", "var:HL2"}},
-      {"Phase_fractions", {"op:20", "real:1.0", "op:19", "var:LF1", "var:LF2"}},
-      {"Equilibrium1",
-       {"op:20", "op:21", "var:X2(\"A\")", "op:19", "int:1", "var:LOCK2", "op:21", "op:21", "op:19", "int:1",
-        "var:LOCK1", "var:EFF(\"A\")", "op:21", "var:K(\"A\")", "var:X1(\"A\")"}},
-      {"Equilibrium2",
-       {"op:20", "op:19", "var:L1FACTOR", "op:44", "var:X1(\"A\")", "var:X1(\"B\")", "op:0", "op:19", "var:L2FACTOR",
-        "op:44", "var:X2(\"A\")", "var:X2(\"B\")", "op:0"}},
-      {"Equilibrium5", {"op:19", "real:-1.0", "var:ZFACTOR"}},
-      {"Rig_mole_dens_liq1",
-       {"op:20", "op:22", "op:21", "real:0.05", "var:RHOML1", "var:MWL1", "op:21", "real:0.05", "var:RHOL1"}},
-      {"Rig_mole_dens_liq2",
-       {"op:20", "op:22", "op:21", "real:0.05", "var:RHOML2", "var:MWL2", "op:21", "real:0.05", "var:RHOL2"}},
-      {"Poly_kllvalues", {"op:20", "var:K(\"A\")",     "op:36", "op:19", "op:19",      "var:KLL_A(\"A\")",
-                          "op:22", "var:KLL_B(\"A\")", "op:19", "var:T", "var:C_TO_K", "op:19",
-                          "op:21", "var:KLL_C(\"A\")", "op:37", "op:19", "var:T",      "var:C_TO_K",
-                          "op:21", "var:KLL_D(\"A\")", "op:19", "var:T", "var:C_TO_K"}},
+  struct Case {
+    Names components;
+    Sets sets;
   };
-  for (const auto& [name, tokens] : expected) {
-    const host::Report::Equation* e = mole.equation(name);
-    ASSERT_NE(e, nullptr) << name;
-    EXPECT_EQ(e->tokens, tokens) << name;
-  }
-
-  // The mass and standard-volume forms, each side carrying the other
-  // liquid's sum.
-  for (const char* basis : {"Mass", "StdVol"}) {
-    SCOPED_TRACE(basis);
-    const std::string w = std::string(basis) == "Mass" ? "MWC" : "VLSTDC";
-    Inputs in = two;
-    in.sets = {{"KLLBASIS", basis}, {"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}};
+  const std::vector<Case> cases = {
+      {{"A", "B"}, {{"KLLSPEC", "KLL correlation"}}},
+      {{"A", "B"}, {{"KLLBASIS", "Mass"}, {"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}}},
+      {{"A", "B"}, {{"KLLBASIS", "StdVol"}, {"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}}},
+      {{}, {{"KLLBASIS", "Mass"}}},
+  };
+  std::set<const flashtest::EquationLine*> met;
+  for (const Case& c : cases) {
+    Inputs in;
+    in.components = c.components;
+    in.sets = c.sets;
+    SCOPED_TRACE(flashtest::Describe(in));
     LleRun run(in);
-    auto var = [&](const std::string& member, const char* c) { return "var:" + member + "(\"" + c + "\")"; };
-    Tokens forB = {"op:20",     "op:21",        "op:21",        var("X2", "B"), var(w, "B"),     "op:21",
-                   "op:44",     "op:21",        var("X1", "A"), var(w, "A"),    "op:21",         var("X1", "B"),
-                   var(w, "B"), "op:0",         "op:19",        "int:1",        "var:LOCK2",     "op:21",
-                   "op:21",     "op:19",        "int:1",        "var:LOCK1",    var("EFF", "B"), "op:21",
-                   "op:21",     var("K", "B"),  var("X1", "B"), "op:21",        var(w, "B"),     "op:44",
-                   "op:21",     var("X2", "A"), var(w, "A"),    "op:21",        var("X2", "B"),  var(w, "B"),
-                   "op:0"};
-    std::vector<Tokens> distribution;
-    for (const host::Report::Equation& e : run.report.equations)
-      if (e.name == "Equilibrium1") distribution.push_back(e.tokens);
-    ASSERT_EQ(distribution.size(), 2u);
-    EXPECT_EQ(distribution[1], forB);
-    std::vector<Tokens> factors;
-    for (const host::Report::Equation& e : run.report.equations)
-      if (e.name == "Equilibrium3" || e.name == "Equilibrium4") factors.push_back(e.tokens);
-    EXPECT_EQ(factors, (std::vector<Tokens>{
-                           {"op:20", "var:L1FACTOR", "op:21", "real:0.5", "op:19", "op:20", "var:L1FACTOR", "var:LF1",
-                            "op:35", "op:19", "op:40", "op:20", "var:L1FACTOR", "var:LF1", "var:FLASHSMOOTHTOL"},
-                           {"op:20", "var:L2FACTOR", "op:21", "real:0.5", "op:19", "op:20", "var:L2FACTOR", "var:LF2",
-                            "op:35", "op:19", "op:40", "op:20", "var:L2FACTOR", "var:LF2", "var:FLASHSMOOTHTOL"}}));
-    EXPECT_EQ(run.equation("Loc_mole_dens_liq2")->tokens, (Tokens{"op:20", "op:22", "op:21", "real:0.05", "var:RHOML2",
-                                                                  "var:MWL2", "op:21", "real:0.05", "var:RHOL2"}));
+    flashtest::ExpectEveryEquationAsItsLine(run.report, eqtest::LinesOf(eqtest::LleEquationLines(), in),
+                                            eqtest::LleCallNames(in), met);
   }
-
-  // No component: empty sums, no balance or distribution per component.
-  Inputs none;
-  none.components = {};
-  none.sets = {{"KLLBASIS", "Mass"}};
-  LleRun empty(none);
-  EXPECT_EQ(empty.equation("Equilibrium2")->tokens,
-            (Tokens{"op:20", "op:19", "var:L1FACTOR", "op:44", "op:0", "op:19", "var:L2FACTOR", "op:44", "op:0"}));
-  EXPECT_EQ(empty.equation("Comp_constraint"), nullptr);
-  EXPECT_EQ(empty.equation("Equilibrium1"), nullptr);
 }
 
 // The counting pass adds each operand of an explicit residual, in the order
@@ -479,10 +431,11 @@ TEST(LleEquations, DeclarationsOfTheCalls) {
 }
 
 // Every call of every choice, over 0, 1 and 3 components with their key
-// components, has the arguments of its site's line, element by element.
-TEST(LleEquations, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryCallAsItsLine<LleRun>(eqtest::LleCallMatrix, eqtest::LleCallLines(), eqtest::LleCallNames,
-                                              nullptr);
+// components, has the arguments of its site's line, element by element,
+// and every explicit equation the tokens of its line.
+TEST(LleEquations, EveryCallAndEquationHasItsLine) {
+  eqtest::ExpectEveryCallAndEquationAsItsLine<LleRun>(eqtest::LleCallMatrix, eqtest::LleCallLines(),
+                                                      eqtest::LleEquationLines(), eqtest::LleCallNames, nullptr);
 }
 
 // Through the test procedure libraries, every residual and Jacobian row of

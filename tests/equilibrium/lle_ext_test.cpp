@@ -203,6 +203,44 @@ TEST(LleExt, StatementsBoundAndStartTheHoldersState) {
     if (a.number >= 11) {
       EXPECT_EQ(a.target.rfind("BLOCK.", 0), 0u) << a.number << " " << a.target;
     }
+  // Each of them: the globals' defaults, the options from the globals, the
+  // start values and given values of the block's own arrays.
+  std::vector<Assigned> expected = {
+      {1, "C_TO_K", "", "double", "273.15"},
+      {2, "GLOBALFLASHBASIS", "", "text", "\"Equation\""},
+      {3, "GLOBALFLASHSMOOTHTOL", "", "double", "1e-06"},
+      {4, "GLOBALLLSTABILITYCHECK", "", "text", "\"On\""},
+      {5, "GLOBALPROPMODE", "", "text", "\"Rigorous\""},
+      {6, "P_MAX", "", "double", "500.0"},
+      {7, "P_MIN", "", "double", "1e-05"},
+      {8, "T_MAX", "", "double", "9726.85"},
+      {9, "T_MIN", "", "double", "-253.15"},
+      {10, "BLOCK.EQ_KEYCOMPSA_SET1", "INDEXSET0", "set", "{\"0\"}"},
+      {11, "BLOCK.PROPMODE", "", "text", "\"Rigorous\""},
+      {12, "BLOCK.FLASHBASIS", "", "text", "\"Equation\""},
+      {13, "BLOCK.FLASHSMOOTHTOL", "", "double", "1e-06"},
+      {14, "BLOCK.LLSTABILITYCHECK", "", "text", "\"On\""},
+      {15, "BLOCK.KEYCOMPS", "", "set", "{}"},
+  };
+  const auto each = [&](int number, const std::string& array, const std::string& attribute, const std::string& kind,
+                        const std::string& value) {
+    for (const char* c : {"A", "B", "C"})
+      expected.push_back({number, "BLOCK." + array + "(\"" + c + "\")", attribute, kind, value});
+  };
+  each(23, "Z", "", "double", third);
+  each(24, "EFF", "SPEC", "spec", "4");
+  each(25, "EFF", "", "double", "1.0");
+  each(26, "KLL_A", "SPEC", "spec", "4");
+  each(27, "KLL_B", "SPEC", "spec", "4");
+  each(28, "KLL_C", "SPEC", "spec", "4");
+  each(29, "KLL_D", "SPEC", "spec", "4");
+  each(30, "MWC", "SPEC", "spec", "4");
+  each(31, "VLSTDC", "SPEC", "spec", "4");
+  expected.push_back({32, "BLOCK.POLYMERPROP", "", "text", "\"No\""});
+  expected.push_back({10, "BLOCK.EQ_KEYCOMPSA_SET1", "INDEXSET1", "set", "{\"0\"}"});
+  EXPECT_EQ(own, expected);
+  // One container below the model: each statement a level lower.
+  for (const host::Report::Assignment& a : run.report.assignments) EXPECT_EQ(a.level, 16776192u) << a.target;
   EXPECT_EQ(run.holder->T.CurrentLower().AsReal(), -253.15);
   EXPECT_EQ(run.holder->P.CurrentUpper().AsReal(), 500.0);
   EXPECT_DOUBLE_EQ(run.block().Sigma89015920(), 1.0);
@@ -286,12 +324,14 @@ TEST(LleExt, TheBlocksEquationsOnTheHoldersState) {
 }
 
 // Every call of every choice has its site's arguments under this block's
-// ids, element by element: the holder's state where the block reaches it,
-// the block's own members below it.
-TEST(LleExt, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryCallAsItsLine<HolderRun>(eqtest::LleCallMatrix,
-                                                 eqtest::ExtCallLines(eqtest::LleCallLines(), kCallIds),
-                                                 eqtest::LleCallNames, eqtest::HeldBlockPath());
+// ids, element by element, and every explicit equation the tokens of its
+// line: the holder's state where the block reaches it, the block's own
+// members below it.
+TEST(LleExt, EveryCallAndEquationHasItsLine) {
+  eqtest::ExpectEveryCallAndEquationAsItsLine<HolderRun>(eqtest::LleCallMatrix,
+                                                         eqtest::ExtCallLines(eqtest::LleCallLines(), kCallIds),
+                                                         eqtest::LleEquationLines(), eqtest::LleCallNames,
+                                                         eqtest::HeldBlockPath());
 }
 
 // The local parameter call writes a composition its procedure moved back

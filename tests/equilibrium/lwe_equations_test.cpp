@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -169,69 +170,31 @@ TEST(LweEquations, NamesAndGroupsInOrder) {
                    "Loc_dens_mass_liq2 g9", "Loc_mole_dens_liq2 g9", "Loc_klwvalues g9"}));
 }
 
+// The residuals of a few choices as the block's lines give them: the
+// local mode and the smoothed rigorous one with the water between two
+// others (the free water holding every other component), the water alone
+// (no free-water constraint), no component (empty sums).
 TEST(LweEquations, ResidualTokenStreams) {
-  Inputs in;
-  in.components = {"A", "Water", "B"};
-  in.sets = {{"PROPMODE", "Local"}};
-  LweRun local(in);
-  const std::map<std::string, Tokens> expected = {
-      {"EQ_Eqn1", {"op:20", "var:MWW", "var:MWL2"}},
-      {"Comp_constraint",
-       {"op:20", "var:Z(\"A\")", "op:19", "op:21", "var:LF1", "var:X1(\"A\")", "op:21", "var:LF2", "var:X2(\"A\")"}},
-      {"Enth_constraint", {"op:20", "var:H", "op:19", "op:21", "var:LF1", "var:HL1", "op:21", "var:LF2", "var:HL2"}},
-      {"Phase_fractions", {"op:20", "real:1.0", "op:19", "var:LF1", "var:LF2"}},
-      {"Equilibrium1", {"op:20", "var:X2(\"Water\")", "op:21", "op:21", "var:KLW", "var:EFF", "var:X1(\"Water\")"}},
-      {"Equilibrium2",
-       {"op:20", "op:19", "var:L1FACTOR", "op:44", "var:X1(\"A\")", "var:X1(\"Water\")", "var:X1(\"B\")", "op:0",
-        "op:19", "var:L2FACTOR", "op:44", "var:X2(\"A\")", "var:X2(\"Water\")", "var:X2(\"B\")", "op:0"}},
-      {"Equilibrium5", {"op:19", "real:-1.0", "var:ZFACTOR"}},
-      {"FW_constraint", {"op:1", "var:X2(\"A\")"}},
-      {"Loc_mole_dens_liq1",
-       {"op:20", "op:22", "op:21", "real:0.05", "var:RHOML1", "var:MWL1", "op:21", "real:0.05", "var:RHOL1"}},
-      {"Loc_mole_dens_liq2",
-       {"op:20", "op:22", "op:21", "real:0.05", "var:RHOML2", "var:MWW", "op:21", "real:0.05", "var:RHOL2"}},
+  struct Case {
+    Names components;
+    std::vector<std::pair<std::string, std::string>> sets;
   };
-  for (const auto& [name, tokens] : expected) {
-    const host::Report::Equation* e = local.equation(name);
-    ASSERT_NE(e, nullptr) << name;
-    EXPECT_EQ(e->tokens, tokens) << name;
+  const std::vector<Case> cases = {
+      {{"A", "Water", "B"}, {{"PROPMODE", "Local"}}},
+      {{"A", "Water", "B"}, {{"FLASHBASIS", "SmoothEquation"}}},
+      {{"Water"}, {}},
+      {{}, {}},
+  };
+  std::set<const flashtest::EquationLine*> met;
+  for (const Case& c : cases) {
+    Inputs in;
+    in.components = c.components;
+    in.sets = c.sets;
+    SCOPED_TRACE(flashtest::Describe(in));
+    LweRun run(in);
+    flashtest::ExpectEveryEquationAsItsLine(run.report, eqtest::LinesOf(eqtest::LweEquationLines(), in),
+                                            eqtest::LweCallNames(in), met);
   }
-  // The free water holds every component but the water.
-  Tokens freeWater;
-  for (const host::Report::Equation& e : local.report.equations)
-    if (e.name == "FW_constraint") freeWater.insert(freeWater.end(), e.tokens.begin(), e.tokens.end());
-  EXPECT_EQ(freeWater, (Tokens{"op:1", "var:X2(\"A\")", "op:1", "var:X2(\"B\")"}));
-
-  in.sets = {{"FLASHBASIS", "SmoothEquation"}};
-  LweRun smoothed(in);
-  std::vector<Tokens> factors;
-  for (const host::Report::Equation& e : smoothed.report.equations)
-    if (e.name == "Equilibrium3" || e.name == "Equilibrium4") factors.push_back(e.tokens);
-  EXPECT_EQ(factors, (std::vector<Tokens>{
-                         {"op:20", "var:L1FACTOR", "op:21", "real:0.5", "op:19", "op:20", "var:L1FACTOR", "var:LF1",
-                          "op:35", "op:19", "op:40", "op:20", "var:L1FACTOR", "var:LF1", "var:FLASHSMOOTHTOL"},
-                         {"op:20", "var:L2FACTOR", "op:21", "real:0.5", "op:19", "op:20", "var:L2FACTOR", "var:LF2",
-                          "op:35", "op:19", "op:40", "op:20", "var:L2FACTOR", "var:LF2", "var:FLASHSMOOTHTOL"}}));
-  EXPECT_EQ(smoothed.equation("Equilibrium5"), nullptr);
-  ASSERT_NE(smoothed.equation("Rig_mole_dens_liq2"), nullptr);
-  EXPECT_EQ(
-      smoothed.equation("Rig_mole_dens_liq2")->tokens,
-      (Tokens{"op:20", "op:22", "op:21", "real:0.05", "var:RHOML2", "var:MWW", "op:21", "real:0.05", "var:RHOL2"}));
-
-  // Water alone: one operand in each sum, no free-water constraint; no
-  // component: empty sums.
-  Inputs water;
-  water.components = {"Water"};
-  LweRun one(water);
-  EXPECT_EQ(one.equation("Equilibrium2")->tokens,
-            (Tokens{"op:20", "op:19", "var:L1FACTOR", "op:44", "var:X1(\"Water\")", "op:0", "op:19", "var:L2FACTOR",
-                    "op:44", "var:X2(\"Water\")", "op:0"}));
-  EXPECT_EQ(one.equation("FW_constraint"), nullptr);
-  Inputs none;
-  none.components = {};
-  LweRun empty(none);
-  EXPECT_EQ(empty.equation("Equilibrium2")->tokens,
-            (Tokens{"op:20", "op:19", "var:L1FACTOR", "op:44", "op:0", "op:19", "var:L2FACTOR", "op:44", "op:0"}));
 }
 
 // The water is the component WATERID names, compared ignoring case; a name
@@ -400,10 +363,10 @@ TEST(LweEquations, DeclarationsOfTheCalls) {
 
 // Every call of every choice, over no component, the water alone and the
 // water among others, has the arguments of its site's line, element by
-// element.
-TEST(LweEquations, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryCallAsItsLine<LweRun>(eqtest::LweCallMatrix, eqtest::LweCallLines(), eqtest::LweCallNames,
-                                              nullptr);
+// element, and every explicit equation the tokens of its line.
+TEST(LweEquations, EveryCallAndEquationHasItsLine) {
+  eqtest::ExpectEveryCallAndEquationAsItsLine<LweRun>(eqtest::LweCallMatrix, eqtest::LweCallLines(),
+                                                      eqtest::LweEquationLines(), eqtest::LweCallNames, nullptr);
 }
 
 // Through the test procedure libraries, every residual and Jacobian row of

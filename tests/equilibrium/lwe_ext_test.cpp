@@ -270,12 +270,14 @@ TEST(LweExt, TheCallsTakeTheHoldersVariables) {
 }
 
 // Every call of every choice has its site's arguments under this block's
-// ids, element by element: the holder's state where the block reaches it,
-// the block's own members below it.
-TEST(LweExt, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryCallAsItsLine<HolderRun>(eqtest::LweCallMatrix,
-                                                 eqtest::ExtCallLines(eqtest::LweCallLines(), kCallIds),
-                                                 eqtest::LweCallNames, eqtest::HeldBlockPath());
+// ids, element by element, and every explicit equation the tokens of its
+// line: the holder's state where the block reaches it, the block's own
+// members below it.
+TEST(LweExt, EveryCallAndEquationHasItsLine) {
+  eqtest::ExpectEveryCallAndEquationAsItsLine<HolderRun>(eqtest::LweCallMatrix,
+                                                         eqtest::ExtCallLines(eqtest::LweCallLines(), kCallIds),
+                                                         eqtest::LweEquationLines(), eqtest::LweCallNames,
+                                                         eqtest::HeldBlockPath());
 }
 
 // The local parameter call writes a composition its procedure moved back

@@ -187,12 +187,30 @@ const std::map<int, int> kDewIds = {
     {89146168, 89119304}, {89146760, 89119896}, {89147880, 89121016}, {89148440, 89121576}, {89149088, 89122224},
 };
 
-TEST(PropsBubDew, EveryCallsArgumentsInEachPropertyMode) {
-  ExpectEveryCallAsItsLine("PROPS_BUB2", kRigorous | kLocal, kBubbleCallLines, Alone("PROPS_BUB2"));
-  ExpectEveryCallAsItsLine("PROPS_DEW2", kRigorous | kLocal, Renumbered(kBubbleCallLines, kDewIds),
-                           Alone("PROPS_DEW2"));
+// The explicit equations of both points, by the property mode that makes
+// them: Y = K X per component, the composition `summed` summing to one, and
+// the liquid's molar density against its mass density, the same residual
+// under the name of each mode's list.
+std::vector<ModeEquationRow> EquationLines(const std::string& summed) {
+  const std::string density = "op:20 op:22 op:21 real:0.05 var:RHOML var:MWL op:21 real:0.05 var:RHOL";
+  return {
+      {kRigorous | kLocal, {"Equilibrium1", "op:20 var:Y(i) op:21 var:K(i) var:X(i)"}},
+      {kRigorous | kLocal, {"Equilibrium2", "op:19 real:-1.0 op:44 { var:" + summed + "(j) } op:0"}},
+      {kRigorous, {"Rig_mole_dens_liq", density}},
+      {kLocal, {"Loc_mole_dens_liq", density}},
+  };
 }
 
+TEST(PropsBubDew, EveryCallsArgumentsAndEveryEquationInEachPropertyMode) {
+  ExpectEveryCallAndEquationAsItsLine("PROPS_BUB2", kRigorous | kLocal, kBubbleCallLines, EquationLines("Y"),
+                                      Alone("PROPS_BUB2"));
+  ExpectEveryCallAndEquationAsItsLine("PROPS_DEW2", kRigorous | kLocal, Renumbered(kBubbleCallLines, kDewIds),
+                                      EquationLines("X"), Alone("PROPS_DEW2"));
+}
+
+// Each point's equations in the rigorous mode with three components and
+// with none, as its lines give them: no Equilibrium1 without components,
+// the sum still there, over nothing.
 TEST(PropsBubDew, EquilibriumTokensAndTheSummedComposition) {
   const struct {
     const char* type;
@@ -200,21 +218,17 @@ TEST(PropsBubDew, EquilibriumTokensAndTheSummedComposition) {
   } cases[] = {{"PROPS_BUB2", "Y"}, {"PROPS_DEW2", "X"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    DrivenBlock b(c.type, kABC);
-    ASSERT_TRUE(b.Drive());
-    const host::Report report = b.report();
-    EXPECT_EQ(report.equations[0].tokens,
-              (Names{"op:20", "var:Y(\"A\")", "op:21", "var:K(\"A\")", "var:X(\"A\")"}));
-    const std::string s = c.summed;
-    EXPECT_EQ(report.equations[3].tokens, (Names{"op:19", "real:-1.0", "op:44", "var:" + s + "(\"A\")",
-                                                 "var:" + s + "(\"B\")", "var:" + s + "(\"C\")", "op:0"}));
-    EXPECT_EQ(report.equations[7].tokens, (Names{"op:20", "op:22", "op:21", "real:0.05", "var:RHOML", "var:MWL",
-                                                 "op:21", "real:0.05", "var:RHOL"}));
-
-    // No components: the sum is still there, over nothing.
-    DrivenBlock none(c.type, {});
-    ASSERT_TRUE(none.Drive());
-    EXPECT_EQ(none.report().equations.at(0).tokens, (Names{"op:19", "real:-1.0", "op:44", "op:0"}));
+    const std::vector<ModeEquationRow> rows = EquationLines(c.summed);
+    const std::vector<const flashtest::EquationLine*> lines = LinesOf(rows, kRigorous);
+    std::set<const flashtest::EquationLine*> met;
+    for (const Names& components : {kABC, Names{}}) {
+      DrivenBlock b(c.type, components);
+      ASSERT_TRUE(b.Drive());
+      flashtest::CallNames names;
+      names.components = components;
+      flashtest::ExpectEveryEquationAsItsLine(b.report(), lines, names, met);
+    }
+    EXPECT_EQ(flashtest::NotMet(lines, met), std::vector<std::string>{});
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "properties/props_liquid_ext.h"
 #include "runtime/evaluator.h"
+#include "tests/properties/driven_block.h"
 #include "tests/properties/liquid_holder.h"
 #include "tests/properties/show_text.h"
 #include "tests/support/adopt.h"
@@ -62,6 +63,18 @@ TEST_F(ExternalState, CallsAndStatementsActOnTheHoldersState) {
   EXPECT_EQ(holder->P.CurrentLower().AsReal(), 1e-05);
   EXPECT_EQ(holder->P.CurrentUpper().AsReal(), 500.0);
   for (const char* c : {"A", "B", "C"}) EXPECT_EQ(holder->X(c).v(), 1.0 / 3.0) << c;
+  // Every statement, one container below the model and so a level lower:
+  // the globals' defaults, the block's options, the holder's state.
+  const std::string third = "0.3333333333333333";
+  EXPECT_EQ(proptests::AssignmentRows(host::MakeReport(session), 16776192u),
+            (std::vector<std::string>{"1 GLOBALPROPMODE := \"Rigorous\" (text)", "2 P_MAX := 500.0 (double)",
+                                      "3 P_MIN := 1e-05 (double)", "4 T_MAX := 9726.85 (double)",
+                                      "5 T_MIN := -253.15 (double)", "6 LIQ.PROPMODE := \"Rigorous\" (text)",
+                                      "7 T.LOWER := -253.15 (double)", "8 T.UPPER := 9726.85 (double)",
+                                      "9 P.LOWER := 1e-05 (double)", "10 P.UPPER := 500.0 (double)",
+                                      "11 X(\"A\") := " + third + " (double)", "11 X(\"B\") := " + third + " (double)",
+                                      "11 X(\"C\") := " + third + " (double)", "12 LIQ.POLYMERPROP := \"No\" (text)",
+                                      "13 LIQ.SEGMENTS := {} (set)"}));
 
   // The enthalpy call reads the holder's variables.
   const zrk::Evaluator evaluator(session.recorder(), session.root(), "HOLDER");

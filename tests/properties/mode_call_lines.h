@@ -1,7 +1,9 @@
-// A property block's call sites as lines tagged with the property modes
-// that make them (tests/support/call_arguments.h), and the check that runs
-// each mode over no, one and three components: every call has the arguments
-// of its line among the mode's lines, and every one of them is met.
+// A property block's call sites and explicit equations as lines tagged with
+// the property modes that make them (tests/support/call_arguments.h,
+// tests/support/equation_lines.h), and the check that runs each mode over
+// no, one and three components: every call has the arguments of its line
+// among the mode's lines, the explicit equations are the instances of the
+// mode's equation lines in order, and every line is met.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@
 
 #include "tests/properties/driven_block.h"
 #include "tests/support/call_arguments.h"
+#include "tests/support/equation_lines.h"
 
 namespace proptests {
 
@@ -40,10 +43,22 @@ inline std::vector<ModeCallRow> Renumbered(const std::vector<ModeCallRow>& rows,
   return out;
 }
 
+struct ModeEquationRow {
+  int modes;
+  flashtest::EquationLine line;
+};
+
 inline std::vector<CallRow> LinesOf(const std::vector<ModeCallRow>& rows, int mode) {
   std::vector<CallRow> out;
   for (const ModeCallRow& r : rows)
     if ((r.modes & mode) != 0) out.push_back(r.call);
+  return out;
+}
+
+inline std::vector<const flashtest::EquationLine*> LinesOf(const std::vector<ModeEquationRow>& rows, int mode) {
+  std::vector<const flashtest::EquationLine*> out;
+  for (const ModeEquationRow& r : rows)
+    if ((r.modes & mode) != 0) out.push_back(&r.line);
   return out;
 }
 
@@ -63,13 +78,20 @@ inline const std::vector<Names> kSegments = {{}, {"S1"}, {"S1", "S2"}};
 // components and segments and the mode's option.
 using BlockRun = std::function<host::Report(const Names& components, const Names& segments, int mode)>;
 
-// Each of `modes` over no, one and three components: every call has the
-// arguments of its line among the mode's lines, and each of them is met.
-inline void ExpectEveryCallAsItsLine(const std::string& what, int modes, const std::vector<ModeCallRow>& rows,
-                              const BlockRun& run, const flashtest::NamePath& path = nullptr) {
+// Each of `modes` over no, one and three components, one drive each: every
+// call has the arguments of its line among the mode's lines, the explicit
+// equations are the instances of the mode's equation lines, and each line
+// is met.
+inline void ExpectEveryCallAndEquationAsItsLine(const std::string& what, int modes,
+                                                const std::vector<ModeCallRow>& rows,
+                                                const std::vector<ModeEquationRow>& equations, const BlockRun& run,
+                                                const flashtest::NamePath& path = nullptr) {
+  std::set<const flashtest::EquationLine*> met;
+  std::vector<const flashtest::EquationLine*> tested;
   for (int mode : {kRigorous, kPolymer, kLocal}) {
     if ((modes & mode) == 0) continue;
     const std::vector<CallRow> table = LinesOf(rows, mode);
+    const std::vector<const flashtest::EquationLine*> lines = LinesOf(equations, mode);
     std::set<int> seen;
     for (size_t k = 0; k < kComponents.size(); ++k) {
       SCOPED_TRACE(what + " " + NameOf(mode) + " with " + std::to_string(kComponents[k].size()) + " components and " +
@@ -78,10 +100,14 @@ inline void ExpectEveryCallAsItsLine(const std::string& what, int modes, const s
       names.components = kComponents[k];
       names.segments = kSegments[k];
       if (path) names.path = path;
-      flashtest::ExpectTheArgumentsOfEveryCall(run(kComponents[k], kSegments[k], mode), table, names, seen);
+      const host::Report report = run(kComponents[k], kSegments[k], mode);
+      flashtest::ExpectTheArgumentsOfEveryCall(report, table, names, seen);
+      flashtest::ExpectEveryEquationAsItsLine(report, lines, names, met);
     }
     EXPECT_EQ(flashtest::NotMet(table, seen), std::vector<int>{}) << what << " " << NameOf(mode);
   }
+  for (const ModeEquationRow& r : equations) tested.push_back(&r.line);
+  EXPECT_EQ(flashtest::NotMet(tested, met), std::vector<std::string>{}) << what;
 }
 
 // A block driven alone.

@@ -1,9 +1,11 @@
 // Every call of the phase property blocks and the mixture entropy block,
-// argument by argument (direction, type, sizes and elements), in each
-// property mode that makes it and over no, one and three components: one
-// table of call lines per block type (tests/support/call_arguments.h), each
-// line tagged with the modes that emit it. A run may make no call that its
-// mode's lines lack, and every line must be met by some run.
+// argument by argument (direction, type, sizes and elements), and every
+// explicit equation, token by token, in each property mode that makes it
+// and over no, one and three components: one table of call lines and one
+// of equation lines per block type (tests/support/call_arguments.h,
+// tests/support/equation_lines.h), each line tagged with the modes that
+// emit it. A run may make no call and no equation that its mode's lines
+// lack, and every line must be met by some run.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,12 +45,21 @@ const std::map<int, int> kLiquidExtIds = {
     {87781544, 87762920}, {87782240, 87763616}, {87782832, 87764208}, {87783408, 87764784},
 };
 
+// The liquid blocks' one explicit equation, (RHOM / MW) - RHO under the
+// name of each branch: it yields RHOM from the rigorous RHO, RHO from the
+// local RHOM.
+const std::vector<ModeEquationRow> kLiquidDensityLines = {
+    {kRigorousModes, {"Rig_dens_mass_liq", "op:20 op:22 var:RHOM var:MW var:RHO"}},
+    {kLocal, {"Loc_dens_mol_liq", "op:20 op:22 var:RHOM var:MW var:RHO"}},
+};
+
 TEST(PhaseBlockCalls, Liquid) {
-  ExpectEveryCallAsItsLine("PROPS_LIQUID", kEveryMode, kLiquidCallLines, Alone("PROPS_LIQUID"));
+  ExpectEveryCallAndEquationAsItsLine("PROPS_LIQUID", kEveryMode, kLiquidCallLines, kLiquidDensityLines,
+                                      Alone("PROPS_LIQUID"));
 }
 
 // Held by a model that owns T, P and X: the calls take the holder's, and the
-// block's own outputs and parameter set.
+// block's own outputs and parameter set; its equation is on its own members.
 TEST(PhaseBlockCalls, LiquidWithExternalState) {
   const std::vector<ModeCallRow> rows = Renumbered(kLiquidCallLines, kLiquidExtIds);
   ASSERT_EQ(rows.size(), kLiquidCallLines.size());
@@ -66,9 +77,10 @@ TEST(PhaseBlockCalls, LiquidWithExternalState) {
     return host::MakeReport(session);
   };
   const std::set<std::string> holders = {"T", "P", "X"};
-  ExpectEveryCallAsItsLine("PROPS_LIQUID_EXT", kEveryMode, rows, held, [holders](const std::string& name) {
-    return holders.count(name) != 0 ? name : "LIQ." + name;
-  });
+  ExpectEveryCallAndEquationAsItsLine("PROPS_LIQUID_EXT", kEveryMode, rows, kLiquidDensityLines, held,
+                                      [holders](const std::string& name) {
+                                        return holders.count(name) != 0 ? name : "LIQ." + name;
+                                      });
 }
 
 TEST(PhaseBlockCalls, LiquidWithEntropy) {
@@ -88,7 +100,8 @@ TEST(PhaseBlockCalls, LiquidWithEntropy) {
       // The entropy from its own parameter set.
       {kLocal, {87807816, "T, X[c], DSID_ENTR -> S"}},
   };
-  ExpectEveryCallAsItsLine("PROPS_LIQ_ENTR", kEveryMode, lines, Alone("PROPS_LIQ_ENTR"));
+  ExpectEveryCallAndEquationAsItsLine("PROPS_LIQ_ENTR", kEveryMode, lines, kLiquidDensityLines,
+                                      Alone("PROPS_LIQ_ENTR"));
 }
 
 // The vapour block's call sites; its molecular weight is the rigorous
@@ -105,7 +118,8 @@ const std::vector<ModeCallRow> kVapourCallLines = {
 };
 
 TEST(PhaseBlockCalls, Vapour) {
-  ExpectEveryCallAsItsLine("PROPS_VAPOR", kEveryMode, kVapourCallLines, Alone("PROPS_VAPOR"));
+  // No explicit equation: every output is a procedure's.
+  ExpectEveryCallAndEquationAsItsLine("PROPS_VAPOR", kEveryMode, kVapourCallLines, {}, Alone("PROPS_VAPOR"));
 }
 
 // The vapour block's calls, then its own entropy: the conventional
@@ -117,7 +131,7 @@ TEST(PhaseBlockCalls, VapourWithEntropy) {
                                 {kLocal, {87836280, "T, P, Y[c] -> DSID_ENTR"}},
                                 {kLocal, {87837080, "T, P, Y[c], DSID_ENTR -> S"}},
                             });
-  ExpectEveryCallAsItsLine("PROPS_VAP_ENTR", kEveryMode, lines, Alone("PROPS_VAP_ENTR"));
+  ExpectEveryCallAndEquationAsItsLine("PROPS_VAP_ENTR", kEveryMode, lines, {}, Alone("PROPS_VAP_ENTR"));
 }
 
 // Rigorous only: PROPMODE "Local" makes the same calls.
@@ -127,7 +141,7 @@ TEST(PhaseBlockCalls, Solid) {
       {kRigorous | kLocal, {87745312, "T, P, X[c] -> RHO"}},
       {kRigorous | kLocal, {87745816, "X[c] -> MW"}},
   };
-  ExpectEveryCallAsItsLine("PROPS_SOLID", kRigorous | kLocal, lines, Alone("PROPS_SOLID"));
+  ExpectEveryCallAndEquationAsItsLine("PROPS_SOLID", kRigorous | kLocal, lines, {}, Alone("PROPS_SOLID"));
 }
 
 // The mixture entropy block's call sites by the phases VALIDPHASES names;
@@ -171,6 +185,18 @@ const std::vector<PhaseCallRow> kMixtureEntropyCallLines = {
     {"Vapor-Liquid-Liquid", kLocal, {89092304, "T, X2[c], DSIDL2 -> SL2"}},
 };
 
+// The mixture equation of the cases with more than one phase, the same in
+// both property modes: S weighs each phase's entropy by its fraction.
+struct PhaseEquationRow {
+  std::set<std::string> phases;
+  flashtest::EquationLine line;
+};
+const std::vector<PhaseEquationRow> kMixtureEntropyLines = {
+    {{"Vapor-Liquid"}, {"Molar_Entropy", "op:20 var:S op:19 op:21 var:VF var:SV op:21 var:LF var:SL"}},
+    {{"Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"},
+     {"Molar_Entropy", "op:20 var:S op:19 op:19 op:21 var:VF var:SV op:21 var:LF1 var:SL1 op:21 var:LF2 var:SL2"}},
+};
+
 TEST(PhaseBlockCalls, MixtureEntropyInEachPhaseCase) {
   const std::set<std::string> cases = {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-FreeWater",
                                        "Vapor-Liquid-Liquid"};
@@ -178,6 +204,9 @@ TEST(PhaseBlockCalls, MixtureEntropyInEachPhaseCase) {
     std::vector<ModeCallRow> rows;
     for (const PhaseCallRow& r : kMixtureEntropyCallLines)
       if (r.phases == phases) rows.push_back({r.modes, r.call});
+    std::vector<ModeEquationRow> equations;
+    for (const PhaseEquationRow& r : kMixtureEntropyLines)
+      if (r.phases.count(phases) != 0) equations.push_back({kRigorous | kLocal, r.line});
     const BlockRun run = [phases](const Names& components, const Names&, int mode) {
       DrivenBlock b("PROPS_ENTR", components);
       b.Set("VALIDPHASES", phases);
@@ -185,7 +214,7 @@ TEST(PhaseBlockCalls, MixtureEntropyInEachPhaseCase) {
       EXPECT_TRUE(b.Drive());
       return b.report();
     };
-    ExpectEveryCallAsItsLine("PROPS_ENTR " + phases, kRigorous | kLocal, rows, run);
+    ExpectEveryCallAndEquationAsItsLine("PROPS_ENTR " + phases, kRigorous | kLocal, rows, equations, run);
   }
 }
 
