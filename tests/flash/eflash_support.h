@@ -156,8 +156,10 @@ inline std::vector<Assignment> SaltFixtureStatements() {
   each(59, "RESID", "", "double", "0.0");
   expected.push_back({60, "KTOL", "", "double", "1e-30"});
   // Over the chemistry's reactions {1, 2, 3}.
-  for (const char* i : {"1", "2", "3"}) expected.push_back({61, std::string("EQRESID(") + i + ")", "SPEC", "spec", "4"});
-  for (const char* i : {"1", "2", "3"}) expected.push_back({62, std::string("EQRESID(") + i + ")", "", "double", "0.0"});
+  for (const char* i : {"1", "2", "3"})
+    expected.push_back({61, std::string("EQRESID(") + i + ")", "SPEC", "spec", "4"});
+  for (const char* i : {"1", "2", "3"})
+    expected.push_back({62, std::string("EQRESID(") + i + ")", "", "double", "0.0"});
   for (const char* i : {"1", "2", "3"}) expected.push_back({63, std::string("EXT(") + i + ")", "", "double", "0.0"});
   expected.insert(expected.end(), {
                                       {64, "T", "LOWER", "double", "-253.15"},

@@ -112,7 +112,7 @@ inline CallNames ThreePhaseNames(const Inputs& in, const std::vector<std::string
 
 // The option tests of the three-phase flashes on a choice of inputs: the
 // option's text as given, else the one the assignments give it.
-using When = std::function<bool(const Inputs&)>;
+using ThreePhaseWhen = std::function<bool(const Inputs&)>;
 inline bool ThreePhaseOption(const Inputs& in, const std::string& member, const std::string& text) {
   static const std::map<std::string, std::string> assigned = {
       {"FLASHBASIS", "Equation"}, {"PROPMODE", "Rigorous"}, {"EFFTYPE", "Vaporization"},
@@ -127,30 +127,30 @@ inline bool ThreePhaseOption(const Inputs& in, const std::string& member, const 
 // option, all but the polymer's, and names the holder's state where these
 // rows name its references.
 inline std::vector<EquationRow<Inputs>> ThreePhaseEquationRows(bool polymerOption, bool entropy) {
-  const When equationBases = [](const Inputs& in) {
+  const ThreePhaseWhen equationBases = [](const Inputs& in) {
     return ThreePhaseOption(in, "FLASHBASIS", "Equation") || ThreePhaseOption(in, "FLASHBASIS", "SmoothEquation");
   };
-  const When always = [](const Inputs&) { return true; };
-  const When smoothed = [](const Inputs& in) { return ThreePhaseOption(in, "FLASHBASIS", "SmoothEquation"); };
-  const When procedures = [=](const Inputs& in) { return !equationBases(in); };
+  const ThreePhaseWhen always = [](const Inputs&) { return true; };
+  const ThreePhaseWhen smoothed = [](const Inputs& in) { return ThreePhaseOption(in, "FLASHBASIS", "SmoothEquation"); };
+  const ThreePhaseWhen procedures = [=](const Inputs& in) { return !equationBases(in); };
   // Every basis but the pressure-enthalpy flash's, and a basis outside the
   // set, balance the enthalpy.
-  const When enthalpy = [=](const Inputs& in) {
+  const ThreePhaseWhen enthalpy = [=](const Inputs& in) {
     return equationBases(in) || ThreePhaseOption(in, "FLASHBASIS", "ProcedurePV") ||
            ThreePhaseOption(in, "FLASHBASIS", "ProcedureTV") || ThreePhaseOption(in, "FLASHBASIS", "Procedure");
   };
-  const When factorOne = [=](const Inputs& in) { return !smoothed(in); };
-  const When rigorous = [=](const Inputs& in) {
+  const ThreePhaseWhen factorOne = [=](const Inputs& in) { return !smoothed(in); };
+  const ThreePhaseWhen rigorous = [=](const Inputs& in) {
     return equationBases(in) && ThreePhaseOption(in, "PROPMODE", "Rigorous");
   };
-  const When local = [=](const Inputs& in) {
+  const ThreePhaseWhen local = [=](const Inputs& in) {
     return equationBases(in) && !ThreePhaseOption(in, "PROPMODE", "Rigorous");
   };
-  const When locksHeld = [=](const Inputs& in) {
+  const ThreePhaseWhen locksHeld = [=](const Inputs& in) {
     return rigorous(in) &&
            !(ThreePhaseOption(in, "POLYMERPROP", "No") && ThreePhaseOption(in, "LLSTABILITYCHECK", "On"));
   };
-  const When polymerMurphree = [=](const Inputs& in) {
+  const ThreePhaseWhen polymerMurphree = [=](const Inputs& in) {
     return rigorous(in) && !ThreePhaseOption(in, "POLYMERPROP", "No") &&
            !ThreePhaseOption(in, "EFFTYPE", "Vaporization");
   };

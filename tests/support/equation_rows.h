@@ -150,12 +150,13 @@ void ExpectEveryEquationAsItsRow(const host::Report& report, const std::string& 
   for (const auto& [n, instances] : expected)
     if (!instances.empty()) names.insert(n);
   for (const auto& [n, instances] : emitted) names.insert(n);
+  const std::vector<std::string> none;
   for (const std::string& n : names) {
     const auto e = expected.find(n);
     const auto r = emitted.find(n);
-    EXPECT_EQ(r != emitted.end() ? r->second : std::vector<std::string>{},
-              e != expected.end() ? e->second : std::vector<std::string>{})
-        << n << (e == expected.end() ? ": no row for this configuration" : "");
+    const std::vector<std::string>& instances = r != emitted.end() ? r->second : none;
+    const std::vector<std::string>& rowInstances = e != expected.end() ? e->second : none;
+    EXPECT_EQ(instances, rowInstances) << n << (e == expected.end() ? ": no row for this configuration" : "");
   }
 }
 
