@@ -427,6 +427,43 @@ TEST(Chemistry, OneRoundsRecordsInOrder) {
                       }));
 }
 
+// The name chains' other branches: in a salt reaction a reactant and a
+// product of magnitude 1 that are no salts (15, 21), a salt reactant naming
+// nothing; in an equilibrium a reactant and a product of magnitude 2 (18,
+// 24).
+TEST(Chemistry, TheNameChainsOtherBranches) {
+  Driven d(Chemistry()
+               .Type("A", "Ion")
+               .Type("B", "Salt")
+               .Reaction(1, "Salt")
+               .Reactant(1, "A", "-1")
+               .Reactant(1, "B", "-1")
+               .Product(1, "C", "1")
+               .Reaction(2, "Equil")
+               .Reactant(2, "A", "-2")
+               .Product(2, "C", "2"));
+  ASSERT_NE(d.chemistry, nullptr);
+  Names chains;
+  for (const std::string& row : d.Rows()) {
+    const int number = std::stoi(row.substr(0, row.find(' ')));
+    if (number >= 15 && number <= 26) chains.push_back(row);
+  }
+  EXPECT_EQ(chains, (Names{
+                        "15 R1ARRAY(1, \"A\") := \"A\"",
+                        "19 R1(1) := {\"A\"}",
+                        "20 R2(1) := {}",
+                        "21 P1ARRAY(1, \"C\") := \"C\"",
+                        "25 P1(1) := {\"C\"}",
+                        "26 P2(1) := {}",
+                        "18 R2ARRAY(2, \"A\") := \"A\"",
+                        "19 R1(2) := {}",
+                        "20 R2(2) := {\"A\"}",
+                        "24 P2ARRAY(2, \"C\") := \"C\"",
+                        "25 P1(2) := {}",
+                        "26 P2(2) := {\"C\"}",
+                    }));
+}
+
 // A copy takes every member, in order, and the bookkeeping of the passes.
 TEST(Chemistry, ACopyTakesItsMembersAndBookkeeping) {
   Driven d(Chemistry().Reaction(1, "Equil").Reactant(1, "A", "-1").Product(1, "B", "2").Set("XTOL", "1e-10"));

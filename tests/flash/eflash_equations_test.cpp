@@ -1,8 +1,7 @@
 // The electrolyte flash's equations: which statements each choice of options
 // and each chemistry emits, their names, numbers, groups and call sites, the
-// declarations of its calls and their incidence, and the rows evaluated
-// through the test procedure libraries (the residuals' token streams are in
-// eflash_tokens_test.cpp).
+// declarations of its calls and their incidence, the residuals' token
+// streams, and the rows evaluated through the test procedure libraries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -206,9 +205,11 @@ TEST(EflashEquations, DeclarationsOfTheChemistrysCalls) {
   EXPECT_STREQ((*run.flash->CHEM).CTYPE("A").v(), "VLE");
 }
 
-TEST(EflashEquations, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryEflashCallAsItsLine<EflashRun>(flashtest::EflashCallLines(),
-                                                         [](const std::string& name) { return name; });
+// Every call of every choice has its site's arguments, and every explicit
+// equation the tokens of its row (tests/flash/eflash_support.h).
+TEST(EflashEquations, EveryCallAndEquationOfEveryChoice) {
+  flashtest::ExpectEveryEflashCallAndEquationAsItsRow<EflashRun>(
+      flashtest::EflashCallLines(), [](const std::string& name) { return name; }, false);
 }
 
 // A salt that is a reactant of two own salt reactions is kept from the

@@ -1,7 +1,6 @@
 // The external-state electrolyte flash in a holder: its members and what its
 // references take, its dimensions, the statements that land on the holder,
-// its statement table and call sites, its identity and copy (its tokens are
-// in eflash_tokens_test.cpp).
+// its statement table, call sites and residuals, its identity and copy.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -244,41 +243,30 @@ TEST(EflashExtMembers, DimensionsOfItsOwnArrays) {
   EXPECT_EQ(run.session.recorder().warnings, Names{});
 }
 
-// The statements that differ from the electrolyte flash's.
+// The electrolyte flash's statements, as its table of differences says:
+// its own members below the holder, its references the holder's; the
+// activity coefficients' start and bound as statements 29 and 30, the
+// electrolyte flash's 29 to 83 two higher, no extent from the generation.
 TEST(EflashExtAssignments, WhatLandsOnTheHolder) {
   Inputs in = SaltFixture();
   EflashHolderRun run(in);
-  const std::vector<Assignment> assignments = FlashAssignments(run);
-  for (const Assignment& expected : std::vector<Assignment>{
-           {12, "EFFTYPE", "", "text", "\"Vaporization\""},
-           {23, "LSF", "", "double", "1.0"},
-           {24, "XS(\"S\")", "", "double", "0.25"},
-           {28, "FLASH.XLOG(\"M\")", "", "double", "-1.3862943611198906"},
-           {29, "FLASH.ACTC(\"A\")", "", "double", "1.0"},
-           {30, "FLASH.ACTC(\"M\")", "UPPER", "double", "1e+30"},
-           {31, "VF", "", "double", "1.0"},
-           {32, "FLASH.VFR", "LOWER", "int", "-1"},
-           {54, "GEN(\"P\")", "", "double", "0.0"},
-           {65, "FLASH.EXT(2)", "", "double", "0.0"},
-           {66, "T", "LOWER", "double", "-253.15"},
-           {69, "P", "UPPER", "double", "500.0"},
-           {70, "FLASH.PT", "", "double", "1.0"},
-           {77, "FLASH.XIONPROD(1)", "", "double", "0.0625"},
-           {79, "Y(\"S\")", "", "double", "0.0"},
-           {81, "FLASH.XSALT(1)", "", "double", "0.25"},
-           {82, "FLASH.SFACTOR(1)", "", "int", "0"},
-       }) {
-    const Assignment* found = flashtest::Find(assignments, expected.number, expected.target);
-    ASSERT_NE(found, nullptr) << expected.number << " " << expected.target;
-    EXPECT_EQ(*found, expected);
+  const std::set<std::string> holders = {"EFFTYPE", "GEN", "HLS", "HV", "LSF", "MWV",
+                                         "P",       "RHOV", "T",  "VF", "XS",  "Y"};
+  std::vector<Assignment> expected;
+  for (Assignment a : flashtest::SaltFixtureStatements()) {
+    if (a.number == 84) continue;
+    if (a.number == 29)
+      for (const auto& [attribute, value] : std::vector<std::pair<std::string, std::string>>{{"", "1.0"},
+                                                                                              {"UPPER", "1e+30"}})
+        for (const char* c : {"A", "S", "P", "M"})
+          expected.push_back({attribute.empty() ? 29 : 30, std::string("FLASH.ACTC(\"") + c + "\")", attribute,
+                              "double", value});
+    if (a.number >= 29) a.number += 2;
+    const std::string member = a.target.substr(0, a.target.find('('));
+    if (a.number > 6 && holders.count(member) == 0) a.target = "FLASH." + a.target;
+    expected.push_back(a);
   }
-  // No extent starts from the generation, and nothing is numbered past 85.
-  for (const Assignment& a : assignments) {
-    EXPECT_LE(a.number, 85) << a.target;
-    if (a.target.rfind("FLASH.EXT(", 0) == 0) {
-      EXPECT_EQ(a.number, 65) << a.target;
-    }
-  }
+  EXPECT_EQ(FlashAssignments(run), expected);
   EXPECT_EQ(run.holder->T.CurrentLower().AsReal(), -253.15);
   EXPECT_EQ(run.holder->XS("A").v(), 0.25);
   EXPECT_STREQ(run.holder->EFFTYPE.v(), "Vaporization");
@@ -372,25 +360,26 @@ TEST(EflashExtEquations, TheTableOverTheOptionMatrix) {
 }
 
 // The electrolyte flash's call sites under this type's ids (none for the
-// vapour entropy of a flash that is all vapour), the holder's state under
-// its own names.
-TEST(EflashExtEquations, EveryCallHasTheArgumentsOfItsSite) {
+// vapour entropy of a flash that is all vapour) and its explicit equations,
+// its unnamed ones under this type's numbers: the holder's state under its
+// own names, the flash's own members below it.
+TEST(EflashExtEquations, EveryCallAndEquationOfEveryChoice) {
   const std::map<int, int> ids = {
       {89304456, 89446704}, {89305160, 89448272}, {89305656, 89448768}, {89311472, 89454584}, {89314224, 89457336},
       {89315048, 89458160}, {89315840, 89458952}, {89316792, 89459904}, {89317624, 89460728}, {89318472, 89461576},
       {89319192, 89462296}, {89319688, 89462792}, {89320744, 89463848}, {89323528, 89466632}, {89324368, 89467472},
       {89325224, 89468328}, {89326016, 89469120}, {89326896, 89470000}, {89329216, 89472320}, {89329816, 89472920},
       {89333544, 89476648}, {89334672, 89477776}, {89336632, 89479736}, {89339008, 89482120}};
-  flashtest::ExpectEveryEflashCallAsItsLine<EflashHolderRun>(
+  flashtest::ExpectEveryEflashCallAndEquationAsItsRow<EflashHolderRun>(
       flashtest::Renumbered(flashtest::EflashCallLines(), ids),
       flashtest::HeldFlashPath({"GEN", "HLS", "HV", "LSF", "MWV", "P", "RHOV", "T", "VF", "XS", "Y", "C1.CTYPE",
-                                "C1.STOIC"}));
+                                "C1.STOIC"}),
+      true, {{"EQ_Eqn35", "EQ_Eqn34"}, {"EQ_Eqn63", "EQ_Eqn62"}});
 }
 
 // The four members of its own that the electrolyte flash lacks are in no
 // token, argument or non-zero, whatever the options (the tokens and
-// arguments are written out in eflash_tokens_test.cpp and by the call
-// lines).
+// arguments are written out by the rows and the call lines).
 TEST(EflashExtEquations, ItsOwnFourMembersInNoEquation) {
   for (const Inputs& in : flashtest::EflashMatrix()) {
     SCOPED_TRACE(flashtest::Describe(in));

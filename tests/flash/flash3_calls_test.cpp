@@ -360,9 +360,10 @@ const std::vector<flashtest::CallRow> kCallLines = {
     {88219920, "Y[c] -> MWV"},
 };
 
-// Every call of every choice has its site's arguments, element by element.
-TEST(Flash3Calls, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryCallAsItsLine<Flash3Run>(kCallLines, true);
+// Every call of every choice has its site's arguments, element by element,
+// and every explicit equation the tokens of its row.
+TEST(Flash3Calls, EveryCallAndEquationOfEveryChoice) {
+  flashtest::ExpectEveryCallAndEquationAsItsRow<Flash3Run>(kCallLines, true, false);
 }
 
 TEST(Flash3Calls, BothPassesAgreeOverEveryChoice) {

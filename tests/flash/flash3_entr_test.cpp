@@ -487,8 +487,11 @@ const std::vector<flashtest::CallRow> kCallLines = {
     {88471968, "Y[c] -> MWV"},
 };
 
-// Every call of every choice has its site's arguments, element by element.
-TEST(Flash3Entr, EveryCallHasTheArgumentsOfItsSite) { flashtest::ExpectEveryCallAsItsLine<EntrRun>(kCallLines, true); }
+// Every call of every choice has its site's arguments, element by element,
+// and every explicit equation the tokens of its row.
+TEST(Flash3Entr, EveryCallAndEquationOfEveryChoice) {
+  flashtest::ExpectEveryCallAndEquationAsItsRow<EntrRun>(kCallLines, true, true);
+}
 
 TEST(Flash3Entr, TheEntropyCallsAsDeclared) {
   using flashtest::Arguments;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -274,103 +275,24 @@ TEST(Flash3Equations, EquationNamesInOrder) {
                 "Proc_MW_liq1[1]", "Proc_MW_liq2[1]", "Proc_MW_vap[1]"}));
 }
 
-using Tokens = std::vector<std::string>;
-
+// The residuals' token streams over two components (the choices of every
+// option over none, one and three run with the calls,
+// flash3_calls_test.cpp): the rows of the three-phase flashes' table that
+// each choice takes, and no other explicit equation.
 TEST(Flash3Equations, ResidualTokenStreams) {
-  Inputs two;
-  two.components = {"A", "B"};
-  two.sets = {{"LLSTABILITYCHECK", "Off"}};
-  Flash3Run equation(two);
-  const std::map<std::string, Tokens> expected = {
-      {"Phase_fractions", {"op:20", "real:1.0", "op:19", "op:19", "var:VF", "var:LF1", "var:LF2"}},
-      {"Required_VF",
-       {"op:20", "var:VFR", "op:19", "op:20", "var:VF", "var:VFACTOR", "op:21", "int:1000", "op:21", "var:L1FACTOR",
-        "var:L2FACTOR"}},
-      {"Enth_constraint",
-       {"op:20", "var:H", "op:19", "op:19", "op:21", "var:VF", "var:HV", "op:21", "var:LF1", "var:HL1", "op:21",
-        "var:LF2", "var:HL2"}},
-      {"Comp_constraint",
-       {"op:20", "var:Z(\"A\")", "op:19", "op:19", "op:21", "var:VF", "var:Y(\"A\")", "op:21", "var:LF1",
-        "var:X1(\"A\")", "op:21", "var:LF2", "var:X2(\"A\")"}},
-      {"Equilibrium3",
-       {"op:20", "op:19", "var:VFACTOR", "op:44", "var:Y(\"A\")", "var:Y(\"B\")", "op:0", "op:19", "var:L1FACTOR",
-        "op:44", "var:X1(\"A\")", "var:X1(\"B\")", "op:0"}},
-      {"Equilibrium4",
-       {"op:20", "op:19", "var:VFACTOR", "op:44", "var:Y(\"A\")", "var:Y(\"B\")", "op:0", "op:19", "var:L2FACTOR",
-        "op:44", "var:X2(\"A\")", "var:X2(\"B\")", "op:0"}},
-      {"Equilibrium8", {"op:19", "real:-1.0", "var:ZFACTOR"}},
-      {"EQ_Eqn16", {"op:1", "var:LOCK1"}},
-      {"EQ_Eqn17", {"op:1", "var:LOCK2"}},
-      {"Rig_mole_dens_liq1",
-       {"op:20", "op:22", "op:21", "real:0.05", "var:RHOML1", "var:MWL1", "op:21", "real:0.05", "var:RHOL1"}},
-      {"Rig_mole_dens_liq2",
-       {"op:20", "op:22", "op:21", "real:0.05", "var:RHOML2", "var:MWL2", "op:21", "real:0.05", "var:RHOL2"}},
-  };
-  for (const auto& [name, tokens] : expected) {
-    const host::Report::Equation* e = equation.equation(name);
-    ASSERT_NE(e, nullptr) << name;
-    EXPECT_EQ(e->tokens, tokens) << name;
+  const std::vector<flashtest::EquationRow<Inputs>> rows = flashtest::ThreePhaseEquationRows(true, false);
+  std::set<size_t> met;
+  for (const Sets& sets : std::vector<Sets>{{{"LLSTABILITYCHECK", "Off"}},
+                                            {{"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}},
+                                            {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
+                                            {{"FLASHBASIS", "ProcedurePV"}}}) {
+    Inputs in;
+    in.components = {"A", "B"};
+    in.sets = sets;
+    SCOPED_TRACE(flashtest::Describe(in));
+    Flash3Run run(in);
+    flashtest::ExpectThreePhaseEquations(run.report, in, rows, false, nullptr, met);
   }
-
-  // The smoothed factors.
-  Inputs smooth = two;
-  smooth.sets = {{"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}};
-  Flash3Run smoothed(smooth);
-  std::vector<Tokens> factors;
-  for (const char* name : {"Equilibrium5", "Equilibrium6", "Equilibrium7"}) {
-    ASSERT_NE(smoothed.equation(name), nullptr) << name;
-    factors.push_back(smoothed.equation(name)->tokens);
-  }
-  auto smoothFactor = [](const std::string& factor, const std::string& fraction) {
-    return Tokens{"op:20", "var:" + factor, "op:21", "real:0.5", "op:19", "op:20", "var:" + factor,
-                  "var:" + fraction, "op:35", "op:19", "op:40", "op:20", "var:" + factor, "var:" + fraction,
-                  "var:FLASHSMOOTHTOL"};
-  };
-  EXPECT_EQ(factors, (std::vector<Tokens>{smoothFactor("L1FACTOR", "LF1"), smoothFactor("L2FACTOR", "LF2"),
-                                          smoothFactor("VFACTOR", "VF")}));
-  ASSERT_NE(smoothed.equation("Loc_mole_dens_liq2"), nullptr);
-  EXPECT_EQ(smoothed.equation("Loc_mole_dens_liq2")->tokens, equation.equation("Rig_mole_dens_liq2")->tokens);
-  EXPECT_EQ(smoothed.equation("Equilibrium8"), nullptr);
-
-  // The polymer's Murphree relations, each K-value raised by its lock.
-  Inputs polymer = two;
-  polymer.sets = {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}};
-  Flash3Run murphree(polymer);
-  std::vector<std::pair<std::string, Tokens>> written;
-  for (const host::Report::Equation& e : murphree.report.equations)
-    if (e.name == "EQ_Eqn43" || e.name == "EQ_Eqn44") written.emplace_back(e.name, e.tokens);
-  auto relation = [](const std::string& liquid, const std::string& c) {
-    const std::string y = "var:Y(\"" + c + "\")", yin = "var:YIN(\"" + c + "\")";
-    return Tokens{"op:20", y,     "op:19", yin, "op:21", "var:EFF" + liquid + "(\"" + c + "\")", "op:20", "op:21",
-                  "op:21", "op:19", "int:1", "var:LOCK" + liquid, "var:K" + liquid + "(\"" + c + "\")",
-                  "var:X" + liquid + "(\"" + c + "\")", yin};
-  };
-  EXPECT_EQ(written, (std::vector<std::pair<std::string, Tokens>>{{"EQ_Eqn43", relation("1", "A")},
-                                                                  {"EQ_Eqn43", relation("1", "B")},
-                                                                  {"EQ_Eqn44", relation("2", "A")},
-                                                                  {"EQ_Eqn44", relation("2", "B")}}));
-
-  // The procedure bases' own equations.
-  Inputs pv = two;
-  pv.sets = {{"FLASHBASIS", "ProcedurePV"}};
-  Flash3Run procedure(pv);
-  ASSERT_NE(procedure.equation("Proc_mole_dens_liq1"), nullptr);
-  EXPECT_EQ(procedure.equation("Proc_mole_dens_liq1")->tokens, equation.equation("Rig_mole_dens_liq1")->tokens);
-  EXPECT_EQ(procedure.equation("Enth_constraint")->tokens, equation.equation("Enth_constraint")->tokens);
-  EXPECT_EQ(procedure.equation("Equilibrium8")->tokens, (Tokens{"op:19", "real:-1.0", "var:ZFACTOR"}));
-
-  // No components: sums over nothing, no instance of the per-component
-  // statements.
-  Inputs none;
-  none.components = {};
-  none.sets = {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}};
-  Flash3Run empty(none);
-  ASSERT_NE(empty.equation("Equilibrium4"), nullptr);
-  EXPECT_EQ(empty.equation("Equilibrium4")->tokens,
-            (Tokens{"op:20", "op:19", "var:VFACTOR", "op:44", "op:0", "op:19", "var:L2FACTOR", "op:44", "op:0"}));
-  EXPECT_EQ(empty.equation("Comp_constraint"), nullptr);
-  EXPECT_EQ(empty.equation("EQ_Eqn43"), nullptr);
-  EXPECT_EQ(empty.equation("EQ_Eqn44"), nullptr);
 }
 
 // Residuals and their derivatives at values given by hand.

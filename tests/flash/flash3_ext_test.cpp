@@ -515,12 +515,12 @@ const std::vector<flashtest::CallRow> kCallLines = {
     {88323672, "T, P, X2[c], Y[c] -> K2[c]"},
 };
 
-// Every call of every choice has its site's arguments, element by element:
-// the flash's own members below it, the members its references reach in
-// the holder.
-TEST(Flash3Ext, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryCallAsItsLine<HolderRun>(
-      kCallLines, false, flashtest::HeldFlashPath(flashtest::VapourAndTwoLiquidsReferences()));
+// Every call of every choice has its site's arguments, element by element,
+// and every explicit equation the tokens of its row: the flash's own
+// members below it, the members its references reach in the holder.
+TEST(Flash3Ext, EveryCallAndEquationOfEveryChoice) {
+  flashtest::ExpectEveryCallAndEquationAsItsRow<HolderRun>(
+      kCallLines, false, false, flashtest::HeldFlashPath(flashtest::VapourAndTwoLiquidsReferences()));
 }
 
 TEST(Flash3Ext, TheThreePhaseFlashsEquationsOnTheHoldersState) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "flash/props_flash3.h"
 #include "tests/support/call_arguments.h"
+#include "tests/support/equation_rows.h"
 #include "tests/flash/flash2w_support.h"
 
 namespace flashtest {
@@ -108,24 +110,139 @@ inline CallNames ThreePhaseNames(const Inputs& in, const std::vector<std::string
   return names;
 }
 
-// Every call of every choice of ThreePhaseMatrix, with key components
-// where there are components, has the arguments of its line of `table`
-// (tests/support/call_arguments.h).
+// The option tests of the three-phase flashes on a choice of inputs: the
+// option's text as given, else the one the assignments give it.
+using ThreePhaseWhen = std::function<bool(const Inputs&)>;
+inline bool ThreePhaseOption(const Inputs& in, const std::string& member, const std::string& text) {
+  static const std::map<std::string, std::string> assigned = {
+      {"FLASHBASIS", "Equation"}, {"PROPMODE", "Rigorous"}, {"EFFTYPE", "Vaporization"},
+      {"POLYMERPROP", "No"},      {"LLSTABILITYCHECK", "On"}, {"PROPDAMPING", "Off"}};
+  return SameText(GivenText(in, member, assigned.at(member)), text);
+}
+
+// The explicit equations of the three-phase flashes, one row per residual
+// form, with the choices that emit it. The entropy flash emits them all,
+// its unnamed ones under its own numbers (ThreePhaseEntropyNames), and its
+// mixture entropy besides; the external-state flash, which has no polymer
+// option, all but the polymer's, and names the holder's state where these
+// rows name its references.
+inline std::vector<EquationRow<Inputs>> ThreePhaseEquationRows(bool polymerOption, bool entropy) {
+  const ThreePhaseWhen equationBases = [](const Inputs& in) {
+    return ThreePhaseOption(in, "FLASHBASIS", "Equation") || ThreePhaseOption(in, "FLASHBASIS", "SmoothEquation");
+  };
+  const ThreePhaseWhen always = [](const Inputs&) { return true; };
+  const ThreePhaseWhen smoothed = [](const Inputs& in) { return ThreePhaseOption(in, "FLASHBASIS", "SmoothEquation"); };
+  const ThreePhaseWhen procedures = [=](const Inputs& in) { return !equationBases(in); };
+  // Every basis but the pressure-enthalpy flash's, and a basis outside the
+  // set, balance the enthalpy.
+  const ThreePhaseWhen enthalpy = [=](const Inputs& in) {
+    return equationBases(in) || ThreePhaseOption(in, "FLASHBASIS", "ProcedurePV") ||
+           ThreePhaseOption(in, "FLASHBASIS", "ProcedureTV") || ThreePhaseOption(in, "FLASHBASIS", "Procedure");
+  };
+  const ThreePhaseWhen factorOne = [=](const Inputs& in) { return !smoothed(in); };
+  const ThreePhaseWhen rigorous = [=](const Inputs& in) {
+    return equationBases(in) && ThreePhaseOption(in, "PROPMODE", "Rigorous");
+  };
+  const ThreePhaseWhen local = [=](const Inputs& in) {
+    return equationBases(in) && !ThreePhaseOption(in, "PROPMODE", "Rigorous");
+  };
+  const ThreePhaseWhen locksHeld = [=](const Inputs& in) {
+    return rigorous(in) &&
+           !(ThreePhaseOption(in, "POLYMERPROP", "No") && ThreePhaseOption(in, "LLSTABILITYCHECK", "On"));
+  };
+  const ThreePhaseWhen polymerMurphree = [=](const Inputs& in) {
+    return rigorous(in) && !ThreePhaseOption(in, "POLYMERPROP", "No") &&
+           !ThreePhaseOption(in, "EFFTYPE", "Vaporization");
+  };
+  const std::string density1 = "op:20 op:22 op:21 real:0.05 var:RHOML1 var:MWL1 op:21 real:0.05 var:RHOL1";
+  const std::string density2 = "op:20 op:22 op:21 real:0.05 var:RHOML2 var:MWL2 op:21 real:0.05 var:RHOL2";
+  std::vector<EquationRow<Inputs>> rows = {
+      {"Phase_fractions", always, "", {"op:20 real:1.0 op:19 op:19 var:VF var:LF1 var:LF2"}},
+      {"Required_VF", always, "",
+       {"op:20 var:VFR op:19 op:20 var:VF var:VFACTOR op:21 int:1000 op:21 var:L1FACTOR var:L2FACTOR"}},
+      {"Enth_constraint", enthalpy, "",
+       {"op:20 var:H op:19 op:19 op:21 var:VF var:HV op:21 var:LF1 var:HL1 op:21 var:LF2 var:HL2"}},
+      {"Comp_constraint", equationBases, "components",
+       {"op:20 var:Z(i) op:19 op:19 op:21 var:VF var:Y(i) op:21 var:LF1 var:X1(i) op:21 var:LF2 var:X2(i)"}},
+      {"Equilibrium3", equationBases, "",
+       {"op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L1FACTOR op:44 each:c var:X1(c) end op:0"}},
+      {"Equilibrium4", equationBases, "",
+       {"op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L2FACTOR op:44 each:c var:X2(c) end op:0"}},
+      {"Equilibrium8", factorOne, "", {"op:19 real:-1.0 var:ZFACTOR"}},
+      {"Equilibrium5", smoothed, "",
+       {"op:20 var:L1FACTOR op:21 real:0.5 op:19 op:20 var:L1FACTOR var:LF1 op:35 op:19 op:40 op:20 var:L1FACTOR "
+        "var:LF1 var:FLASHSMOOTHTOL"}},
+      {"Equilibrium6", smoothed, "",
+       {"op:20 var:L2FACTOR op:21 real:0.5 op:19 op:20 var:L2FACTOR var:LF2 op:35 op:19 op:40 op:20 var:L2FACTOR "
+        "var:LF2 var:FLASHSMOOTHTOL"}},
+      {"Equilibrium7", smoothed, "",
+       {"op:20 var:VFACTOR op:21 real:0.5 op:19 op:20 var:VFACTOR var:VF op:35 op:19 op:40 op:20 var:VFACTOR var:VF "
+        "var:FLASHSMOOTHTOL"}},
+      {"EQ_Eqn16", locksHeld, "", {"op:1 var:LOCK1"}},
+      {"EQ_Eqn17", locksHeld, "", {"op:1 var:LOCK2"}},
+      {"Rig_mole_dens_liq1", rigorous, "", {density1}},
+      {"Rig_mole_dens_liq2", rigorous, "", {density2}},
+      {"Loc_mole_dens_liq1", local, "", {density1}},
+      {"Loc_mole_dens_liq2", local, "", {density2}},
+      {"Proc_mole_dens_liq1", procedures, "", {density1}},
+      {"Proc_mole_dens_liq2", procedures, "", {density2}},
+  };
+  // The polymer's Murphree relations, each K-value raised by its lock.
+  if (polymerOption)
+    rows.insert(rows.end(),
+                {{"EQ_Eqn43", polymerMurphree, "components",
+                  {"op:20 var:Y(i) op:19 var:YIN(i) op:21 var:EFF1(i) op:20 op:21 op:21 op:19 int:1 var:LOCK1 "
+                   "var:K1(i) var:X1(i) var:YIN(i)"}},
+                 {"EQ_Eqn44", polymerMurphree, "components",
+                  {"op:20 var:Y(i) op:19 var:YIN(i) op:21 var:EFF2(i) op:20 op:21 op:21 op:19 int:1 var:LOCK2 "
+                   "var:K2(i) var:X2(i) var:YIN(i)"}}});
+  if (entropy)
+    rows.push_back({"Entr_constraint", always, "",
+                    {"op:20 var:S op:19 op:19 op:21 var:VF var:SV op:21 var:LF1 var:SL1 op:21 var:LF2 var:SL2"}});
+  return rows;
+}
+// The entropy flash's numbers for the unnamed statements of the rows.
+inline std::map<std::string, std::string> ThreePhaseEntropyNames() {
+  return {{"EQ_Eqn16", "EQ_Eqn17"}, {"EQ_Eqn17", "EQ_Eqn18"}, {"EQ_Eqn43", "EQ_Eqn49"}, {"EQ_Eqn44", "EQ_Eqn50"}};
+}
+
+// The explicit equations of a run over `in` are the instances of the rows
+// the choice takes; a held flash (`path` given) lies below its holder as
+// FLASH. Adds the rows met to `met`.
+inline void ExpectThreePhaseEquations(const host::Report& report, const Inputs& in,
+                                      const std::vector<EquationRow<Inputs>>& rows, bool entropy, const NamePath& path,
+                                      std::set<size_t>& met) {
+  const testsupport::TokenName name = path ? HeldTokens(path) : [](const std::string& t) { return t; };
+  ExpectEveryEquationAsItsRow(report, path ? "FLASH" : "", in, rows, ComponentLoops(in.components), name, met,
+                              entropy ? ThreePhaseEntropyNames() : std::map<std::string, std::string>{});
+}
+
+// Every choice of ThreePhaseMatrix over no, one and three components, with
+// key components where there are components, and a basis outside its set:
+// every call has the arguments of its line of `table`
+// (tests/support/call_arguments.h), every explicit equation is an instance
+// of a row of ThreePhaseEquationRows the choice takes, and every row is met.
 template <class Run>
-void ExpectEveryCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption, const NamePath& path = nullptr) {
+void ExpectEveryCallAndEquationAsItsRow(const std::vector<CallRow>& table, bool polymerOption, bool entropy,
+                                        const NamePath& path = nullptr) {
   const auto keys = [](size_t n) {
     return n == 3   ? std::vector<std::string>{"C", "A"}
            : n == 1 ? std::vector<std::string>{"A"}
                     : std::vector<std::string>{};
   };
+  const std::vector<EquationRow<Inputs>> rows = ThreePhaseEquationRows(polymerOption, entropy);
+  std::set<size_t> met;
   ExpectEveryCallAsItsLine<Run>(
       [&](int n) {
         std::vector<Inputs> runs = ThreePhaseMatrix(n, polymerOption);
         if (n > 0)
           for (Inputs& in : runs) in.sets.push_back({"KEYCOMPS", n == 3 ? "C,A" : "A"});
+        runs.push_back(OutsideBasis(Components(n)));
         return runs;
       },
-      table, [&](const Inputs& in) { return ThreePhaseNames(in, keys(in.components.size())); }, path);
+      table, [&](const Inputs& in) { return ThreePhaseNames(in, keys(in.components.size())); }, path,
+      [&](const Run& run, const Inputs& in) { ExpectThreePhaseEquations(run.report, in, rows, entropy, path, met); });
+  EXPECT_EQ(RowsNotMet(rows, met), std::vector<std::string>{});
 }
 
 // The three-phase flash's members and their classes.

@@ -3,6 +3,7 @@
 // residuals' token streams and their values at given values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "tests/flash/flash4_support.h"
+#include "tests/support/equation_rows.h"
 #include "tests/procedures/test_calls.h"
 
 namespace {
@@ -84,7 +86,55 @@ Flash4Inputs WithSegments(Flash4Inputs in, std::vector<std::string> segments) {
   return in;
 }
 
-TEST(Flash4Equations, CountsAndNonZerosOfEachConfiguration) {
+// The explicit equations, by hand from their residuals: the holder's state
+// under its own names, the flash's own members below it. The polymer
+// exclusions run over POLYMER, the partition over the components neither
+// in POLYMER nor in MONSET, the solvent activity over MONSET.
+std::vector<flashtest::EquationRow<Flash4Inputs>> Equations() {
+  const auto always = [](const Flash4Inputs&) { return true; };
+  return {
+      {"Phase_fractions", always, "", {"op:20 real:1.0 op:19 op:19 var:VF var:LF1 var:LF2"}},
+      {"Equilibrium3", always, "",
+       {"op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L1FACTOR op:44 each:c var:X1(c) end op:0"}},
+      {"Equilibrium4", always, "",
+       {"op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L2FACTOR op:44 each:c var:X2(c) end op:0"}},
+      {"Equilibrium8", always, "", {"op:19 real:-1.0 var:ZFACTOR"}},
+      {"EQ_Eqn12", always, "POLYMER", {"op:1 var:Y(i)"}},
+      {"EQ_Eqn13", always, "POLYMER", {"op:1 var:X1(i)"}},
+      {"EQ_Eqn14", always, "POLYMER", {"op:1 var:X2(i)"}},
+      {"Loc_mole_dens_liq2", always, "",
+       {"op:20 op:22 op:21 real:0.05 var:RHOML2 var:MWL2 op:21 real:0.05 var:RHOL2"}},
+      {"EQ_Eqn29", always, "", {"op:19 real:-1.0 op:44 each:c var:XP(c) end op:0"}},
+      {"EQ_Eqn30", always, "partition",
+       {"op:20 var:XP(i) op:21 op:22 op:21 op:21 op:19 int:1 var:LOCK2 var:KP2(i) var:MWP var:MWL2 var:X2(i)"}},
+      {"EQ_Eqn31", always, "MONSET",
+       {"op:20 op:37 op:22 op:22 op:21 var:Y(i) var:P var:PSAT(i) op:20 int:1 var:PHIP op:19 var:PHIP op:21 "
+        "var:CHI(i) op:40 var:PHIP"}},
+  };
+}
+
+// The loops of a configuration: its components, its polymers, MONSET as
+// given, and the components in neither, in the components' order.
+flashtest::Loops LoopsOf(const Flash4Inputs& in) {
+  std::vector<std::string> monset;
+  std::string given = flashtest::GivenText(in, "MONSET", "");
+  for (size_t from = 0; !given.empty() && from <= given.size();) {
+    const size_t comma = std::min(given.find(',', from), given.size());
+    monset.push_back(given.substr(from, comma - from));
+    from = comma + 1;
+  }
+  std::vector<std::string> partition;
+  for (const std::string& c : in.components)
+    if (std::count(in.polymer.begin(), in.polymer.end(), c) == 0 && std::count(monset.begin(), monset.end(), c) == 0)
+      partition.push_back(c);
+  flashtest::Loops loops = flashtest::ComponentLoops(in.components);
+  loops["POLYMER"] = flashtest::Each(in.polymer);
+  loops["MONSET"] = flashtest::Each(monset);
+  loops["partition"] = flashtest::Each(partition);
+  return loops;
+}
+
+TEST(Flash4Equations, CountsNonZerosAndResidualsOfEachConfiguration) {
   const std::vector<Count> cases = {
       {"no components", Flash4Case({}), 23, 11, 100},
       {"one component", Flash4Case({"A"}), 28, 22, 158},
@@ -108,6 +158,9 @@ TEST(Flash4Equations, CountsAndNonZerosOfEachConfiguration) {
                                          {"KEYCOMPS", "A"}}),
        38, 44, 274},
   };
+  const std::vector<flashtest::EquationRow<Flash4Inputs>> rows = Equations();
+  const testsupport::TokenName name = flashtest::HeldTokens(flashtest::HeldFlashPath(flashtest::FourPhaseReferences()));
+  std::set<size_t> met;
   for (const Count& c : cases) {
     SCOPED_TRACE(c.what);
     Flash4Run run(c.in);
@@ -116,7 +169,9 @@ TEST(Flash4Equations, CountsAndNonZerosOfEachConfiguration) {
     EXPECT_EQ(run.session.nonZeros(), c.nonZeros);
     flashtest::ExpectConsistentPasses(run);
     flashtest::ExpectThePassesAgree(run);
+    flashtest::ExpectEveryEquationAsItsRow(run.report, "FLASH", c.in, rows, LoopsOf(c.in), name, met);
   }
+  EXPECT_EQ(flashtest::RowsNotMet(rows, met), std::vector<std::string>{});
 }
 
 TEST(Flash4Equations, TheDampingChoosesTheFlashParameterCall) {
@@ -280,62 +335,6 @@ TEST(Flash4Equations, TheGroupsFollowTheLastGroupBefore) {
   for (const zrk::EquationRecord& e : r.equations) emitted.insert(e.group);
   EXPECT_EQ(emitted, all);
   EXPECT_EQ(flash.m_patternLength, static_cast<int>(p - rows.data()));
-}
-
-using Tokens = std::vector<std::string>;
-
-TEST(Flash4Equations, ResidualTokenStreams) {
-  // B a polymer, C in MONSET: the partition runs over A alone.
-  Flash4Run run(Flash4Case(kABC, {"B"}, "C"));
-  auto over = [](const std::string& array) {
-    Tokens t;
-    for (const char* c : {"A", "B", "C"}) t.push_back("var:" + array + "(\"" + c + "\")");
-    return t;
-  };
-  auto join = [](std::initializer_list<Tokens> parts) {
-    Tokens out;
-    for (const Tokens& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-  };
-  const std::map<std::string, Tokens> expected = {
-      {"Phase_fractions", {"op:20", "real:1.0", "op:19", "op:19", "var:VF", "var:LF1", "var:LF2"}},
-      {"Equilibrium3", join({{"op:20", "op:19", "var:FLASH.VFACTOR", "op:44"}, over("Y"),
-                             {"op:0", "op:19", "var:FLASH.L1FACTOR", "op:44"}, over("X1"), {"op:0"}})},
-      {"Equilibrium4", join({{"op:20", "op:19", "var:FLASH.VFACTOR", "op:44"}, over("Y"),
-                             {"op:0", "op:19", "var:FLASH.L2FACTOR", "op:44"}, over("X2"), {"op:0"}})},
-      {"Equilibrium8", {"op:19", "real:-1.0", "var:FLASH.ZFACTOR"}},
-      {"EQ_Eqn12", {"op:1", "var:Y(\"B\")"}},
-      {"EQ_Eqn13", {"op:1", "var:X1(\"B\")"}},
-      {"EQ_Eqn14", {"op:1", "var:X2(\"B\")"}},
-      {"Loc_mole_dens_liq2",
-       {"op:20", "op:22", "op:21", "real:0.05", "var:FLASH.RHOML2", "var:MWL2", "op:21", "real:0.05", "var:RHOL2"}},
-      {"EQ_Eqn29", join({{"op:19", "real:-1.0", "op:44"}, over("XP"), {"op:0"}})},
-      {"EQ_Eqn30",
-       {"op:20", "var:XP(\"A\")", "op:21", "op:22", "op:21", "op:21", "op:19", "int:1", "var:FLASH.LOCK2",
-        "var:KP2(\"A\")", "var:MWP", "var:MWL2", "var:X2(\"A\")"}},
-      {"EQ_Eqn31",
-       {"op:20", "op:37", "op:22", "op:22", "op:21", "var:Y(\"C\")", "var:P", "var:PSAT(\"C\")", "op:20", "int:1",
-        "var:PHIP", "op:19", "var:PHIP", "op:21", "var:CHI(\"C\")", "op:40", "var:PHIP"}},
-  };
-  std::map<std::string, int> instances;
-  for (const host::Report::Equation& e : run.report.equations) {
-    const auto found = expected.find(e.name);
-    if (found == expected.end()) continue;
-    ++instances[e.name];
-    EXPECT_EQ(e.tokens, found->second) << e.name;
-  }
-  for (const auto& [name, tokens] : expected) EXPECT_EQ(instances[name], 1) << name;
-
-  // No components: the sums over nothing, no per-component statement.
-  Flash4Run empty(Flash4Case({}));
-  ASSERT_NE(empty.equation("Equilibrium4"), nullptr);
-  EXPECT_EQ(empty.equation("Equilibrium4")->tokens,
-            (Tokens{"op:20", "op:19", "var:FLASH.VFACTOR", "op:44", "op:0", "op:19", "var:FLASH.L2FACTOR", "op:44",
-                    "op:0"}));
-  ASSERT_NE(empty.equation("EQ_Eqn29"), nullptr);
-  EXPECT_EQ(empty.equation("EQ_Eqn29")->tokens, (Tokens{"op:19", "real:-1.0", "op:44", "op:0"}));
-  for (const char* name : {"EQ_Eqn12", "EQ_Eqn30", "EQ_Eqn31", "Loc_Equilibrium1a[1]"})
-    EXPECT_EQ(empty.equation(name), nullptr) << name;
 }
 
 void ExpectDerivatives(const zrk::Evaluation& e, const std::vector<double>& expected) {

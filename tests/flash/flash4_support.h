@@ -3,6 +3,7 @@
 // component list's polymers and segments and the flowsheet's MONSET given.
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,13 @@ struct Flash4Run : DrivenFlash {
     Drive(flash, 1);
   }
 };
+
+// The 35 properties the flash reaches in its holder.
+inline std::set<std::string> FourPhaseReferences() {
+  return {"CHI",   "HL1",  "HL2",    "HLP",   "HV",   "KP2",    "LF1",  "LF2", "LFP", "MWC",  "MWL1", "MWL2",
+          "MWP",   "P",    "PARTITION", "PHIP", "PSAT", "RHOL1", "RHOL2", "RHOLP", "RHOML1", "RHOV", "SFLOWC",
+          "SMOMC", "T",    "TAU_KPY", "VF",   "X1",   "X2",     "XMA",  "XMM", "XMP", "XP",   "Y",    "ZMOMC"};
+}
 
 // Inputs over the components `components` with the polymers `polymer`,
 // MONSET `monset` (a set text, "" for none) and the further sets `sets`.
