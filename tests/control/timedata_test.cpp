@@ -238,6 +238,8 @@ TEST(TimeData, EveryEquationByItsRow) {
       {{{"MODE", "step"}, {"NPTS", "3"}, {"SAMPLE_TIME", "5"}, {"CYCLE", "Yes"}}, {}, PointLoops(3, 5)},
       {{{"ACTIVE", "Off"}, {"CYCLE", "Yes"}, {"NPTS", "4"}}, {}, PointLoops(4, 36)},
       {{{"MODE", "Ramp"}, {"NPTS", "4"}, {"SAMPLE_TIME", "5"}, {"CYCLE", "Yes"}}, {}, PointLoops(4, 5)},
+      // Any mode but a step ramps.
+      {{{"NPTS", "2"}}, {}, PointLoops(2, 36), {{"MODE", "Linear"}}},
   };
   controltests::ExpectEveryEquationAsItsRow("TIMEDATA", choices, equations, {});
 }

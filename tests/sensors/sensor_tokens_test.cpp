@@ -1,6 +1,7 @@
 // The sensor's residuals token by token in the choices the call lines' runs
 // do not make, each checked whole against the sensor's rows: a phase
-// requested alone with no property named, one property group named alone.
+// requested alone with no property named, one property group named alone,
+// texts in another case.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,8 @@ TEST(SensorTokens, TheResidualsNamedElsewhere) {
       {{"Vapor-Liquid-Liquid", "Yes", "2nd liquid", "", false}, abc},
       {{"Vapor-Liquid", "No", "Total", "True Composition", false}, abc},
       {{"Vapor-Liquid", "No", "Total", "Cumulative flows", false}, {"A", "B"}},
+      // Texts in another case take the same rows.
+      {{"vapor-liquid-freewater", "yes", "liquid", "true composition,cumulative flows", true}, abc},
   };
   sensortest::RowsMet met;
   for (const Configuration& c : configurations) {
