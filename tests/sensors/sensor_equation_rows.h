@@ -169,7 +169,9 @@ inline const std::vector<Row>& EquationRows() {
         out.push_back({"EQ_Eqn" + std::to_string(group + 6), group, "", holds(f.phases), l.components ? "c" : "",
                        "op:20 var:S." + std::string(f.array) + "(1)." + l.flash + index + " var:" + l.sensor + index});
       }
-    const std::vector<Row> mixture = {
+    // Groups 81 to 91: the mixture's properties, the true flows, the
+    // cumulative flows.
+    const std::vector<Row> properties = {
         {"EQ_Eqn87", 81, "", holds(lfw), "", molarWeight},
         {"EQ_Eqn88", 81, "", holds(lfw), "",
          "op:20 int:1 op:21 var:S.RHO op:19 op:22 var:S.LF1 var:S.RHOL1 op:22 op:20 int:1 var:S.LF1 var:S.RHOL2"},
@@ -217,7 +219,7 @@ inline const std::vector<Row>& EquationRows() {
         {"EQ_Eqn126", 91, "", cumulative, "", "op:20 var:S.FCUM op:44 each:c var:S.FCCUM(c) end op:0"},
         {"EQ_Eqn127", 91, "", cumulative, "", "op:20 var:S.FMCUM op:44 each:c var:S.FMCCUM(c) end op:0"},
     };
-    out.insert(out.end(), mixture.begin(), mixture.end());
+    out.insert(out.end(), properties.begin(), properties.end());
     // The polymer attributes of the block that takes them, the same three
     // statements for each, the segment flows over the segments of both.
     struct Polymer {
