@@ -149,55 +149,69 @@ TEST(LogicGate, StatementsGiveTheDefaultsAndTheChainItsNumbers) {
   }
 }
 
+// Every equation and condition token by token, for each gate type over the
+// counts of inputs it takes: the lists keep their order (XOR the minimum
+// first, XNOR the maximum), the constants their kinds.
 TEST(LogicGate, TokensKeepTheirListsOrderAndConstantKinds) {
-  constexpr int kCondition = -1;
+  using controltests::Choice;
+  // The gate type the chain picks: the first the text equals, case ignored.
+  const auto gate = [](const char* type) {
+    return [type](const Choice& c) {
+      for (const char* t : {"AND", "OR", "XOR", "NOT", "NAND", "NOR", "XNOR", "OnDelay", "OffDelay", "Latch"})
+        if (c.Is("LOGICGA", "AND", t)) return std::string(t) == type;
+      return false;
+    };
+  };
+  const std::string minimum = "op:47 each:inputs var:INPUT_(i) end op:0";
+  const std::string maximum = "op:46 each:inputs var:INPUT_(i) end op:0";
+  const std::string delayed =
+      "op:20 var:OUTPUT_ op:57 var:INPUT_(1) op:22 var:DURATION op:21 real:0.016666666666666666 var:TIMESCALER";
+  const std::string follows = "op:20 var:OUTPUT_ var:INPUT_(1)";
+  const controltests::EquationRows equations = {
+      {"EQ_Eqn1", 1, "", gate("AND"), "", "op:20 var:OUTPUT_ " + minimum},
+      {"EQ_Eqn2", 1, "", gate("OR"), "", "op:20 var:OUTPUT_ " + maximum},
+      {"EQ_Eqn3", 1, "", gate("XOR"), "", "op:19 var:OUTPUT_ op:20 " + minimum + " " + maximum},
+      {"EQ_Eqn4", 1, "", gate("NOT"), "inputs", "op:19 var:OUTPUT_ op:19 real:-1.0 var:INPUT_(i)"},
+      {"EQ_Eqn5", 1, "", gate("NAND"), "", "op:19 var:OUTPUT_ op:19 real:-1.0 " + minimum},
+      {"EQ_Eqn6", 1, "", gate("NOR"), "", "op:19 var:OUTPUT_ op:19 real:-1.0 " + maximum},
+      {"EQ_Eqn7", 1, "", gate("XNOR"), "", "op:20 var:OUTPUT_ op:19 op:20 int:1 " + maximum + " " + minimum},
+      {"EQ_Eqn8", 1, "EQ_If9 then", gate("OnDelay"), "", delayed},
+      {"EQ_Eqn9", 1, "EQ_If9 else", gate("OnDelay"), "", follows},
+      {"EQ_Eqn10", 1, "EQ_If11 then", gate("OffDelay"), "", delayed},
+      {"EQ_Eqn11", 1, "EQ_If11 else", gate("OffDelay"), "", follows},
+      {"EQ_Eqn12", 1, "EQ_If13 then", gate("Latch"), "",
+       "op:20 op:22 op:21 int:3600 der:DEFAULT var:TIMESCALER op:21 op:22 int:60 var:INPUTFILTER op:20 var:INPUT_(1) "
+       "var:DEFAULT"},
+      {"EQ_Eqn13", 1, "EQ_If13 else", gate("Latch"), "", "op:1 der:DEFAULT"},
+      {"EQ_Eqn14", 1, "", gate("Latch"), "", "op:20 var:OUTPUT_ op:17 var:DEFAULT"},
+  };
+  const controltests::ConditionRows conditions = {
+      {"EQ_If9", 1, gate("OnDelay"), "", "op:8 int:1 var:INPUT_(1)"},
+      {"EQ_If11", 1, gate("OffDelay"), "", "op:8 int:0 var:INPUT_(1)"},
+      {"EQ_If13", 1, gate("Latch"), "", "op:8 int:1 var:INPUT_(2)"},
+  };
+  // A type and the count of inputs the user gives ("" none), with the
+  // count the gate then has.
   struct Case {
     const char* type;
-    const char* ninputs;  // "" for the gate's own count
-    int item;             // the equation's place, or kCondition for the gate's one condition
-    Names tokens;
+    const char* ninputs;
+    int inputs;
   };
   const Case cases[] = {
-      {"AND", "2", 0, {"op:20", "var:OUTPUT_", "op:47", "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
-      {"OR", "2", 0, {"op:20", "var:OUTPUT_", "op:46", "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
-      {"XOR", "", 0, {"op:19", "var:OUTPUT_", "op:20", "op:47", "var:INPUT_(1)", "var:INPUT_(2)", "op:0", "op:46",
-                      "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
-      {"NOT", "1", 0, {"op:19", "var:OUTPUT_", "op:19", "real:-1.0", "var:INPUT_(1)"}},
-      {"NAND", "2", 0, {"op:19", "var:OUTPUT_", "op:19", "real:-1.0", "op:47", "var:INPUT_(1)", "var:INPUT_(2)",
-                        "op:0"}},
-      {"NOR", "", 0, {"op:19", "var:OUTPUT_", "op:19", "real:-1.0", "op:46", "op:0"}},
-      {"NOR", "2", 0, {"op:19", "var:OUTPUT_", "op:19", "real:-1.0", "op:46", "var:INPUT_(1)", "var:INPUT_(2)",
-                       "op:0"}},
-      {"XNOR", "", 0, {"op:20", "var:OUTPUT_", "op:19", "op:20", "int:1", "op:46", "var:INPUT_(1)", "var:INPUT_(2)",
-                       "op:0", "op:47", "var:INPUT_(1)", "var:INPUT_(2)", "op:0"}},
-      {"OnDelay", "", 0, {"op:20", "var:OUTPUT_", "op:57", "var:INPUT_(1)", "op:22", "var:DURATION", "op:21",
-                          "real:0.016666666666666666", "var:TIMESCALER"}},
-      {"OnDelay", "", 1, {"op:20", "var:OUTPUT_", "var:INPUT_(1)"}},
-      {"OnDelay", "", kCondition, {"op:8", "int:1", "var:INPUT_(1)"}},
-      {"OffDelay", "", 0, {"op:20", "var:OUTPUT_", "op:57", "var:INPUT_(1)", "op:22", "var:DURATION", "op:21",
-                           "real:0.016666666666666666", "var:TIMESCALER"}},
-      {"OffDelay", "", 1, {"op:20", "var:OUTPUT_", "var:INPUT_(1)"}},
-      {"OffDelay", "", kCondition, {"op:8", "int:0", "var:INPUT_(1)"}},
-      {"Latch", "", 0, {"op:20", "op:22", "op:21", "int:3600", "der:DEFAULT", "var:TIMESCALER", "op:21", "op:22",
-                        "int:60", "var:INPUTFILTER", "op:20", "var:INPUT_(1)", "var:DEFAULT"}},
-      {"Latch", "", 1, {"op:1", "der:DEFAULT"}},
-      {"Latch", "", 2, {"op:20", "var:OUTPUT_", "op:17", "var:DEFAULT"}},
-      {"Latch", "", kCondition, {"op:8", "int:1", "var:INPUT_(2)"}},
+      {"AND", "", 0},      {"AND", "2", 2},      {"OR", "3", 3},     {"XOR", "", 2},
+      {"xor", "", 2},      {"NOT", "1", 1},      {"NOT", "", 0},     {"NAND", "2", 2},
+      {"NOR", "", 0},      {"NOR", "3", 3},      {"XNOR", "", 2},    {"OnDelay", "1", 1},
+      {"OffDelay", "1", 1}, {"offdelay", "1", 1}, {"Latch", "", 2},
   };
+  std::vector<Choice> choices;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.type) + " " + c.ninputs + " " + std::to_string(c.item));
     controltests::Sets sets = {{"LOGICGA", c.type}};
     if (c.ninputs[0] != '\0') sets.push_back({"NINPUTS", c.ninputs});
-    Block b("LOGICGATE", sets);
-    ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
-    if (c.item == kCondition) {
-      const host::Report report = b.report();
-      ASSERT_EQ(report.conditions.size(), 1u);
-      EXPECT_EQ(report.conditions[0].tokens, c.tokens);
-    } else {
-      EXPECT_EQ(b.Tokens(c.item), c.tokens);
-    }
+    choices.push_back({sets, {}, {{"inputs", controltests::Counting("i", c.inputs)}}});
   }
+  // A type outside the chain emits nothing.
+  choices.push_back({{{"NINPUTS", "2"}}, {}, {{"inputs", controltests::Counting("i", 2)}}, {{"LOGICGA", "Fuzzy"}}});
+  controltests::ExpectEveryEquationAsItsRow("LOGICGATE", choices, equations, conditions);
 }
 
 TEST(LogicGate, AFreshGateShowsItsEmptyListAndNotEmitsOneEquationPerInput) {

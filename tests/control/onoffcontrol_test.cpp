@@ -165,19 +165,12 @@ TEST(OnOffControl, EachEquationListsTheBranchesItLiesIn) {
   check(free, unconnected);
 }
 
-// Space-separated tokens as a list.
-Names Split(const std::string& text) {
-  Names out;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = std::min(text.find(' ', start), text.size());
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
+// Every equation but the call's and every condition token by token, with
+// the run-time branches around each, in every choice the controller makes
+// while it emits: each clipping and tracking option either way, OP connected
+// as an output or not.
 TEST(OnOffControl, EveryEquationAndConditionByItsTokens) {
+  using controltests::Choice;
   // Streams that several equations or conditions share.
   const std::string hold = "op:1 der:OPMAN";
   const std::string approach = "op:19 op:22 op:22 op:21 real:0.036000000000000004 der:OPMAN var:TIMESCALER "
@@ -190,90 +183,85 @@ TEST(OnOffControl, EveryEquationAndConditionByItsTokens) {
       "op:5 op:10 op:20 var:SPS var:PVSF var:DBLOWS op:10 op:20 var:PVSF var:SPS var:DBHIS";
   const std::string towardsMinimum = "op:6 op:5 op:9 op:20 var:SPS var:PVSF int:0 op:8 text:Direct var:ACTION "
                                      "op:5 op:10 op:20 var:SPS var:PVSF int:0 op:8 text:Reverse var:ACTION";
-  struct Configuration {
-    const char* what;
-    controltests::Sets sets;
-    Block::Connections connections;
-    std::vector<std::pair<const char*, std::string>> rows;  // equation or condition, tokens
+  const auto always = [](const Choice&) { return true; };
+  const auto option = [](const char* name, bool yes) {
+    return [name, yes](const Choice& c) { return c.Is(name, "Yes", "Yes") == yes; };
   };
-  const Configuration configurations[] = {
-      {"defaults",
-       {},
-       {},
-       {
-           {"EQ_Eqn2", "op:20 var:PVS op:98 int:0 op:99 int:100 op:22 op:21 int:100 op:20 var:PV var:PVMIN "
-                       "op:20 var:PVMAX var:PVMIN"},
-           {"EQ_Eqn3", "op:20 var:PVS op:22 op:21 int:100 op:20 var:PV var:PVMIN op:20 var:PVMAX var:PVMIN"},
-           {"EQ_Eqn4", "op:20 var:SPS op:98 int:0 op:99 int:100 op:22 op:21 int:100 op:20 var:SP var:PVMIN "
-                       "op:20 var:PVMAX var:PVMIN"},
-           {"EQ_Eqn6", "op:20 var:DBHIS op:22 op:21 int:100 var:DBHI op:20 var:PVMAX var:PVMIN"},
-           {"EQ_Eqn7", "op:20 var:DBLOWS op:22 op:21 int:100 var:DBLOW op:20 var:PVMAX var:PVMIN"},
-           {"EQ_Eqn8", "op:20 var:OPS op:22 op:21 int:100 op:20 var:OP var:OPMIN op:20 var:OPMAX var:OPMIN"},
-           {"EQ_Eqn9", "op:20 var:OPMANS op:22 op:21 int:100 op:20 var:OPMAN var:OPMIN op:20 var:OPMAX var:OPMIN"},
-           {"EQ_Eqn10", "op:19 op:22 op:21 real:60.0 op:21 var:PVFILTER der:PVSF var:TIMESCALER op:20 var:PVSF "
-                        "var:PVS"},
-           {"EQ_Eqn11", "op:20 op:22 op:22 op:21 int:3600 der:SP var:TIMESCALER op:98 int:1 var:PVMAX op:21 op:22 "
-                        "op:22 int:60 var:SPFILTER op:98 int:1 var:PVMAX op:20 var:PV var:SP"},
-           {"EQ_Eqn13", "op:1 der:SP"},
-           {"EQ_Eqn14", "op:20 var:SP var:PV"},
-           {"EQ_Eqn16", "op:20 var:SP var:SPO"},
-           {"EQ_Eqn23", hold},
-           {"EQ_Eqn24", approach + "var:OPMIN"},
-           {"EQ_Eqn25", approach + "var:OPMAX"},
-           {"EQ_Eqn26", hold},
-           {"EQ_Eqn27", steadyOutput},
-           {"EQ_Eqn28", "op:20 var:OP op:98 var:OPMIN op:99 var:OPMAX var:OPMAN"},
-           {"EQ_If2", "op:5 op:8 text:Yes var:PVCLIPPING " + dynamic},
-           {"EQ_If4", dynamic},
-           {"EQ_If5", manual},
-           {"EQ_If7", manual},
-           {"EQ_If15", dynamic},
-           {"EQ_If16", automatic},
-           {"EQ_If17", insideBand},
-           {"EQ_If18", towardsMinimum},
-       }},
-      {"OP connected as output",
-       {},
-       kOpAsOutput,
-       {
-           {"EQ_Eqn17", hold},
-           {"EQ_Eqn18", approach + "var:OPMIN"},
-           {"EQ_Eqn19", approach + "var:OPMAX"},
-           {"EQ_Eqn20", hold},
-           {"EQ_Eqn21", hold},
-           {"EQ_Eqn22", steadyOutput},
-           {"EQ_If10", dynamic},
-           {"EQ_If11", automatic},
-           {"EQ_If12", insideBand},
-           {"EQ_If13", towardsMinimum},
-           {"EQ_If14", automatic},
-       }},
-      {"no clipping of SP or OP, no tracking",
-       {{"SPCLIPPING", "No"}, {"OPCLIPPING", "No"}, {"PVTRACK", "No"}},
-       {},
-       {
-           {"EQ_Eqn5", "op:20 var:SPS op:22 op:21 int:100 op:20 var:SP var:PVMIN op:20 var:PVMAX var:PVMIN"},
-           {"EQ_Eqn12", "op:1 der:SP"},
-           {"EQ_Eqn15", "op:20 var:SP var:SPO"},
-           {"EQ_Eqn29", "op:20 var:OP var:OPMAN"},
-       }},
+  const auto output = [](bool connected) {
+    return [connected](const Choice& c) { return c.ConnectedAsOutput("OP") == connected; };
   };
-  for (const Configuration& c : configurations) {
-    SCOPED_TRACE(c.what);
-    Block b("ONOFFCONTROL", c.sets, c.connections);
-    ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
-    const host::Report report = b.report();
-    for (const auto& [name, tokens] : c.rows) {
-      SCOPED_TRACE(name);
-      const Names* found = nullptr;
-      for (const host::Report::Equation& e : report.equations)
-        if (e.name == name) found = &e.tokens;
-      for (const host::Report::Condition& e : report.conditions)
-        if (e.name == name) found = &e.tokens;
-      ASSERT_NE(found, nullptr);
-      EXPECT_EQ(*found, Split(tokens));
-    }
-  }
+  const auto tracking = [](bool yes) {
+    return [yes](const Choice& c) { return c.Is("PVTRACK", "Yes", "Yes") == yes; };
+  };
+  const controltests::EquationRows equations = {
+      {"EQ_Eqn2", 2, "EQ_If2 then", always, "",
+       "op:20 var:PVS op:98 int:0 op:99 int:100 op:22 op:21 int:100 op:20 var:PV var:PVMIN op:20 var:PVMAX "
+       "var:PVMIN"},
+      {"EQ_Eqn3", 2, "EQ_If2 else", always, "",
+       "op:20 var:PVS op:22 op:21 int:100 op:20 var:PV var:PVMIN op:20 var:PVMAX var:PVMIN"},
+      {"EQ_Eqn4", 3, "", option("SPCLIPPING", true), "",
+       "op:20 var:SPS op:98 int:0 op:99 int:100 op:22 op:21 int:100 op:20 var:SP var:PVMIN op:20 var:PVMAX "
+       "var:PVMIN"},
+      {"EQ_Eqn5", 3, "", option("SPCLIPPING", false), "",
+       "op:20 var:SPS op:22 op:21 int:100 op:20 var:SP var:PVMIN op:20 var:PVMAX var:PVMIN"},
+      {"EQ_Eqn6", 4, "", always, "", "op:20 var:DBHIS op:22 op:21 int:100 var:DBHI op:20 var:PVMAX var:PVMIN"},
+      {"EQ_Eqn7", 5, "", always, "", "op:20 var:DBLOWS op:22 op:21 int:100 var:DBLOW op:20 var:PVMAX var:PVMIN"},
+      {"EQ_Eqn8", 6, "", always, "",
+       "op:20 var:OPS op:22 op:21 int:100 op:20 var:OP var:OPMIN op:20 var:OPMAX var:OPMIN"},
+      {"EQ_Eqn9", 7, "", always, "",
+       "op:20 var:OPMANS op:22 op:21 int:100 op:20 var:OPMAN var:OPMIN op:20 var:OPMAX var:OPMIN"},
+      {"EQ_Eqn10", 8, "", always, "",
+       "op:19 op:22 op:21 real:60.0 op:21 var:PVFILTER der:PVSF var:TIMESCALER op:20 var:PVSF var:PVS"},
+      {"EQ_Eqn11", 9, "EQ_If4 then, EQ_If5 then", tracking(true), "",
+       "op:20 op:22 op:22 op:21 int:3600 der:SP var:TIMESCALER op:98 int:1 var:PVMAX op:21 op:22 op:22 int:60 "
+       "var:SPFILTER op:98 int:1 var:PVMAX op:20 var:PV var:SP"},
+      {"EQ_Eqn12", 9, "EQ_If4 then, EQ_If5 then", tracking(false), "", "op:1 der:SP"},
+      {"EQ_Eqn13", 9, "EQ_If4 then, EQ_If5 else", always, "", "op:1 der:SP"},
+      {"EQ_Eqn14", 9, "EQ_If4 else, EQ_If7 then", tracking(true), "", "op:20 var:SP var:PV"},
+      {"EQ_Eqn15", 9, "EQ_If4 else, EQ_If7 then", tracking(false), "", "op:20 var:SP var:SPO"},
+      {"EQ_Eqn16", 9, "EQ_If4 else, EQ_If7 else", always, "", "op:20 var:SP var:SPO"},
+      {"EQ_Eqn17", 10, "EQ_If10 then, EQ_If11 then, EQ_If12 then", output(true), "", hold},
+      {"EQ_Eqn18", 10, "EQ_If10 then, EQ_If11 then, EQ_If12 else, EQ_If13 then", output(true), "",
+       approach + "var:OPMIN"},
+      {"EQ_Eqn19", 10, "EQ_If10 then, EQ_If11 then, EQ_If12 else, EQ_If13 else", output(true), "",
+       approach + "var:OPMAX"},
+      {"EQ_Eqn20", 10, "EQ_If10 then, EQ_If11 else", output(true), "", hold},
+      {"EQ_Eqn21", 10, "EQ_If10 else, EQ_If14 then", output(true), "", hold},
+      {"EQ_Eqn22", 10, "EQ_If10 else, EQ_If14 else", output(true), "", steadyOutput},
+      {"EQ_Eqn23", 10, "EQ_If15 then, EQ_If16 then, EQ_If17 then", output(false), "", hold},
+      {"EQ_Eqn24", 10, "EQ_If15 then, EQ_If16 then, EQ_If17 else, EQ_If18 then", output(false), "",
+       approach + "var:OPMIN"},
+      {"EQ_Eqn25", 10, "EQ_If15 then, EQ_If16 then, EQ_If17 else, EQ_If18 else", output(false), "",
+       approach + "var:OPMAX"},
+      {"EQ_Eqn26", 10, "EQ_If15 then, EQ_If16 else", output(false), "", hold},
+      {"EQ_Eqn27", 10, "EQ_If15 else", output(false), "", steadyOutput},
+      {"EQ_Eqn28", 11, "", option("OPCLIPPING", true), "", "op:20 var:OP op:98 var:OPMIN op:99 var:OPMAX var:OPMAN"},
+      {"EQ_Eqn29", 11, "", option("OPCLIPPING", false), "", "op:20 var:OP var:OPMAN"},
+  };
+  const controltests::ConditionRows conditions = {
+      {"EQ_If2", 1, always, "", "op:5 op:8 text:Yes var:PVCLIPPING " + dynamic},
+      {"EQ_If4", 1, always, "", dynamic},
+      {"EQ_If5", 2, always, "", manual},
+      {"EQ_If7", 2, always, "", manual},
+      {"EQ_If10", 1, output(true), "", dynamic},
+      {"EQ_If11", 2, output(true), "", automatic},
+      {"EQ_If12", 3, output(true), "", insideBand},
+      {"EQ_If13", 4, output(true), "", towardsMinimum},
+      {"EQ_If14", 2, output(true), "", automatic},
+      {"EQ_If15", 1, output(false), "", dynamic},
+      {"EQ_If16", 2, output(false), "", automatic},
+      {"EQ_If17", 3, output(false), "", insideBand},
+      {"EQ_If18", 4, output(false), "", towardsMinimum},
+  };
+  const std::vector<Choice> choices = {
+      {{}},
+      {{}, kOpAsOutput},
+      {{}, {{"OP", false}}},
+      {{{"SPCLIPPING", "No"}, {"OPCLIPPING", "No"}, {"PVTRACK", "No"}}},
+      {{{"SPCLIPPING", "no"}, {"OPCLIPPING", "no"}, {"PVTRACK", "no"}, {"PVCLIPPING", "No"}}, kOpAsOutput},
+      {{{"SPCLIPPING", "yes"}, {"PVTRACK", "yes"}, {"ACTION", "Reverse"}}, {{"OP", true}, {"PV", false}}},
+  };
+  controltests::ExpectEveryEquationAsItsRow("ONOFFCONTROL", choices, equations, conditions);
 }
 
 TEST(OnOffControl, TheApproachConstantIsTheDoubleAbove0036) {

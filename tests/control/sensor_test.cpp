@@ -85,31 +85,43 @@ TEST(Sensor, AlwaysNineEquationsInEightGroups) {
   }
 }
 
+// Every equation but the calls' and both conditions token by token, with
+// clipping and without, in any letter case, and whatever the values.
 TEST(Sensor, TokensOfEveryEquationAndCondition) {
+  using controltests::Choice;
+  const auto always = [](const Choice&) { return true; };
+  const auto clipping = [](const Choice& c) { return c.Is("CLIPPING", "No", "Yes"); };
+  // Minutes per model time unit.
+  const std::string minutes = "op:21 real:0.016666666666666666 var:TIMESCALER";
+  const controltests::EquationRows equations = {
+      {"EQ_Eqn2", 2, "", always, "", "op:20 var:SIG1 op:19 var:INPUT_ op:21 var:NOISESTDDEV var:NOISE"},
+      {"EQ_Eqn3", 3, "", always, "", "op:20 var:SIG2 op:19 op:21 var:GAIN var:SIG1 var:OFFSET"},
+      {"EQ_Eqn4", 4, "", always, "", "op:20 var:SIG2 op:19 op:21 op:22 var:TAU " + minutes + " der:SIG3 var:SIG3"},
+      {"EQ_Eqn5", 5, "EQ_If1 then", always, "",
+       "op:20 var:INTERVALS op:22 op:21 real:0.016666666666666666 op:21 var:TIMESCALER op:55 var:INTERVAL"},
+      {"EQ_Eqn6", 5, "EQ_If1 then", always, "",
+       "op:20 var:SIG4 op:57 var:SIG3 op:19 op:22 var:DEADTIME " + minutes +
+           " op:39 op:20 op:55 op:22 op:21 var:INTERVALSINT var:INTERVAL " + minutes},
+      {"EQ_Eqn7", 5, "EQ_If1 else", always, "", "op:1 var:INTERVALS"},
+      {"EQ_Eqn8", 5, "EQ_If1 else", always, "", "op:20 var:SIG4 op:57 var:SIG3 op:22 var:DEADTIME " + minutes},
+      {"EQ_Eqn10", 7, "", clipping, "", "op:20 var:SIG5 op:98 var:OPMIN op:99 var:SIG4 var:OPMAX"},
+      {"EQ_Eqn11", 7, "", [&](const Choice& c) { return !clipping(c); }, "", "op:20 var:SIG5 var:SIG4"},
+      {"EQ_Eqn12", 8, "EQ_If3 then", always, "", "op:20 var:OUTPUT_ var:SIG5"},
+      {"EQ_Eqn13", 8, "EQ_If3 else", always, "", "op:20 var:OUTPUT_ var:OPFAILED"},
+  };
+  const controltests::ConditionRows conditions = {
+      {"EQ_If1", 1, always, "", "op:9 var:INTERVAL real:1e-05"},
+      {"EQ_If3", 1, always, "", "op:10 var:FAILED real:0.5"},
+  };
+  controltests::ExpectEveryEquationAsItsRow(
+      "SENSOR",
+      {{{}},
+       {{{"CLIPPING", "Yes"}, {"INTERVAL", "2"}, {"DEADTIME", "1"}, {"TAU", "3"}}},
+       {{{"CLIPPING", "yes"}, {"FAILED", "1"}}, {{"INPUT_", false}, {"OUTPUT_", true}}}},
+      equations, conditions);
+
   Block b("SENSOR");
   ASSERT_TRUE(b.ok);
-  const Names c = {"op:21", "real:0.016666666666666666", "var:TIMESCALER"};
-  auto with = [](Names head, const Names& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-  };
-  EXPECT_EQ(b.Tokens(1), (Names{"op:20", "var:SIG1", "op:19", "var:INPUT_", "op:21", "var:NOISESTDDEV", "var:NOISE"}));
-  EXPECT_EQ(b.Tokens(2), (Names{"op:20", "var:SIG2", "op:19", "op:21", "var:GAIN", "var:SIG1", "var:OFFSET"}));
-  EXPECT_EQ(b.Tokens(3), with({"op:20", "var:SIG2", "op:19", "op:21", "op:22", "var:TAU"},
-                              with(c, {"der:SIG3", "var:SIG3"})));
-  EXPECT_EQ(b.Tokens(4), (Names{"op:20", "var:INTERVALS", "op:22", "op:21", "real:0.016666666666666666", "op:21",
-                                "var:TIMESCALER", "op:55", "var:INTERVAL"}));
-  EXPECT_EQ(b.Tokens(5),
-            with(with({"op:20", "var:SIG4", "op:57", "var:SIG3", "op:19", "op:22", "var:DEADTIME"}, c),
-                 with({"op:39", "op:20", "op:55", "op:22", "op:21", "var:INTERVALSINT", "var:INTERVAL"}, c)));
-  EXPECT_EQ(b.Tokens(6), (Names{"op:1", "var:INTERVALS"}));
-  EXPECT_EQ(b.Tokens(7), with({"op:20", "var:SIG4", "op:57", "var:SIG3", "op:22", "var:DEADTIME"}, c));
-  EXPECT_EQ(b.Tokens(10), (Names{"op:20", "var:OUTPUT_", "var:SIG5"}));
-  EXPECT_EQ(b.Tokens(11), (Names{"op:20", "var:OUTPUT_", "var:OPFAILED"}));
-  const host::Report report = b.report();
-  EXPECT_EQ(report.conditions[0].tokens, (Names{"op:9", "var:INTERVAL", "real:1e-05"}));
-  EXPECT_EQ(report.conditions[1].tokens, (Names{"op:10", "var:FAILED", "real:0.5"}));
-
   // Minutes per second, exactly as the model carries it, in all five places.
   int constants = 0;
   for (const zrk::TokenRecord& t : b.recorder().tokens)

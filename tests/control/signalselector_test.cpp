@@ -91,6 +91,28 @@ TEST(SignalSelector, OneRunTimeIfIsCountedAndEmittedBranchByBranch) {
   EXPECT_EQ(report.conditions[0].tokens, (Names{"op:10", "op:39", "op:20", "iter:1", "var:SELSIG", "real:0.4"}));
 }
 
+// Every equation and condition token by token, over no, one, two (the
+// default) and three signals: each signal's pair of branches under its own
+// condition, and the sum of their contributions.
+TEST(SignalSelector, EveryEquationAndConditionByItsRow) {
+  const auto always = [](const controltests::Choice&) { return true; };
+  const controltests::EquationRows equations = {
+      {"EQ_Eqn1", 1, "EQ_If1 then", always, "signals", "op:20 var:SIG(i) var:INPUT_(i)"},
+      {"EQ_Eqn2", 1, "EQ_If1 else", always, "signals", "op:1 var:SIG(i)"},
+      {"EQ_Eqn3", 2, "", always, "", "op:20 var:OUTPUT_ op:44 each:signals var:SIG(i) end op:0"},
+  };
+  const controltests::ConditionRows conditions = {
+      {"EQ_If1", 1, always, "signals", "op:10 op:39 op:20 iter:i var:SELSIG real:0.4"},
+  };
+  std::vector<controltests::Choice> choices;
+  for (int n : {0, 1, 2, 3}) {
+    controltests::Sets sets;
+    if (n != 2) sets.push_back({"NSIGNAL", std::to_string(n)});
+    choices.push_back({sets, {}, {{"signals", controltests::Counting("i", n)}}});
+  }
+  controltests::ExpectEveryEquationAsItsRow("SIGNALSELECTOR", choices, equations, conditions);
+}
+
 TEST(SignalSelector, StatementsRunInTheirPasses) {
   Block b("SIGNALSELECTOR");
   ASSERT_TRUE(b.ok);

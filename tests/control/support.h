@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "runtime/evaluator.h"
 #include "runtime/property.h"
 #include "runtime/value.h"
+#include "tests/support/equation_table.h"
 
 namespace controltests {
 
@@ -118,6 +120,72 @@ struct Block {
     return names;
   }
 };
+
+// One choice of a block's options for its equation rows
+// (tests/support/equation_table.h): what the user sets, texts outside the
+// valid sets (as Block takes them) and connections, and the loops the rows
+// run over in it.
+struct Choice {
+  Sets sets;
+  Block::Connections connections = {};
+  testsupport::Loops loops = {};
+  Sets outside = {};
+
+  // The text the choice gives `member`, the last one given, or `otherwise`.
+  std::string Text(const std::string& member, const std::string& otherwise) const {
+    std::string text = otherwise;
+    for (const Sets* given : {&outside, &sets})
+      for (const auto& [path, value] : *given)
+        if (path == member) text = value;
+    return text;
+  }
+  // Whether that text is `text`, case ignored, as the blocks compare it.
+  bool Is(const std::string& member, const std::string& otherwise, const char* text) const {
+    return SUValue::CompareCI(Text(member, otherwise).c_str(), text) == 0;
+  }
+  bool ConnectedAsOutput(const std::string& path) const {
+    for (const auto& [connected, output] : connections)
+      if (connected == path && output) return true;
+    return false;
+  }
+  std::string Describe() const {
+    std::string out;
+    for (const Sets* given : {&outside, &sets})
+      for (const auto& [path, value] : *given) out += (out.empty() ? "" : ", ") + path + "=" + value;
+    for (const auto& [path, output] : connections)
+      out += (out.empty() ? "" : ", ") + path + (output ? " connected as output" : " connected");
+    return out.empty() ? "defaults" : out;
+  }
+};
+
+using EquationRows = std::vector<testsupport::EquationRow<Choice>>;
+using ConditionRows = std::vector<testsupport::ConditionRow<Choice>>;
+
+// A loop binding `name` to 1 .. n.
+inline std::vector<testsupport::Binding> Counting(const std::string& name, int n) {
+  std::vector<testsupport::Binding> loop;
+  for (int k = 1; k <= n; ++k) loop.push_back({{name, std::to_string(k)}});
+  return loop;
+}
+
+// `type` driven in each choice: every equation that is no procedure call's,
+// and every run-time condition, is an instance of its row, and every row
+// is met.
+inline void ExpectEveryEquationAsItsRow(const std::string& type, const std::vector<Choice>& choices,
+                                        const EquationRows& equations, const ConditionRows& conditions) {
+  std::set<size_t> equationsMet, conditionsMet;
+  for (const Choice& c : choices) {
+    SCOPED_TRACE(c.Describe());
+    Block b(type, c.sets, c.connections, c.outside);
+    ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
+    const host::Report report = b.report();
+    testsupport::ExpectEquationRows(report, "", c, equations, c.loops, testsupport::SameToken, equationsMet);
+    testsupport::ExpectConditionRows(report.conditions, c, conditions, c.loops, testsupport::SameToken,
+                                     conditionsMet);
+  }
+  EXPECT_EQ(testsupport::RowsNotMet(equations, equationsMet), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNotMet(conditions, conditionsMet), std::vector<std::string>{});
+}
 
 // Joins script lines, each followed by a line feed, as UTF-16.
 inline std::u16string Joined(const std::vector<std::string>& lines) {

@@ -194,6 +194,56 @@ TEST(TimeData, OptionsChooseTheEquations) {
   EXPECT_EQ(cycling.SolvedBy(30.0 / 3600).size(), 5u);
 }
 
+// The loops of a table of `n` points `s` seconds apart: each start of an
+// interval with a next point (i, and the next point's time n), and the last
+// point's time L.
+testsupport::Loops PointLoops(int n, int s) {
+  std::vector<testsupport::Binding> points;
+  for (int k = 0; k + 1 < n; ++k) points.push_back({{"i", std::to_string(k * s)}, {"n", std::to_string((k + 1) * s)}});
+  return {{"points", points}, {"last", {{{"L", std::to_string((n - 1) * s)}}}}};
+}
+
+// Every equation token by token in each choice of cycling, activity and
+// mode, over tables of one to four points.
+TEST(TimeData, EveryEquationByItsRow) {
+  using controltests::Choice;
+  const auto always = [](const Choice&) { return true; };
+  const auto once = [](const Choice& c) { return c.Is("CYCLE", "No", "No"); };
+  const auto active = [](const Choice& c) { return c.Is("ACTIVE", "On", "On"); };
+  const auto step = [](const Choice& c) { return c.Is("MODE", "Ramp", "Step"); };
+  const std::string match = "op:21 op:10 op:39 op:20 iter:i var:TIME1 op:21 real:0.1 var:SAMPLE_TIME ";
+  const std::string hold = " end op:0 op:21 op:11 var:TIMESEC op:21 op:19 int:-1 var:NPTS var:SAMPLE_TIME var:X(L)";
+  const controltests::EquationRows equations = {
+      {"EQ_Eqn1", 1, "", once, "", "op:20 var:TIMESEC op:21 op:55 var:TIMESCALER"},
+      {"EQ_Eqn2", 1, "", [&](const Choice& c) { return !once(c); }, "",
+       "op:19 var:FRACTIME op:20 op:18 op:22 op:21 op:55 var:TIMESCALER var:ENDTIME op:22 op:21 op:55 var:TIMESCALER "
+       "var:ENDTIME"},
+      {"EQ_Eqn3", 1, "", [&](const Choice& c) { return !once(c); }, "",
+       "op:20 var:TIMESEC op:21 var:FRACTIME var:ENDTIME"},
+      {"EQ_Eqn4", 2, "", always, "", "op:20 var:TIME1 op:21 var:SAMPLE_TIME op:18 op:22 var:TIMESEC var:SAMPLE_TIME"},
+      {"EQ_Eqn5", 3, "", always, "", "op:19 var:TIME2 op:20 var:TIME1 var:TIMESEC"},
+      {"EQ_Eqn6", 4, "", [&](const Choice& c) { return active(c) && step(c); }, "last",
+       "op:20 var:OUTPUT_ op:19 op:44 each:points " + match + "var:X(i)" + hold},
+      {"EQ_Eqn7", 4, "", [&](const Choice& c) { return active(c) && !step(c); }, "last",
+       "op:20 var:OUTPUT_ op:19 op:44 each:points " + match +
+           "op:19 op:21 op:20 int:1 op:22 var:TIME2 var:SAMPLE_TIME var:X(i) op:21 op:22 var:TIME2 var:SAMPLE_TIME "
+           "var:X(n)" +
+           hold},
+      {"EQ_Eqn8", 4, "", [&](const Choice& c) { return !active(c); }, "", "op:20 var:OUTPUT_ var:X(0)"},
+  };
+  const std::vector<Choice> choices = {
+      {{}, {}, PointLoops(1, 36)},
+      {{{"NPTS", "3"}}, {}, PointLoops(3, 36)},
+      {{{"MODE", "Step"}, {"NPTS", "2"}}, {}, PointLoops(2, 36)},
+      {{{"MODE", "step"}, {"NPTS", "3"}, {"SAMPLE_TIME", "5"}, {"CYCLE", "Yes"}}, {}, PointLoops(3, 5)},
+      {{{"ACTIVE", "Off"}, {"CYCLE", "Yes"}, {"NPTS", "4"}}, {}, PointLoops(4, 36)},
+      {{{"MODE", "Ramp"}, {"NPTS", "4"}, {"SAMPLE_TIME", "5"}, {"CYCLE", "Yes"}}, {}, PointLoops(4, 5)},
+      // Any mode but a step ramps.
+      {{{"NPTS", "2"}}, {}, PointLoops(2, 36), {{"MODE", "Linear"}}},
+  };
+  controltests::ExpectEveryEquationAsItsRow("TIMEDATA", choices, equations, {});
+}
+
 TEST(TimeData, UnionResultsAreSharedByEveryGenerator) {
   Block a("TIMEDATA", {{"NPTS", "2"}});
   Block b("TIMEDATA", {{"NPTS", "4"}, {"SAMPLE_TIME", "5"}});

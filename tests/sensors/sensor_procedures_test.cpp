@@ -13,6 +13,7 @@
 #include "host/checks.h"
 #include "tests/flash/flash2w_support.h"
 #include "tests/procedures/test_calls.h"
+#include "tests/sensors/sensor_equation_rows.h"
 #include "tests/sensors/sensor_support.h"
 
 namespace {
@@ -88,7 +89,9 @@ TEST(SensorProperties, TheCallsOfTheRequestedNames) {
 
 // Every call the sensor makes, over no, one and three components, with every
 // phase set, with and without phase properties and polymer, has the
-// arguments of its line; every line is met.
+// arguments of its line; every equation of its own and its condition are
+// instances of their rows, from the same drives. Every line and every row is
+// met.
 TEST(SensorCalls, EveryCallsArgumentsInEachOption) {
   const char* const kPhases[] = {"Vapor-Only",   "Liquid-Only",           "Liquid-FreeWater",   "Vapor-Liquid",
                                  "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid", "Solid-Only"};
@@ -97,30 +100,27 @@ TEST(SensorCalls, EveryCallsArgumentsInEachOption) {
       "True Composition,Specific Gravity (60/60 F),Watson UOP K-factor,Cetane Number,Reid Vapor Pressure,"
       "Low Heating Values,ASTM D86 Temperature,ASTM D1160 Temperature,pH,Cumulative flows";
   std::set<int> seen;
+  sensortest::RowsMet met;
   size_t propertyPhase = 0;
   for (int n : {0, 1, 3})
     for (const char* phases : kPhases)
       for (const char* calc : {"No", "Yes"})
-        for (const char* polymer : {"No", "Yes"}) {
-          const char* phase = kPropertyPhases[propertyPhase++ % 5];
+        for (const bool polymer : {false, true}) {
+          const sensortest::Options options = {phases, calc, kPropertyPhases[propertyPhase++ % 5], kEveryName, polymer};
           const std::vector<std::string> components = flashtest::Components(n);
-          SCOPED_TRACE(std::to_string(n) + " components, " + phases + ", " + calc + ", " + phase + ", polymer " +
-                       polymer);
-          SensorRun run(Given({{"VALIDPHASES", phases},
-                               {"CARRIESPOLYMER", polymer},
-                               {"SEGMENTS", "S1,S2"},
-                               {"SSENSOR(1).CALCPHASEPROPS", calc},
-                               {"SSENSOR(1).PROPPHASE", phase},
-                               {"SSENSOR(1).PROPERTYLIST", kEveryName}},
-                              components));
+          SCOPED_TRACE(std::to_string(n) + " components, " + sensortest::Describe(options));
+          SensorRun run(sensortest::InputsOf(options, components));
           ASSERT_NE(run.sensor, nullptr);
           std::set<int> made;
           sensortest::ExpectItsCallsAsTheirLines(run, components, made);
           // Every name asks for its calls whatever the other options.
           EXPECT_EQ(made.size(), sensortest::CallLines().size());
           seen.insert(made.begin(), made.end());
+          sensortest::ExpectItsEquationsAsTheirRows(run, options, components, met);
         }
   EXPECT_EQ(flashtest::NotMet(sensortest::CallLines(), seen), std::vector<int>{});
+  EXPECT_EQ(testsupport::RowsNotMet(sensortest::EquationRows(), met.equations), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNotMet(sensortest::ConditionRows(), met.conditions), std::vector<std::string>{});
 }
 
 // n + 1, n + 2, n + 3 non-zeros for the three kinds of property call and the
