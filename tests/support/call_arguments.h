@@ -255,10 +255,12 @@ inline NamePath HeldFlashPath(const std::set<std::string>& reached) {
 // Every call of every run of `matrix` over no, one and three components has
 // the arguments of its line of `table`, and every line is met: `names` says
 // what the names of the lines stand for in a run, `path` (where given)
-// places them. Run drives a flash from Inputs.
+// places them. Run drives a flash from Inputs. `also` (where given) checks
+// more of each run's report, so that one drive serves both.
 template <class Run>
 void ExpectEveryCallAsItsLine(const std::function<std::vector<Inputs>(int)>& matrix, const std::vector<CallRow>& table,
-                              const std::function<CallNames(const Inputs&)>& names, const NamePath& path) {
+                              const std::function<CallNames(const Inputs&)>& names, const NamePath& path,
+                              const std::function<void(const Inputs&, const host::Report&)>& also = nullptr) {
   std::set<int> seen;
   for (int n : {0, 1, 3})
     for (const Inputs& in : matrix(n)) {
@@ -267,6 +269,7 @@ void ExpectEveryCallAsItsLine(const std::function<std::vector<Inputs>(int)>& mat
       CallNames named = names(in);
       if (path) named.path = path;
       ExpectTheArgumentsOfEveryCall(run.report, table, named, seen);
+      if (also) also(in, run.report);
     }
   EXPECT_EQ(NotMet(table, seen), std::vector<int>{});
 }
