@@ -1,15 +1,18 @@
 // The two-phase flashes' call sites, each with its arguments as one line
-// (tests/support/call_arguments.h), and the runs that check them.
+// (tests/support/call_arguments.h), and the runs that check them with the
+// residuals written beside them.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/support/call_arguments.h"
+#include "tests/flash/flash2_residuals.h"
 #include "tests/flash/flash2_support.h"
+#include "tests/support/call_arguments.h"
 
 namespace flashtest {
 
@@ -93,12 +96,21 @@ inline std::vector<CallRow> TwoPhaseEntropyCallLines() {
   return lines;
 }
 
-// Every call of every choice of OptionMatrix has the arguments of its
-// line of `table` (tests/support/call_arguments.h).
+// Every choice of OptionMatrix, and a basis outside the six texts, over no,
+// one and three components: every call has the arguments of its line of
+// `table` (tests/support/call_arguments.h), every run's explicit equations
+// are the rows of `residuals` its choices write (tests/flash/flash2_residuals.h),
+// and every line and every row of the type is met.
 template <class Run>
-void ExpectEveryTwoPhaseCallAsItsLine(const std::vector<CallRow>& table, const NamePath& path = nullptr) {
+void ExpectEveryTwoPhaseCallAndResidual(const std::vector<CallRow>& table, const ResidualRows& residuals) {
+  std::set<size_t> met;
   ExpectEveryCallAsItsLine<Run>(
-      OptionMatrix, table,
+      [](int n) {
+        std::vector<Inputs> matrix = OptionMatrix(n);
+        matrix.push_back(OutsideBasis(Components(n)));
+        return matrix;
+      },
+      table,
       [](const Inputs& in) {
         CallNames names;
         names.components = in.components;
@@ -106,7 +118,9 @@ void ExpectEveryTwoPhaseCallAsItsLine(const std::vector<CallRow>& table, const N
         names.texts = {"VALIDPHASES"};
         return names;
       },
-      path);
+      residuals.path,
+      [&](const Run& run, const Inputs& in) { ExpectTheWrittenResiduals(run.report, in, residuals, met); });
+  EXPECT_EQ(RowsNotMet(residuals, met), std::vector<std::string>{});
 }
 
 }  // namespace flashtest

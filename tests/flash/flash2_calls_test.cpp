@@ -124,9 +124,11 @@ TEST(Flash2Calls, ThePolymerOptionReadTwoWays) {
       kABC);
 }
 
-// Every call of every choice has its site's arguments, element by element.
-TEST(Flash2Calls, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryTwoPhaseCallAsItsLine<Flash2Run>(flashtest::TwoPhaseCallLines());
+// Every call of every choice has its site's arguments, element by element,
+// and every explicit equation its residual's tokens.
+TEST(Flash2Calls, EveryCallAndEveryResidualAsWritten) {
+  flashtest::ExpectEveryTwoPhaseCallAndResidual<Flash2Run>(
+      flashtest::TwoPhaseCallLines(), {flashtest::TwoPhaseResiduals(), flashtest::kOwnState, 3});
 }
 
 TEST(Flash2Calls, BothPassesAgreeOverEveryChoice) {

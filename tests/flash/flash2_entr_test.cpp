@@ -147,9 +147,12 @@ TEST(Flash2Entr, EachMemberHasItsClass) {
                                                   {"DSID_ENTR_LIQ", "EQ_NOTYPE"}}}));
 }
 
-// Every call of every choice has its site's arguments, element by element.
-TEST(Flash2Entr, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryTwoPhaseCallAsItsLine<EntrRun>(flashtest::TwoPhaseEntropyCallLines());
+// Every call of every choice has its site's arguments, element by element,
+// and every explicit equation its residual's tokens: the entropy balance in
+// group 3, the flash's statements in group 4.
+TEST(Flash2Entr, EveryCallAndEveryResidualAsWritten) {
+  flashtest::ExpectEveryTwoPhaseCallAndResidual<EntrRun>(
+      flashtest::TwoPhaseEntropyCallLines(), {flashtest::TwoPhaseResiduals(), flashtest::kEntropyType, 4});
 }
 
 TEST(Flash2Entr, Statements) {

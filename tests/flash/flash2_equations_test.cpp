@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/flash/flash2_residuals.h"
 #include "tests/flash/flash2_support.h"
 
 namespace {
@@ -178,60 +178,22 @@ TEST(Flash2Equations, EquationNamesInOrder) {
                                       "Proc_mole_dens_liq", "Proc_MW_liq[1]", "Proc_MW_vap[1]"}));
 }
 
-using Tokens = std::vector<std::string>;
-
+// The residuals over two components, of the smoothed polymer Murphree forms
+// and over no component at all are the rows they choose
+// (tests/flash/flash2_residuals.h), every explicit equation of each and no
+// other, in order.
 TEST(Flash2Equations, ResidualTokenStreams) {
   Inputs two;
   two.components = {"A", "B"};
-  Flash2Run equation(two);
-  const std::map<std::string, Tokens> expected = {
-      {"Phase_fractions", {"op:20", "real:1.0", "op:19", "var:VF", "var:LF"}},
-      {"Required_VF", {"op:20", "var:VFR", "op:19", "op:20", "var:VF", "var:VFACTOR", "var:LFACTOR"}},
-      {"Enth_constraint",
-       {"op:20", "var:H", "op:19", "op:21", "var:VF", "var:HV", "op:21", "var:LF", "var:HL"}},
-      {"Comp_constraint",
-       {"op:20", "var:Z(\"A\")", "op:19", "op:21", "var:VF", "var:Y(\"A\")", "op:21", "var:LF", "var:X(\"A\")"}},
-      {"Equilibrium2",
-       {"op:20", "op:19", "var:VFACTOR", "op:44", "var:Y(\"A\")", "var:Y(\"B\")", "op:0", "op:19", "var:LFACTOR",
-        "op:44", "var:X(\"A\")", "var:X(\"B\")", "op:0"}},
-      {"Equilibrium5", {"op:19", "real:-1.0", "var:ZFACTOR"}},
-      {"Rig_mole_dens_liq",
-       {"op:20", "op:22", "op:21", "real:0.05", "var:RHOML", "var:MWL", "op:21", "real:0.05", "var:RHOL"}},
-  };
-  for (const auto& [name, tokens] : expected) {
-    const host::Report::Equation* e = equation.equation(name);
-    ASSERT_NE(e, nullptr) << name;
-    EXPECT_EQ(e->tokens, tokens) << name;
-  }
-
   Inputs smooth = two;
   smooth.sets = {{"FLASHBASIS", "SmoothEquation"}, {"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}};
-  Flash2Run smoothed(smooth);
-  std::vector<Tokens> factors;
-  for (const host::Report::Equation& e : smoothed.report.equations)
-    if (e.name == "Equilibrium3" || e.name == "Equilibrium4") factors.push_back(e.tokens);
-  EXPECT_EQ(factors, (std::vector<Tokens>{
-                         {"op:20", "var:LFACTOR", "op:21", "real:0.5", "op:19", "op:20", "var:LFACTOR", "var:LF",
-                          "op:35", "op:19", "op:40", "op:20", "var:LFACTOR", "var:LF", "var:FLASHSMOOTHTOL"},
-                         {"op:20", "var:VFACTOR", "op:21", "real:0.5", "op:19", "op:20", "var:VFACTOR", "var:VF",
-                          "op:35", "op:19", "op:40", "op:20", "var:VFACTOR", "var:VF", "var:FLASHSMOOTHTOL"}}));
-  std::vector<Tokens> murphree;
-  for (const host::Report::Equation& e : smoothed.report.equations)
-    if (e.name == "Rig_Equilibrium1b") murphree.push_back(e.tokens);
-  EXPECT_EQ(murphree, (std::vector<Tokens>{{"op:20", "var:Y(\"A\")", "op:19", "var:YIN(\"A\")", "op:21",
-                                            "var:EFF(\"A\")", "op:20", "op:21", "var:K(\"A\")", "var:X(\"A\")",
-                                            "var:YIN(\"A\")"},
-                                           {"op:20", "var:Y(\"B\")", "op:19", "var:YIN(\"B\")", "op:21",
-                                            "var:EFF(\"B\")", "op:20", "op:21", "var:K(\"B\")", "var:X(\"B\")",
-                                            "var:YIN(\"B\")"}}));
-
   Inputs none;
   none.components = {};
-  Flash2Run empty(none);
-  ASSERT_NE(empty.equation("Equilibrium2"), nullptr);
-  EXPECT_EQ(empty.equation("Equilibrium2")->tokens,
-            (Tokens{"op:20", "op:19", "var:VFACTOR", "op:44", "op:0", "op:19", "var:LFACTOR", "op:44", "op:0"}));
-  EXPECT_EQ(empty.equation("Comp_constraint"), nullptr);
+  for (const Inputs& in : {two, smooth, none}) {
+    SCOPED_TRACE(flashtest::Describe(in));
+    Flash2Run run(in);
+    flashtest::ExpectTheWrittenResiduals(run.report, in, {flashtest::TwoPhaseResiduals(), flashtest::kOwnState, 3});
+  }
 }
 
 }  // namespace

@@ -122,14 +122,16 @@ TEST(Flash2Ext, EachMemberHasItsClass) {
 }
 
 // Every call of every choice has the arguments of the two-phase flash's
-// site under its own id, element by element: the flash's own members below
-// it, the members its references reach in the holder.
-TEST(Flash2Ext, EveryCallHasTheArgumentsOfItsSite) {
+// site under its own id, element by element, and every explicit equation
+// the two-phase flash's residual: the flash's own members below it, the
+// members its references reach in the holder.
+TEST(Flash2Ext, EveryCallAndEveryResidualAsWritten) {
   std::map<int, int> ids;
   for (const auto& [plain, held] : flashtest::ExternalStateIds()) ids[held] = plain;
-  flashtest::ExpectEveryTwoPhaseCallAsItsLine<HolderRun>(
+  flashtest::ExpectEveryTwoPhaseCallAndResidual<HolderRun>(
       flashtest::Renumbered(flashtest::TwoPhaseCallLines(), ids),
-      flashtest::HeldFlashPath({"HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"}));
+      {flashtest::TwoPhaseResiduals(), flashtest::kHeldState, 3,
+       flashtest::HeldFlashPath({"HL", "HV", "LF", "MWV", "P", "RHOV", "T", "VF", "X", "Y"})});
 }
 
 TEST(Flash2Ext, StatementsSetTheHoldersBoundsAndLeaveItsState) {

@@ -254,9 +254,11 @@ const std::vector<flashtest::CallRow> kCallLines = {
     {88585144, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC, Y[c] -> K1W, K2W"},
 };
 
-// Every call of every choice has its site's arguments, element by element.
-TEST(Flash2WCalls, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryFreeWaterCallAsItsLine<flashtest::Flash2WRun>(kCallLines, true);
+// Every call of every choice has its site's arguments, element by element,
+// and every explicit equation its residual's tokens.
+TEST(Flash2WCalls, EveryCallAndEveryResidualAsWritten) {
+  flashtest::ExpectEveryFreeWaterCallAndResidual<flashtest::Flash2WRun>(
+      kCallLines, true, {flashtest::FreeWaterResiduals(), flashtest::kOwnState, 4});
 }
 
 TEST(Flash2WCalls, BothPassesAgreeOverEveryChoice) {

@@ -386,9 +386,12 @@ const std::vector<flashtest::CallRow> kCallLines = {
     {88784712, "T, P, X1[c], ZMOMC, SFLOWC[s], SMOMC -> SL1"},
 };
 
-// Every call of every choice has its site's arguments, element by element.
-TEST(Flash2WEntr, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryFreeWaterCallAsItsLine<EntrRun>(kCallLines, true);
+// Every call of every choice has its site's arguments, element by element,
+// and every explicit equation its residual's tokens: the entropy balance in
+// group 3, the water's molar weight in 4, the flash's statements in 5.
+TEST(Flash2WEntr, EveryCallAndEveryResidualAsWritten) {
+  flashtest::ExpectEveryFreeWaterCallAndResidual<EntrRun>(
+      kCallLines, true, {flashtest::FreeWaterResiduals(), flashtest::kEntropyType, 5});
 }
 
 TEST(Flash2WEntr, ThePolymerFormsOfTheEquilibrium) {

@@ -3,9 +3,9 @@
 // streams and their values at given values.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/flash/flash2w_support.h"
@@ -217,107 +217,29 @@ TEST(Flash2WEquations, EquationNamesInOrder) {
                 "EQ_Eqn83[1_1]", "EQ_Eqn84[1]", "EQ_Eqn84[2]"}));
 }
 
-using Tokens = std::vector<std::string>;
-
+// The residuals over the water and one other component, of the smoothed
+// local Murphree forms, of both polymer forms and over no component at all
+// are the rows they choose (tests/flash/flash2w_residuals.h), every explicit
+// equation of each and no other, in order.
 TEST(Flash2WEquations, ResidualTokenStreams) {
   Inputs two;
   two.components = {"A", "Water"};
-  Flash2WRun equation(two);
-  const std::map<std::string, Tokens> expected = {
-      {"Phase_fractions", {"op:20", "real:1.0", "op:19", "op:19", "var:VF", "var:LF1", "var:LF2"}},
-      {"Required_VF",
-       {"op:20", "var:VFR", "op:19", "op:20", "var:VF", "var:VFACTOR", "op:21", "int:1000", "op:21", "var:L1FACTOR",
-        "var:L2FACTOR"}},
-      {"EQ_Eqn3", {"op:20", "var:MWW", "var:MWL2"}},
-      {"Enth_constraint",
-       {"op:20", "var:H", "op:19", "op:19", "op:21", "var:VF", "var:HV", "op:21", "var:LF1", "var:HL1", "op:21",
-        "var:LF2", "var:HL2"}},
-      {"Mole_fractions",
-       {"op:20", "var:Z(\"A\")", "op:19", "op:19", "op:21", "var:VF", "var:Y(\"A\")", "op:21", "var:LF1",
-        "var:X1(\"A\")", "op:21", "var:LF2", "var:X2(\"A\")"}},
-      {"Equilibrium3",
-       {"op:20", "op:19", "var:VFACTOR", "op:44", "var:Y(\"A\")", "var:Y(\"Water\")", "op:0", "op:19",
-        "var:L1FACTOR", "op:44", "var:X1(\"A\")", "var:X1(\"Water\")", "op:0"}},
-      {"Equilibrium4",
-       {"op:20", "op:19", "var:VFACTOR", "op:44", "var:Y(\"A\")", "var:Y(\"Water\")", "op:0", "op:19",
-        "var:L2FACTOR", "op:44", "var:X2(\"A\")", "var:X2(\"Water\")", "op:0"}},
-      {"Equilibrium8", {"op:19", "real:-1.0", "var:ZFACTOR"}},
-      {"FW_Constraint", {"op:1", "var:X2(\"A\")"}},
-      {"Rig_mole_dens_liq1",
-       {"op:20", "op:22", "op:21", "real:0.05", "var:RHOML1", "var:MWL1", "op:21", "real:0.05", "var:RHOL1"}},
-      {"Rig_mole_dens_liq2",
-       {"op:20", "op:22", "op:21", "real:0.05", "var:RHOML2", "var:MWW", "op:21", "real:0.05", "var:RHOL2"}},
-      {"Rig_Equilibrium2a",
-       {"op:20", "op:21", "op:21", "var:EFF2", "var:K2W", "var:X2(\"Water\")", "var:Y(\"Water\")"}},
-  };
-  for (const auto& [name, tokens] : expected) {
-    const host::Report::Equation* e = equation.equation(name);
-    ASSERT_NE(e, nullptr) << name;
-    EXPECT_EQ(e->tokens, tokens) << name;
+  std::vector<Inputs> configurations = {two};
+  for (const std::vector<std::pair<std::string, std::string>>& sets :
+       std::vector<std::vector<std::pair<std::string, std::string>>>{
+           {{"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}, {"EFFTYPE", "Murphree"}},
+           {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Vaporization"}},
+           {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}}}) {
+    configurations.push_back(two);
+    configurations.back().sets = sets;
   }
-
-  // The smoothed factors, the water's Murphree relation and Loc_K1W.
-  Inputs smooth = two;
-  smooth.sets = {{"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}, {"EFFTYPE", "Murphree"}};
-  Flash2WRun smoothed(smooth);
-  std::vector<Tokens> factors;
-  for (const char* name : {"Equilibrium5", "Equilibrium6", "Equilibrium7"}) {
-    ASSERT_NE(smoothed.equation(name), nullptr) << name;
-    factors.push_back(smoothed.equation(name)->tokens);
+  configurations.push_back(Inputs{});
+  configurations.back().components = {};
+  for (const Inputs& in : configurations) {
+    SCOPED_TRACE(flashtest::Describe(in));
+    Flash2WRun run(in);
+    flashtest::ExpectTheWrittenResiduals(run.report, in, {flashtest::FreeWaterResiduals(), flashtest::kOwnState, 4});
   }
-  auto smoothFactor = [](const std::string& factor, const std::string& fraction) {
-    return Tokens{"op:20", "var:" + factor, "op:21", "real:0.5", "op:19", "op:20", "var:" + factor,
-                  "var:" + fraction, "op:35", "op:19", "op:40", "op:20", "var:" + factor, "var:" + fraction,
-                  "var:FLASHSMOOTHTOL"};
-  };
-  EXPECT_EQ(factors, (std::vector<Tokens>{smoothFactor("L1FACTOR", "LF1"), smoothFactor("L2FACTOR", "LF2"),
-                                          smoothFactor("VFACTOR", "VF")}));
-  const Tokens waterMurphree = {"op:20", "var:Y(\"Water\")", "op:19", "var:YIN(\"Water\")", "op:21", "var:EFF2",
-                                "op:20", "op:21", "var:K2W", "var:X2(\"Water\")", "var:YIN(\"Water\")"};
-  ASSERT_NE(smoothed.equation("Loc_Equilibrium2b"), nullptr);
-  EXPECT_EQ(smoothed.equation("Loc_Equilibrium2b")->tokens, waterMurphree);
-  ASSERT_NE(smoothed.equation("Loc_K1W"), nullptr);
-  EXPECT_EQ(smoothed.equation("Loc_K1W")->tokens, (Tokens{"op:20", "var:K1W", "var:K1(\"Water\")"}));
-  EXPECT_EQ(smoothed.equation("Loc_mole_dens_liq2")->tokens, equation.equation("Rig_mole_dens_liq2")->tokens);
-
-  // The polymer forms state both liquids' relations, the vapour on the left.
-  for (const char* efficiency : {"Vaporization", "Murphree"}) {
-    Inputs polymer = two;
-    polymer.sets = {{"POLYMERPROP", "Yes"}, {"EFFTYPE", efficiency}};
-    Flash2WRun run(polymer);
-    std::vector<std::pair<std::string, Tokens>> forms;
-    for (const host::Report::Equation& e : run.report.equations)
-      if (e.name.rfind("EQ_Eqn3", 0) == 0 && e.name.size() == 8) forms.emplace_back(e.name, e.tokens);
-    // Each component's relation of the first liquid, then the water's of the
-    // free water.
-    auto first = [](const std::string& c, bool vaporization) {
-      const std::string y = "var:Y(\"" + c + "\")", yin = "var:YIN(\"" + c + "\")", x = "var:X1(\"" + c + "\")",
-                        eff = "var:EFF1(\"" + c + "\")", k = "var:K1(\"" + c + "\")";
-      return vaporization ? Tokens{"op:20", y, "op:21", "op:21", eff, k, x}
-                          : Tokens{"op:20", y, "op:19", yin, "op:21", eff, "op:20", "op:21", k, x, yin};
-    };
-    const bool vaporization = std::string(efficiency) == "Vaporization";
-    const std::vector<std::pair<std::string, Tokens>> written = {
-        {vaporization ? "EQ_Eqn36" : "EQ_Eqn38", first("A", vaporization)},
-        {vaporization ? "EQ_Eqn36" : "EQ_Eqn38", first("Water", vaporization)},
-        {vaporization ? "EQ_Eqn37" : "EQ_Eqn39",
-         vaporization
-             ? Tokens{"op:20", "var:Y(\"Water\")", "op:21", "op:21", "var:EFF2", "var:K2W", "var:X2(\"Water\")"}
-             : waterMurphree}};
-    EXPECT_EQ(forms, written) << efficiency;
-  }
-
-  // No components: sums over nothing, no instance of the per-component
-  // statements, the water statements once.
-  Inputs none;
-  none.components = {};
-  Flash2WRun empty(none);
-  ASSERT_NE(empty.equation("Equilibrium4"), nullptr);
-  EXPECT_EQ(empty.equation("Equilibrium4")->tokens,
-            (Tokens{"op:20", "op:19", "var:VFACTOR", "op:44", "op:0", "op:19", "var:L2FACTOR", "op:44", "op:0"}));
-  EXPECT_EQ(empty.equation("Mole_fractions"), nullptr);
-  EXPECT_EQ(empty.equation("FW_Constraint"), nullptr);
-  ASSERT_NE(empty.equation("Rig_Equilibrium2a"), nullptr);
 }
 
 // Residuals and their derivatives at values given by hand.

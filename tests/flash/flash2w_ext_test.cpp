@@ -408,12 +408,15 @@ const std::vector<flashtest::CallRow> kCallLines = {
     {88668000, "T, P, X1[c], Y[c] -> K1W, K2W"},
 };
 
-// Every call of every choice has its site's arguments, element by element:
-// the flash's own members below it, the members its references reach in
-// the holder.
-TEST(Flash2WExt, EveryCallHasTheArgumentsOfItsSite) {
-  flashtest::ExpectEveryFreeWaterCallAsItsLine<HolderRun>(
-      kCallLines, false, flashtest::HeldFlashPath(flashtest::VapourAndTwoLiquidsReferences()));
+// Every call of every choice has its site's arguments, element by element,
+// and every explicit equation its residual's tokens: the flash's own members
+// below it, the members its references reach in the holder and the
+// flowsheet's global MWW by their own names.
+TEST(Flash2WExt, EveryCallAndEveryResidualAsWritten) {
+  std::set<std::string> named = flashtest::VapourAndTwoLiquidsReferences();
+  named.insert("MWW");
+  flashtest::ExpectEveryFreeWaterCallAndResidual<HolderRun>(
+      kCallLines, false, {flashtest::FreeWaterResiduals(), flashtest::kHeldState, 4, flashtest::HeldFlashPath(named)});
 }
 
 TEST(Flash2WExt, TheFreeWaterFlashsEquationsOnTheHoldersState) {

@@ -12,6 +12,7 @@
 
 #include "flash/props_flash2w.h"
 #include "runtime/evaluator.h"
+#include "tests/flash/flash2w_residuals.h"
 #include "tests/support/call_arguments.h"
 #include "tests/support/flash_support.h"
 
@@ -136,14 +137,23 @@ inline void Value(host::Session& session, const std::string& path, double value)
   v->SetCurrentValue(value);
 }
 
-// Every call of every choice of FreeWaterMatrix has the arguments of its
-// line of `table` (tests/support/call_arguments.h), over the segments S1 and
-// S2 where the flash has the polymer option.
+// Every choice of FreeWaterMatrix, and a basis outside the six texts, over
+// no, one and three components: every call has the arguments of its line of
+// `table` (tests/support/call_arguments.h), over the segments S1 and S2 where
+// the flash has the polymer option, every run's explicit equations are the
+// rows of `residuals` its choices write (tests/flash/flash2w_residuals.h),
+// and every line and every row of the type is met.
 template <class Run>
-void ExpectEveryFreeWaterCallAsItsLine(const std::vector<CallRow>& table, bool polymerOption,
-                                       const NamePath& path = nullptr) {
+void ExpectEveryFreeWaterCallAndResidual(const std::vector<CallRow>& table, bool polymerOption,
+                                         const ResidualRows& residuals) {
+  std::set<size_t> met;
   ExpectEveryCallAsItsLine<Run>(
-      [&](int n) { return FreeWaterMatrix(n, polymerOption); }, table,
+      [&](int n) {
+        std::vector<Inputs> matrix = FreeWaterMatrix(n, polymerOption);
+        matrix.push_back(OutsideBasis(WithWater(n)));
+        return matrix;
+      },
+      table,
       [&](const Inputs& in) {
         CallNames names;
         names.components = in.components;
@@ -151,7 +161,9 @@ void ExpectEveryFreeWaterCallAsItsLine(const std::vector<CallRow>& table, bool p
         names.texts = {"RIGOR"};
         return names;
       },
-      path);
+      residuals.path,
+      [&](const Run& run, const Inputs& in) { ExpectTheWrittenResiduals(run.report, in, residuals, met); });
+  EXPECT_EQ(RowsNotMet(residuals, met), std::vector<std::string>{});
 }
 
 // The free-water flash's members and their classes.
