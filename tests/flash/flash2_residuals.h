@@ -14,6 +14,7 @@
 
 #include "host/report.h"
 #include "tests/support/call_arguments.h"
+#include "tests/support/equation_rows.h"
 #include "tests/support/flash_support.h"
 #include "tests/support/token_rows.h"
 
@@ -51,7 +52,7 @@ struct WrittenUnder {
 
 // The instances of a row: one, one per component, one per component but the
 // water, one for the water (the component WATERID names, "Water").
-enum class Instances { One, Components, AllButWater, Water };
+enum class Spread { One, Components, AllButWater, Water };
 
 // Group 0 stands for the type's group of the statements below the basis
 // test. In the tokens, NAME(i) is the element of the instance's component
@@ -61,7 +62,7 @@ struct ResidualRow {
   const char* name;
   int group;
   const char* tokens;
-  Instances instances = Instances::One;
+  Spread instances = Spread::One;
 };
 
 // What a type makes of the rows: its bit, the group of its statements below
@@ -79,13 +80,6 @@ struct ResidualRows {
 struct Chosen {
   int basis, properties, form;
 };
-inline std::string GivenText(const Inputs& in, const std::string& member, const std::string& otherwise) {
-  std::string text = otherwise;
-  for (const auto& [path, value] : in.sets)
-    if (path == member) text = value;
-  if (in.outsideMember == member) text = in.outsideText;
-  return text;
-}
 inline Chosen ChosenBy(const Inputs& in) {
   static const std::map<std::string, int> bases = {
       {"Equation", kEquationBasis}, {"SmoothEquation", kSmoothBasis}, {"ProcedurePH", kPHBasis},
@@ -139,17 +133,17 @@ inline std::vector<std::string> WrittenResiduals(const ResidualRows& type, const
     if (!Writes(row.when, type.type, chosen)) continue;
     std::vector<Binding> instances;
     switch (row.instances) {
-      case Instances::One:
+      case Spread::One:
         instances = {Binding{}};
         break;
-      case Instances::Components:
+      case Spread::Components:
         instances = Each(in.components);
         break;
-      case Instances::AllButWater:
+      case Spread::AllButWater:
         for (const Binding& b : Each(in.components))
           if (b.at("i") != "\"Water\"") instances.push_back(b);
         break;
-      case Instances::Water:
+      case Spread::Water:
         instances = {Binding{{"i", "\"Water\""}}};
         break;
     }
@@ -205,7 +199,7 @@ inline const std::vector<ResidualRow>& TwoPhaseResiduals() {
        "Comp_constraint",
        0,
        "op:20 var:Z(i) op:19 op:21 var:VF var:Y(i) op:21 var:LF var:X(i)",
-       Instances::Components},
+       Spread::Components},
       {{.bases = kEquationBases},
        "Equilibrium2",
        0,
@@ -231,7 +225,7 @@ inline const std::vector<ResidualRow>& TwoPhaseResiduals() {
        "Rig_Equilibrium1b",
        0,
        "op:20 var:Y(i) op:19 var:YIN(i) op:21 var:EFF(i) op:20 op:21 var:K(i) var:X(i) var:YIN(i)",
-       Instances::Components},
+       Spread::Components},
       {{.bases = kEquationBases, .properties = kLocalProperties}, "Loc_mole_dens_liq", 0, density},
       // The procedure bases, a basis outside the texts among them.
       {{.bases = kProcedureBases}, "Equilibrium5", 0, factor},
