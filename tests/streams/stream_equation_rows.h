@@ -18,7 +18,8 @@
 // right, a constant written with a point or an exponent a real, without one
 // an integer; -1.0 where an operand stands is the real -1.0, +x the operand
 // alone (op:1). SIGMA(j IN SETS: e) and SIGMA(s IN A, t IN B: e) are one
-// list (op:44, one operand per element, the first set outermost, op:0);
+// list (op:44, one operand per element, the first set outermost, op:0; IN
+// may be written in, as some tables write it);
 // MAX(k IN SETS: e) the largest of a list (op:46); MAX(a, b) the larger of
 // two (op:98); ABS(x) op:39. A member path keeps its dots and indices, each
 // index a bound name, a text in double quotes or an integer; a bound name
@@ -73,6 +74,12 @@ struct Element {
   std::string InPath() const { return integer ? text : "\"" + text + "\""; }
 };
 using Bindings = std::map<std::string, Element>;
+
+// Where " IN " (or " in ", as some tables write it) stands in a clause.
+inline size_t InAt(const std::string& clause) {
+  const size_t upper = clause.find(" IN ");
+  return upper != std::string::npos ? upper : clause.find(" in ");
+}
 
 inline std::string Trimmed(const std::string& s) {
   const size_t first = s.find_first_not_of(' ');
@@ -257,7 +264,7 @@ class ResidualTokens {
         ResidualTokens(body, sets_, bound, out_).Parse();
         return;
       }
-      const size_t in = clauses[k].find(" IN ");
+      const size_t in = InAt(clauses[k]);
       if (in == std::string::npos) return Fail("a list clause without IN: " + clauses[k]);
       const std::string name = Trimmed(clauses[k].substr(0, in));
       for (const Element& e : SetOf(Trimmed(clauses[k].substr(in + 4)), sets_, bound)) {
@@ -272,7 +279,7 @@ class ResidualTokens {
   void Function(const std::string& name, const std::string& inside) {
     // A list names its sets before a ':' that stands outside brackets.
     const Names beforeColon = SplitOutside(inside, ':');
-    const bool list = beforeColon.size() > 1 && beforeColon[0].find(" IN ") != std::string::npos;
+    const bool list = beforeColon.size() > 1 && InAt(beforeColon[0]) != std::string::npos;
     if (name == "SIGMA" || (name == "MAX" && list)) {
       out_.push_back(name == "SIGMA" ? "op:44" : "op:46");
       return List(inside);
@@ -524,7 +531,7 @@ void ExpectTheEquationsOfTheList(const Run& run, const EquationTable& table, con
                                  const RowSets& sets, std::set<int>& met) {
   const Names expected = table.Expected(list, sets);
   const Names written = WrittenEquations(run);
-  EXPECT_TRUE(expected == written) << FirstDifference(expected, written) << (std::getenv("QV_SHOW_WRITTEN") ? "\n" + testing::PrintToString(written) : "");
+  EXPECT_TRUE(expected == written) << FirstDifference(expected, written);
   for (const std::string& line : written)
     if (std::find(expected.begin(), expected.end(), line) != expected.end()) met.insert(std::atoi(line.c_str() + 6));
   Names conditions;
