@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -396,6 +397,16 @@ namespace {
 
 // ------------------------------------------------------------ polymer sets
 
+// Rows of statements first to last, in order.
+Names RowsBetween(const Polymer& run, int first, int last) {
+  Names rows;
+  for (const std::string& row : run.Rows()) {
+    const int n = std::stoi(row.substr(0, row.find(' ')));
+    if (n >= first && n <= last) rows.push_back(row);
+  }
+  return rows;
+}
+
 std::string SetText(const SUValue& set) {
   std::string out;
   for (int k = 0; k < set.SetSize(); ++k) out += std::string(out.empty() ? "" : ",") + set.Element(k);
@@ -455,6 +466,52 @@ TEST(PolymerStreamPolymerSets, TheListsSelectionIntersectedWithEachCatalogue) {
   EXPECT_FALSE(warned("CVSFLOW"));
   EXPECT_TRUE(warned("SMOM"));
   EXPECT_TRUE(warned("CIONFLOW"));
+}
+
+// Statements 149 to 189: each attribute's scale is the global scale its row
+// names. Every global scale holds a value of its own and every attribute is
+// selected, so that a row reading another scale, or another key, shows.
+TEST(PolymerStreamPolymerSets, EveryScaleIsTheGlobalItsRowNames) {
+  // The 32 global scales, each given k + 0.5 in this order.
+  const Names globals = {"ASEFLOW",  "ASSFLOW", "ASSMOM",  "ASTMOM",  "CDSFLOW", "CIONFLOW", "CIS_FLOW", "CISFLOW",
+                         "CPSFLOW",  "CVSFLOW", "DSEFLOW", "DSSFLOW", "DSSMOM",  "DSTMOM",   "FRAGFLOW", "HTHFLOW",
+                         "LCB",      "LEFLOW",  "LSFLOW",  "LSMOM",   "LSTMOM",  "P0FLOW",   "PT0FLOW",  "SATFLOW",
+                         "SCB",      "SFLOW",   "SMOM",    "TDBFLOW", "TMOM",    "TRANSFLO", "XFLOW",    "ZMOM"};
+  const auto valueOf = [&](const std::string& global) {
+    const auto at = std::find(globals.begin(), globals.end(), global);
+    EXPECT_NE(at, globals.end()) << global;
+    return std::to_string(at - globals.begin() + 1) + ".5";
+  };
+  // Statement, key, the global scale it takes (less "_SCALE").
+  const std::vector<std::tuple<int, const char*, const char*>> rows = {
+      {149, "ZMOM", "ZMOM"},         {150, "SFLOW", "SFLOW"},       {151, "SMOM", "SMOM"},
+      {152, "TMOM", "TMOM"},         {153, "LCB", "LCB"},           {154, "SCB", "SCB"},
+      {155, "FRAGFLOW", "FRAGFLOW"}, {156, "HTHFLOW", "HTHFLOW"},   {157, "LSFLOW", "LSFLOW"},
+      {158, "LEFLOW", "LEFLOW"},     {159, "CIS-FLOW", "CIS_FLOW"}, {160, "TRANSFLO", "TRANSFLO"},
+      {161, "TDBFLOW", "TDBFLOW"},   {162, "XFLOW", "XFLOW"},       {163, "LSMOM", "LSMOM"},
+      {164, "SZMOM", "ZMOM"},        {165, "SSFLOW", "SFLOW"},      {166, "SSMOM", "SMOM"},
+      {167, "STMOM", "TMOM"},        {168, "SLCB", "LCB"},          {169, "SSCB", "SCB"},
+      {170, "LSSFLOW", "LSFLOW"},    {171, "LSEFLOW", "LEFLOW"},    {172, "LSSMOM", "LSMOM"},
+      {173, "SATFLOW", "SATFLOW"},   {174, "CPSFLOW", "CPSFLOW"},   {175, "CDSFLOW", "CDSFLOW"},
+      {176, "CVSFLOW", "CVSFLOW"},   {177, "CISFLOW", "CISFLOW"},   {178, "LSTMOM", "LSTMOM"},
+      {179, "ASSFLOW", "ASSFLOW"},   {180, "ASEFLOW", "ASEFLOW"},   {181, "ASSMOM", "ASSMOM"},
+      {182, "ASTMOM", "ASTMOM"},     {183, "DSSFLOW", "DSSFLOW"},   {184, "DSEFLOW", "DSEFLOW"},
+      {185, "DSSMOM", "DSSMOM"},     {186, "DSTMOM", "DSTMOM"},     {187, "P0FLOW", "P0FLOW"},
+      {188, "PT0FLOW", "PT0FLOW"},   {189, "CIONFLOW", "CIONFLOW"},
+  };
+  Given g{kABCD};
+  Names polymer, catalyst;
+  for (const auto& [n, key, scale] : rows)
+    (n >= 174 && n <= 177) || n >= 187 ? catalyst.push_back(key) : polymer.push_back(key);
+  g.options = {{"POLY-ATT", polymer}, {"CATA-ATT", catalyst}};
+  for (const std::string& global : globals) g.sets.push_back({global + "_SCALE", valueOf(global)});
+  Polymer run(g);
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  Names expected;
+  for (const auto& [n, key, scale] : rows)
+    expected.push_back(std::to_string(n) + " POLSCALES(\"" + key + "\") := " + valueOf(scale) + " (double)");
+  EXPECT_EQ(RowsBetween(run, 149, 189), expected);
+  EXPECT_EQ(run.session.recorder().warnings, Names{});
 }
 
 TEST(PolymerStreamPolymerSets, WithoutOptionsEverySetIsEmpty) {
@@ -590,16 +647,6 @@ TEST(PolymerStreamBlocks, APolymerStreamTellsItsBlockAndSensor) {
 namespace {
 
 // ------------------------------------------------------------ start values
-
-// Rows of statements first to last, in order.
-Names RowsBetween(const Polymer& run, int first, int last) {
-  Names rows;
-  for (const std::string& row : run.Rows()) {
-    const int n = std::stoi(row.substr(0, row.find(' ')));
-    if (n >= first && n <= last) rows.push_back(row);
-  }
-  return rows;
-}
 
 TEST(PolymerStreamStarts, WithoutSitesOnlyTheSegmentsAndTheCompositesStart) {
   Given g{kABCD};
