@@ -236,6 +236,9 @@ const std::vector<MaterialCase> kMaterialCases = {
      nullptr,
      kWeights,
      "40-52 127-130 177-190 194-197 202 213 215 216 " + kFeedRest},
+    // Reverse flow needs the stream pressure driven as well.
+    {"reverse flow without pressure drive", {{"GLOBALRFLOW", "true"}}, {}, false, nullptr, kWeights,
+     kFeed + "211 215 216 " + kFeedRest},
     {"no mixed substream: no call", {{"MIXEDSUBSTREAM", "No"}, {"TEARSTREAM", "true"}}, {}, false, nullptr, {}, "144-152"},
     {"no mixed substream, connected inlet", {{"MIXEDSUBSTREAM", "No"}}, {"IN_F"}, false, nullptr, {}, "144-152"},
     {"cut, connected inlet",
@@ -504,6 +507,10 @@ const std::vector<MaterialCase> kMaterialCases = {
      kWeights, kFeed + "213 215 216 238 240-242 245 247 248 251 254 257 291 292 295 297 299 301 303 304 307"},
     {"std. volume flows, chemistry, not normalised", Basis("StdVol-Flow", false), {}, true, nullptr, kTrueWeights,
      kTrueFeed + "212 215 216 238 240-244 246 251 254 255 293 297 299 300 302 304 307"},
+    // A pressure-driven stream leaves F to its true flow's equation.
+    {"std. volume flows, chemistry, not normalised, pressure driven",
+     Basis("StdVol-Flow", false, {{"GLOBALPDRIVEN", "true"}}), {}, true, nullptr, kTrueWeights,
+     kTrueFeed + "212 215 216 238 240-243 246 251 254 255 293 297 299 300 302 304 307"},
     {"std. volume flows, not normalised", Basis("StdVol-Flow", false), {}, false, nullptr, kWeights,
      kFeed + "213 215 216 238 240-242 245 247 248 251 254 256 294 295 297 299 301 303 304 307"},
     {"mole concentrations", Basis("Mole-Conc"), {}, false, nullptr, kWeights,

@@ -152,6 +152,8 @@ const std::vector<PolymerCase> kPolymerCases = {
     // ------------------------------------------------ flow bases
     {"the user's FR freed", With(kNoPolymer, {{"FR.SPEC", "1"}}), {}, 0, kWeights,
      "23-35 " + kOut + "103 111 113-115 118 120 123 137 160 163"},
+    {"pressure driven", With(kNoPolymer, {{"GLOBALPDRIVEN", "true"}}), {}, 0, kWeights,
+     "23-35 " + kOut + "103 111 113-115 118 120 123 137 160 163"},
     {"mass basis", With(kNoPolymer, {{"FLOWBASIS", "Mass"}}), {}, 0, kWeights,
      "23-35 " + kOut + "104 111 113-115 118 120 123 137 160 163"},
     {"mass basis, the user's FMR freed", With(kNoPolymer, {{"FLOWBASIS", "Mass"}, {"FMR.SPEC", "1"}}), {}, 0,
