@@ -671,6 +671,8 @@ TEST(MaterialStreamAssignments, EveryRowOfTheSpecificationsAndBounds) {
   outletMatched.matched = {"OUT_P.TREV", "OUT_P.ZREV(\"B\")"};
   Given other{abc};
   other.widened = {"FLOWBASIS", "Other"};
+  const Values ownValues = {{"ZN(\"A\")", "0.1"},  {"ZN(\"B\")", "0.2"},  {"ZN(\"C\")", "0.7"}, {"ZMN(\"A\")", "0.5"},
+                            {"ZMN(\"B\")", "0.25"}, {"ZMN(\"C\")", "0.25"}, {"T", "40"}};
   const Case cases[] = {
       {"a feed", {abc}, Join({feedBounds, {"169 FR.SPEC := 4 (spec)"}, tp, fixed(178, "FCR"), av})},
       {"mass basis, mass fractions", {abc, {{"FLOWBASIS", "Mass"}, {"COMPBASIS", "Mass-Frac"}}},
@@ -699,12 +701,19 @@ TEST(MaterialStreamAssignments, EveryRowOfTheSpecificationsAndBounds) {
        Join({bounds({}, {}), {"168 FVLSTDR.SPEC := 1 (spec)"}, tp, vlstdc, av, {"194 IN_F.P.SPEC := 4 (spec)"}})},
       {"connected inlet, cut", {abc, {{"PASSTHROUGH", "Cut"}}, {"IN_F"}},
        Join({bounds({}, {}), {"165 FR.SPEC := 1 (spec)"}, tp, av, {"195 IN_F.P.SPEC := 1 (spec)"}})},
-      {"connected inlet, reverse flow", {abc, reverse, {"IN_F"}},
-       Join({{"165 FR.SPEC := 1 (spec)"}, fixed(188, "ZR"), Each(189, "ZR(c).VALUE := 0.3333333333333333 (double)", abc),
-             {"190 OUT_P.TREV.SPEC := 4 (spec)", "191 OUT_P.TREV.VALUE := 25.0 (double)", "192 P.SPEC := 4 (spec)"}})},
-      {"connected inlet, reverse flow, mass fractions", {abc, Plus(reverse, {{"COMPBASIS", "Mass-Frac"}}), {"IN_F"}},
-       Join({{"165 FR.SPEC := 1 (spec)"}, fixed(186, "ZMR"), Each(187, "ZMR(c).VALUE := 0.3333333333333333 (double)", abc),
-             {"190 OUT_P.TREV.SPEC := 4 (spec)", "191 OUT_P.TREV.VALUE := 25.0 (double)", "192 P.SPEC := 4 (spec)"}})},
+      // The user's fractions and temperature, each of its own, are what the
+      // specified fractions and the outlet's reverse temperature take.
+      {"connected inlet, reverse flow", {abc, Plus(reverse, ownValues), {"IN_F"}},
+       Join({{"165 FR.SPEC := 1 (spec)"}, fixed(188, "ZR"),
+             {"189 ZR(\"A\").VALUE := 0.1 (double)", "189 ZR(\"B\").VALUE := 0.2 (double)",
+              "189 ZR(\"C\").VALUE := 0.7 (double)"},
+             {"190 OUT_P.TREV.SPEC := 4 (spec)", "191 OUT_P.TREV.VALUE := 40.0 (double)", "192 P.SPEC := 4 (spec)"}})},
+      {"connected inlet, reverse flow, mass fractions",
+       {abc, Plus(Plus(reverse, ownValues), {{"COMPBASIS", "Mass-Frac"}}), {"IN_F"}},
+       Join({{"165 FR.SPEC := 1 (spec)"}, fixed(186, "ZMR"),
+             {"187 ZMR(\"A\").VALUE := 0.5 (double)", "187 ZMR(\"B\").VALUE := 0.25 (double)",
+              "187 ZMR(\"C\").VALUE := 0.25 (double)"},
+             {"190 OUT_P.TREV.SPEC := 4 (spec)", "191 OUT_P.TREV.VALUE := 40.0 (double)", "192 P.SPEC := 4 (spec)"}})},
       {"reverse flow, outlet connected, TREV and ZREV(B) matched", outletMatched,
        Join({{"165 FR.SPEC := 1 (spec)"}, tp, fixed(178, "FCR"), av,
              {"197 OUT_P.ZREV(\"A\").SPEC := 4 (spec)", "197 OUT_P.ZREV(\"C\").SPEC := 4 (spec)",
