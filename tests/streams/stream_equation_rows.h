@@ -381,6 +381,7 @@ struct EquationTable {
   std::vector<EquationRow> rows;
   std::function<int(int)> group;
   std::map<std::string, std::string> conditions;
+  mutable std::map<std::string, Names> expanded_ = {};
 
   const EquationRow* Row(int statement) const {
     for (const EquationRow& r : rows)
@@ -414,8 +415,34 @@ struct EquationTable {
     return row.loops.empty() ? Names{} : SplitOutside(row.loops, ';');
   }
 
+  // The instances of a row that shares no loop, expanded once for each
+  // content of the sets: most rows stand in many configurations over the
+  // same sets.
+  void Instances(const EquationRow& row, const RowSets& sets, const std::string& content, Names& out) const {
+    const std::string key = std::to_string(row.statement) + "\n" + content;
+    auto found = expanded_.find(key);
+    if (found == expanded_.end()) {
+      Names lines;
+      Instances(row, sets, Clauses(row), 0, {}, lines);
+      found = expanded_.emplace(key, std::move(lines)).first;
+    }
+    out.insert(out.end(), found->second.begin(), found->second.end());
+  }
+
+  // What the sets hold, as one text.
+  static std::string Content(const RowSets& sets) {
+    std::string content;
+    for (const auto& [name, elements] : sets.named) {
+      content += name + (sets.integers.count(name) != 0 ? "#" : ":");
+      for (const std::string& e : elements) content += e + ",";
+      content += ";";
+    }
+    return content;
+  }
+
   // The equations a list of statements stands for in a run.
   Names Expected(const std::string& list, const RowSets& sets) const {
+    const std::string content = Content(sets);
     Names out;
     std::vector<const EquationRow*> group;
     bool inGroup = false;
@@ -437,7 +464,7 @@ struct EquationTable {
         if (inGroup)
           group.push_back(row);
         else
-          Instances(*row, sets, Clauses(*row), 0, {}, out);
+          Instances(*row, sets, content, out);
       }
       if (inGroup && closes) {
         SharedLoop(group, sets, out);
