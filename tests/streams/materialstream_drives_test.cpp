@@ -569,8 +569,33 @@ const std::vector<MaterialCase> kMaterialCases = {
      {342, 343, 355, 356},
      "144-152 344 347-354 357 360-373"},
     {"NC and CI solids, connected inlet: copied", {}, {"IN_F"}, false, "MIXCINC", kWeights,
+     kConnected + "323 329 340 345-354 358-373"},
+    {"NC and CI solids with every attribute, connected inlet: copied", {}, {"IN_F"}, false, "MIXCINC", kWeights,
      kConnected + "323 329 340 345-354 358-373", {}, {}, true},
 };
+
+// The configurations whose every call is checked argument by argument: the
+// calls' own matrix. The others' calls are checked by label, and their
+// arguments once a count for each list of calls, solids class and attribute
+// sets, since a report costs several drives and a call site's arguments
+// depend on the lists and the solids' sets alone.
+const std::set<std::string> kCallConfigurations = {"a feed",
+                                                   "torn by TEARSTREAM",
+                                                   "Tear_ForwardP",
+                                                   "Tear_ReverseP, connected inlet",
+                                                   "Tear_ReverseP torn by TEARSTREAM: the pressure forward",
+                                                   "reverse flow: no tear",
+                                                   "no mixed substream: no call",
+                                                   "true components, a feed",
+                                                   "true components, a feed with reverse flow",
+                                                   "true components, connected and cut",
+                                                   "true components, connected, reverse flow",
+                                                   "true components, connected and cut, reverse flow",
+                                                   "NC and CI solids, a feed",
+                                                   "NC solids with their size distribution",
+                                                   "CI solids",
+                                                   "NC and CI solids without a mixed substream",
+                                                   "NC and CI solids, connected inlet: copied"};
 
 // The sets the rows name, for a case with n components: the stream's and
 // the ports' lists as Lists gives them, each block's the stream's; the feed
@@ -614,10 +639,6 @@ RowSets MaterialSets(const MaterialCase& c, const Lists& lists, const Solids& so
   return sets;
 }
 
-// The arguments of a call site depend on the lists and the solids' sets
-// alone: they are checked once a component count for each list of calls,
-// solids class and attribute sets, from a report, which costs several
-// drives; every case's calls are checked by label.
 TEST(MaterialStreamDrives, EveryCallAndEveryEquationInEachConfiguration) {
   std::set<int> calls, equations;
   for (size_t n : {0u, 1u, 3u}) {
@@ -639,7 +660,7 @@ TEST(MaterialStreamDrives, EveryCallAndEveryEquationInEachConfiguration) {
       EXPECT_EQ(streamtest::OwnCallLabels(run), streamtest::Statements(c.calls));
       const std::string key = testing::PrintToString(c.calls) + (c.streamClass ? c.streamClass : "") +
                               (c.attributes ? " attributes" : "");
-      if (argumentsChecked.insert(key).second) {
+      if (argumentsChecked.insert(key).second || kCallConfigurations.count(c.what) != 0) {
         const host::Report report = streamtest::OwnCalls(run.report());
         EXPECT_EQ(streamtest::Labels(report), streamtest::Statements(c.calls));
         CallNames names = lists.Named();

@@ -227,6 +227,14 @@ const std::vector<PolymerCase> kPolymerCases = {
     {"distribution, connected inlet, two sites", kDistribution, {"IN_F"}, 2, kWeights,
      kConnected + "178 199-205 209-213"},
     // ------------------------------------------------ a polymer's attributes
+    {"polymer, free inlet", kDerived, {}, 0, kFreePolymer, kFeed + "199-204 215-219 222 319-323 414-416"},
+    {"polymer on two sites, free inlet", kDerived, {}, 2, kFreePolymer,
+     kFeed + "199-204 235-237 (238 239) 242 319 340-351 414-416"},
+    {"polymer, connected inlet, derived attributes", kDerived, {"IN_F"}, 0, kDerivedPolymer,
+     kConnected + "199-204 206 207 264-266 319-323"},
+    {"polymer on two sites, connected inlet, derived attributes", kDerived, {"IN_F"}, 2, kDerivedPolymer,
+     kConnected + "199-204 209-212 (283-285 306) 319 340-351"},
+    {"polymer, connected inlet, no derived attributes", kPolymer, {"IN_F"}, 0, kWeights, kConnected + "199-204 206 207"},
     {"polymer, every attribute, derived", kDerived, {}, 0, kFreePolymer,
      kFeed + "199-204 215-221 223-234 319-339 414-416", kComposite},
     {"polymer, some attributes, derived", kDerived, {}, 0, kFreePolymer,
@@ -245,7 +253,7 @@ const std::vector<PolymerCase> kPolymerCases = {
      kConnected + "199-204 206 207 264-266 269 276 278 319-323 329", kSomeComposite},
     {"polymer, connected inlet, its zeroth moment matched, derived", kDerived, {"IN_F"}, 0, kDerivedPolymer,
      kConnected + "199-204 264-266 269 276 278 319-323 329", kSomeComposite, {}, {}, {"IN_F.POLSCALAR(\"ZMOM\")"}},
-    {"polymer, connected inlet, no derived attributes", kPolymer, {"IN_F"}, 0, kWeights,
+    {"polymer, connected inlet, every attribute, no derived attributes", kPolymer, {"IN_F"}, 0, kWeights,
      kConnected + "199-204 206 207", kComposite},
     {"polymer on two sites, connected inlet, every attribute, derived", kDerived, {"IN_F"}, 2, kDerivedPolymer,
      kConnected +
@@ -263,7 +271,7 @@ const std::vector<PolymerCase> kPolymerCases = {
      {"IN_F"},
      0,
      {77, 78, 79, 80, 81, 82, 84, 99, 100, 263},
-     "94-98 101 164-169 171 173 175 199-204 206 207 264-266 319-323", {"ZMOM", "SFLOW"}},
+     "94-98 101 164-169 171 173 175 199-204 206 207 264-266 319-323"},
     // ------------------------------------------------ a catalyst without polymer
     {"catalyst, free inlet", kCatalystAlone, {}, 2, kWeights, kFeed + "179 180 183-189", {}, kCatalyst},
     {"catalyst, free inlet, derived", With(kCatalystAlone, {{"DERIVEDATTRIBUTES", "Yes"}}), {}, 2, kWeights,
@@ -377,9 +385,22 @@ RowSets PolymerSets(const PolymerCase& c, const Lists& lists, const Names& segme
   return sets;
 }
 
-// The arguments of a call site depend on the lists and the segments alone:
-// they are checked once a count for each list of calls, from a report,
-// which costs several drives; every case's calls are checked by label.
+// The configurations whose every call is checked argument by argument: the
+// calls' own matrix. The others' calls are checked by label, and their
+// arguments once a count for each list of calls, since a report costs
+// several drives and a call site's arguments depend on the lists and the
+// segments alone.
+const std::set<std::string> kCallConfigurations = {"Normal",
+                                                   "Cut",
+                                                   "Tear_ForwardP",
+                                                   "Tear_ReverseP",
+                                                   "polymer, free inlet",
+                                                   "polymer on two sites, free inlet",
+                                                   "polymer, connected inlet, derived attributes",
+                                                   "polymer on two sites, connected inlet, derived attributes",
+                                                   "polymer, connected inlet, no derived attributes",
+                                                   "polymer, connected inlet, derived attributes, Tear_ReverseP"};
+
 TEST(PolymerStreamDrives, EveryCallAndEveryEquationInEachConfiguration) {
   std::set<int> calls, equations;
   for (size_t n : {0u, 1u, 3u}) {
@@ -405,7 +426,7 @@ TEST(PolymerStreamDrives, EveryCallAndEveryEquationInEachConfiguration) {
       streamtest::Polymer run(g);
       ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
       EXPECT_EQ(streamtest::OwnCallLabels(run), streamtest::Statements(c.calls));
-      if (argumentsChecked.insert(testing::PrintToString(c.calls)).second) {
+      if (argumentsChecked.insert(testing::PrintToString(c.calls)).second || kCallConfigurations.count(c.what) != 0) {
         const host::Report report = streamtest::OwnCalls(run.report());
         EXPECT_EQ(streamtest::Labels(report), streamtest::Statements(c.calls));
         CallNames names = lists.Named();
