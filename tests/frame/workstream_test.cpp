@@ -102,6 +102,12 @@ void ExpectStatements(const host::Session& session, const std::vector<Statement>
   }
 }
 
+// The four equations, whatever the input's connection.
+const std::vector<std::vector<std::string>> kEquations = {{"EQ_Eqn1 g1", "op:20", "var:W", "var:IN_WS.W"},
+                                                          {"EQ_Eqn2 g2", "op:20", "var:OUT_WS.W", "var:W"},
+                                                          {"EQ_Eqn3 g3", "op:20", "var:SPEED", "var:IN_WS.SPEED"},
+                                                          {"EQ_Eqn4 g4", "op:20", "var:OUT_WS.SPEED", "var:SPEED"}};
+
 TEST_F(WorkStream, UnconnectedInputGivesPowerAndSpeed) {
   ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
   ExpectStatements(session, {{1, "SPEED", Attribute::Value, EQ_Value::Kind::Int, 3600},
@@ -122,6 +128,7 @@ TEST_F(WorkStream, ConnectedInputLeavesPowerAndSpeedToTheEquations) {
                              {4, "W", Attribute::Spec, EQ_Value::Kind::Spec, 1},
                              {5, "SPEED", Attribute::Spec, EQ_Value::Kind::Spec, 1}});
   EXPECT_EQ(Var("W").CurrentSpec(), EQ_SpecType::Calculated);
+  EXPECT_EQ(testsupport::EquationTexts(session), kEquations);
 }
 
 TEST_F(WorkStream, CountingPassRegistersFourGroupsAndEightNonZeros) {
@@ -151,11 +158,7 @@ TEST_F(WorkStream, CountingPassRegistersFourGroupsAndEightNonZeros) {
 TEST_F(WorkStream, ExpressionPassEmitsFourEquationsOfThreeTokens) {
   ASSERT_TRUE(session.Drive());
   const zrk::Recorder& r = session.recorder();
-  EXPECT_EQ(testsupport::EquationTexts(session),
-            (std::vector<std::vector<std::string>>{{"EQ_Eqn1 g1", "op:20", "var:W", "var:IN_WS.W"},
-                                                   {"EQ_Eqn2 g2", "op:20", "var:OUT_WS.W", "var:W"},
-                                                   {"EQ_Eqn3 g3", "op:20", "var:SPEED", "var:IN_WS.SPEED"},
-                                                   {"EQ_Eqn4 g4", "op:20", "var:OUT_WS.SPEED", "var:SPEED"}}));
+  EXPECT_EQ(testsupport::EquationTexts(session), kEquations);
   EXPECT_EQ(r.tokens.size(), 12u);
   EXPECT_EQ(session.incidenceEntries(), 8);
   EXPECT_TRUE(r.conditions.empty());

@@ -13,6 +13,7 @@
 #include "host/checks.h"
 #include "host/report.h"
 #include "tests/streams/element_holder.h"
+#include "tests/streams/stream_equation_rows.h"
 #include "tests/support/adopt.h"
 #include "tests/support/held_model.h"
 #include "tests/support/quorvel.h"
@@ -252,6 +253,47 @@ INSTANTIATE_TEST_SUITE_P(
       std::replace(name.begin(), name.end(), '-', '_');
       return name;
     });
+
+// Every equation of element X1 in each mode, token by token, over no, one
+// and three components: the mass fractions always, the standard-volume
+// fractions on a standard-volume basis; E. stands for the element's own
+// members, MWC and VLSTDC are the holder's that its references reach.
+TEST_P(EachKind, EveryEquationInEachBasisAsTheTableWritesIt) {
+  const Kind& kind = GetParam();
+  const auto element = [&](std::string residual) {
+    for (size_t k = residual.find("E."); k != std::string::npos; k = residual.find("E.", k))
+      residual.replace(k, 2, kind.Element() + ".");
+    return residual;
+  };
+  streamtest::EquationTable table;
+  table.rows = {{1, "c IN ComponentList",
+                 element("E.ZMN(c) * SIGMA(i IN ComponentList: MWC(i) * E.ZN(i)) - SIGMA(i IN ComponentList: E.ZN(i)) "
+                         "* E.ZN(c) * MWC(c)")},
+                {2, "c IN ComponentList",
+                 element("E.ZVLSTDN(c) * SIGMA(i IN ComponentList: E.ZN(i) * VLSTDC(i)) - SIGMA(i IN ComponentList: "
+                         "E.ZN(i)) * E.ZN(c) * VLSTDC(c)")}};
+  table.group = [](int statement) { return statement; };
+  struct Mode {
+    const char *flow, *composition, *statements;
+  };
+  for (const Mode& mode : {Mode{"Mole", "Mole-Flow", "1"}, Mode{"Mass", "StdVol-Frac", "1 2"}}) {
+    for (size_t n : {0u, 1u, 3u}) {
+      SCOPED_TRACE(std::string(mode.flow) + "/" + mode.composition + " with " + std::to_string(n) + " components");
+      const Names components(kABC.begin(), kABC.begin() + static_cast<long>(n));
+      Held h(kind, components, {{"FLOWBASIS", mode.flow}, {"COMPBASIS", mode.composition}});
+      ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+      streamtest::RowSets sets;
+      sets.Text("ComponentList", components);
+      Names written;
+      for (const host::Report::Equation& e : h.report().equations) {
+        EXPECT_EQ(e.container, kind.Element()) << e.name;
+        written.push_back(streamtest::EquationLine(std::atoi(e.name.c_str() + 6), e.localGroup, e.tokens, ""));
+      }
+      const Names expected = table.Expected(mode.statements, sets);
+      EXPECT_EQ(written, expected);
+    }
+  }
+}
 
 // After a last group of 40 the element counts into 41 and, with the volume
 // fractions, 42; without them 42 stays empty.

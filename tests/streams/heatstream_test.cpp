@@ -59,6 +59,10 @@ TEST_F(HeatStream, RegistersEachPortsHeatFlowThenThePortsAndItsOwn) {
   EXPECT_EQ(Var("IN_HS.Q").CurrentUnit(), "GJ/hr");
 }
 
+// The two equations, whatever the input's connection.
+const std::vector<std::vector<std::string>> kEquations = {{"EQ_Eqn1 g1", "op:20", "var:Q", "var:IN_HS.Q"},
+                                                          {"EQ_Eqn2 g2", "op:20", "var:OUT_HS.Q", "var:Q"}};
+
 TEST_F(HeatStream, HeatFlowIsGivenUntilTheInputIsConnected) {
   ASSERT_TRUE(session.Drive()) << session.recorder().errors.front();
   EXPECT_EQ(Statements(), (std::vector<std::string>{"1 Q 4"}));
@@ -80,6 +84,7 @@ TEST_F(HeatStream, ConnectedFromTheStartTheHeatFlowIsComputed) {
   ASSERT_TRUE(session.Drive());
   EXPECT_EQ(Statements(), (std::vector<std::string>{"2 Q 1"}));
   EXPECT_EQ(Var("Q").CurrentSpec(), EQ_SpecType::Calculated);
+  EXPECT_EQ(testsupport::EquationTexts(session), kEquations);
 }
 
 TEST_F(HeatStream, CountsAndEmitsTwoPassThroughEquations) {
@@ -88,9 +93,7 @@ TEST_F(HeatStream, CountsAndEmitsTwoPassThroughEquations) {
             (std::vector<std::string>{"group 1", "Q", "IN_HS.Q", "group 2", "OUT_HS.Q", "Q", "count 2"}));
   EXPECT_EQ(session.nonZeros(), 4);
 
-  EXPECT_EQ(testsupport::EquationTexts(session),
-            (std::vector<std::vector<std::string>>{{"EQ_Eqn1 g1", "op:20", "var:Q", "var:IN_HS.Q"},
-                                                   {"EQ_Eqn2 g2", "op:20", "var:OUT_HS.Q", "var:Q"}}));
+  EXPECT_EQ(testsupport::EquationTexts(session), kEquations);
   EXPECT_TRUE(session.recorder().conditions.empty());
   int counts[3];
   ASSERT_TRUE(session.root()->Bookkeeping(counts));

@@ -26,6 +26,7 @@ using streamtest::Driven;
 using streamtest::Given;
 using streamtest::kABCD;
 using streamtest::Names;
+using streamtest::Plus;
 using streamtest::Solids;
 using streamtest::Values;
 
@@ -105,6 +106,14 @@ TEST(MaterialStreamAssignments, GlobalDefaults) {
 
 TEST(MaterialStreamAssignments, TheSelectionConditionsChooseTheBlocks) {
   const Names yes = {"Yes"}, c1 = {"C1"};
+  const auto Reverse = [&](const char* phases, bool electrolyte) {
+    Given g{kABCD, {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"VALIDPHASES", phases}}};
+    if (electrolyte) {
+      g.options = {{"TRUE-COMP", yes}, {"CHEMISTRY", c1}};
+      g.chemistry = true;
+    }
+    return g;
+  };
   struct Case {
     const char* name;
     Given given;
@@ -140,6 +149,18 @@ TEST(MaterialStreamAssignments, TheSelectionConditionsChooseTheBlocks) {
       {"no mixed substream, sensor active",
        {kABCD, {{"MIXEDSUBSTREAM", "No"}, {"SENSORACTIVE", "Yes"}}},
        {"EQ_SSENSOR_SET1"}},
+      // Under reverse flow each phase's forward block and its twin.
+      {"reverse flow, Vapor-Only", Reverse("Vapor-Only", false), {"EQ_PVAP_SET1", "EQ_PVAP_REV_SET1"}},
+      {"reverse flow, Vapor-Only, electrolyte", Reverse("Vapor-Only", true), {"EQ_PEVAP_SET1", "EQ_PEVAP_REV_SET1"}},
+      {"reverse flow, Liquid-Only", Reverse("Liquid-Only", false), {"EQ_PLIQ_SET1", "EQ_PLIQ_REV_SET1"}},
+      {"reverse flow, Liquid-Only, electrolyte", Reverse("Liquid-Only", true), {"EQ_PELIQ_SET1", "EQ_PELIQ_REV_SET1"}},
+      {"reverse flow, Solid-Only", Reverse("Solid-Only", false), {"EQ_PSOL_SET1", "EQ_PSOL_REV_SET1"}},
+      {"reverse flow, Liquid-FreeWater", Reverse("Liquid-FreeWater", false), {"EQ_PLIQW_SET1", "EQ_PLIQW_REV_SET1"}},
+      {"reverse flow, Vapor-Liquid", Reverse("Vapor-Liquid", false), {"EQ_PFLASH2_SET1", "EQ_PFLASH2_REV_SET1"}},
+      {"reverse flow, Vapor-Liquid, electrolyte", Reverse("Vapor-Liquid", true),
+       {"EQ_PEFLASH2_SET1", "EQ_PEFLASH2_REV_SET1"}},
+      {"reverse flow, Vapor-Liquid-FreeWater", Reverse("Vapor-Liquid-FreeWater", false),
+       {"EQ_PFLASH2W_SET1", "EQ_PFLASH2W_REV_SET1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -337,6 +358,194 @@ TEST(MaterialStreamAssignments, SSIMAPPKeepsItsValueWhenTheOptionGoes) {
   EXPECT_EQ(run.Text("SSIMAPP"), "Yes");
 }
 
+// ------------------------------------------------- every row of 51 to 140
+
+// The rows a case's statements write, as the stream's rows read: "n TARGET
+// := VALUE (kind)", " not applied" after a value the user's beats.
+using Rows = Names;
+
+// Statement n over `over`, each "(c)" of `row` made the element.
+Rows Each(int n, const std::string& row, const Names& over) {
+  Rows out;
+  for (const std::string& c : over) {
+    std::string r = row;
+    for (size_t k = r.find("(c)"); k != std::string::npos; k = r.find("(c)", k)) r.replace(k, 3, "(\"" + c + "\")");
+    out.push_back(std::to_string(n) + " " + r);
+  }
+  return out;
+}
+
+Rows Join(std::initializer_list<Rows> parts) {
+  Rows all;
+  for (const Rows& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+std::string SetOf(const Names& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "\"" : ", \"") + n + "\"";
+  return "{" + out + "}";
+}
+
+// The stream's rows of statements first to last, in order.
+Rows RowsBetween(const Driven& run, int first, int last) {
+  Rows rows;
+  for (const std::string& row : run.Rows()) {
+    const int n = std::stoi(row.substr(0, row.find(' ')));
+    if (n >= first && n <= last) rows.push_back(row);
+  }
+  return rows;
+}
+
+// The options and emptied sets of 51 to 70, the given ones not applied.
+Rows Options(bool pdriven, const Names& given = {}) {
+  const auto row = [&](const std::string& target, const std::string& value) {
+    const bool user = std::find(given.begin(), given.end(), target) != given.end();
+    return target + " := " + value + (user ? " not applied" : "");
+  };
+  Rows rows = {"51 " + row("VALIDPHASES", "\"Vapor-Liquid\" (text)"), "52 " + row("FLOWBASIS", "\"Mole\" (text)"),
+               "53 " + row("COMPBASIS", "\"Mole-Flow\" (text)"),     "54 " + row("TOTFLOWSPEC", "true (bool)"),
+               "55 " + row("PDRIVEN", pdriven ? "true (bool)" : "false (bool)"),
+               "56 SOLVENT.VALID := " + SetOf(kABCD) + " (set)",      "57 " + row("ASSAYBLEND", "false (bool)")};
+  int n = 58;
+  for (const char* set : {"FEEDCOMPS", "FEEDINDEX", "FEEDINDEX1", "VCOMPS", "LCOMPS", "SCOMPS", "L1COMPS", "L2COMPS",
+                          "ASSAYNAMES", "BLENDNAMES"})
+    rows.push_back(std::to_string(n++) + " " + row(set, "{} (set)"));
+  rows.push_back("68 " + row("SENSORACTIVE", "\"No\" (text)"));
+  rows.push_back("69 " + row("TEARSTREAM", "false (bool)"));
+  rows.push_back("70 " + row("FLASHBASIS", "\"Equation\" (text)"));
+  return rows;
+}
+
+// Records, start values and bounds, 96 to 109, over FEEDINDEX `feed` and
+// FEEDINDEX1 `feed1`.
+Rows Starts(const Names& feed, const Names& feed1) {
+  return Join({{"96 F.RECORD := true (bool)", "97 FM.RECORD := true (bool)"},
+               Each(98, "ZR(c) := 0.25 (double)", feed), Each(99, "ZMR(c) := 0.25 (double)", feed),
+               Each(100, "ZVLSTDR(c) := 0.25 (double)", feed), Each(101, "ZN(c) := 0.25 (double)", kABCD),
+               Each(102, "ZMN(c) := 0.25 (double)", kABCD), Each(103, "ZVLSTDN(c) := 0.25 (double)", feed1),
+               {"104 T.RECORD := true (bool)", "105 T.UPPER := 9726.85 (double)", "106 T.LOWER := -253.15 (double)",
+                "107 P.RECORD := true (bool)", "108 VF.RECORD := true (bool)"},
+               Each(109, "GEN(c) := 0.0 (double)", kABCD)});
+}
+
+// The electrolyte options of 110 to 120, with the chemistry C1 or without.
+Rows Electrolytes(bool chemistry, bool trueComponents) {
+  if (!chemistry)
+    return {"110 GLOBALCHEM := {} (set)", "111 SIMAPP := {} (set)", "116 EFLASH := \"No\" (text)",
+            "117 TRUECOMPS := \"No\" (text)", "119 CHEMISTRYNAME := \"\" (text)",
+            "120 MIXEDSUBSTREAM := \"Yes\" (text)"};
+  return {"110 GLOBALCHEM := {\"C1\"} (set)",
+          "111 SIMAPP := {\"Yes\"} (set)",
+          "112 SSIMAPP := \"Yes\" (text)",
+          "113 EFLASH := \"Yes\" (text)",
+          trueComponents ? "114 TRUECOMPS := \"Yes\" (text)" : "115 TRUECOMPS := \"No\" (text)",
+          "118 CHEMID := \"Chemistry.C1\" (text)",
+          "119 CHEMISTRYNAME := \"Chemistry.C1\" (text)",
+          "120 MIXEDSUBSTREAM := \"Yes\" (text)"};
+}
+
+const Rows kPorts = Join({Each(72, "IN_F.Z(c) := 0.25 (double)", kABCD), Each(73, "OUT_P.Z(c) := 0.25 (double)", kABCD)});
+const Rows kReversePorts =
+    Join({Each(74, "IN_F.ZREV(c) := 0.25 (double)", kABCD), Each(75, "OUT_P.ZREV(c) := 0.25 (double)", kABCD)});
+const std::string kList = SetOf(kABCD);
+
+TEST(MaterialStreamAssignments, EveryRowOfTheOptionsSetsStartsAndBlockSettings) {
+  const Values reverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
+  const std::vector<std::pair<std::string, Names>> chemistry = {{"TRUE-COMP", {"Yes"}}, {"CHEMISTRY", {"C1"}}};
+  const auto phases = [&](const char* text, bool chem) {
+    Given g{kABCD, Plus(reverse, {{"VALIDPHASES", text}})};
+    if (chem) {
+      g.options = chemistry;
+      g.chemistry = true;
+    }
+    return g;
+  };
+  // The reverse-flow feed's rows up to 95: the phase sets between.
+  const auto reverseFeed = [&](const Names& given, const Rows& phaseSets) {
+    return Join({Options(true, given), {"71 TOTFLOWSPEC := true (bool)"}, kPorts, kReversePorts,
+                 {"77 FEEDINDEX := " + kList + " (set)"}, phaseSets, {"95 FEEDINDEX := " + kList + " (set)"},
+                 Starts(kABCD, {})});
+  };
+  const Names vp = {"VALIDPHASES"};
+  Given assays{kABCD, {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,X1"}, {"COMPBASIS", "StdVol-Frac"}}};
+  Given connected{kABCD, reverse, {"IN_F"}};
+  Given matched{kABCD, {}, {"IN_F"}};
+  matched.matched = {"IN_F.AV"};
+  struct Case {
+    const char* what;
+    Given given;
+    Rows rows;  // of 51 to 140, in order
+  };
+  const Case cases[] = {
+      {"a feed",
+       {kABCD},
+       Join({Options(false), kPorts, {"77 FEEDINDEX := " + kList + " (set)"},
+             {"84 VCOMPS := " + kList + " (set)", "85 LCOMPS := " + kList + " (set)"}, Starts(kABCD, {}),
+             Electrolytes(false, false), {"126 PFLASH2(1).FLASHBASIS := \"Equation\" (text)"}})},
+      {"reverse flow, chemistry, Vapor-Only", phases("Vapor-Only", true),
+       Join({reverseFeed(vp, {"79 VCOMPS := " + kList + " (set)"}), Electrolytes(true, false),
+             {"121 PEVAP(1).VALIDPHASES := \"Vapor-Only\" (text)",
+              "122 PEVAP(1).CHEMISTRYNAME := \"Chemistry.C1\" (text)",
+              "131 PEVAP_REV(1).VALIDPHASES := \"Vapor-Only\" (text)",
+              "132 PEVAP_REV(1).CHEMISTRYNAME := \"Chemistry.C1\" (text)"}})},
+      {"reverse flow, chemistry, Liquid-Only", phases("Liquid-Only", true),
+       Join({reverseFeed(vp, {"80 LCOMPS := " + kList + " (set)"}), Electrolytes(true, true),
+             {"123 PELIQ(1).CHEMISTRYNAME := \"Chemistry.C1\" (text)",
+              "124 PELIQ(1).VALIDPHASES := \"Liquid-Only\" (text)",
+              "133 PELIQ_REV(1).CHEMISTRYNAME := \"Chemistry.C1\" (text)",
+              "134 PELIQ_REV(1).VALIDPHASES := \"Liquid-Only\" (text)"}})},
+      {"reverse flow, chemistry, Vapor-Liquid", phases("Vapor-Liquid", true),
+       Join({reverseFeed(vp, {"84 VCOMPS := " + kList + " (set)", "85 LCOMPS := " + kList + " (set)"}),
+             Electrolytes(true, true),
+             {"127 PEFLASH2(1).CHEMISTRYNAME := \"Chemistry.C1\" (text)",
+              "128 PEFLASH2(1).VALIDPHASES := \"Vapor-Liquid\" (text)",
+              "137 PEFLASH2_REV(1).CHEMISTRYNAME := \"Chemistry.C1\" (text)",
+              "138 PEFLASH2_REV(1).VALIDPHASES := \"Vapor-Liquid\" (text)"}})},
+      {"reverse flow, Solid-Only", phases("Solid-Only", false),
+       Join({reverseFeed(vp, {"81 SCOMPS := " + kList + " (set)"}), Electrolytes(false, false)})},
+      {"reverse flow, Liquid-FreeWater", phases("Liquid-FreeWater", false),
+       Join({reverseFeed(vp, {"82 L1COMPS := " + kList + " (set)", "83 L2COMPS := " + kList + " (set)"}),
+             Electrolytes(false, false),
+             {"125 PLIQW(1).FLASHBASIS := \"Equation\" (text)", "135 PLIQW_REV(1).FLASHBASIS := \"Equation\" (text)"}})},
+      {"reverse flow, Vapor-Liquid", phases("Vapor-Liquid", false),
+       Join({reverseFeed(vp, {"84 VCOMPS := " + kList + " (set)", "85 LCOMPS := " + kList + " (set)"}),
+             Electrolytes(false, false),
+             {"126 PFLASH2(1).FLASHBASIS := \"Equation\" (text)",
+              "136 PFLASH2_REV(1).FLASHBASIS := \"Equation\" (text)"}})},
+      {"reverse flow, Vapor-Liquid-FreeWater", phases("Vapor-Liquid-FreeWater", false),
+       Join({reverseFeed(vp, {"86 VCOMPS := " + kList + " (set)", "87 L1COMPS := " + kList + " (set)",
+                              "88 L2COMPS := " + kList + " (set)"}),
+             Electrolytes(false, false),
+             {"129 PFLASH2W(1).FLASHBASIS := \"Equation\" (text)",
+              "139 PFLASH2W_REV(1).FLASHBASIS := \"Equation\" (text)"}})},
+      {"reverse flow, Vapor-Liquid-Liquid, chemistry", phases("Vapor-Liquid-Liquid", true),
+       Join({reverseFeed(vp, {"89 VCOMPS := " + kList + " (set)", "90 L1COMPS := " + kList + " (set)",
+                              "91 L2COMPS := " + kList + " (set)"}),
+             Electrolytes(true, false),
+             {"130 PFLASH3(1).FLASHBASIS := \"Equation\" (text)",
+              "140 PFLASH3_REV(1).FLASHBASIS := \"Equation\" (text)"}})},
+      {"assays and blends, std. volume fractions", assays,
+       Join({Options(false, {"COMPBASIS", "ASSAYBLEND", "FEEDCOMPS"}), kPorts, {"76 FEEDINDEX := {\"A\", \"X1\"} (set)"},
+             {"78 FEEDINDEX1 := " + kList + " (set)"},
+             {"84 VCOMPS := " + kList + " (set)", "85 LCOMPS := " + kList + " (set)"}, Starts({"A", "X1"}, kABCD),
+             Electrolytes(false, false), {"126 PFLASH2(1).FLASHBASIS := \"Equation\" (text)"}})},
+      {"connected inlet, reverse flow", connected,
+       Join({Options(true), {"71 TOTFLOWSPEC := true (bool)"}, kPorts, kReversePorts,
+             {"92 IN_F.AV.SPEC := 4 (spec)", "93 IN_F.AV := 1 (int)", "95 FEEDINDEX := " + kList + " (set)"},
+             Starts(kABCD, {}), Electrolytes(false, false),
+             {"136 PFLASH2_REV(1).FLASHBASIS := \"Equation\" (text)"}})},
+      {"connected inlet, its AV matched", matched,
+       Join({Options(false), kPorts, Starts({}, {}), Electrolytes(false, false)})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Driven run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    EXPECT_EQ(RowsBetween(run, 51, 140), c.rows);
+  }
+}
+
 // ------------------------------------------------------ specifications, bounds
 
 // Statements 141 to 204 that ran, by case, and rows that must be among them.
@@ -428,6 +637,108 @@ TEST(MaterialStreamAssignments, SpecificationsAndBounds) {
   }
 }
 
+// Every row of 141 to 204 in each case, over the components A, B, C.
+TEST(MaterialStreamAssignments, EveryRowOfTheSpecificationsAndBounds) {
+  const Names abc = {"A", "B", "C"};
+  const Values reverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
+  // The lower bounds of 148 to 164 over the stream's list, FEEDINDEX1 and
+  // FEEDINDEX.
+  const auto bounds = [&](const Names& feed1, const Names& feed) {
+    Rows rows = {"148 F.LOWER := 0 (int)",   "149 FM.LOWER := 0 (int)",  "150 FV.LOWER := 0 (int)",
+                 "151 FVLSTD.LOWER := 0 (int)", "152 FR.LOWER := 0 (int)", "153 FMR.LOWER := 0 (int)",
+                 "154 FVR.LOWER := 0 (int)", "155 FVLSTDR.LOWER := 0 (int)"};
+    return Join({rows, Each(156, "FC(c).LOWER := 0 (int)", abc), Each(157, "FMC(c).LOWER := 0 (int)", abc),
+                 Each(158, "FVLSTDC(c).LOWER := 0 (int)", feed1), Each(159, "FCN(c).LOWER := 0 (int)", abc),
+                 Each(160, "FMCN(c).LOWER := 0 (int)", abc), Each(161, "FVLSTDCN(c).LOWER := 0 (int)", feed1),
+                 Each(162, "FCR(c).LOWER := 0 (int)", feed), Each(163, "FMCR(c).LOWER := 0 (int)", feed),
+                 Each(164, "FVLSTDCR(c).LOWER := 0 (int)", feed)});
+  };
+  const Rows feedBounds = bounds({}, abc);
+  const Rows tp = {"173 T.SPEC := 4 (spec)", "174 P.SPEC := 4 (spec)"};
+  const Rows av = {"184 IN_F.AV := 1.0 (double)", "185 IN_F.AV.SPEC := 4 (spec)"};
+  const Rows vlstdc = Each(183, "VLSTDC(c).SPEC := 4 (spec)", abc);
+  const auto fixed = [&](int n, const char* array) { return Each(n, std::string(array) + "(c).SPEC := 4 (spec)", abc); };
+  struct Case {
+    const char* what;
+    Given given;
+    Rows rows;  // of 141 to 204, in order
+  };
+  Given vfr{abc, {{"FLOWBASIS", "Mass"}, {"COMPBASIS", "Mass-Frac"}}};
+  vfr.fixed = {"VFR"};
+  Given inletMatched{abc, {{"FLOWBASIS", "Volume"}}, {"IN_F"}};
+  inletMatched.matched = {"IN_F.TREV", "IN_F.HREV", "IN_F.ZREV(\"B\")", "IN_F.AVREV"};
+  Given outletMatched{abc, reverse, {"OUT_P"}};
+  outletMatched.matched = {"OUT_P.TREV", "OUT_P.ZREV(\"B\")"};
+  Given other{abc};
+  other.widened = {"FLOWBASIS", "Other"};
+  const Values ownValues = {{"ZN(\"A\")", "0.1"},  {"ZN(\"B\")", "0.2"},  {"ZN(\"C\")", "0.7"}, {"ZMN(\"A\")", "0.5"},
+                            {"ZMN(\"B\")", "0.25"}, {"ZMN(\"C\")", "0.25"}, {"T", "40"}};
+  const Case cases[] = {
+      {"a feed", {abc}, Join({feedBounds, {"169 FR.SPEC := 4 (spec)"}, tp, fixed(178, "FCR"), av})},
+      {"mass basis, mass fractions", {abc, {{"FLOWBASIS", "Mass"}, {"COMPBASIS", "Mass-Frac"}}},
+       Join({feedBounds, {"170 FMR.SPEC := 4 (spec)"}, tp, fixed(176, "ZMR"), av})},
+      {"the same, VFR fixed", vfr, Join({feedBounds, {"170 FMR.SPEC := 4 (spec)"}, fixed(176, "ZMR"), av})},
+      {"volume basis, mole concentrations", {abc, {{"FLOWBASIS", "Volume"}, {"COMPBASIS", "Mole-Conc"}}},
+       Join({bounds(abc, abc), {"171 FVR.SPEC := 4 (spec)"}, tp, fixed(181, "C"), av})},
+      {"std. volume basis, mole fractions", {abc, {{"FLOWBASIS", "StdVol"}, {"COMPBASIS", "Mole-Frac"}}},
+       Join({bounds(abc, abc), {"172 FVLSTDR.SPEC := 4 (spec)"}, tp, fixed(175, "ZR"), vlstdc, av})},
+      {"std. volume fractions", {abc, {{"COMPBASIS", "StdVol-Frac"}}},
+       Join({bounds(abc, abc), {"169 FR.SPEC := 4 (spec)"}, tp, fixed(177, "ZVLSTDR"), vlstdc, av})},
+      {"mass basis, mass flows not normalised",
+       {abc, {{"FLOWBASIS", "Mass"}, {"COMPBASIS", "Mass-Flow"}, {"TOTFLOWSPEC", "false"}}},
+       Join({feedBounds, {"166 FMR.SPEC := 1 (spec)"}, tp, fixed(179, "FMCR"), av})},
+      {"std. volume flows", {abc, {{"COMPBASIS", "StdVol-Flow"}}},
+       Join({bounds(abc, abc), {"169 FR.SPEC := 4 (spec)"}, tp, fixed(180, "FVLSTDCR"), vlstdc, av})},
+      {"mass concentrations", {abc, {{"COMPBASIS", "Mass-Conc"}}},
+       Join({bounds(abc, abc), {"169 FR.SPEC := 4 (spec)"}, tp, fixed(182, "CM"), av})},
+      {"a flow basis outside the list", other, Join({feedBounds, tp, fixed(178, "FCR"), av})},
+      {"connected inlet, volume basis, its reverse members matched", inletMatched,
+       Join({bounds({}, {}), {"167 FVR.SPEC := 1 (spec)", "193 P.SPEC := 1 (spec)", "200 IN_F.TREV.SPEC := 4 (spec)",
+                              "201 IN_F.HREV.SPEC := 4 (spec)", "202 IN_F.ZREV(\"B\").SPEC := 4 (spec)",
+                              "203 IN_F.AVREV.SPEC := 4 (spec)"}})},
+      {"connected inlet, cut, std. volume basis, pressure driven",
+       {abc, {{"PASSTHROUGH", "Cut"}, {"GLOBALPDRIVEN", "true"}, {"FLOWBASIS", "StdVol"}}, {"IN_F"}},
+       Join({bounds({}, {}), {"168 FVLSTDR.SPEC := 1 (spec)"}, tp, vlstdc, av, {"194 IN_F.P.SPEC := 4 (spec)"}})},
+      {"connected inlet, cut", {abc, {{"PASSTHROUGH", "Cut"}}, {"IN_F"}},
+       Join({bounds({}, {}), {"165 FR.SPEC := 1 (spec)"}, tp, av, {"195 IN_F.P.SPEC := 1 (spec)"}})},
+      // The user's fractions and temperature, each of its own, are what the
+      // specified fractions and the outlet's reverse temperature take.
+      {"connected inlet, reverse flow", {abc, Plus(reverse, ownValues), {"IN_F"}},
+       Join({{"165 FR.SPEC := 1 (spec)"}, fixed(188, "ZR"),
+             {"189 ZR(\"A\").VALUE := 0.1 (double)", "189 ZR(\"B\").VALUE := 0.2 (double)",
+              "189 ZR(\"C\").VALUE := 0.7 (double)"},
+             {"190 OUT_P.TREV.SPEC := 4 (spec)", "191 OUT_P.TREV.VALUE := 40.0 (double)", "192 P.SPEC := 4 (spec)"}})},
+      {"connected inlet, reverse flow, mass fractions",
+       {abc, Plus(Plus(reverse, ownValues), {{"COMPBASIS", "Mass-Frac"}}), {"IN_F"}},
+       Join({{"165 FR.SPEC := 1 (spec)"}, fixed(186, "ZMR"),
+             {"187 ZMR(\"A\").VALUE := 0.5 (double)", "187 ZMR(\"B\").VALUE := 0.25 (double)",
+              "187 ZMR(\"C\").VALUE := 0.25 (double)"},
+             {"190 OUT_P.TREV.SPEC := 4 (spec)", "191 OUT_P.TREV.VALUE := 40.0 (double)", "192 P.SPEC := 4 (spec)"}})},
+      {"reverse flow, outlet connected, TREV and ZREV(B) matched", outletMatched,
+       Join({{"165 FR.SPEC := 1 (spec)"}, tp, fixed(178, "FCR"), av,
+             {"197 OUT_P.ZREV(\"A\").SPEC := 4 (spec)", "197 OUT_P.ZREV(\"C\").SPEC := 4 (spec)",
+              "198 OUT_P.HREV.SPEC := 4 (spec)", "199 OUT_P.AVREV.SPEC := 4 (spec)"}})},
+      {"reverse flow, outlet connected", {abc, reverse, {"OUT_P"}},
+       Join({{"165 FR.SPEC := 1 (spec)"}, tp, fixed(178, "FCR"), av,
+             {"196 OUT_P.TREV.SPEC := 4 (spec)"}, Each(197, "OUT_P.ZREV(c).SPEC := 4 (spec)", abc),
+             {"198 OUT_P.HREV.SPEC := 4 (spec)", "199 OUT_P.AVREV.SPEC := 4 (spec)"}})},
+      {"no mixed substream", {abc, {{"MIXEDSUBSTREAM", "No"}}},
+       Join({{"141 OUT_P.AV.SPEC := 4 (spec)", "142 OUT_P.F.SPEC := 4 (spec)", "143 OUT_P.T.SPEC := 4 (spec)",
+              "144 OUT_P.P.SPEC := 4 (spec)"},
+             Each(145, "OUT_P.Z(c).SPEC := 4 (spec)", abc),
+             {"146 OUT_P.H.SPEC := 4 (spec)", "147 OUT_P.V.SPEC := 4 (spec)"}})},
+      {"sensor active", {abc, {{"SENSORACTIVE", "Yes"}}},
+       Join({feedBounds, {"169 FR.SPEC := 4 (spec)"}, tp, fixed(178, "FCR"), av,
+             {"204 SSENSOR(1).VALIDPHASES := \"Vapor-Liquid\" (text)"}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Driven run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    EXPECT_EQ(RowsBetween(run, 141, 204), c.rows);
+  }
+}
+
 // ------------------------------------------------------- stream class, solids
 
 TEST(MaterialStreamAssignments, TheStreamClassChoosesTheSubstreams) {
@@ -472,6 +783,98 @@ TEST(MaterialStreamAssignments, TheStreamClassChoosesTheSubstreams) {
   EXPECT_EQ(ran, (std::vector<int>{205, 206, 207, 208, 209}));
   EXPECT_EQ(plain.Rows(207), Names{"207 SOLIDSPRESENT.VALUE := \"No\" (text)"});
   EXPECT_EQ(plain.Rows(208), Names{"208 PSDCI := 0 (int)"});
+}
+
+// Every row of 205 to 251 in each case: the class, the substreams it
+// makes, their copies into the ports and a feed's fixed substream members
+// over each attribute's components and elements.
+TEST(MaterialStreamAssignments, EveryRowOfTheStreamClassAndTheSubstreams) {
+  const Rows classes = {"206 STREAMCLASS.VALID := {\"CONVEN\", \"MCINCPSD\", \"MIXCINC\", \"MIXCIPSD\", \"MIXCISLD\", "
+                        "\"MIXNC\", \"MIXNCPSD\"} (set)"};
+  const auto head = [&](const char* streamClass, bool user) {
+    return Join({{std::string("205 STREAMCLASS := \"") + streamClass + "\" (text)"}, classes,
+                 {std::string("207 SOLIDSPRESENT.VALUE := \"No\" (text)") + (user ? " not applied" : ""),
+                  "208 PSDCI := 0 (int)", "209 PSDNC := 0 (int)"}});
+  };
+  const Rows nc = {"210 NCSOLIDS := \"NC1\" (text)", "211 NCSOLID := {1} (set)"};
+  const Rows ci = {"212 CISOLIDS := \"CI1\" (text)", "213 CISOLID := {1} (set)"};
+  const auto ports = [](int n, const char* names, const char* set, const char* psd, int value) {
+    Rows rows;
+    for (const char* port : {"IN_F.", "OUT_P."}) {
+      rows.push_back(std::to_string(n++) + " " + port + names + " := \"" + (names[0] == 'N' ? "NC1" : "CI1") + "\" (text)");
+      rows.push_back(std::to_string(n++) + " " + port + set + " := {1} (set)");
+      rows.push_back(std::to_string(n++) + " " + port + psd + " := " + std::to_string(value) + " (int)");
+    }
+    return rows;
+  };
+  // Statement n fixing IN_F.X(1, c, a) for each c of `components`, a of `elements`.
+  const auto attribute = [](int n, const std::string& x, const Names& components, const Names& elements) {
+    Rows rows;
+    for (const std::string& c : components)
+      for (const std::string& a : elements)
+        rows.push_back(std::to_string(n) + " IN_F." + x + "(1, \"" + c + "\", \"" + a + "\").SPEC := 4 (spec)");
+    return rows;
+  };
+  const auto intervals = [](int n, const std::string& x) {
+    Rows rows;
+    for (int j = 1; j <= 10; ++j) rows.push_back(std::to_string(n) + " IN_F." + x + "(1, " + std::to_string(j) + ").SPEC := 4 (spec)");
+    return rows;
+  };
+  const Names elements20 = {"ELEM1",  "ELEM10", "ELEM11", "ELEM12", "ELEM13", "ELEM14", "ELEM15",
+                            "ELEM16", "ELEM17", "ELEM18", "ELEM19", "ELEM2",  "ELEM20", "ELEM3",
+                            "ELEM4",  "ELEM5",  "ELEM6",  "ELEM7",  "ELEM8",  "ELEM9"};
+  const Names elements10 = {"ELEM1", "ELEM10", "ELEM2", "ELEM3", "ELEM4", "ELEM5", "ELEM6", "ELEM7", "ELEM8", "ELEM9"};
+  Values causr;
+  for (const char* x : {"CAUSR1", "CAUSR2", "CAUSR3", "CAUSR4", "CAUSR5", "CAUSRA", "CAUSRB", "CAUSRC", "CAUSRD", "CAUSRE"})
+    causr.push_back({std::string(x) + "COMPS", "SAND"});
+  Rows causrRows;
+  int n = 242;
+  for (const char* x : {"CAUSR1", "CAUSR2", "CAUSR3", "CAUSR4", "CAUSR5", "CAUSRA", "CAUSRB", "CAUSRC", "CAUSRD", "CAUSRE"}) {
+    const Rows rows = attribute(n++, x, {"SAND"}, elements10);
+    causrRows.insert(causrRows.end(), rows.begin(), rows.end());
+  }
+  struct Case {
+    const char* what;
+    Given given;
+    Rows rows;  // of 205 to 251, in order
+  };
+  const Case cases[] = {
+      {"no solids", {kABCD}, head("CONVEN", false)},
+      {"NC solids with their size distribution, every NC attribute",
+       Solids("MIXNCPSD", {{"PROXANALCOMPS", "COAL"}, {"ULTANALCOMPS", "CHAR"}, {"GENANALCOMPS", "COAL"},
+                           {"SULFANALCOMPS", "CHAR,COAL"}}),
+       Join({head("MIXNCPSD", true), nc, {"217 PSDNC := 1 (int)"}, ports(218, "NCSOLIDS", "NCSOLID", "PSDNC", 1),
+             {"224 IN_F.FM_NC(1).SPEC := 4 (spec)", "225 IN_F.T_NC(1).SPEC := 4 (spec)",
+              "226 IN_F.ZM_NC(1, \"COAL\").SPEC := 4 (spec)", "226 IN_F.ZM_NC(1, \"CHAR\").SPEC := 4 (spec)"},
+             intervals(227, "PSD_NC"), attribute(228, "PROXANAL", {"COAL"}, {"ASH", "FC", "MOISTURE", "VM"}),
+             attribute(229, "ULTANAL", {"CHAR"},
+                       {"ASH", "CARBON", "CHLORINE", "HYDROGEN", "NITROGEN", "OXYGEN", "SULFUR"}),
+             attribute(230, "GENANAL", {"COAL"}, elements20),
+             attribute(231, "SULFANAL", {"CHAR", "COAL"}, {"ORGANIC", "PYRITIC", "SULFATE"})})},
+      {"NC and CI solids with their size distributions, every CI attribute", Solids("MCINCPSD", causr),
+       Join({head("MCINCPSD", true), nc, ci, {"214 PSDCI := 1 (int)", "215 PSDNC := 1 (int)"},
+             ports(218, "NCSOLIDS", "NCSOLID", "PSDNC", 1),
+             {"224 IN_F.FM_NC(1).SPEC := 4 (spec)", "225 IN_F.T_NC(1).SPEC := 4 (spec)",
+              "226 IN_F.ZM_NC(1, \"COAL\").SPEC := 4 (spec)", "226 IN_F.ZM_NC(1, \"CHAR\").SPEC := 4 (spec)"},
+             intervals(227, "PSD_NC"), ports(232, "CISOLIDS", "CISOLID", "PSDCI", 1),
+             {"238 IN_F.F_CI(1).SPEC := 4 (spec)", "239 IN_F.T_CI(1).SPEC := 4 (spec)",
+              "240 IN_F.Z_CI(1, \"SAND\").SPEC := 4 (spec)"},
+             intervals(241, "PSD_CI"), causrRows})},
+      {"CI solids with their size distribution", Solids("MIXCIPSD"),
+       Join({head("MIXCIPSD", true), ci, {"216 PSDCI := 1 (int)"}, ports(232, "CISOLIDS", "CISOLID", "PSDCI", 1),
+             {"238 IN_F.F_CI(1).SPEC := 4 (spec)", "239 IN_F.T_CI(1).SPEC := 4 (spec)",
+              "240 IN_F.Z_CI(1, \"SAND\").SPEC := 4 (spec)"},
+             intervals(241, "PSD_CI")})},
+      {"NC and CI solids, connected inlet: copied", Solids("MIXCINC", {}, {"IN_F"}),
+       Join({head("MIXCINC", true), nc, ci, ports(218, "NCSOLIDS", "NCSOLID", "PSDNC", 0),
+             ports(232, "CISOLIDS", "CISOLID", "PSDCI", 0)})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Driven run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    EXPECT_EQ(RowsBetween(run, 205, 251), c.rows);
+  }
 }
 
 // Each row is the one row its statement left.

@@ -12,6 +12,7 @@
 #include "host/checks.h"
 #include "runtime/recorder.h"
 #include "tests/streams/materialstream_fixture.h"
+#include "tests/streams/materialstream_equation_rows.h"
 #include "tests/streams/stream_equations.h"
 #include "tests/support/user_assign.h"
 
@@ -24,168 +25,10 @@ using streamtest::Given;
 using streamtest::kABC;
 using streamtest::Names;
 using streamtest::Recorded;
+using streamtest::BlockOf;
 using streamtest::Seen;
-
-// Statement, block member = stream or port member, and the set the block's
-// component list is intersected with for the loop over c ("" for none).
-struct Tie {
-  int number;
-  const char* left;
-  const char* right;
-  const char* over;
-};
-
-const Tie kTies[] = {
-    {1, "PSOL(1).T", "T", ""},
-    {2, "PSOL(1).P", "P", ""},
-    {3, "PSOL(1).X(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
-    {4, "PSOL(1).H", "IN_F.H", ""},
-    {5, "PSOL(1).RHO", "RHO", ""},
-    {6, "PVAP(1).T", "T", ""},
-    {7, "PVAP(1).P", "P", ""},
-    {8, "PVAP(1).Y(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
-    {9, "PVAP(1).H", "IN_F.H", ""},
-    {10, "PVAP(1).RHO", "RHO", ""},
-    {11, "PEVAP(1).T", "T", ""},
-    {12, "PEVAP(1).P", "P", ""},
-    {13, "PEVAP(1).Y(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
-    {14, "PEVAP(1).HV", "IN_F.H", ""},
-    {15, "PEVAP(1).RHOV", "RHO", ""},
-    {16, "PLIQ(1).T", "T", ""},
-    {17, "PLIQ(1).P", "P", ""},
-    {18, "PLIQ(1).X(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
-    {19, "PLIQ(1).H", "IN_F.H", ""},
-    {20, "PLIQ(1).RHO", "RHO", ""},
-    {21, "PELIQ(1).T", "T", ""},
-    {22, "PELIQ(1).P", "P", ""},
-    {23, "PELIQ(1).XS(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
-    {24, "PELIQ(1).RHOLS", "RHO", ""},
-    {25, "PELIQ(1).RHOL", "RHO_A", ""},
-    {26, "PELIQ(1).HLS", "IN_F.H", ""},
-    {27, "PELIQ(1).GEN(c)", "GEN(c)", "ComponentList"},
-    {28, "PLIQW(1).T", "T", ""},
-    {29, "PLIQW(1).P", "P", ""},
-    {30, "PLIQW(1).Z(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
-    {31, "PLIQW(1).X1(c)", "X1(c)", "L1COMPS"},
-    {32, "PLIQW(1).X2(c)", "X2(c)", "L2COMPS"},
-    {33, "PLIQW(1).LF1", "LF1", ""},
-    {34, "PLIQW(1).LF2", "LF2", ""},
-    {35, "PLIQW(1).H", "IN_F.H", ""},
-    {36, "PLIQW(1).RHOL1", "RHOL1", ""},
-    {37, "PLIQW(1).RHOL2", "RHOL2", ""},
-    {38, "PLIQW(1).MWL1", "MWL1", ""},
-    {39, "PLIQW(1).MWL2", "MWL2", ""},
-    {40, "PFLASH2(1).T", "T", ""},
-    {41, "PFLASH2(1).P", "P", ""},
-    {42, "PFLASH2(1).Z(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
-    {43, "PFLASH2(1).X(c)", "X(c)", "LCOMPS"},
-    {44, "PFLASH2(1).Y(c)", "Y(c)", "VCOMPS"},
-    {45, "PFLASH2(1).VF", "VF", ""},
-    {46, "PFLASH2(1).VFR", "VFR", ""},
-    {47, "PFLASH2(1).LF", "LF", ""},
-    {48, "PFLASH2(1).H", "IN_F.H", ""},
-    {49, "PFLASH2(1).RHOV", "RHOV", ""},
-    {50, "PFLASH2(1).RHOL", "RHOL", ""},
-    {51, "PFLASH2(1).MWV", "MWV", ""},
-    {52, "PFLASH2(1).MWL", "MWL", ""},
-    {53, "PEFLASH2(1).T", "T", ""},
-    {54, "PEFLASH2(1).P", "P", ""},
-    {55, "PEFLASH2(1).ZT(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
-    {56, "PEFLASH2(1).XS(c)", "X(c)", "LCOMPS"},
-    {57, "PEFLASH2(1).Y(c)", "Y(c)", "VCOMPS"},
-    {58, "PEFLASH2(1).VF", "VF", ""},
-    {59, "PEFLASH2(1).VFR", "VFR", ""},
-    {60, "PEFLASH2(1).LSF", "LF", ""},
-    {61, "PEFLASH2(1).HT", "IN_F.H", ""},
-    {62, "PEFLASH2(1).RHOV", "RHOV", ""},
-    {63, "PEFLASH2(1).RHOLS", "RHOL", ""},
-    {64, "PEFLASH2(1).RHOL", "RHO_A", ""},
-    {65, "PEFLASH2(1).MWV", "MWV", ""},
-    {66, "PEFLASH2(1).MWLS", "MWL", ""},
-    {67, "PEFLASH2(1).GEN(c)", "GEN(c)", "ComponentList"},
-    {68, "PFLASH2W(1).T", "T", ""},
-    {69, "PFLASH2W(1).P", "P", ""},
-    {70, "PFLASH2W(1).Z(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
-    {71, "PFLASH2W(1).X1(c)", "X1(c)", "L1COMPS"},
-    {72, "PFLASH2W(1).X2(c)", "X2(c)", "L2COMPS"},
-    {73, "PFLASH2W(1).Y(c)", "Y(c)", "VCOMPS"},
-    {74, "PFLASH2W(1).VF", "VF", ""},
-    {75, "PFLASH2W(1).VFR", "VFR", ""},
-    {76, "PFLASH2W(1).LF1", "LF1", ""},
-    {77, "PFLASH2W(1).LF2", "LF2", ""},
-    {78, "PFLASH2W(1).H", "IN_F.H", ""},
-    {79, "PFLASH2W(1).RHOV", "RHOV", ""},
-    {80, "PFLASH2W(1).RHOL1", "RHOL1", ""},
-    {81, "PFLASH2W(1).RHOL2", "RHOL2", ""},
-    {82, "PFLASH2W(1).MWV", "MWV", ""},
-    {83, "PFLASH2W(1).MWL1", "MWL1", ""},
-    {84, "PFLASH2W(1).MWL2", "MWL2", ""},
-    {85, "PFLASH3(1).T", "T", ""},
-    {86, "PFLASH3(1).P", "P", ""},
-    {87, "PFLASH3(1).Z(c)", "IN_F.Z(c)", "IN_F.ComponentList"},
-    {88, "PFLASH3(1).X1(c)", "X1(c)", "L1COMPS"},
-    {89, "PFLASH3(1).X2(c)", "X2(c)", "L2COMPS"},
-    {90, "PFLASH3(1).Y(c)", "Y(c)", "VCOMPS"},
-    {91, "PFLASH3(1).VF", "VF", ""},
-    {92, "PFLASH3(1).VFR", "VFR", ""},
-    {93, "PFLASH3(1).LF1", "LF1", ""},
-    {94, "PFLASH3(1).LF2", "LF2", ""},
-    {95, "PFLASH3(1).H", "IN_F.H", ""},
-    {96, "PFLASH3(1).RHOV", "RHOV", ""},
-    {97, "PFLASH3(1).RHOL1", "RHOL1", ""},
-    {98, "PFLASH3(1).RHOL2", "RHOL2", ""},
-    {99, "PFLASH3(1).MWV", "MWV", ""},
-    {100, "PFLASH3(1).MWL1", "MWL1", ""},
-    {101, "PFLASH3(1).MWL2", "MWL2", ""},
-    {102, "PSOL_REV(1).T", "OUT_P.TREV", ""},
-    {103, "PSOL_REV(1).P", "P", ""},
-    {104, "PSOL_REV(1).X(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
-    {105, "PSOL_REV(1).H", "OUT_P.HREV", ""},
-    {106, "PVAP_REV(1).T", "OUT_P.TREV", ""},
-    {107, "PVAP_REV(1).P", "P", ""},
-    {108, "PVAP_REV(1).Y(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
-    {109, "PVAP_REV(1).H", "OUT_P.HREV", ""},
-    {110, "PEVAP_REV(1).T", "OUT_P.TREV", ""},
-    {111, "PEVAP_REV(1).P", "P", ""},
-    {112, "PEVAP_REV(1).Y(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
-    {113, "PEVAP_REV(1).HV", "OUT_P.HREV", ""},
-    {114, "PLIQ_REV(1).T", "OUT_P.TREV", ""},
-    {115, "PLIQ_REV(1).P", "P", ""},
-    {116, "PLIQ_REV(1).X(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
-    {117, "PLIQ_REV(1).H", "OUT_P.HREV", ""},
-    {118, "PELIQ_REV(1).T", "OUT_P.TREV", ""},
-    {119, "PELIQ_REV(1).P", "P", ""},
-    {120, "PELIQ_REV(1).XS(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
-    {121, "PELIQ_REV(1).HLS", "OUT_P.HREV", ""},
-    {122, "PELIQ_REV(1).GEN(c)", "GEN(c)", "ComponentList"},
-    {123, "PLIQW_REV(1).T", "OUT_P.TREV", ""},
-    {124, "PLIQW_REV(1).P", "P", ""},
-    {125, "PLIQW_REV(1).Z(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
-    {126, "PLIQW_REV(1).H", "OUT_P.HREV", ""},
-    {127, "PFLASH2_REV(1).T", "OUT_P.TREV", ""},
-    {128, "PFLASH2_REV(1).P", "P", ""},
-    {129, "PFLASH2_REV(1).Z(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
-    {130, "PFLASH2_REV(1).H", "OUT_P.HREV", ""},
-    {131, "PEFLASH2_REV(1).T", "OUT_P.TREV", ""},
-    {132, "PEFLASH2_REV(1).P", "P", ""},
-    {133, "PEFLASH2_REV(1).ZT(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
-    {134, "PEFLASH2_REV(1).HT", "OUT_P.HREV", ""},
-    {135, "PEFLASH2_REV(1).GEN(c)", "GEN(c)", "ComponentList"},
-    {136, "PFLASH2W_REV(1).T", "OUT_P.TREV", ""},
-    {137, "PFLASH2W_REV(1).P", "P", ""},
-    {138, "PFLASH2W_REV(1).Z(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
-    {139, "PFLASH2W_REV(1).H", "OUT_P.HREV", ""},
-    {140, "PFLASH3_REV(1).T", "OUT_P.TREV", ""},
-    {141, "PFLASH3_REV(1).P", "P", ""},
-    {142, "PFLASH3_REV(1).Z(c)", "OUT_P.ZREV(c)", "OUT_P.ComponentList"},
-    {143, "PFLASH3_REV(1).H", "OUT_P.HREV", ""},
-};
-
-// The block of a tie: its left side up to "(1)".
-std::string BlockOf(const Tie& tie) {
-  const std::string left = tie.left;
-  return left.substr(0, left.find("(1)"));
-}
+using streamtest::Tie;
+using streamtest::kTies;
 
 // What the table gives for `block` when every loop set holds `components`:
 // each instance in its own statement's group, with two non-zeros.

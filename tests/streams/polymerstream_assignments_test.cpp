@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,16 @@ namespace {
 using streamtest::Given;
 using streamtest::Names;
 using streamtest::Polymer;
+
+// Rows of statements first to last, in order.
+Names RowsBetween(const Polymer& run, int first, int last) {
+  Names rows;
+  for (const std::string& row : run.Rows()) {
+    const int n = std::stoi(row.substr(0, row.find(' ')));
+    if (n >= first && n <= last) rows.push_back(row);
+  }
+  return rows;
+}
 
 // ------------------------------------------------------------------ globals
 
@@ -237,6 +248,88 @@ TEST(PolymerStreamOptions, OptionsSetsAndStartValuesOfAFreeStream) {
   EXPECT_EQ(run.stream->PASSTHROUGH.v(), std::string("Normal"));
 }
 
+// Statement n over `over`, each "(c)" of `row` made the element.
+Names Each(int n, const std::string& row, const Names& over) {
+  Names out;
+  for (const std::string& c : over) {
+    std::string r = row;
+    for (size_t k = r.find("(c)"); k != std::string::npos; k = r.find("(c)", k)) r.replace(k, 3, "(\"" + c + "\")");
+    out.push_back(std::to_string(n) + " " + r);
+  }
+  return out;
+}
+
+Names Join(std::initializer_list<Names> parts) {
+  Names all;
+  for (const Names& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+// Every row of 57 to 101 in each case, over A, B, C, D.
+TEST(PolymerStreamOptions, EveryRowOfTheOptionsSetsAndStarts) {
+  const std::string list = "{\"A\", \"B\", \"C\", \"D\"}";
+  // 57 to 74, the given options not applied.
+  const auto options = [&](const Names& given) {
+    const auto row = [&](int n, const std::string& target, const std::string& value) {
+      const bool user = std::find(given.begin(), given.end(), target) != given.end();
+      return std::to_string(n) + " " + target + " := " + value + (user ? " not applied" : "");
+    };
+    Names rows = {row(57, "VALIDPHASES", "\"Vapor-Liquid\" (text)"), row(58, "FLOWBASIS", "\"Mole\" (text)"),
+                  row(59, "COMPBASIS", "\"Mole-Flow\" (text)"),     row(60, "TOTFLOWSPEC", "true (bool)"),
+                  row(61, "PDRIVEN", "false (bool)"),               "62 SOLVENT.VALID := " + list + " (set)",
+                  row(63, "ASSAYBLEND", "false (bool)")};
+    int n = 64;
+    for (const char* set :
+         {"FEEDCOMPS", "FEEDINDEX", "FEEDINDEX1", "VCOMPS", "LCOMPS", "L1COMPS", "L2COMPS", "ASSAYNAMES", "BLENDNAMES"})
+      rows.push_back(row(n++, set, "{} (set)"));
+    rows.push_back(row(73, "SENSORACTIVE", "\"No\" (text)"));
+    rows.push_back(row(74, "FLASHBASIS", "\"Equation\" (text)"));
+    return rows;
+  };
+  const Names ports = Join({Each(75, "IN_F.Z(c) := 0.25 (double)", kABCD), Each(76, "OUT_P.Z(c) := 0.25 (double)", kABCD)});
+  // 92 to 101 over FEEDINDEX `feed` and FEEDINDEX1 `feed1`.
+  const auto starts = [&](const Names& feed, const Names& feed1) {
+    return Join({{"92 F.RECORD := true (bool)", "93 FM.RECORD := true (bool)"},
+                 Each(94, "ZR(c) := 0.25 (double)", feed), Each(95, "ZMR(c) := 0.25 (double)", feed),
+                 Each(96, "ZVLSTDR(c) := 0.25 (double)", feed), Each(97, "ZN(c) := 0.25 (double)", kABCD),
+                 Each(98, "ZMN(c) := 0.25 (double)", kABCD), Each(99, "ZVLSTDN(c) := 0.25 (double)", feed1),
+                 {"100 T.RECORD := true (bool)", "101 P.RECORD := true (bool)"}});
+  };
+  const Names feed = {"78 FEEDINDEX := " + list + " (set)"};
+  const auto phases = [&](const char* text, const Names& sets) {
+    return Join({options({"VALIDPHASES"}), ports, feed, sets, starts(kABCD, {})});
+  };
+  const auto set = [&](int n, const char* name) { return std::to_string(n) + " " + name + " := " + list + " (set)"; };
+  struct Case {
+    const char* what;
+    Given given;
+    Names rows;  // of 57 to 101, in order
+  };
+  const Case cases[] = {
+      {"a free stream", {kABCD}, Join({options({}), ports, feed, {set(84, "VCOMPS"), set(85, "LCOMPS")}, starts(kABCD, {})})},
+      {"Vapor-Only", {kABCD, {{"VALIDPHASES", "Vapor-Only"}}}, phases("Vapor-Only", {set(80, "VCOMPS")})},
+      {"Liquid-Only", {kABCD, {{"VALIDPHASES", "Liquid-Only"}}}, phases("Liquid-Only", {set(81, "LCOMPS")})},
+      {"Liquid-FreeWater", {kABCD, {{"VALIDPHASES", "Liquid-FreeWater"}}},
+       phases("Liquid-FreeWater", {set(82, "L1COMPS"), set(83, "L2COMPS")})},
+      {"Vapor-Liquid-FreeWater", {kABCD, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}},
+       phases("Vapor-Liquid-FreeWater", {set(86, "VCOMPS"), set(87, "L1COMPS"), set(88, "L2COMPS")})},
+      {"Vapor-Liquid-Liquid", {kABCD, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
+       phases("Vapor-Liquid-Liquid", {set(89, "VCOMPS"), set(90, "L1COMPS"), set(91, "L2COMPS")})},
+      {"Solid-Only", {kABCD, {{"VALIDPHASES", "Solid-Only"}}}, phases("Solid-Only", {})},
+      {"assays and blends, std. volume fractions",
+       {kABCD, {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,X1"}, {"COMPBASIS", "StdVol-Frac"}}},
+       Join({options({"COMPBASIS", "ASSAYBLEND", "FEEDCOMPS"}), ports, {"77 FEEDINDEX := {\"A\", \"X1\"} (set)"},
+             {set(79, "FEEDINDEX1"), set(84, "VCOMPS"), set(85, "LCOMPS")}, starts({"A", "X1"}, kABCD)})},
+      {"inlet connected", {kABCD, {}, {"IN_F"}}, Join({options({}), ports, starts({}, {})})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Polymer run(c.given);
+    ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+    EXPECT_EQ(RowsBetween(run, 57, 101), c.rows);
+  }
+}
+
 TEST(PolymerStreamOptions, ThreeComponentsStartAtAThirdEach) {
   Polymer run({streamtest::kABC});
   ASSERT_TRUE(run.ok);
@@ -414,6 +507,28 @@ TEST(PolymerStreamPolymerSets, TheListsSelectionIntersectedWithEachCatalogue) {
   Polymer run(g);
   ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
   const EQ_POLYMERSTREAM& p = *run.stream;
+  // The intersections and the union are passed as computed values.
+  EXPECT_EQ(RowsBetween(run, 130, 148),
+            (Names{"130 EPS := 1e-10 (double)",
+                   "131 POLYMER_IN_STREAM := \"No\" (text)",
+                   "132 CATALYST_IN_STREAM := \"No\" (text)",
+                   "133 DERIVEDATTRIBUTES := \"No\" (text)",
+                   "134 POLYMER := {\"PE\"} (set)",
+                   "135 CATALYST := {\"TICL4\"} (set)",
+                   "136 SEGMENTS := {\"E-SEG\", \"B-SEG\"} (set)",
+                   "137 ASEG := \"E-SEG\" (text)",
+                   "137 ASEG := \"B-SEG\" (text)",
+                   "138 NSITES := 3 (int)",
+                   "139 SITES := {1, 2, 3} (set)",
+                   "140 POLYATTSEL := {\"ZMOM\", \"SFLOW\", \"SZMOM\", \"XYZ\"} (set)",
+                   "141 CATATTSEL := {\"CVSFLOW\", \"CDSFLOW\"} (set)",
+                   "142 ATTS := {\"ZMOM\"} (value)",
+                   "143 SEGATTS := {\"SFLOW\"} (value)",
+                   "144 SITEATTS := {\"SZMOM\"} (value)",
+                   "145 SITESEGATTS := {} (value)",
+                   "146 CATATTS := {\"CDSFLOW\"} (value)",
+                   "147 CATSITEATTS := {\"CVSFLOW\"} (value)",
+                   "148 ALLATTS := {\"ZMOM\", \"SFLOW\", \"SZMOM\", \"XYZ\", \"CVSFLOW\", \"CDSFLOW\"} (value)"}));
   EXPECT_EQ(SetText(p.POLYMER.v()), "PE");
   EXPECT_EQ(SetText(p.CATALYST.v()), "TICL4");
   EXPECT_EQ(SetText(p.SEGMENTS.v()), "E-SEG,B-SEG");
@@ -455,6 +570,52 @@ TEST(PolymerStreamPolymerSets, TheListsSelectionIntersectedWithEachCatalogue) {
   EXPECT_FALSE(warned("CVSFLOW"));
   EXPECT_TRUE(warned("SMOM"));
   EXPECT_TRUE(warned("CIONFLOW"));
+}
+
+// Statements 149 to 189: each attribute's scale is the global scale its row
+// names. Every global scale holds a value of its own and every attribute is
+// selected, so that a row reading another scale, or another key, shows.
+TEST(PolymerStreamPolymerSets, EveryScaleIsTheGlobalItsRowNames) {
+  // The 32 global scales, each given k + 0.5 in this order.
+  const Names globals = {"ASEFLOW",  "ASSFLOW", "ASSMOM",  "ASTMOM",  "CDSFLOW", "CIONFLOW", "CIS_FLOW", "CISFLOW",
+                         "CPSFLOW",  "CVSFLOW", "DSEFLOW", "DSSFLOW", "DSSMOM",  "DSTMOM",   "FRAGFLOW", "HTHFLOW",
+                         "LCB",      "LEFLOW",  "LSFLOW",  "LSMOM",   "LSTMOM",  "P0FLOW",   "PT0FLOW",  "SATFLOW",
+                         "SCB",      "SFLOW",   "SMOM",    "TDBFLOW", "TMOM",    "TRANSFLO", "XFLOW",    "ZMOM"};
+  const auto valueOf = [&](const std::string& global) {
+    const auto at = std::find(globals.begin(), globals.end(), global);
+    EXPECT_NE(at, globals.end()) << global;
+    return std::to_string(at - globals.begin() + 1) + ".5";
+  };
+  // Statement, key, the global scale it takes (less "_SCALE").
+  const std::vector<std::tuple<int, const char*, const char*>> rows = {
+      {149, "ZMOM", "ZMOM"},         {150, "SFLOW", "SFLOW"},       {151, "SMOM", "SMOM"},
+      {152, "TMOM", "TMOM"},         {153, "LCB", "LCB"},           {154, "SCB", "SCB"},
+      {155, "FRAGFLOW", "FRAGFLOW"}, {156, "HTHFLOW", "HTHFLOW"},   {157, "LSFLOW", "LSFLOW"},
+      {158, "LEFLOW", "LEFLOW"},     {159, "CIS-FLOW", "CIS_FLOW"}, {160, "TRANSFLO", "TRANSFLO"},
+      {161, "TDBFLOW", "TDBFLOW"},   {162, "XFLOW", "XFLOW"},       {163, "LSMOM", "LSMOM"},
+      {164, "SZMOM", "ZMOM"},        {165, "SSFLOW", "SFLOW"},      {166, "SSMOM", "SMOM"},
+      {167, "STMOM", "TMOM"},        {168, "SLCB", "LCB"},          {169, "SSCB", "SCB"},
+      {170, "LSSFLOW", "LSFLOW"},    {171, "LSEFLOW", "LEFLOW"},    {172, "LSSMOM", "LSMOM"},
+      {173, "SATFLOW", "SATFLOW"},   {174, "CPSFLOW", "CPSFLOW"},   {175, "CDSFLOW", "CDSFLOW"},
+      {176, "CVSFLOW", "CVSFLOW"},   {177, "CISFLOW", "CISFLOW"},   {178, "LSTMOM", "LSTMOM"},
+      {179, "ASSFLOW", "ASSFLOW"},   {180, "ASEFLOW", "ASEFLOW"},   {181, "ASSMOM", "ASSMOM"},
+      {182, "ASTMOM", "ASTMOM"},     {183, "DSSFLOW", "DSSFLOW"},   {184, "DSEFLOW", "DSEFLOW"},
+      {185, "DSSMOM", "DSSMOM"},     {186, "DSTMOM", "DSTMOM"},     {187, "P0FLOW", "P0FLOW"},
+      {188, "PT0FLOW", "PT0FLOW"},   {189, "CIONFLOW", "CIONFLOW"},
+  };
+  Given g{kABCD};
+  Names polymer, catalyst;
+  for (const auto& [n, key, scale] : rows)
+    (n >= 174 && n <= 177) || n >= 187 ? catalyst.push_back(key) : polymer.push_back(key);
+  g.options = {{"POLY-ATT", polymer}, {"CATA-ATT", catalyst}};
+  for (const std::string& global : globals) g.sets.push_back({global + "_SCALE", valueOf(global)});
+  Polymer run(g);
+  ASSERT_TRUE(run.ok) << testing::PrintToString(run.errors());
+  Names expected;
+  for (const auto& [n, key, scale] : rows)
+    expected.push_back(std::to_string(n) + " POLSCALES(\"" + key + "\") := " + valueOf(scale) + " (double)");
+  EXPECT_EQ(RowsBetween(run, 149, 189), expected);
+  EXPECT_EQ(run.session.recorder().warnings, Names{});
 }
 
 TEST(PolymerStreamPolymerSets, WithoutOptionsEverySetIsEmpty) {
@@ -591,16 +752,6 @@ namespace {
 
 // ------------------------------------------------------------ start values
 
-// Rows of statements first to last, in order.
-Names RowsBetween(const Polymer& run, int first, int last) {
-  Names rows;
-  for (const std::string& row : run.Rows()) {
-    const int n = std::stoi(row.substr(0, row.find(' ')));
-    if (n >= first && n <= last) rows.push_back(row);
-  }
-  return rows;
-}
-
 TEST(PolymerStreamStarts, WithoutSitesOnlyTheSegmentsAndTheCompositesStart) {
   Given g{kABCD};
   g.options = {{"Segments", {"S1", "S2"}}};
@@ -643,6 +794,42 @@ TEST(PolymerStreamStarts, SitesStartEvenAndPairsRunSegmentsOuter) {
                                   "226 CIONFLOW(3) := 0 (int)"}));
   EXPECT_EQ(run.Rows(228), Names{"228 MAX_SITES := 2.5 (double)"});
   for (int i : {1, 2, 3}) EXPECT_DOUBLE_EQ(run.stream->SPFRAC(i).v(), 1.0 / 3.0) << i;
+  // Every row: the segments' and the sites' loops, the pairs segments outer.
+  const Names segments = {"S1", "S2"};
+  const auto sites = [](int n, const std::string& row) {
+    Names out;
+    for (int i = 1; i <= 3; ++i) {
+      std::string r = row;
+      r.replace(r.find("(i)"), 3, "(" + std::to_string(i) + ")");
+      out.push_back(std::to_string(n) + " " + r);
+    }
+    return out;
+  };
+  const auto pairs = [&](int n, const std::string& array) {
+    Names out;
+    for (const std::string& s : segments)
+      for (int i = 1; i <= 3; ++i)
+        out.push_back(std::to_string(n) + " " + array + "(\"" + s + "\", " + std::to_string(i) + ") := 1 (int)");
+    return out;
+  };
+  EXPECT_EQ(RowsBetween(run, 190, 229),
+            Join({Each(190, "SFRAC(c) := 1 (int)", segments),
+                  {"191 MWN.LOWER := 0 (int)", "192 MWW.LOWER := 0 (int)", "193 MWZ.LOWER := 0 (int)"},
+                  Each(194, "LSFRAC(c) := 1 (int)", segments), Each(195, "LEFRAC(c) := 1 (int)", segments),
+                  {"196 LMWN.LOWER := 0 (int)", "197 LMWW.LOWER := 0 (int)", "198 LPFRAC := 0 (int)"},
+                  sites(199, "SATFRAC(i) := 0 (int)"), {"200 ATFRAC := 0 (int)"}, pairs(201, "ASSFRAC"),
+                  pairs(202, "ASEFRAC"), sites(203, "ASMWN(i).LOWER := 0 (int)"), sites(204, "ASMWW(i).LOWER := 0 (int)"),
+                  sites(205, "ASPFRAC(i) := 0 (int)"), pairs(206, "DSSFRAC"), pairs(207, "DSEFRAC"),
+                  sites(208, "DSMWN(i).LOWER := 0 (int)"), sites(209, "DSMWW(i).LOWER := 0 (int)"),
+                  sites(210, "DSPFRAC(i) := 0 (int)"), pairs(211, "LSSFRAC"), pairs(212, "LSEFRAC"),
+                  sites(213, "LSMWN(i).LOWER := 0 (int)"), sites(214, "LSMWW(i).LOWER := 0 (int)"),
+                  sites(215, "LSPFRAC(i) := 0 (int)"), pairs(216, "SSFRAC"), sites(217, "SMWN(i).LOWER := 0 (int)"),
+                  sites(218, "SMWW(i).LOWER := 0 (int)"), sites(219, "SMWZ(i).LOWER := 0 (int)"),
+                  {"220 CPSFRAC := 1 (int)", "221 CDSFRAC := 0 (int)"}, sites(222, "CVSFRAC(i) := 0 (int)"),
+                  sites(223, "CISFRAC(i) := 0 (int)"), sites(224, "P0FLOW(i) := 0 (int)"),
+                  sites(225, "PT0FLOW(i) := 0 (int)"), sites(226, "CIONFLOW(i) := 0 (int)"),
+                  {"227 MAX_SITES.SPEC := 4 (spec)", "228 MAX_SITES := 2.5 (double)"},
+                  sites(229, "SPFRAC(i) := 0.3333333333333333 (double)")}));
   // Every statement over the sites ran once per site.
   for (int n : {199, 204, 205, 208, 209, 210, 213, 214, 215, 217, 218, 219, 222, 223, 224, 225, 229})
     EXPECT_EQ(run.Rows(n).size(), 3u) << n;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/streams/polymerstream_equation_rows.h"
 #include "tests/streams/polymerstream_fixture.h"
 #include "tests/streams/stream_equations.h"
 #include "tests/support/user_assign.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using streamtest::At;
+using streamtest::BlockOf;
 using streamtest::ExpectSoundPasses;
 using streamtest::Given;
 using streamtest::kABC;
@@ -21,92 +23,8 @@ using streamtest::Names;
 using streamtest::Polymer;
 using streamtest::Recorded;
 using streamtest::Seen;
-
-// Statement, block member = stream or inlet member, and whether the tie runs
-// over the components of the block's list (every loop set holds A, B, C in
-// the cases below).
-struct Tie {
-  int number;
-  const char* left;
-  const char* right;
-};
-
-const Tie kTies[] = {
-    {1, "PVAP(1).T", "T"},
-    {2, "PVAP(1).P", "P"},
-    {3, "PVAP(1).Y(c)", "ZN(c)"},
-    {4, "PVAP(1).H", "H"},
-    {5, "PVAP(1).RHO", "RHO"},
-    {6, "PLIQ(1).T", "T"},
-    {7, "PLIQ(1).P", "P"},
-    {8, "PLIQ(1).X(c)", "ZN(c)"},
-    {9, "PLIQ(1).H", "H"},
-    {10, "PLIQ(1).RHO", "RHO"},
-    {11, "PLIQW(1).T", "T"},
-    {12, "PLIQW(1).P", "P"},
-    {13, "PLIQW(1).Z(c)", "IN_F.Z(c)"},
-    {14, "PLIQW(1).X1(c)", "X1(c)"},
-    {15, "PLIQW(1).X2(c)", "X2(c)"},
-    {16, "PLIQW(1).LF1", "LF1"},
-    {17, "PLIQW(1).LF2", "LF2"},
-    {18, "PLIQW(1).H", "IN_F.H"},
-    {19, "PLIQW(1).RHOL1", "RHOL1"},
-    {20, "PLIQW(1).RHOL2", "RHOL2"},
-    {21, "PLIQW(1).MWL1", "MWL1"},
-    {22, "PLIQW(1).MWL2", "MWL2"},
-    {23, "PFLASH2(1).T", "T"},
-    {24, "PFLASH2(1).P", "P"},
-    {25, "PFLASH2(1).Z(c)", "ZN(c)"},
-    {26, "PFLASH2(1).X(c)", "X(c)"},
-    {27, "PFLASH2(1).Y(c)", "Y(c)"},
-    {28, "PFLASH2(1).VF", "VF"},
-    {29, "PFLASH2(1).VFR", "VFR"},
-    {30, "PFLASH2(1).LF", "LF"},
-    {31, "PFLASH2(1).H", "H"},
-    {32, "PFLASH2(1).RHOV", "RHOV"},
-    {33, "PFLASH2(1).RHOL", "RHOL"},
-    {34, "PFLASH2(1).MWV", "MWV"},
-    {35, "PFLASH2(1).MWL", "MWL"},
-    {36, "PFLASH2W(1).T", "T"},
-    {37, "PFLASH2W(1).P", "P"},
-    {38, "PFLASH2W(1).Z(c)", "IN_F.Z(c)"},
-    {39, "PFLASH2W(1).X1(c)", "X1(c)"},
-    {40, "PFLASH2W(1).X2(c)", "X2(c)"},
-    {41, "PFLASH2W(1).Y(c)", "Y(c)"},
-    {42, "PFLASH2W(1).VF", "VF"},
-    {43, "PFLASH2W(1).VFR", "VFR"},
-    {44, "PFLASH2W(1).LF1", "LF1"},
-    {45, "PFLASH2W(1).LF2", "LF2"},
-    {46, "PFLASH2W(1).H", "IN_F.H"},
-    {47, "PFLASH2W(1).RHOV", "RHOV"},
-    {48, "PFLASH2W(1).RHOL1", "RHOL1"},
-    {49, "PFLASH2W(1).RHOL2", "RHOL2"},
-    {50, "PFLASH2W(1).MWV", "MWV"},
-    {51, "PFLASH2W(1).MWL1", "MWL1"},
-    {52, "PFLASH2W(1).MWL2", "MWL2"},
-    {53, "PFLASH3(1).T", "T"},
-    {54, "PFLASH3(1).P", "P"},
-    {55, "PFLASH3(1).Z(c)", "ZN(c)"},
-    {56, "PFLASH3(1).X1(c)", "X1(c)"},
-    {57, "PFLASH3(1).X2(c)", "X2(c)"},
-    {58, "PFLASH3(1).Y(c)", "Y(c)"},
-    {59, "PFLASH3(1).VF", "VF"},
-    {60, "PFLASH3(1).VFR", "VFR"},
-    {61, "PFLASH3(1).LF1", "LF1"},
-    {62, "PFLASH3(1).LF2", "LF2"},
-    {63, "PFLASH3(1).H", "H"},
-    {64, "PFLASH3(1).RHOV", "RHOV"},
-    {65, "PFLASH3(1).RHOL1", "RHOL1"},
-    {66, "PFLASH3(1).RHOL2", "RHOL2"},
-    {67, "PFLASH3(1).MWV", "MWV"},
-    {68, "PFLASH3(1).MWL1", "MWL1"},
-    {69, "PFLASH3(1).MWL2", "MWL2"},
-};
-
-std::string BlockOf(const Tie& tie) {
-  const std::string left = tie.left;
-  return left.substr(0, left.find("(1)"));
-}
+using Tie = streamtest::PolymerTie;
+const auto& kTies = streamtest::kPolymerTies;
 
 // What the table gives for `block` when every loop set holds `components`,
 // without the statements `dropped`: each instance in its own statement's
