@@ -160,7 +160,7 @@ const OptionSpec kOptions[] = {
      [](CommandLine& line, const std::string& value) {
        const NumberRead read = ReadReal(value, line.time);
        if (read == NumberRead::Ok) return std::string();
-       return "--time takes a number of model time units, not '" + value + "'" +
+       return "--time takes a number in model time units, written without a unit, not '" + value + "'" +
               (read == NumberRead::OutOfRange ? ": the number is out of range" : "");
      },
      "the simulation time the model reads, in model time units (0 by default)"},

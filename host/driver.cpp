@@ -62,6 +62,7 @@ EQ_Type* MakeExported(const char* name, void* library) {
 }  // namespace
 
 void Session::UseLibrary(const ModelLibrary& library) {
+  library_ = &library;
   recorder_->makeType = library.ok() ? &MakeExported : nullptr;
   recorder_->makeTypeContext = const_cast<ModelLibrary*>(&library);
 }

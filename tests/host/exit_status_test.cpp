@@ -69,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A library that cannot be loaded.
         ExitCase{"show WORKSTREAM --library /no/such/models", 1,
                  "quorvel: error: cannot load the model library /no/such/models"},
+        // A text where a replaceable member takes a type's name, or where
+        // nothing takes one.
+        ExitCase{"show VEXRXNRATECUSTOM --set IRXNMODEL=NOSUCH", 2, "quorvel: error: IRXNMODEL: \"NOSUCH\" names no"},
+        ExitCase{"show VEXRXNRATE --set IRXNMODEL=VEXRXNMODEL", 2,
+                 "quorvel: error: cannot set IRXNMODEL to 'VEXRXNMODEL': it is a sub-model"},
         // Warnings alone.
         ExitCase{"show VEXRXNBASEMODEL --components A --set IRXNCFG=NOSUCH", 0,
                  "quorvel: warning: IRXNCFG names the global structure NOSUCH"}));
