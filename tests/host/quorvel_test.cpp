@@ -455,7 +455,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"types --library nosuch.so", "", 2,
                     "types takes no option '--library': the variable and parameter types are Quorvel250_1's own"},
         CommandCase{"help nosuch", "", 2, "unknown command 'nosuch'"},
-        CommandCase{"help show extra", "", 2, "unexpected argument 'extra'"}));
+        CommandCase{"help show extra", "", 2, "unexpected argument 'extra'"},
+        // "--" ends the options: what follows is an operand, even --help.
+        CommandCase{"show -- WORKSTREAM", "", 0, "4 equations, 8 non-zeros"},
+        CommandCase{"show WORKSTREAM --set SPEED=7 -- --json", "", 2, "unexpected argument '--json'"},
+        CommandCase{"show -- --help", "", 2, "unknown type '--help'"},
+        CommandCase{"help -- types", "", 0, "usage: quorvel types [--json]\n"},
+        CommandCase{"show WORKSTREAM --components --", "", 2,
+                    "--components needs a value ([PATH=]A,B,...), not '--', which ends the options"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Values, QuorvelCommandLine,
