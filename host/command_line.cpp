@@ -269,11 +269,15 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
   return "";
 }
 
+// " TYPE", " [COMMAND]" for one that may be left out, or "".
+std::string Operand(const CommandSpec& command) {
+  if (command.operand == nullptr) return "";
+  return command.operandOptional ? std::string(" [") + command.operand + "]" : std::string(" ") + command.operand;
+}
+
 // "quorvel show TYPE [--components [PATH=]A,B,...]... [--json]"
 std::string Synopsis(const CommandSpec& command) {
-  std::string text = std::string("quorvel ") + command.name;
-  if (command.operand != nullptr)
-    text += command.operandOptional ? std::string(" [") + command.operand + "]" : std::string(" ") + command.operand;
+  std::string text = std::string("quorvel ") + command.name + Operand(command);
   for (const OptionSpec& option : kOptions) {
     if ((option.commands & Bit(command.command)) == 0) continue;
     text += std::string(" [") + option.name + (option.value ? std::string(" ") + option.value : "") + "]" +
@@ -404,7 +408,7 @@ std::string HelpText(const std::string& topic) {
   if (command == nullptr) {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const CommandSpec& c : kCommands) {
-      std::string names = std::string(c.name) + (c.operand ? std::string(" ") + c.operand : "");
+      std::string names = std::string(c.name) + Operand(c);
       for (const char* alias : c.aliases)
         if (alias != nullptr) names += std::string(", ") + alias;
       rows.emplace_back(names, c.help);
