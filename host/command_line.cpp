@@ -25,7 +25,9 @@ struct CommandSpec {
 };
 
 const CommandSpec kCommands[] = {
-    {"list", Command::List, nullptr, nullptr, false, {}, "every type of the library, with its kind and identity"},
+    {"list", Command::List, nullptr, nullptr, false, {},
+     "every type of the library, a line each: its name, kind and identity and, for a type held by another, what it "
+     "takes from its holder (JSON: name, kind, identity, holder)"},
     {"types", Command::Types, nullptr, nullptr, false, {},
      "every variable and parameter type of Quorvel250_1, with its defaults"},
     {"show", Command::Show, "TYPE", "a type name", false, {},
@@ -34,6 +36,9 @@ const CommandSpec kCommands[] = {
      "this text; with COMMAND, that command's options (show's with the codes of its report)"},
     {"--version", Command::Version, nullptr, nullptr, false, {"version", "-V"}, "the library's version"},
 };
+
+// Ends the options: every word after it is an operand.
+constexpr const char* kEndOfOptions = "--";
 
 // Asks for the usage, as the command or after any command.
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
@@ -160,7 +165,7 @@ const OptionSpec kOptions[] = {
      [](CommandLine& line, const std::string& value) {
        const NumberRead read = ReadReal(value, line.time);
        if (read == NumberRead::Ok) return std::string();
-       return "--time takes a number of model time units, not '" + value + "'" +
+       return "--time takes a number in model time units, written without a unit, not '" + value + "'" +
               (read == NumberRead::OutOfRange ? ": the number is out of range" : "");
      },
      "the simulation time the model reads, in model time units (0 by default)"},
@@ -207,17 +212,23 @@ bool LooksLikeOption(const std::string& arg) { return arg.size() > 1 && arg[0] =
 std::string ReadArguments(const CommandSpec& command, const std::vector<std::string>& args, CommandLine& line) {
   std::vector<const OptionSpec*> seen;
   bool hasOperand = false;
+  bool optionsEnded = false;
   for (size_t k = 1; k < args.size(); ++k) {
-    if (IsHelp(args[k])) {
+    // After "--" every word is an operand, whatever it starts with.
+    if (!optionsEnded && args[k] == kEndOfOptions) {
+      optionsEnded = true;
+      continue;
+    }
+    if (!optionsEnded && IsHelp(args[k])) {
       line = CommandLine{};
       line.command = Command::Help;
       if (command.command != Command::Help) line.topic = command.name;
       return "";
     }
     // --name=value is --name value.
-    const size_t eq = LooksLikeOption(args[k]) ? args[k].find('=') : std::string::npos;
+    const size_t eq = !optionsEnded && LooksLikeOption(args[k]) ? args[k].find('=') : std::string::npos;
     const std::string arg = args[k].substr(0, eq);
-    if (LooksLikeOption(arg)) {
+    if (!optionsEnded && LooksLikeOption(arg)) {
       const OptionSpec* option = FindOption(arg);
       if (option == nullptr) return "unknown option '" + arg + "'";
       if ((option->commands & Bit(command.command)) == 0)
@@ -233,6 +244,8 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
         if (k + 1 >= args.size()) return arg + " needs a value (" + option->value + ")";
         value = args[++k];
         // An option where a value belongs means the value was left out.
+        if (value == kEndOfOptions)
+          return arg + " needs a value (" + option->value + "), not '--', which ends the options";
         if (LooksLikeOption(value))
           return arg + " needs a value (" + option->value + "), not the option '" + value + "'";
       }
@@ -256,11 +269,15 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
   return "";
 }
 
+// " TYPE", " [COMMAND]" for one that may be left out, or "".
+std::string Operand(const CommandSpec& command) {
+  if (command.operand == nullptr) return "";
+  return command.operandOptional ? std::string(" [") + command.operand + "]" : std::string(" ") + command.operand;
+}
+
 // "quorvel show TYPE [--components [PATH=]A,B,...]... [--json]"
 std::string Synopsis(const CommandSpec& command) {
-  std::string text = std::string("quorvel ") + command.name;
-  if (command.operand != nullptr)
-    text += command.operandOptional ? std::string(" [") + command.operand + "]" : std::string(" ") + command.operand;
+  std::string text = std::string("quorvel ") + command.name + Operand(command);
   for (const OptionSpec& option : kOptions) {
     if ((option.commands & Bit(command.command)) == 0) continue;
     text += std::string(" [") + option.name + (option.value ? std::string(" ") + option.value : "") + "]" +
@@ -285,6 +302,7 @@ std::string OptionLines(unsigned commands) {
     if ((option.commands & commands) != 0)
       rows.emplace_back(std::string(option.name) + (option.value ? std::string(" ") + option.value : ""), option.help);
   rows.emplace_back("--help, -h", "after a command: that command's options");
+  rows.emplace_back(kEndOfOptions, "ends the options: every word after it is an operand, even one that starts with -");
   return "\nOptions:\n" + Columns(rows);
 }
 
@@ -362,6 +380,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     out.problem = "unknown command '" + args[0] + "'";
     return out;
   }
+  out.command = command->name;
   out.line.command = command->command;
   out.problem = ReadArguments(*command, args, out.line);
   out.ok = out.problem.empty();
@@ -374,12 +393,22 @@ std::string UsageText() {
   return text;
 }
 
+std::string UsageAfterError(const std::string& command) {
+  const CommandSpec* c = command.empty() ? nullptr : FindCommand(command);
+  // The help's own problem is a command it does not know: all of them are
+  // worth seeing.
+  if (c == nullptr || c->command == Command::Help)
+    return UsageText() + "Run 'quorvel --help' for what each command and option does.\n";
+  return "usage: " + Synopsis(*c) + "\nRun 'quorvel help " + c->name + "' for its options, or 'quorvel --help' for " +
+         "every command.\n";
+}
+
 std::string HelpText(const std::string& topic) {
   const CommandSpec* command = topic.empty() ? nullptr : FindCommand(topic);
   if (command == nullptr) {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const CommandSpec& c : kCommands) {
-      std::string names = std::string(c.name) + (c.operand ? std::string(" ") + c.operand : "");
+      std::string names = std::string(c.name) + Operand(c);
       for (const char* alias : c.aliases)
         if (alias != nullptr) names += std::string(", ") + alias;
       rows.emplace_back(names, c.help);

@@ -47,9 +47,11 @@ struct CommandLine {
 struct ParsedCommandLine {
   bool ok = false;
   CommandLine line;
-  // Why the arguments are not a command, naming the argument; empty when
-  // none were given at all.
+  // Why the arguments are not a command, naming the argument.
   std::string problem;
+  // The command the arguments name (its first name), even when they are
+  // not one; empty when they name none.
+  std::string command;
 };
 
 // Reads the arguments after the program name.
@@ -57,6 +59,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // "usage: quorvel list\n       quorvel types [--json]\n...": one line a command.
 std::string UsageText();
+
+// What follows the message of a usage error: the usage of `command` (any of
+// its names), or of every command when it is "" or help, and a last line
+// pointing to `quorvel --help`.
+std::string UsageAfterError(const std::string& command);
 
 // The help of one command (`topic`, any of its names), one line an option,
 // show's with the codes of its report; all commands and options for "".

@@ -62,6 +62,7 @@ EQ_Type* MakeExported(const char* name, void* library) {
 }  // namespace
 
 void Session::UseLibrary(const ModelLibrary& library) {
+  library_ = &library;
   recorder_->makeType = library.ok() ? &MakeExported : nullptr;
   recorder_->makeTypeContext = const_cast<ModelLibrary*>(&library);
 }
@@ -189,12 +190,25 @@ bool WalkTree(EQ_Container* root, const zrk::Recorder& r, bool structuresFirst, 
   return !structuresFirst || walk.Object(root, 0);
 }
 
+// Whether `c`'s references have a container to reach into: its holder, or
+// the holder of the array it is an element of.
+bool Enclosed(EQ_Container& c) {
+  EQ_Type* holder = c.Owner();
+  if (holder != nullptr && holder->AsMatrix() != nullptr) holder = holder->Owner();
+  return holder != nullptr && holder->AsContainer() != nullptr;
+}
+
 // Plugs its default object into each replaceable member of `c` that holds
 // none, so that the default is driven with its holder from the first round,
-// whether or not a statement reaches into it.
+// whether or not a statement reaches into it. A type shown alone, with no
+// holder, has references that can reach nothing: linked here, before a
+// statement uses one, each says so in member order.
 void MakeDefaults(EQ_Container& c) {
-  for (EQ_Type* member : c.Members())
+  const bool enclosed = Enclosed(c);
+  for (EQ_Type* member : c.Members()) {
     if (auto* slot = member->AsVirtual(); slot != nullptr && slot->Content() == nullptr) slot->VirtualLink();
+    if (auto* reference = member->AsExternal(); reference != nullptr && !enclosed) reference->ExternalLink();
+  }
 }
 
 // Runs `work` on container `c` as the one the runtime is working on; false

@@ -215,6 +215,9 @@ class Session {
   // Find, but an element missing from its array is not an error: it goes to
   // `walk` and the result is null.
   EQ_VarParamProp* Locate(const std::string& path, Walk* walk);
+  // What a replaceable member takes, added to the message that refuses a
+  // text: the exported types it would plug, by name.
+  std::string TypesTaken(EQ_VirtualBase& slot);
   // Sets the value of a property found at `path`.
   bool SetFound(EQ_VarParamProp* found, const std::string& path, const std::string& text);
   // Connects a port or variable found at `path`.
@@ -283,6 +286,8 @@ class Session {
   long long refusalsAtStart_;
   std::unique_ptr<zrk::Recorder> recorder_;
   zrk::Recorder::Scope scope_;
+  // The library whose types a text plugs into a replaceable member.
+  const ModelLibrary* library_ = nullptr;
   EQ_Container* root_ = nullptr;
   std::string typeName_;
   std::vector<DrivenContainer> containers_;

@@ -1,14 +1,15 @@
 // quorvel: shows the model library's types and what a model registers,
-// assigns and emits.
+// assigns and emits. Its usage, as command_line.cpp makes it from its
+// tables:
 //
-//   quorvel help [COMMAND] | --help | -h      (also COMMAND --help)
-//   quorvel --version | version | -V
-//   quorvel list [--json] [--library PATH]
+//   quorvel list [--library PATH] [--json]
 //   quorvel types [--json]
 //   quorvel show TYPE [--components [PATH=]A,B,...]... [--option [PATH:]NAME=V1,V2,...]...
 //                     [--set PATH=VALUE]... [--structure NAME=STYPE]... [--connect PATH]...
 //                     [--connect-output PATH]... [--match PATH]...
-//                     [--time T] [--evaluate] [--json] [--library PATH]
+//                     [--time T] [--evaluate] [--library PATH] [--json]
+//   quorvel help [COMMAND] | --help | -h      (also COMMAND --help)
+//   quorvel --version | version | -V
 //
 // --library lists or shows the types of another model library (a user's own,
 // built against the installed package) instead of those of Quorvel250_1; a
@@ -16,7 +17,8 @@
 // loader would search for. The variable and parameter types are
 // Quorvel250_1's alone: types takes no --library.
 //
-// Every option also takes its value as --option=value.
+// Every option also takes its value as --option=value; "--" ends the
+// options, every word after it being an operand.
 //
 // Exit status: 0 on success; 2 when the command line is at fault: its
 // arguments, or what it names found wanting before the drive (an unknown
@@ -66,9 +68,11 @@ void OutOfMemory(const char* command) {
   g_saidOutOfMemory = true;
 }
 
-int Usage(const std::string& problem) {
+// The message, the usage of the command at fault (of every command when none
+// is known) and where to read more.
+int Usage(const std::string& problem, const std::string& command) {
   Complain(problem);
-  std::cerr << host::UsageText();
+  std::cerr << host::UsageAfterError(command);
   return kUsage;
 }
 
@@ -161,7 +165,7 @@ int Show(std::ostream& out, const host::ModelLibrary& library, const host::Comma
   for (const host::CommandLine::StructureInput& s : line.structures) {
     if (!ok) break;
     const std::string problem = session.AddStructure(library, s.name, s.type);
-    if (!problem.empty()) return Usage(problem);
+    if (!problem.empty()) return Usage(problem, "show");
   }
   for (const host::CommandLine::ListInput& l : line.lists)
     ok = ok && (l.name.empty() ? session.SetComponents(l.path, l.items) : session.SetOption(l.path, l.name, l.items));
@@ -207,7 +211,7 @@ int Show(std::ostream& out, const host::ModelLibrary& library, const host::Comma
 
 int Run(std::ostream& out, const std::vector<std::string>& args) {
   const host::ParsedCommandLine parsed = host::ParseCommandLine(args);
-  if (!parsed.ok) return Usage(parsed.problem);
+  if (!parsed.ok) return Usage(parsed.problem, parsed.command);
   const host::CommandLine& line = parsed.line;
   if (line.command == host::CommandLine::Command::Help) {
     out << host::HelpText(line.topic);

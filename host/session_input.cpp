@@ -370,11 +370,59 @@ void Session::WarnUnreadOptions() {
 
 namespace {
 
-std::string NumberProblem(NumberRead read, const char* kind) {
-  return read == NumberRead::OutOfRange ? "the number is out of range" : std::string("it takes ") + kind;
+std::string NumberProblem(NumberRead read, const std::string& kind) {
+  return read == NumberRead::OutOfRange ? "the number is out of range" : "it takes " + kind;
+}
+
+// What a number given to a variable or real parameter is: in the member's
+// unit, which the text does not name ("25 C" where the unit is rpm).
+std::string NumberInUnit(const EQ_VarParam& target) {
+  const std::optional<std::string> unit = UnitOf(target);
+  return unit && !unit->empty() ? "a number in " + *unit + ", written without a unit" : "a number";
+}
+
+// Why a member that is no variable or parameter takes no value, and what
+// does: a sub-model's, port's or structure's members, an array's elements.
+std::string TakesNoValue(EQ_VarParamProp* found, const std::string& path) {
+  if (found->AsMatrix() != nullptr)
+    return "it is an array and takes no value; its elements do (" + path + "(INDEX)=VALUE)";
+  if (auto* container = found->AsContainer()) {
+    const char* described = container->EQ_DefaultDESCRIPTION();
+    std::string identity = described != nullptr ? described : "";
+    identity = identity.substr(0, identity.find('\t'));
+    const std::string kind = identity.substr(0, identity.find(' '));
+    const std::string what = dynamic_cast<EQ_PortType*>(found) != nullptr ? "a port"
+                             : kind == "Structure"                         ? "a structure"
+                                                                            : "a sub-model";
+    // A text names a type only where a replaceable member stands.
+    return "it is " + what + " (" + identity + ")" + (what == "a sub-model" ? ", not a replaceable member," : "") +
+           " and takes no value; its members do (" + path + ".NAME=VALUE)";
+  }
+  return "it takes no value";
 }
 
 }  // namespace
+
+std::string Session::TypesTaken(EQ_VirtualBase& slot) {
+  std::vector<std::string> names = library_ != nullptr ? library_->FactoryTypes() : std::vector<std::string>{};
+  for (const ModelLibrary::TypeName& t : ModelLibrary::TypeNames())
+    if (t.exported) names.push_back(t.name);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  // Each type is made and offered to the slot under a recorder of its own:
+  // the session records nothing of it.
+  zrk::Recorder scratch;
+  scratch.makeType = recorder_->makeType;
+  scratch.makeTypeContext = recorder_->makeTypeContext;
+  const zrk::Recorder::Scope scope(scratch);
+  std::string taken;
+  for (const std::string& name : names) {
+    EQ_Type* made = scratch.makeType != nullptr ? scratch.makeType(name.c_str(), scratch.makeTypeContext) : nullptr;
+    if (made != nullptr && slot.Takes(made)) taken += (taken.empty() ? "" : ", ") + name;
+  }
+  return (taken.empty() ? "; no exported type fits it" : "; it takes one of " + taken + ", ignoring case") +
+         ", and an empty text plugs its default again";
+}
 
 bool Session::Set(const std::string& path, const std::string& text) {
   const std::string holder = SpecHolder(path);
@@ -541,7 +589,7 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
   zrk::Recorder& r = *recorder_;
   auto* target = dynamic_cast<EQ_VarParam*>(found);
   if (target == nullptr) {
-    r.Error("cannot set " + path + ": it takes no value");
+    r.Error("cannot set " + path + " to '" + text + "': " + TakesNoValue(found, path));
     return false;
   }
   auto assign = [&](EQ_Value value) {
@@ -553,7 +601,7 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
     double v = 0;
     const NumberRead read = ReadReal(text, v);
     if (read != NumberRead::Ok) {
-      r.Error("cannot set " + path + " to '" + text + "': " + NumberProblem(read, "a number"));
+      r.Error("cannot set " + path + " to '" + text + "': " + NumberProblem(read, NumberInUnit(*target)));
       return false;
     }
     if (!InBounds(*target, path, text, SUValue(v))) return false;
@@ -600,7 +648,12 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
     r.Error("cannot set " + path + " to '" + text + "': " + problem);
     return false;
   }
-  return assign(EQ_Value(text.c_str(), 0, level, 0));
+  const size_t errorsBefore = r.errors.size();
+  if (assign(EQ_Value(text.c_str(), 0, level, 0))) return true;
+  // A replaceable member that refused the type named says which it takes.
+  if (auto* slot = target->AsVirtual(); slot != nullptr && r.errors.size() > errorsBefore)
+    r.errors.back() += TypesTaken(*slot);
+  return false;
 }
 
 bool Session::SetComponents(const std::string& path, const std::vector<std::string>& names) {

@@ -1,5 +1,6 @@
 #include "runtime/links.h"
 
+#include <memory>
 #include <new>
 
 #include "runtime/matrix.h"
@@ -168,6 +169,18 @@ bool EQ_VirtualBase::Accepts(zrk::Attribute attribute, const EQ_Value& value, st
   return pending_ != nullptr;
 }
 
+bool EQ_VirtualBase::Takes(EQ_Type* made) const {
+  if (plug_ == nullptr) {
+    delete made;
+    return false;
+  }
+  char refused[256] = "";
+  EQ_Type* content = plug_(made, refused, sizeof refused);
+  const bool taken = content != nullptr;
+  delete content;
+  return taken;
+}
+
 void EQ_VirtualBase::Store(zrk::Attribute attribute, const EQ_Value& value) {
   if (attribute != zrk::Attribute::Value && attribute != zrk::Attribute::ValueAttr) {
     EQ_STRINGPARAMETER::Store(attribute, value);
@@ -286,7 +299,14 @@ EQ_ModelType& EQ_GlobalStructureRefBase::Dereference() {
                   ", which the flowsheet does not hold; an empty one stands in");
       }
     } else if (!CheckCompatibleStructureType(structure)) {
-      if (!reported_) r.Error(DisplayPath(this) + ": the global structure " + v() + " is not of the kind it refers to");
+      if (!reported_) {
+        // The kind it refers to, named by an object of that kind.
+        const std::unique_ptr<EQ_ModelType> wanted(CreateDummyInstance());
+        r.Error(DisplayPath(this) + ": the global structure " + v() + " is not of the kind it refers to: " + v() +
+                " is a " + KindShown(structure->EQ_DefaultDESCRIPTION()) + ", and " + DisplayPath(this) +
+                " takes a " + (wanted != nullptr ? KindShown(wanted->EQ_DefaultDESCRIPTION()) : "structure") +
+                " or one derived from it");
+      }
       reported_ = true;
       structure = nullptr;
     }

@@ -82,6 +82,8 @@ class ZRK_API EQ_VirtualBase : public EQ_STRINGPARAMETER {
   using Plug = EQ_Type* (*)(EQ_Type* made, char* why, std::size_t size);
   // The slot's own plug; without one the slot keeps its default.
   void SetPlug(Plug plug) { plug_ = plug; }
+  // Whether a text naming `made`'s type would plug it; `made` is destroyed.
+  bool Takes(EQ_Type* made) const;
 
  protected:
   // A text plugs the exported type it names (ignoring case); an empty text

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/quorvel.h"
 
@@ -29,11 +30,13 @@ TEST_P(ExitStatus, FollowsTheRule) {
   const Output out = Quorvel(c.arguments);
   EXPECT_EQ(out.status, c.status) << out.text;
   EXPECT_EQ(out.err.rfind(c.firstMessage, 0), 0u) << out.err;
-  // Each line is a message or the usage that follows bad usage.
+  // Each line is a message, or the usage and the pointer to the help that
+  // follow bad usage.
   std::istringstream err(out.err);
   for (std::string line; std::getline(err, line);)
     EXPECT_TRUE(line.rfind("quorvel: error: ", 0) == 0 || line.rfind("quorvel: warning: ", 0) == 0 ||
-                line.rfind("usage: quorvel ", 0) == 0 || line.rfind("       quorvel ", 0) == 0)
+                line.rfind("usage: quorvel ", 0) == 0 || line.rfind("       quorvel ", 0) == 0 ||
+                line.rfind("Run 'quorvel ", 0) == 0)
         << line;
 }
 
@@ -69,8 +72,63 @@ INSTANTIATE_TEST_SUITE_P(
         // A library that cannot be loaded.
         ExitCase{"show WORKSTREAM --library /no/such/models", 1,
                  "quorvel: error: cannot load the model library /no/such/models"},
+        // A text where a replaceable member takes a type's name, or where
+        // nothing takes one.
+        ExitCase{"show VEXRXNRATECUSTOM --set IRXNMODEL=NOSUCH", 2, "quorvel: error: IRXNMODEL: \"NOSUCH\" names no"},
+        ExitCase{"show VEXRXNRATE --set IRXNMODEL=VEXRXNMODEL", 2,
+                 "quorvel: error: cannot set IRXNMODEL to 'VEXRXNMODEL': it is a sub-model"},
         // Warnings alone.
         ExitCase{"show VEXRXNBASEMODEL --components A --set IRXNCFG=NOSUCH", 0,
                  "quorvel: warning: IRXNCFG names the global structure NOSUCH"}));
+
+// A fault of the arguments is followed by the usage of the command at fault,
+// every command's when none is named, and a last line pointing to the help.
+struct UsageCase {
+  const char* arguments;
+  const char* message;  // the first line
+  const char* usage;    // the start of the usage's first line
+  size_t usageLines;
+  const char* pointer;  // the last line
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << "quorvel " << c.arguments; }
+
+class UsageError : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageError, EndsPointingToTheHelp) {
+  const UsageCase& c = GetParam();
+  const Output out = Quorvel(c.arguments);
+  EXPECT_EQ(out.status, 2) << out.text;
+  EXPECT_EQ(out.out, "");
+  std::vector<std::string> lines;
+  std::istringstream err(out.err);
+  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), c.usageLines + 2) << out.err;
+  EXPECT_EQ(lines.front(), c.message);
+  EXPECT_EQ(lines[1].rfind(c.usage, 0), 0u) << lines[1];
+  for (size_t k = 2; k <= c.usageLines; ++k) EXPECT_EQ(lines[k].rfind("       quorvel ", 0), 0u) << lines[k];
+  EXPECT_EQ(lines.back(), c.pointer);
+}
+
+constexpr const char* kEveryCommand = "Run 'quorvel --help' for what each command and option does.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, UsageError,
+    testing::Values(UsageCase{"", "quorvel: error: no command given", "usage: quorvel list [", 5, kEveryCommand},
+                    UsageCase{"frobnicate", "quorvel: error: unknown command 'frobnicate'", "usage: quorvel list [", 5,
+                              kEveryCommand},
+                    UsageCase{"help nosuch", "quorvel: error: unknown command 'nosuch'", "usage: quorvel list [", 5,
+                              kEveryCommand},
+                    UsageCase{"list --json --json", "quorvel: error: --json given twice",
+                              "usage: quorvel list [--library PATH] [--json]", 1,
+                              "Run 'quorvel help list' for its options, or 'quorvel --help' for every command."},
+                    UsageCase{"show WORKSTREAM --bogus", "quorvel: error: unknown option '--bogus'",
+                              "usage: quorvel show TYPE [--components ", 1,
+                              "Run 'quorvel help show' for its options, or 'quorvel --help' for every command."},
+                    // Found while the model is made, before the drive.
+                    UsageCase{"show VEXRXNBASEMODEL --structure T1=NOSUCH",
+                              "quorvel: error: --structure T1=NOSUCH: unknown structure type 'NOSUCH'",
+                              "usage: quorvel show TYPE [--components ", 1,
+                              "Run 'quorvel help show' for its options, or 'quorvel --help' for every command."}));
 
 }  // namespace

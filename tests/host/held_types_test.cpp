@@ -72,6 +72,29 @@ TEST(HeldTypes, ShownAloneEachReferenceSaysWhatTheHolderWouldGive) {
       << out.err;
 }
 
+// Shown alone, a held type names the references it cannot resolve in the
+// order of its members, whatever order its statements first use them in.
+TEST(HeldTypes, ShownAloneTheReferencesComeInMemberOrder) {
+  const struct {
+    const char* type;
+    std::vector<std::string> references;
+  } cases[] = {
+      {"PROPS_LIQUID_EXT", {"P", "T", "X"}},
+      {"STRMSENSOR", {"F", "FV", "H", "MWC", "P", "TSTREAM", "Z"}},
+      {"CALCKEQ", {"CLSDIST", "ICFG", "ICLS", "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "KEQ", "LNKEQ", "T"}},
+  };
+  const std::regex unresolved(R"(error: reference ([A-Z0-9_]+) has no enclosing container)");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    const Output out = Quorvel(std::string("show ") + c.type);
+    EXPECT_EQ(out.status, 1) << out.text;
+    std::vector<std::string> named;
+    for (auto it = std::sregex_iterator(out.err.begin(), out.err.end(), unresolved); it != std::sregex_iterator(); ++it)
+      named.push_back((*it)[1]);
+    EXPECT_EQ(named, c.references);
+  }
+}
+
 // The README's table of held types: a row for each, naming a library type
 // and its member that holds it ("`MATERIALSTREAM` (`ASSAYS`)"), or none.
 std::map<std::string, std::string> ReadmeHolders() {

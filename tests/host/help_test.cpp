@@ -3,11 +3,14 @@
 // well.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/json.h"
 #include "tests/support/paths.h"
 #include "tests/support/quorvel.h"
 
@@ -15,6 +18,13 @@ namespace {
 
 using testsupport::Output;
 using testsupport::Quorvel;
+
+std::string Readme() {
+  std::ifstream in(std::string(testsupport::kTestData) + "/../../README.md", std::ios::binary);
+  std::ostringstream readme;
+  readme << in.rdbuf();
+  return readme.str();
+}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -61,19 +71,19 @@ TEST_P(QuorvelHelp, GivesOneLineForEachOptionItTakes) {
   EXPECT_EQ(options, GetParam().options);
 }
 
-const std::vector<std::string> kShowOptions = {"--components", "--option", "--set",      "--structure",
+const std::vector<std::string> kShowOptions = {"--components", "--option",  "--set",  "--structure",
                                                "--connect",    "--connect-output", "--match", "--time",
-                                               "--evaluate",   "--library", "--json",     "--help,"};
+                                               "--evaluate",   "--library", "--json", "--help,", "--"};
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, QuorvelHelp,
     testing::Values(HelpCase{"--help", kShowOptions}, HelpCase{"help", kShowOptions},
                     HelpCase{"help show", kShowOptions}, HelpCase{"show --help", kShowOptions},
                     HelpCase{"show WORKSTREAM -h", kShowOptions},
-                    HelpCase{"help list", {"--library", "--json", "--help,"}},
-                    HelpCase{"list --help", {"--library", "--json", "--help,"}},
-                    HelpCase{"help types", {"--json", "--help,"}},
-                    HelpCase{"help version", {"--help,"}}),
+                    HelpCase{"help list", {"--library", "--json", "--help,", "--"}},
+                    HelpCase{"list --help", {"--library", "--json", "--help,", "--"}},
+                    HelpCase{"help types", {"--json", "--help,", "--"}},
+                    HelpCase{"help version", {"--help,", "--"}}),
     [](const testing::TestParamInfo<HelpCase>& info) { return "Case" + std::to_string(info.index); });
 
 // show's help explains each code its report prints; the others' do not.
@@ -100,21 +110,73 @@ TEST(QuorvelHelpCodes, ShowsHelpExplainsEveryCodeOfItsReport) {
 
 // The README's legend is the help's, line for line.
 TEST(QuorvelHelpCodes, TheReadmeGivesTheSameCodes) {
-  std::ifstream in(std::string(testsupport::kTestData) + "/../../README.md", std::ios::binary);
-  std::ostringstream readme;
-  readme << in.rdbuf();
+  const std::string readme = Readme();
   const std::vector<std::string> codes = Section(Quorvel("help show").out, "The report's codes:");
   ASSERT_FALSE(codes.empty());
   for (const std::string& line : codes)
-    EXPECT_NE(readme.str().find("\n" + line + "\n"), std::string::npos) << "the README lacks the line\n" << line;
+    EXPECT_NE(readme.find("\n" + line + "\n"), std::string::npos) << "the README lacks the line\n" << line;
+}
+
+// The usage lines that start a help, without their "usage: " or its indent.
+std::vector<std::string> Usage(const std::string& help) {
+  std::vector<std::string> usage;
+  for (const std::string& line : Lines(help)) {
+    if (line.rfind(usage.empty() ? "usage: quorvel " : "       quorvel ", 0) != 0) break;
+    usage.push_back(line.substr(7));
+  }
+  return usage;
+}
+
+// The README heads the item of each command with its usage ("- `quorvel
+// list [--library PATH] [--json]`: ..."), as the help prints it: neither
+// can change alone.
+TEST(QuorvelHelpUsage, TheReadmeGivesEachCommandsUsageAsTheHelpDoes) {
+  std::vector<std::string> usage = Usage(Quorvel("--help").out);
+  ASSERT_EQ(usage.size(), 5u);
+  EXPECT_EQ(usage[0], "quorvel list [--library PATH] [--json]");
+  EXPECT_EQ(usage[1], "quorvel types [--json]");
+  EXPECT_EQ(usage[3], "quorvel help [COMMAND]");
+  EXPECT_EQ(usage[4], "quorvel --version");
+  // A command's own help starts with its line of the whole usage.
+  for (size_t k = 0; k < usage.size(); ++k) {
+    const char* commands[] = {"list", "types", "show", "help", "version"};
+    EXPECT_EQ(Usage(Quorvel(std::string("help ") + commands[k]).out), std::vector<std::string>{usage[k]});
+  }
+  const std::string readme = Readme();
+  std::vector<std::string> heads;
+  const std::regex item(R"(\n- `(quorvel [^`]*)`)");
+  for (auto it = std::sregex_iterator(readme.begin(), readme.end(), item); it != std::sregex_iterator(); ++it)
+    heads.push_back((*it)[1]);
+  std::sort(heads.begin(), heads.end());
+  std::sort(usage.begin(), usage.end());
+  EXPECT_EQ(heads, usage);
+}
+
+// list's help names what each row holds, the fields of its JSON among them.
+TEST(QuorvelHelpList, NamesEveryColumnTheListPrints) {
+  const Output help = Quorvel("help list");
+  ASSERT_EQ(help.status, 0) << help.text;
+  EXPECT_NE(help.out.find("\nevery type of the library, a line each: its name, kind and identity and, for a type "
+                          "held by another, what it takes from its holder (JSON: name, kind, identity, holder)\n"),
+            std::string::npos)
+      << help.out;
+  std::smatch named;
+  ASSERT_TRUE(std::regex_search(help.out, named, std::regex(R"(\(JSON: ([a-z, ]+)\))")));
+  std::vector<std::string> helped;
+  std::istringstream fields(named[1].str());
+  for (std::string field; std::getline(fields >> std::ws, field, ',');) helped.push_back(field);
+  std::sort(helped.begin(), helped.end());
+  const testjson::Value list = testjson::Parse(Quorvel("list --json").out);
+  ASSERT_FALSE(list["types"].items.empty());
+  std::vector<std::string> keys;
+  for (const auto& [name, value] : list["types"][0].fields) keys.push_back(name);
+  EXPECT_EQ(helped, keys);
 }
 
 // Every help ends with the rule of the exit status, one line a status, as
 // the README gives it.
 TEST(QuorvelHelpExitStatus, EveryHelpAndTheReadmeGiveTheRule) {
-  std::ifstream in(std::string(testsupport::kTestData) + "/../../README.md", std::ios::binary);
-  std::ostringstream readme;
-  readme << in.rdbuf();
+  const std::string readme = Readme();
   for (const char* arguments : {"--help", "help show", "help list", "types --help"}) {
     SCOPED_TRACE(arguments);
     const Output out = Quorvel(arguments);
@@ -122,7 +184,7 @@ TEST(QuorvelHelpExitStatus, EveryHelpAndTheReadmeGiveTheRule) {
     ASSERT_EQ(rule.size(), 3u) << out.out;
     for (size_t k = 0; k < rule.size(); ++k) {
       EXPECT_EQ(rule[k].rfind("  " + std::to_string(k) + "  ", 0), 0u) << rule[k];
-      EXPECT_NE(readme.str().find("\n" + rule[k] + "\n"), std::string::npos) << "the README lacks the line\n" << rule[k];
+      EXPECT_NE(readme.find("\n" + rule[k] + "\n"), std::string::npos) << "the README lacks the line\n" << rule[k];
     }
     EXPECT_NE(out.out.find("\nEach message on standard error starts \"quorvel: error:\" or \"quorvel: warning:\".\n"),
               std::string::npos);

@@ -432,7 +432,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --option --json", "", 2,
                     "--option needs a value ([PATH:]NAME=V1,V2,...), not the option '--json'"},
         CommandCase{"show WORKSTREAM --json --json", "", 2, "--json given twice"},
-        CommandCase{"show SENSOR --time abc", "", 2, "--time takes a number of model time units, not 'abc'"},
+        CommandCase{"show SENSOR --time abc", "", 2,
+                    "--time takes a number in model time units, written without a unit, not 'abc'"},
+        CommandCase{"show SENSOR --time \"5 s\"", "", 2,
+                    "--time takes a number in model time units, written without a unit, not '5 s'"},
         CommandCase{"show SENSOR --time 1e400", "", 2, "not '1e400': the number is out of range"},
         CommandCase{"show SENSOR --time 1 --time 2", "", 2, "--time given twice"},
         CommandCase{"show SENSOR --time", "", 2, "--time needs a value (T)"},
@@ -452,7 +455,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"types --library nosuch.so", "", 2,
                     "types takes no option '--library': the variable and parameter types are Quorvel250_1's own"},
         CommandCase{"help nosuch", "", 2, "unknown command 'nosuch'"},
-        CommandCase{"help show extra", "", 2, "unexpected argument 'extra'"}));
+        CommandCase{"help show extra", "", 2, "unexpected argument 'extra'"},
+        // "--" ends the options: what follows is an operand, even --help.
+        CommandCase{"show -- WORKSTREAM", "", 0, "4 equations, 8 non-zeros"},
+        CommandCase{"show WORKSTREAM --set SPEED=7 -- --json", "", 2, "unexpected argument '--json'"},
+        CommandCase{"show -- --help", "", 2, "unknown type '--help'"},
+        CommandCase{"help -- types", "", 0, "usage: quorvel types [--json]\n"},
+        CommandCase{"show WORKSTREAM --components --", "", 2,
+                    "--components needs a value ([PATH=]A,B,...), not '--', which ends the options"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Values, QuorvelCommandLine,
@@ -463,6 +473,47 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --set W=inf", "", 2, "cannot set W to 'inf': it takes a number"},
         CommandCase{"show WORKSTREAM --set W=0x10", "", 2, "cannot set W to '0x10': it takes a number"},
         CommandCase{"show WORKSTREAM --set \"W= 5\"", "", 2, "cannot set W to ' 5': it takes a number"},
+        // A number is in its member's unit and names none.
+        CommandCase{"show WORKSTREAM --set \"SPEED=25 C\"", "", 2,
+                    "cannot set SPEED to '25 C': it takes a number in rpm, written without a unit\n"},
+        CommandCase{"show PROPS_FLASH2 --set T=25C", "", 2,
+                    "cannot set T to '25C': it takes a number in C, written without a unit\n"},
+        CommandCase{"show VEXRXNBASECFGMODEL --components A,B --set \"CPMC(\\\"A\\\")=1 kJ/kg/K\"", "", 1,
+                    "cannot set CPMC(\"A\") to '1 kJ/kg/K': it takes a number in kJ/kg/K, written without a unit\n"},
+        CommandCase{"show ONOFFCONTROL --set PV=1m", "", 2, "cannot set PV to '1m': it takes a number\n"},
+        // A replaceable member takes the name of an exported type derived
+        // from its own, the element type of an array slot alike.
+        CommandCase{"show VEXRXNRATECUSTOM --set IRXNMODEL=NOSUCH", "", 2,
+                    "IRXNMODEL: \"NOSUCH\" names no exported type derived from Model VEXRXNBASEMODEL; it takes one of "
+                    "VEXRXNBASEMODEL, VEXRXNMODEL, ignoring case, and an empty text plugs its default again\n"},
+        CommandCase{"show VEXPLUGRXNRATECUSTOM --set IRXNMODEL=WORKSTREAM", "", 2,
+                    "IRXNMODEL: \"WORKSTREAM\" names no exported element type derived from Model VEXRXNBASEMODEL; it "
+                    "takes one of VEXRXNBASEMODEL, VEXRXNMODEL, ignoring case, and an empty text plugs its default "
+                    "again\n"},
+        CommandCase{"show VEXRXNCONTAINER --set IRXNCFGMODEL=VEXRXNMODEL", "", 2,
+                    "IRXNCFGMODEL: \"VEXRXNMODEL\" names no exported element type derived from Model "
+                    "VEXRXNBASECFGMODEL; it takes one of VEXRXNBASECFGMODEL, VEXRXNCFGMODEL, ignoring case"},
+        // What is no replaceable member, variable or parameter takes no
+        // value: it says what does.
+        CommandCase{"show VEXRXNRATE --set IRXNMODEL=VEXRXNMODEL", "", 2,
+                    "cannot set IRXNMODEL to 'VEXRXNMODEL': it is a sub-model (Model VEXRXNMODEL), not a replaceable "
+                    "member, and takes no value; its members do (IRXNMODEL.NAME=VALUE)\n"},
+        CommandCase{"show VEXPLUGRXNRATE --set \"IRXNMODEL(1)=VEXRXNMODEL\"", "", 1,
+                    "cannot set IRXNMODEL(1) to 'VEXRXNMODEL': it is a sub-model (Model VEXRXNMODEL), not a replaceable "
+                    "member, and takes no value; its members do (IRXNMODEL(1).NAME=VALUE)\n"},
+        CommandCase{"show WORKSTREAM --set IN_WS=1", "", 2,
+                    "cannot set IN_WS to '1': it is a port (Port WORKPORT) and takes no value; its members do "
+                    "(IN_WS.NAME=VALUE)\n"},
+        CommandCase{"show VEXRXNBASEMODEL --structure T1=VEXRXNCFG --set T1=R1", "", 2,
+                    "cannot set T1 to 'R1': it is a structure (Structure VEXRXNCFG) and takes no value; its members do "
+                    "(T1.NAME=VALUE)\n"},
+        CommandCase{"show LOGICGATE --set INPUT_=1", "", 2,
+                    "cannot set INPUT_ to '1': it is an array and takes no value; its elements do "
+                    "(INPUT_(INDEX)=VALUE)\n"},
+        // A structure reference names a structure of its own kind.
+        CommandCase{"show VEXRXNBASEMODEL --structure T1=VEXRXNATTRDEF --set IRXNCFG=T1", "", 1,
+                    "IRXNCFG: the global structure T1 is not of the kind it refers to: T1 is a Structure VEXRXNATTRDEF, "
+                    "and IRXNCFG takes a Structure VEXRXNBASECFG or one derived from it\n"},
         CommandCase{"show WORKSTREAM --set W=2e8", "", 1,
                     "W: the number 2e8 given to it lies outside its bounds -100000000.0 to 100000000.0 kW as"},
         // A number is checked against the bounds the assignments leave,
