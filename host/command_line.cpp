@@ -5,6 +5,7 @@
 #include "host/driver.h"
 #include "host/library_file.h"
 #include "host/user_input.h"
+#include "host/utf8.h"
 #include "runtime/eop.h"
 
 namespace host {
@@ -94,8 +95,8 @@ std::string ReadOption(CommandLine& line, const std::string& text) {
     if (list.path.empty()) return "--option takes [PATH:]NAME=V1,V2,..., not '" + text + "'";
   }
   list.name = colon == std::string::npos ? head : head.substr(colon + 1);
-  std::string problem = ListInputProblem({list.name});
-  if (!problem.empty()) return "--option '" + text + "': the option's name is " + problem;
+  std::string problem = OptionNameProblem(list.name);
+  if (!problem.empty()) return "--option '" + text + "': " + problem;
   list.items = Items(text.substr(eq + 1));
   problem = ListInputProblem(list.items);
   if (!problem.empty()) return "--option '" + text + "': " + problem;
@@ -208,6 +209,21 @@ std::string WhyNot(Command command, const OptionSpec& option) {
 
 bool LooksLikeOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-' && arg[1] == '-'; }
 
+// Every text the command line gives is checked here, where it enters, and
+// nowhere else: "--set 'X(\"A\xFFB\")=1' is not valid UTF-8 at byte 5", or
+// "" when it is UTF-8. Two texts that differ only in a byte that is not
+// would be written alike in the JSON. Only a library's path may hold any
+// bytes a file name can.
+std::string NotUtf8(const std::string& what, const std::string& text) {
+  const size_t at = FirstNonUtf8Byte(text);
+  return at == 0 ? "" : what + " '" + text + "' is not valid UTF-8 at byte " + std::to_string(at);
+}
+
+bool TakesAPath(const OptionSpec& option) { return std::string(option.name) == "--library"; }
+
+// "the type name" for the operand's "a type name".
+std::string The(const char* operandName) { return std::string("the") + (operandName + 1); }
+
 // Reads the arguments after the command; gives what is wrong, or nothing.
 std::string ReadArguments(const CommandSpec& command, const std::vector<std::string>& args, CommandLine& line) {
   std::vector<const OptionSpec*> seen;
@@ -229,6 +245,7 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
     const size_t eq = !optionsEnded && LooksLikeOption(args[k]) ? args[k].find('=') : std::string::npos;
     const std::string arg = args[k].substr(0, eq);
     if (!optionsEnded && LooksLikeOption(arg)) {
+      if (std::string problem = NotUtf8("the option", arg); !problem.empty()) return problem;
       const OptionSpec* option = FindOption(arg);
       if (option == nullptr) return "unknown option '" + arg + "'";
       if ((option->commands & Bit(command.command)) == 0)
@@ -249,9 +266,11 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
         if (LooksLikeOption(value))
           return arg + " needs a value (" + option->value + "), not the option '" + value + "'";
       }
-      const std::string problem = option->apply(line, value);
+      const std::string problem = TakesAPath(*option) ? std::string() : NotUtf8(arg, value);
       if (!problem.empty()) return problem;
+      if (const std::string refused = option->apply(line, value); !refused.empty()) return refused;
     } else if (command.operand != nullptr && !hasOperand) {
+      if (std::string problem = NotUtf8(The(command.operandName), arg); !problem.empty()) return problem;
       if (arg.empty()) return std::string(command.name) + " needs " + command.operandName + ", not ''";
       if (command.command == Command::Help) {
         if (FindCommand(arg) == nullptr) return "unknown command '" + arg + "'";
@@ -261,6 +280,7 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
       }
       hasOperand = true;
     } else {
+      if (std::string problem = NotUtf8("the argument", arg); !problem.empty()) return problem;
       return "unexpected argument '" + arg + "'";
     }
   }
@@ -375,6 +395,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     out.problem = "no command given";
     return out;
   }
+  out.problem = NotUtf8("the command", args[0]);
+  if (!out.problem.empty()) return out;
   const CommandSpec* command = FindCommand(args[0]);
   if (command == nullptr) {
     out.problem = "unknown command '" + args[0] + "'";

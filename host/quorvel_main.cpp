@@ -45,6 +45,7 @@
 #include "host/port_types.h"
 #include "host/report.h"
 #include "host/types_report.h"
+#include "host/utf8.h"
 #include "runtime/allocator.h"
 
 namespace {
@@ -62,9 +63,17 @@ void Complain(const std::string& message) {
 }
 void Warn(const std::string& message) { std::cerr << "quorvel: warning: " << host::Printable(message) << "\n"; }
 
-// Said without taking memory: the command had none left.
+// Said without taking memory: the command had none left. The command's
+// name is shown escaped as every text is, in a buffer of its own; a name
+// longer than the buffer holds is cut short, and said to be.
 void OutOfMemory(const char* command) {
-  std::fprintf(stderr, "quorvel: error: out of memory while running '%s'\n", command);
+  char shown[256];
+  const std::string_view text(command);
+  size_t length = 0, k = 0;
+  for (size_t taken = 0; k < text.size() && length + host::kLongestShown <= sizeof shown; k += taken)
+    length += host::ShownAt(text, k, shown + length, taken);
+  std::fprintf(stderr, "quorvel: error: out of memory while running '%.*s'%s\n", static_cast<int>(length), shown,
+               k < text.size() ? " (cut short)" : "");
   g_saidOutOfMemory = true;
 }
 
@@ -145,7 +154,8 @@ int List(std::ostream& out, const host::ModelLibrary& library, bool own, bool js
           << ", \"kind\": " << host::JsonString(shownKind) << ", \"identity\": " << host::JsonString(identity)
           << ", \"holder\": " << host::JsonList(holder) << "}";
     else
-      out << name << "\t" << shownKind << "\t" << host::Printable(shown) << HolderColumn(holder) << "\n";
+      out << host::Printable(name) << "\t" << host::Printable(shownKind) << "\t" << host::Printable(shown)
+          << HolderColumn(holder) << "\n";
   }
   if (json) out << "\n  ]\n}\n";
   return kOk;

@@ -487,8 +487,9 @@ Report MakeReport(const Session& session, bool evaluate) {
 // ---- human form ------------------------------------------------------------
 
 void PrintReport(std::ostream& out, const Report& report) {
-  // Every text is shown escaped: a tab, a control character or a byte that is
-  // not UTF-8 never reaches the terminal as it is.
+  // Every text is shown escaped: a control or format character or a byte
+  // that is not UTF-8 never reaches the terminal as it is, and no two texts
+  // look alike.
   const auto p = [](const std::string& text) { return Printable(text); };
   out << p(report.type) << "  (" << p(report.identity) << ")\n";
   out << "\nMembers\n";
@@ -604,28 +605,9 @@ void PrintReport(std::ostream& out, const Report& report) {
 
 std::string Printable(const std::string& text) {
   std::string out;
-  for (size_t k = 0; k < text.size(); ++k) {
-    const unsigned char c = static_cast<unsigned char>(text[k]);
-    const size_t n = Utf8Length(text, k);
-    const unsigned control = ActedOnAt(text, k, n);
-    if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (n == 0 || c < 0x20 || c == 0x7F) {
-      char buffer[16];
-      std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
-      out += buffer;
-    } else if (control != 0) {
-      char buffer[16];
-      std::snprintf(buffer, sizeof buffer, "\\u%04X", control);
-      out += buffer;
-      k += n - 1;
-    } else {
-      out.append(text, k, n);
-      k += n - 1;
-    }
-  }
+  out.reserve(text.size());
+  char shown[kLongestShown];
+  for (size_t k = 0, taken = 0; k < text.size(); k += taken) out.append(shown, ShownAt(text, k, shown, taken));
   return out;
 }
 

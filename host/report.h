@@ -148,10 +148,12 @@ std::optional<std::string> UnitOf(const EQ_VarParam& property);
 std::string JsonString(const std::string& text);
 // A JSON array of the texts: ["A", "B"].
 std::string JsonList(const std::vector<std::string>& items);
-// The text for the human report and messages: well-formed UTF-8 as it
-// stands, a tab as \t, a line end as \n, C0 controls, DEL and bytes that are
-// not UTF-8 as \xNN, C1 controls and the line and paragraph separators as
-// \uNNNN (U+0085 as \u0085, U+2028 as \u2028).
+// The text for the human report and messages, one-to-one: each character
+// and stray byte as ShownAt (host/utf8.h) shows it; a backslash as \\, a
+// tab as \t, a line end as \n, other C0 controls, DEL and bytes that are
+// not UTF-8 as \xNN, the other characters a terminal acts on or shows
+// nothing for as \uNNNN or \UNNNNNNNN (U+0085 as \u0085, U+E0001 as
+// \U000E0001), all else as it stands.
 std::string Printable(const std::string& text);
 
 }  // namespace host

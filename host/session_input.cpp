@@ -641,10 +641,9 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
     return assign(EQ_Value(EQ_SetValue(elements), 0, level, 0));
   }
   // A structure reference's text is a structure's name, checked as the
-  // names given on the command line are; an empty one names none. Any other
-  // text is checked to be UTF-8.
+  // names given on the command line are; an empty one names none.
   const bool structureName = dynamic_cast<EQ_GlobalStructureRefBase*>(target) != nullptr && !text.empty();
-  if (const std::string problem = structureName ? NameProblem(text) : TextProblem(text); !problem.empty()) {
+  if (const std::string problem = structureName ? NameProblem(text) : ""; !problem.empty()) {
     r.Error("cannot set " + path + " to '" + text + "': " + problem);
     return false;
   }
@@ -667,9 +666,9 @@ bool Session::SetComponents(const std::string& path, const std::vector<std::stri
 
 bool Session::SetOption(const std::string& path, const std::string& name, const std::vector<std::string>& values) {
   const std::string where = (path.empty() ? typeName_ : path);
-  std::string problem = ListInputProblem({name});
+  std::string problem = OptionNameProblem(name);
   if (!problem.empty()) {
-    recorder_->Error("cannot give option '" + name + "' to " + where + ": its name is " + problem);
+    recorder_->Error("cannot give options to " + where + ": " + problem);
     return false;
   }
   problem = ListInputProblem(values);

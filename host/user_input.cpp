@@ -5,7 +5,6 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "host/utf8.h"
 #include "runtime/value.h"
 
 namespace host {
@@ -131,12 +130,7 @@ bool HoldsControl(const std::string& s) {
 std::string NameProblem(const std::string& name) {
   if (WhiteSpaceAt(name, 0) > 0 || EndsInWhiteSpace(name)) return "'" + name + "' has blanks around it";
   if (HoldsControl(name)) return "'" + name + "' holds a control character";
-  return TextProblem(name);
-}
-
-std::string TextProblem(const std::string& text) {
-  const size_t at = FirstNonUtf8Byte(text);
-  return at == 0 ? "" : "'" + text + "' is not valid UTF-8 at byte " + std::to_string(at);
+  return "";
 }
 
 std::string ListInputProblem(const std::vector<std::string>& names) {
@@ -155,6 +149,13 @@ std::string ListInputProblem(const std::vector<std::string>& names) {
     if (!added) return "'" + n + "' repeats '" + names[first->second] + "'";
   }
   return "";
+}
+
+std::string OptionNameProblem(const std::string& name) {
+  if (name.empty()) return "the option needs a name";
+  // Each problem of one name that is there starts with the name.
+  const std::string problem = ListInputProblem({name});
+  return problem.empty() ? "" : "the option's name " + problem;
 }
 
 namespace {

@@ -31,19 +31,20 @@ bool ReadSetElements(const std::string& text, bool texts, std::vector<std::strin
 std::vector<std::string> SplitList(const std::string& text);
 
 // What is wrong with a name the user gives (a component, an option, a
-// structure): blanks around it, a control character in it, or what
-// TextProblem finds; "" when nothing.
+// structure): blanks around it or a control character in it, said of the
+// name ("' A' has blanks around it"); "" when nothing. That the name is
+// UTF-8 the command line has checked where it entered.
 std::string NameProblem(const std::string& name);
-
-// What is wrong with a text the user gives: bytes that are not UTF-8, named
-// by the place of the first (two names that differ only there would be
-// shown and written alike); "" when nothing.
-std::string TextProblem(const std::string& text);
 
 // What is wrong with names given as set input (component names, option
 // names or values), or "" when nothing: an empty name, a double quote,
 // blanks around a name, a name repeated ignoring case.
 std::string ListInputProblem(const std::vector<std::string>& names);
+
+// What is wrong with an option's name, in one sentence ("the option's name
+// ' OPT' has blanks around it", "the option needs a name"), or "" when
+// nothing.
+std::string OptionNameProblem(const std::string& name);
 
 // Names from `candidates` that look like `wanted` (for "did you mean").
 std::vector<std::string> NearMatches(const std::string& wanted, const std::vector<std::string>& candidates);

@@ -1,28 +1,48 @@
 // UTF-8 as the user's names and the model's texts hold it: the sequences
-// that are well formed, and the characters a terminal acts on instead of
-// showing.
+// that are well formed, the characters a terminal acts on or shows nothing
+// for, and the one form in which the command shows any text.
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 namespace host {
 
 // The length of the well-formed UTF-8 sequence at text[k], or 0: no overlong
 // forms, no surrogates, nothing above U+10FFFF.
-size_t Utf8Length(const std::string& text, size_t k);
+size_t Utf8Length(std::string_view text, size_t k);
 
 // The 1-based place of the first byte that starts no well-formed sequence,
 // or 0 when the whole text is UTF-8.
-size_t FirstNonUtf8Byte(const std::string& text);
+size_t FirstNonUtf8Byte(std::string_view text);
 
-// The code point of the character above U+007F that a terminal acts on
-// instead of showing, for the well-formed sequence of `n` bytes at text[k],
-// or 0. The C1 controls (U+0080 to U+009F) start escape sequences as the C0
-// ones do; the line and paragraph separators break lines; the bidirectional marks, embeddings,
-// overrides and isolates (U+200E, U+200F, U+202A to U+202E, U+2066 to
-// U+2069) reorder what follows, and the zero-width characters (U+200B to
-// U+200D, U+FEFF) hide where one name ends and the next begins.
-unsigned ActedOnAt(const std::string& text, size_t k, size_t n);
+// The version of the Unicode Character Database that NotShown's table comes
+// from.
+inline constexpr char kUnicodeVersion[] = "14.0.0";
+
+// Whether a terminal acts on the character instead of showing it, or shows
+// nothing for it: every character of the general categories Cc (the C0 and
+// C1 controls and DEL), Cf (format characters: the bidirectional marks,
+// embeddings, overrides and isolates that reorder what follows, the
+// zero-width characters, the soft hyphen, the tag characters ...), Zl and Zp
+// (the line and paragraph separators).
+bool NotShown(char32_t code);
+
+// The longest form ShownAt writes: "\U000E0001".
+inline constexpr size_t kLongestShown = 10;
+
+// The form in which the character or stray byte at text[k] is shown, written
+// to `out` (room for kLongestShown bytes, no terminating NUL); gives its
+// length, and in `taken` the number of bytes of `text` it stands for. A
+// character that is not NotShown, the backslash excepted, stands as it is;
+// the others are escaped, so that no two texts are shown alike:
+//   \\                a backslash
+//   \t, \n            a tab, a line end
+//   \xNN              another C0 control or DEL (NN below 80), or a byte
+//                     that starts no well-formed sequence (NN 80 and above)
+//   \uNNNN            any other character NotShown up to U+FFFF
+//   \UNNNNNNNN        one above U+FFFF (\U000E0001), always eight digits
+// Allocates nothing: the message that memory ran out uses it.
+size_t ShownAt(std::string_view text, size_t k, char* out, size_t& taken);
 
 }  // namespace host

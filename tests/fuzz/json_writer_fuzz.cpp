@@ -1,8 +1,11 @@
-// The JSON writer and the human report's escaping, on arbitrary bytes.
+// The JSON writer and the human report's escaping, on arbitrary bytes: the
+// JSON is valid, and the shown text reads back as the text it shows.
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/report.h"
+#include "host/utf8.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -29,6 +32,70 @@ long Decode(const std::string& text, size_t& k) {
 bool WellFormed(const std::string& text) {
   for (size_t k = 0; k < text.size();)
     if (Decode(text, k) < 0) return false;
+  return true;
+}
+
+std::string Encode(long cp) {
+  const auto byte = [](long bits) { return static_cast<char>(bits); };
+  if (cp < 0x80) return std::string(1, byte(cp));
+  if (cp < 0x800) return {byte(0xC0 | (cp >> 6)), byte(0x80 | (cp & 0x3F))};
+  if (cp < 0x10000) return {byte(0xE0 | (cp >> 12)), byte(0x80 | ((cp >> 6) & 0x3F)), byte(0x80 | (cp & 0x3F))};
+  return {byte(0xF0 | (cp >> 18)), byte(0x80 | ((cp >> 12) & 0x3F)), byte(0x80 | ((cp >> 6) & 0x3F)),
+          byte(0x80 | (cp & 0x3F))};
+}
+
+// The value of `digits` hexadecimal digits (upper case) at s[k], or -1.
+long Hex(const std::string& s, size_t k, size_t digits) {
+  if (k + digits > s.size()) return -1;
+  long value = 0;
+  for (size_t i = 0; i < digits; ++i) {
+    const size_t d = std::string("0123456789ABCDEF").find(s[k + i]);
+    if (d == std::string::npos) return -1;
+    value = value * 16 + static_cast<long>(d);
+  }
+  return value;
+}
+
+// The text a shown text stands for, each escape read back as the bytes it
+// stands for, with the places of the bytes shown as stray ones; false on a
+// form the human report never writes: a character that a terminal acts on
+// or shows nothing for standing as it is, one escaped that need not be, or
+// an escape that is not one of \\, \t, \n, \xNN, \uNNNN (up to U+FFFF)
+// and \UNNNNNNNN (above).
+bool ReadBack(const std::string& shown, std::string& text, std::vector<size_t>& stray) {
+  for (size_t k = 0; k < shown.size();) {
+    if (shown[k] != '\\') {
+      const size_t at = k;
+      const long cp = Decode(shown, k);
+      if (cp < 0 || host::NotShown(static_cast<char32_t>(cp))) return false;
+      text.append(shown, at, k - at);
+      continue;
+    }
+    if (k + 1 >= shown.size()) return false;
+    const char letter = shown[k + 1];
+    k += 2;
+    if (letter == '\\' || letter == 't' || letter == 'n') {
+      text += letter == '\\' ? '\\' : letter == 't' ? '\t' : '\n';
+      continue;
+    }
+    const size_t digits = letter == 'x' ? 2 : letter == 'u' ? 4 : letter == 'U' ? 8 : 0;
+    const long value = digits == 0 ? -1 : Hex(shown, k, digits);
+    if (value < 0) return false;
+    k += digits;
+    if (letter == 'x') {
+      // A control below U+0080 other than the two named, or a stray byte.
+      if (value < 0x80 && (!host::NotShown(static_cast<char32_t>(value)) || value == '\t' || value == '\n'))
+        return false;
+      if (value >= 0x80) stray.push_back(text.size());
+      text += static_cast<char>(value);
+      continue;
+    }
+    const bool wide = letter == 'U';
+    if (value < 0x80 || (wide ? value <= 0xFFFF || value > 0x10FFFF : value > 0xFFFF) ||
+        (value >= 0xD800 && value <= 0xDFFF) || !host::NotShown(static_cast<char32_t>(value)))
+      return false;
+    text += Encode(value);
+  }
   return true;
 }
 
@@ -69,21 +136,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string shown = host::Printable(text);
   FUZZ_CHECK(WellFormed(shown));
   for (char c : shown) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
-  // Nor a C1 control (U+0080 to U+009F, UTF-8 C2 80 to C2 9F), the line
-  // or paragraph separator (E2 80 A8, E2 80 A9), or a format character that
-  // reorders or hides what follows (U+200B to U+200F: E2 80 8B to 8F;
-  // U+202A to U+202E: E2 80 AA to AE; U+2066 to U+2069: E2 81 A6 to A9;
-  // U+FEFF: EF BB BF).
-  for (size_t k = 0; k + 1 < shown.size(); ++k) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(shown[i]); };
-    FUZZ_CHECK(!(byte(k) == 0xC2 && byte(k + 1) >= 0x80 && byte(k + 1) <= 0x9F));
-    if (k + 2 >= shown.size()) continue;
-    const unsigned last = byte(k + 2);
-    if (byte(k) == 0xE2 && byte(k + 1) == 0x80)
-      FUZZ_CHECK(last != 0xA8 && last != 0xA9 && !(last >= 0x8B && last <= 0x8F) && !(last >= 0xAA && last <= 0xAE));
-    FUZZ_CHECK(!(byte(k) == 0xE2 && byte(k + 1) == 0x81 && last >= 0xA6 && last <= 0xA9));
-    FUZZ_CHECK(!(byte(k) == 0xEF && byte(k + 1) == 0xBB && last == 0xBF));
-  }
+  // Read back, the shown text gives the text: no two texts are shown alike.
+  std::string read;
+  std::vector<size_t> stray;
+  FUZZ_CHECK(ReadBack(shown, read, stray));
+  FUZZ_CHECK(read == text);
+  // A byte is shown as a stray one only where no well-formed sequence starts.
+  for (size_t at : stray) FUZZ_CHECK(Decode(text, at) < 0);
 
   // A whole report holding the text in every kind of field stays valid UTF-8.
   host::Report report;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
@@ -426,7 +427,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Quotes in pairs, so that the Windows command line sees the redirection.
         CommandCase{"show WORKSTREAM --components A\\\"B\\\"", "", 2, "holds a double quote"},
         CommandCase{"show WORKSTREAM --components =A", "", 2, "--components takes [PATH=]A,B"},
-        CommandCase{"show WORKSTREAM --option =X", "", 2, "--option '=X': the option's name is an empty name"},
+        CommandCase{"show WORKSTREAM --option =X", "", 2, "--option '=X': the option needs a name\n"},
+        // One sentence for what is wrong with an option's name.
+        CommandCase{"show WORKSTREAM --option \" OPT=1\"", "", 2,
+                    "--option ' OPT=1': the option's name ' OPT' has blanks around it\n"},
+        CommandCase{"show WORKSTREAM --option \"P: OPT=1\"", "", 2,
+                    "--option 'P: OPT=1': the option's name ' OPT' has blanks around it\n"},
+        CommandCase{"show WORKSTREAM --option O\\\"PT\\\"=1", "", 2,
+                    "--option 'O\"PT\"=1': the option's name 'O\"PT\"' holds a double quote\n"},
         CommandCase{"show WORKSTREAM --option Polymer", "", 2, "--option takes [PATH:]NAME=V1,V2"},
         CommandCase{"show WORKSTREAM --option Polymer=X,x", "", 2, "'x' repeats 'X'"},
         CommandCase{"show WORKSTREAM --option --json", "", 2,
@@ -760,7 +768,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Escaped, QuorvelCommandLine,
     ::testing::Values(CommandCase{"show \"WORK\tSTREAM\"", "", 2, "unknown type 'WORK\\tSTREAM'"},
-                      CommandCase{"show \"\xFF\"", "", 2, "unknown type '\\xFF'"},
+                      CommandCase{"show \"\xFF\"", "", 2, "the type name '\\xFF' is not valid UTF-8 at byte 1"},
                       CommandCase{"show WORKSTREAM --set \"W=\x01\"", "", 2, "cannot set W to '\\x01'"}));
 #endif
 
@@ -841,31 +849,72 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"show WORKSTREAM --set \"W=a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\"", "", 2,
                     "cannot set W to 'a\\u2028b\\u2029c'"}));
 
-// Names and texts that are not UTF-8 are refused, naming the first byte that
-// is not: two names that differ only in such a byte would be shown alike,
-// and written alike in the JSON. Format characters that reorder or hide what
-// a terminal shows after them are taken, and shown escaped.
+// Every text of the command line but a library's path is checked to be
+// UTF-8 where it enters, element indices inside paths included: one that is
+// not is a usage error naming it and its first byte that is not. Two names
+// that differ only in such a byte would be shown alike, and written alike in
+// the JSON. Format characters that reorder or hide what a terminal shows
+// after them are taken, and shown escaped.
 INSTANTIATE_TEST_SUITE_P(
     NotUtf8AndFormatCharacters, QuorvelCommandLine,
     ::testing::Values(
         CommandCase{"show PROPS_LIQUID --components \"A\xFF" "B,A\xFE" "B\" --json", "", 2,
-                    "quorvel: error: --components 'A\\xFFB,A\\xFEB': 'A\\xFFB' is not valid UTF-8 at byte 2\n"},
+                    "quorvel: error: --components 'A\\xFFB,A\\xFEB' is not valid UTF-8 at byte 2\n"},
         CommandCase{"show PROPS_LIQUID --components \"A,B\xE2\x80\"", "", 2,
-                    "'B\\xE2\\x80' is not valid UTF-8 at byte 2\n"},
+                    "--components 'A,B\\xE2\\x80' is not valid UTF-8 at byte 4\n"},
+        CommandCase{"show MATERIALSTREAM --components \"IN\xFF=A\"", "", 2,
+                    "--components 'IN\\xFF=A' is not valid UTF-8 at byte 3\n"},
         CommandCase{"show MATERIALSTREAM --components A,B --option \"Polymer=A\xC0\xAF\"", "", 2,
-                    "'A\\xC0\\xAF' is not valid UTF-8 at byte 2\n"},
+                    "--option 'Polymer=A\\xC0\\xAF' is not valid UTF-8 at byte 10\n"},
+        CommandCase{"show MATERIALSTREAM --option \"\xFFOPT=1\"", "", 2,
+                    "--option '\\xFFOPT=1' is not valid UTF-8 at byte 1\n"},
+        CommandCase{"show MATERIALSTREAM --option \"P\xFF:OPT=1\"", "", 2,
+                    "--option 'P\\xFF:OPT=1' is not valid UTF-8 at byte 2\n"},
         CommandCase{"show VEXRXNBASEMODEL --structure \"S\xC3=VEXRXNCFG\"", "", 2,
-                    "--structure S\\xC3=VEXRXNCFG: 'S\\xC3' is not valid UTF-8 at byte 2\n"},
+                    "--structure 'S\\xC3=VEXRXNCFG' is not valid UTF-8 at byte 2\n"},
+        CommandCase{"show VEXRXNBASEMODEL --structure \"S=VEXRXNCFG\xC3\"", "", 2,
+                    "--structure 'S=VEXRXNCFG\\xC3' is not valid UTF-8 at byte 12\n"},
         CommandCase{"show VEXRXNBASEMODEL --set \"IRXNCFG=T\xFF\"", "", 2,
-                    "cannot set IRXNCFG to 'T\\xFF': 'T\\xFF' is not valid UTF-8 at byte 2\n"},
+                    "--set 'IRXNCFG=T\\xFF' is not valid UTF-8 at byte 10\n"},
         CommandCase{"show PROPS_LIQUID --set \"PROPMODE=\xED\xA0\x80\"", "", 2,
-                    "cannot set PROPMODE to '\\xED\\xA0\\x80': '\\xED\\xA0\\x80' is not valid UTF-8 at byte 1\n"},
+                    "--set 'PROPMODE=\\xED\\xA0\\x80' is not valid UTF-8 at byte 10\n"},
+        // An element index inside a path, and the form --set=VALUE.
+        CommandCase{"show PROPS_LIQUID --components A --set \"X(\\\"A\xFF" "B\\\")=1\"", "", 2,
+                    "--set 'X(\"A\\xFFB\")=1' is not valid UTF-8 at byte 5\n"},
+        CommandCase{"show WORKSTREAM \"--set=W\xFF=1\"", "", 2, "--set 'W\\xFF=1' is not valid UTF-8 at byte 2\n"},
+        CommandCase{"show WORKSTREAM --connect \"IN_WS\xFF\"", "", 2,
+                    "--connect 'IN_WS\\xFF' is not valid UTF-8 at byte 6\n"},
+        CommandCase{"show SENSOR --connect-output \"Y\xFF\"", "", 2,
+                    "--connect-output 'Y\\xFF' is not valid UTF-8 at byte 2\n"},
+        CommandCase{"show WORKSTREAM --match \"W\xFF\"", "", 2, "--match 'W\\xFF' is not valid UTF-8 at byte 2\n"},
+        CommandCase{"show WORKSTREAM --time \"1\xFF\"", "", 2, "--time '1\\xFF' is not valid UTF-8 at byte 2\n"},
+        CommandCase{"show \"WORKSTREAM\xFF\"", "", 2, "the type name 'WORKSTREAM\\xFF' is not valid UTF-8 at byte 11\n"},
+        CommandCase{"help \"show\xFF\"", "", 2, "the command 'show\\xFF' is not valid UTF-8 at byte 5\n"},
+        CommandCase{"\"show\xFF\" WORKSTREAM", "", 2, "the command 'show\\xFF' is not valid UTF-8 at byte 5\n"},
+        CommandCase{"show WORKSTREAM \"--set\xFF\" W=1", "", 2, "the option '--set\\xFF' is not valid UTF-8 at byte 6\n"},
+        CommandCase{"list \"\xFF\"", "", 2, "the argument '\\xFF' is not valid UTF-8 at byte 1\n"},
         CommandCase{"show PROPS_LIQUID --components \"A\xE2\x80\xAE" "B,C\"", "", 0,
                     "\n  X(\"A\\u202EB\")  EQ_MOLEFRACTION  [element]  = 0.5 kmol/kmol"},
         CommandCase{"show PROPS_LIQUID --components \"A\xE2\x80\xAE" "B,a\xE2\x80\xAE" "b\"", "", 2,
                     "'a\\u202Eb' repeats 'A\\u202EB'\n"},
         CommandCase{"show PROPS_LIQUID --components \"A\xEF\xBB\xBF,A\"", "", 0,
                     "\n  X(\"A\\uFEFF\")  EQ_MOLEFRACTION"}));
+
+// A library's path alone may hold bytes that are not UTF-8, as a file's name
+// may: the library is loaded, and its path shown escaped.
+TEST(QuorvelLibrary, PathMayHoldBytesThatAreNotUtf8) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) /
+                                       ("quorvel_" + std::to_string(QV_TEST_PID()) + "_not_utf8_\xFF");
+  std::filesystem::create_directories(folder);
+  const std::string library = (folder / "libnull_factory.so").string();
+  std::filesystem::copy_file(testsupport::kNullFactoryLibrary, library,
+                             std::filesystem::copy_options::overwrite_existing);
+  const Output out = Quorvel("show NOTHING --library \"" + library + "\"");
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(out.status, 1) << out.text;
+  const std::string shown = library.substr(0, library.find('\xFF')) + "\\xFF/libnull_factory.so";
+  EXPECT_EQ(out.err, "quorvel: error: the factory of NOTHING in " + shown + " returned nothing\n");
+}
 #endif
 
 // A fault that many elements repeat is listed once: each of the ten

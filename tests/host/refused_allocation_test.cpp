@@ -222,4 +222,44 @@ INSTANTIATE_TEST_SUITE_P(
                     Sweep{"ReactionRate", "show VEXRXNRATE --components A,B,C " QV_README_REACTION_SET}),
     [](const testing::TestParamInfo<Sweep>& info) { return std::string(info.param.name); });
 
+// The message that memory ran out shows the command's name escaped, as every
+// message does, without the memory to do it with: an escape sequence typed
+// into it never reaches the terminal, whichever allocation is refused for
+// good (the first few, and some drawn over the run). A name longer than the message holds is cut short, and said
+// to be.
+TEST(RefusedAllocation, TheMessageShowsTheCommandEscaped) {
+  if (*testsupport::kRefuseAllocation == '\0') GTEST_SKIP() << "no allocation refuser on this build";
+  const RemoveRunFiles removeRunFiles;
+  struct Name {
+    const char* typed;  // through the shell
+    const char* said;
+  };
+  const Name names[] = {
+      {"\"$(printf '\\033[31mlist')\"", "quorvel: error: out of memory while running '\\x1B[31mlist'\n"},
+      {"\"$(printf '\\033%.0s' $(seq 100))\"", "\\x1B\\x1B' (cut short)\n"},
+  };
+  for (const Name& name : names) {
+    SCOPED_TRACE(name.typed);
+    const CommandRun reference = Finish(Start(name.typed, 0, 0), 0);
+    ASSERT_EQ(reference.status, 2) << reference.err;
+    const long long allocations = std::stoll(ReadFile(Temp() + "refused_count"));
+    const std::vector<long long> points =
+        testsupport::SampledPoints(allocations, {.stretches = 4, .first = 3, .last = 1});
+    int said = 0;
+    for (size_t first = 0; first < points.size(); first += kInFlight) {
+      std::vector<FILE*> pipes;
+      for (size_t j = first; j < points.size() && j < first + kInFlight; ++j)
+        pipes.push_back(Start(name.typed, points[j], static_cast<int>(j - first), true));
+      for (size_t j = 0; j < pipes.size(); ++j) {
+        const CommandRun run = Finish(pipes[j], static_cast<int>(j));
+        EXPECT_EQ(run.err.find('\x1B'), std::string::npos)
+            << "allocation " << points[first + j] << " on refused: " << run.err;
+        const size_t at = run.err.find(name.said);
+        if (at != std::string::npos && at + std::string(name.said).size() == run.err.size()) ++said;
+      }
+    }
+    EXPECT_GT(said, 0) << "no run said '" << name.said << "'";
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // field of the JSON is written from its own value.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "host/report.h"
+#include "host/utf8.h"
 #include "tests/support/json.h"
+#include "unicode_database.h"
 
 namespace {
 
@@ -74,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     Bytes, WrittenText,
     testing::Values(
         TextCase{"Plain", "Power", "\"Power\"", "Power"},
-        TextCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\"", "a\"b\\c"},
+        TextCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\"", "a\"b\\\\c"},
         TextCase{"TabAndLineEnd", "a\tb\nc", "\"a\\tb\\nc\"", "a\\tb\\nc"},
         TextCase{"ControlCharacters", std::string("a\x01\x1f\x7f", 4), "\"a\\u0001\\u001f\x7f\"", "a\\x01\\x1F\\x7F"},
         // C1 controls (U+0085, U+009B: CSI) and the line and paragraph
@@ -95,10 +98,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"a\xE2\x80\x8B" "b\xE2\x80\x8F" "c\xE2\x80\xAA" "d\xE2\x80\xAE" "e\xE2\x81\xA6" "f\xE2\x81\xA9"
                  "g\xEF\xBB\xBF" "h\"",
                  "a\\u200Bb\\u200Fc\\u202Ad\\u202Ee\\u2066f\\u2069g\\uFEFFh"},
+        // The rest of the format characters, among them the invisible ones
+        // (U+00AD, U+061C, U+2060, U+2064, U+206F, U+FFF9), and those
+        // above U+FFFF: a musical symbol's format control and the tag
+        // characters, with eight digits.
+        TextCase{"MoreFormatCharacters",
+                 "a\xC2\xAD" "b\xD8\x9C" "c\xE2\x81\xA0" "d\xE2\x81\xA4" "e\xE2\x81\xAF" "f\xEF\xBF\xB9" "g"
+                 "\xF0\x9D\x85\xB3" "h\xF3\xA0\x80\x81" "i\xF3\xA0\x81\xBF" "j",
+                 "\"a\xC2\xAD" "b\xD8\x9C" "c\xE2\x81\xA0" "d\xE2\x81\xA4" "e\xE2\x81\xAF" "f\xEF\xBF\xB9" "g"
+                 "\xF0\x9D\x85\xB3" "h\xF3\xA0\x80\x81" "i\xF3\xA0\x81\xBF" "j\"",
+                 "a\\u00ADb\\u061Cc\\u2060d\\u2064e\\u206Ff\\uFFF9g\\U0001D173h\\U000E0001i\\U000E007Fj"},
+        // Their neighbours are shown as they stand: U+00AC, U+00AE, U+200A,
+        // U+2010, U+202F, U+205F, U+2065 (unassigned), U+2070, U+FEFE, U+FFFC
+        // and U+E0000.
         TextCase{"NextToFormatCharacters",
-                 "a\xE2\x80\x8A" "b\xE2\x80\x90" "c\xE2\x80\xAF" "d\xE2\x81\xA5" "e\xE2\x81\xAA" "f\xEF\xBB\xBE" "g",
-                 "\"a\xE2\x80\x8A" "b\xE2\x80\x90" "c\xE2\x80\xAF" "d\xE2\x81\xA5" "e\xE2\x81\xAA" "f\xEF\xBB\xBE" "g\"",
-                 "a\xE2\x80\x8A" "b\xE2\x80\x90" "c\xE2\x80\xAF" "d\xE2\x81\xA5" "e\xE2\x81\xAA" "f\xEF\xBB\xBE" "g"},
+                 "a\xC2\xAC" "b\xC2\xAE" "c\xE2\x80\x8A" "d\xE2\x80\x90" "e\xE2\x80\xAF" "f\xE2\x81\x9F"
+                 "g\xE2\x81\xA5" "h\xE2\x81\xB0" "i\xEF\xBB\xBE" "j\xEF\xBF\xBC" "k\xF3\xA0\x80\x80" "l",
+                 "\"a\xC2\xAC" "b\xC2\xAE" "c\xE2\x80\x8A" "d\xE2\x80\x90" "e\xE2\x80\xAF" "f\xE2\x81\x9F"
+                 "g\xE2\x81\xA5" "h\xE2\x81\xB0" "i\xEF\xBB\xBE" "j\xEF\xBF\xBC" "k\xF3\xA0\x80\x80" "l\"",
+                 "a\xC2\xAC" "b\xC2\xAE" "c\xE2\x80\x8A" "d\xE2\x80\x90" "e\xE2\x80\xAF" "f\xE2\x81\x9F"
+                 "g\xE2\x81\xA5" "h\xE2\x81\xB0" "i\xEF\xBB\xBE" "j\xEF\xBF\xBC" "k\xF3\xA0\x80\x80" "l"},
         // Well-formed UTF-8 of each length passes as it stands, U+10FFFF included.
         TextCase{"TwoThreeFourBytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"",
                  "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
@@ -117,6 +136,87 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LoneContinuation", "\x80x", "\"\\ufffdx\"", "\\x80x"},
         TextCase{"CutShort", "x\xE2\x82", "\"x\\ufffd\\ufffd\"", "x\\xE2\\x82"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.label); });
+
+// The UTF-8 of one code point.
+std::string Utf8(char32_t code) {
+  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+  if (code < 0x80) return std::string(1, byte(code));
+  if (code < 0x800) return {byte(0xC0 | (code >> 6)), byte(0x80 | (code & 0x3F))};
+  if (code < 0x10000) return {byte(0xE0 | (code >> 12)), byte(0x80 | ((code >> 6) & 0x3F)), byte(0x80 | (code & 0x3F))};
+  return {byte(0xF0 | (code >> 18)), byte(0x80 | ((code >> 12) & 0x3F)), byte(0x80 | ((code >> 6) & 0x3F)),
+          byte(0x80 | (code & 0x3F))};
+}
+
+// Over every code point: a character is shown escaped exactly when the
+// Unicode database puts it in Cc, Cf, Zl or Zp, or it is the backslash. The
+// database is the build machine's, read when the tests build
+// (tests/host/unicode_database.py).
+TEST(ShownText, EscapesTheControlFormatAndSeparatorCharactersOfTheUnicodeDatabase) {
+  SCOPED_TRACE(std::string("the Unicode database ") + unicodedatabase::kVersion);
+  RecordProperty("UnicodeDatabase", unicodedatabase::kVersion);
+  EXPECT_STREQ(host::kUnicodeVersion, unicodedatabase::kVersion)
+      << "the table of host/utf8.cpp comes from another version of Unicode than the build machine's database";
+  std::vector<bool> escaped(0x110000, false);
+  for (const unicodedatabase::Run& run : unicodedatabase::kRuns)
+    for (char32_t code = run.first; code <= run.last; ++code) escaped[code] = true;
+  escaped['\\'] = true;
+  std::string wrong;
+  int count = 0;
+  for (char32_t code = 0; code < 0x110000; ++code) {
+    if (code >= 0xD800 && code <= 0xDFFF) continue;  // surrogates are no characters of UTF-8
+    const std::string text = Utf8(code);
+    const std::string shown = host::Printable(text);
+    // Either as it stands or one escape, never a mix.
+    const bool wellShown = escaped[code] ? shown.size() > 1 && shown[0] == '\\' : shown == text;
+    if (!wellShown && ++count <= 20) {
+      char name[16];
+      std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+      wrong += std::string(" ") + name + (escaped[code] ? " shown as it stands" : " escaped");
+    }
+  }
+  EXPECT_EQ(count, 0) << "the first of them:" << wrong;
+}
+
+// Two different texts are never shown alike: escapes typed as text against
+// the characters they stand for, and invisible characters against nothing.
+struct TwoTexts {
+  const char* label;
+  std::string one, other;
+  std::string oneShown, otherShown;
+};
+
+void PrintTo(const TwoTexts& c, std::ostream* os) { *os << c.label; }
+
+class ShownApart : public testing::TestWithParam<TwoTexts> {};
+
+TEST_P(ShownApart, AreShownDifferently) {
+  const TwoTexts& c = GetParam();
+  ASSERT_NE(c.one, c.other);
+  EXPECT_EQ(host::Printable(c.one), c.oneShown);
+  EXPECT_EQ(host::Printable(c.other), c.otherShown);
+  EXPECT_NE(host::Printable(c.one), host::Printable(c.other));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ShownApart,
+    testing::Values(
+        TwoTexts{"EscapeTypedAndEscape", "A\\x1BB", "A\x1B" "B", "A\\\\x1BB", "A\\x1BB"},
+        TwoTexts{"ZeroWidthSpaceTypedAndOne", "A\\u200BB", "A\xE2\x80\x8B" "B", "A\\\\u200BB", "A\\u200BB"},
+        TwoTexts{"TabTypedAndTab", "A\\tB", "A\tB", "A\\\\tB", "A\\tB"},
+        TwoTexts{"LineEndTypedAndLineEnd", "A\\nB", "A\nB", "A\\\\nB", "A\\nB"},
+        TwoTexts{"StrayByteTypedAndOne", "A\\xFF", "A\xFF", "A\\\\xFF", "A\\xFF"},
+        TwoTexts{"TagTypedAndTag", "A\\U000E0001", "A\xF3\xA0\x80\x81", "A\\\\U000E0001", "A\\U000E0001"},
+        // A C1 control and the stray byte of its second half.
+        TwoTexts{"NextLineAndStrayByte", "A\xC2\x85", "A\x85", "A\\u0085", "A\\x85"},
+        // One backslash and two, before an escape.
+        TwoTexts{"BackslashBeforeEscape", "\\\x1B", "\\\\x1B", "\\\\\\x1B", "\\\\\\\\x1B"},
+        TwoTexts{"WordJoiner", "AB", "A\xE2\x81\xA0" "B", "AB", "A\\u2060B"},
+        TwoTexts{"InvisiblePlus", "AB", "A\xE2\x81\xA4" "B", "AB", "A\\u2064B"},
+        TwoTexts{"ArabicLetterMark", "AB", "A\xD8\x9C" "B", "AB", "A\\u061CB"},
+        TwoTexts{"SoftHyphen", "AB", "A\xC2\xAD" "B", "AB", "A\\u00ADB"},
+        TwoTexts{"TagCharacter", "AB", "A\xF3\xA0\x81\x81" "B", "AB", "A\\U000E0041B"},
+        TwoTexts{"ByteOrderMark", "AB", "\xEF\xBB\xBF" "AB", "AB", "\\uFEFFAB"}),
+    [](const testing::TestParamInfo<TwoTexts>& info) { return std::string(info.param.label); });
 
 // A report whose fields each hold a value that no other field of the same
 // kind holds: two integers, two texts or two flags that the writer mixed up
