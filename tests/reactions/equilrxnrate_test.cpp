@@ -151,29 +151,37 @@ TEST(EquilRate, ACopyCarriesValuesSetsElementsAndTheHeldModel) {
 
 // ------------------------------------------------------------- assignments
 
-// The defaults: concentrations, the product of their powers,
-// 2^-1 x 4^-1 x 0.5^1.
-TEST(EquilRateAssignments, ConcentrationProductByDefault) {
-  Held h(R1());
-  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  Names expected = {"1 P_REF := 1.01325 (double)", "2 EPS := 1e-08 (double)"};
+// Statements 1 to 14, which run whatever the alternative: the constants,
+// each component's start values and the reaction's components, and
+// CONCPROD from KEQ.
+Names RowsThrough14() {
+  Names rows = {"1 P_REF := 1.01325 (double)", "2 EPS := 1e-08 (double)"};
   for (const char* row : {"3 ZEQ(\"%\") := 0.0 (double)", "4 FUGA_COEFF_VAP(\"%\") := 1.0 (double)",
                           "5 FUGA_COEFF_LIQ(\"%\") := 1.0 (double)", "6 A(\"%\") := 0.0 (double)",
                           "7 A(\"%\").SPEC := 1 (spec)", "8 GAMMA(\"%\") := 1.0 (double)"})
     for (const char* c : {"A", "B", "C"}) {
       std::string r = row;
-      expected.push_back(r.replace(r.find('%'), 1, c));
+      rows.push_back(r.replace(r.find('%'), 1, c));
     }
-  expected.push_back("9 ACTIVECOMPS := {\"A\", \"B\", \"C\"} (set)");
+  rows.push_back("9 ACTIVECOMPS := {\"A\", \"B\", \"C\"} (set)");
   for (const char* row : {"10 COMPDRVFORCETERM(\"%\").LOWER := 0 (int)", "11 CONCUSER(\"%\").LOWER := 0 (int)"})
     for (const char* c : {"A", "B", "C"}) {
       std::string r = row;
-      expected.push_back(r.replace(r.find('%'), 1, c));
+      rows.push_back(r.replace(r.find('%'), 1, c));
     }
-  expected.insert(expected.end(), {"12 EQUILCALC.IRXNCFG := \"RS1\" (text)", "13 CONCPROD.LOWER := 0 (int)",
-                                   "14 CONCPROD := 8.0 (double)", "15 CONCUSER(\"A\") := 2.0 (double)",
-                                   "15 CONCUSER(\"B\") := 4.0 (double)", "15 CONCUSER(\"C\") := 0.5 (double)",
-                                   "16 CONCPROD := 0.0625 (double)"});
+  rows.insert(rows.end(), {"12 EQUILCALC.IRXNCFG := \"RS1\" (text)", "13 CONCPROD.LOWER := 0 (int)",
+                           "14 CONCPROD := 8.0 (double)"});
+  return rows;
+}
+
+// The defaults: concentrations, the product of their powers,
+// 2^-1 x 4^-1 x 0.5^1.
+TEST(EquilRateAssignments, ConcentrationProductByDefault) {
+  Held h(R1());
+  ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
+  Names expected = RowsThrough14();
+  expected.insert(expected.end(), {"15 CONCUSER(\"A\") := 2.0 (double)", "15 CONCUSER(\"B\") := 4.0 (double)",
+                                   "15 CONCUSER(\"C\") := 0.5 (double)", "16 CONCPROD := 0.0625 (double)"});
   EXPECT_EQ(h.Rows(), expected);
   EXPECT_EQ(&*h.model().EQUILCALC.IRXNCFG, h.set);
 }
@@ -188,14 +196,14 @@ void PrintTo(const StartCase& c, std::ostream* os) { *os << c.label; }
 
 class EquilRateStarts : public testing::TestWithParam<StartCase> {};
 
-TEST_P(EquilRateStarts, FromStatement14On) {
+// Every row: statements 1 to 14 as by default, then the alternative's.
+TEST_P(EquilRateStarts, EveryRow) {
   const StartCase& c = GetParam();
   Held h(c.input);
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
-  Names rows = h.Rows();
-  const auto at14 = std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.rfind("14 ", 0) == 0; });
-  ASSERT_NE(at14, rows.end());
-  EXPECT_EQ(Names(at14 + 1, rows.end()), c.tail);
+  Names expected = RowsThrough14();
+  expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+  EXPECT_EQ(h.Rows(), expected);
   EXPECT_DOUBLE_EQ(h.model().CONCPROD.v(), c.product);
 }
 

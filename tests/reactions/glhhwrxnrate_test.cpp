@@ -152,28 +152,69 @@ TEST_P(GlhhwStarts, RunTheirBranch) {
   reactiontests::ExpectBranch(h.Rows(), c);
 }
 
+// The catalyst of the rates per catalyst weight.
+const Sets kCatalyst = {{"IRXNCFGMODEL(1).CATDENSITY", "800"},
+                        {"IRXNCFGMODEL(1).BEDVOIDAGE", "0.25"},
+                        {"CATEFF(\"Vapor\")", "0.5"},
+                        {"HOLDUP(\"Vapor\")", "0.2"}};
+
+// Each option's branch, its rows worked out from the statements at 25 C
+// (298.15 K) with the concentrations 2, 3 and 0.5 and the class's
+// adsorption expression 4 at the scale 1.
 INSTANTIATE_TEST_SUITE_P(
     Options, GlhhwStarts,
     testing::Values(
-        StartCase{"PartialPressuresInNsqm", R1().Of("R1", "CBASIS", "Partial pressure"), kValues, {"20 DRVSCALE"},
-                  {}},
+        // 100000^1 x 100000^2.
+        StartCase{"PartialPressuresInNsqm", R1().Of("R1", "CBASIS", "Partial pressure"), kValues,
+                  {"20 DRVSCALE := 1000000000000000.0 (double)"}, {}},
         StartCase{"PartialPressuresInBar", R1().Of("R1", "CBASIS", "Partial pressure").Of("R1", "PRESUNIT", "bar"),
                   kValues, {}, {"20 DRVSCALE"}},
-        StartCase{"Reference", R1().Of("R1", "KMETHOD", "Reference"), kValues, {"16 K(\"R1\")"}, {"15 K", "17 K"}},
+        // Referred to 100 C with the temperature exponent 1 and no
+        // activation energy: exp(0) x ((298.15 / 373.15)^1 x 2).
+        StartCase{"Reference",
+                  R1().Of("R1", "KMETHOD", "Reference").Of("R1", "TREF", "100").Of("R1", "TEMP_EXP", "1"),
+                  kValues,
+                  {"16 K(\"R1\") := 1.5980168832909019 (double)"},
+                  {"15 K", "17 K"}},
+        // KREV 2 / (4 + 1e-05); the reverse exponents the set derives, A
+        // 1 - 1, B 2 - 1 and C 1, give 1, 3 and 0.5, the term their product.
         StartCase{"ReversibleAutomatic",
                   Reversible("Automatic"),
-                  kValues,
-                  {"5 EQ_EQUILCALC_SET1.INDEXSET0", "9 COMPDRVFORCETERMREV(\"C\").LOWER", "14 EQUILCALC(1).IRXNCFG",
-                   "25 DFC", "26 DFCREV", "27 KREV(\"R1\")", "28 COMPDRVFORCETERMREV(\"A\")",
-                   "28 COMPDRVFORCETERMREV(\"C\")", "29 DRVFORCETERMREV(\"R1\")"},
+                  With({{"KEQ(\"R1\")", "4"}}),
+                  {"5 EQ_EQUILCALC_SET1.INDEXSET0 := {1} (set)",
+                   "9 COMPDRVFORCETERMREV(\"A\").LOWER := 0 (int)",
+                   "9 COMPDRVFORCETERMREV(\"B\").LOWER := 0 (int)",
+                   "9 COMPDRVFORCETERMREV(\"C\").LOWER := 0 (int)",
+                   "14 EQUILCALC(1).IRXNCFG := \"RS1\" (text)",
+                   "25 DFC := 1.0 (double)",
+                   "26 DFCREV := 1.0 (double)",
+                   "27 KREV(\"R1\") := 0.49999875000312505 (double)",
+                   "28 COMPDRVFORCETERMREV(\"A\") := 1.0 (double)",
+                   "28 COMPDRVFORCETERMREV(\"B\") := 3.0 (double)",
+                   "28 COMPDRVFORCETERMREV(\"C\") := 0.5 (double)",
+                   "29 DRVFORCETERMREV(\"R1\") := 1.5 (double)",
+                   "5 EQ_EQUILCALC_SET1.INDEXSET1 := {1} (set)"},
                   {"22 DFC", "24 KREV", "30 DFC", "32 KREV"}},
+        // AF 1 and the block's AR -10: DFC e^1, DFCREV e^-10, KREV K; the
+        // reverse exponents keep their 0, so the term is DFCREV.
         StartCase{"ReversibleUserSpecified",
-                  Reversible("User-Specified"),
+                  Reversible("User-Specified").Of("R1", "GLHHW(1).AF", "1"),
                   kValues,
-                  {"22 DFC", "23 DFCREV", "24 KREV(\"R1\")", "28 COMPDRVFORCETERMREV(\"B\")",
-                   "29 DRVFORCETERMREV(\"R1\")"},
+                  {"9 COMPDRVFORCETERMREV(\"A\").LOWER := 0 (int)",
+                   "9 COMPDRVFORCETERMREV(\"B\").LOWER := 0 (int)",
+                   "9 COMPDRVFORCETERMREV(\"C\").LOWER := 0 (int)",
+                   "22 DFC := 2.718281828459045 (double)",
+                   "23 DFCREV := 4.5399929762484854e-05 (double)",
+                   "24 KREV(\"R1\") := 2.0 (double)",
+                   "28 COMPDRVFORCETERMREV(\"A\") := 1.0 (double)",
+                   "28 COMPDRVFORCETERMREV(\"B\") := 1.0 (double)",
+                   "28 COMPDRVFORCETERMREV(\"C\") := 1.0 (double)",
+                   "29 DRVFORCETERMREV(\"R1\") := 4.5399929762484854e-05 (double)"},
                   {"14 EQUILCALC", "25 DFC", "27 KREV", "31 DRVFORCETERMREV"}},
-        StartCase{"PerCatalystWeight", R1().Of("R1", "RBASIS", "Cat-Wt"), kValues, {"34 RATE(\"R1\")"},
+        // (2 x 18 - 0 x 0) x 0.5 x (800 x (1 - 0.25)) x (1 x 3600) x ((1 / 1) x (1 / (0.2 x 4 + 1e-05))).
+        StartCase{"PerCatalystWeight", R1().Of("R1", "RBASIS", "Cat-Wt"),
+                  With(kCatalyst),
+                  {"34 RATE(\"R1\") := 48599392.50759366 (double)"},
                   {"33 RATE"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -250,10 +291,7 @@ TEST(GlhhwAssignments, AnInfiniteConstantIsNotAssigned) {
 // Per catalyst weight: the catalyst's efficiency and mass, over the
 // phase's holdup times the adsorption expression.
 TEST(GlhhwAssignments, PerCatalystWeight) {
-  Held h(R1().Of("R1", "RBASIS", "Cat-Wt"), With({{"IRXNCFGMODEL(1).CATDENSITY", "800"},
-                                                   {"IRXNCFGMODEL(1).BEDVOIDAGE", "0.25"},
-                                                   {"CATEFF(\"Vapor\")", "0.5"},
-                                                   {"HOLDUP(\"Vapor\")", "0.2"}}));
+  Held h(R1().Of("R1", "RBASIS", "Cat-Wt"), With(kCatalyst));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   EXPECT_EQ(h.holder->RATE("R1").v(), (2.0 * 18.0 - 0.0 * 0.0) * 0.5 * (800.0 * (1 - 0.25)) * (1.0 * 3600.0) *
                                           ((1.0 / 1.0) * (1 / (0.2 * 4.0 + 1e-05))));

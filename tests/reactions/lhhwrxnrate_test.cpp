@@ -260,31 +260,74 @@ const Names kTermRows = {"14 KADTERMSCALE", "15 KADTERMSCALE", "19 ADSCOMPDRVFOR
                          "21 ADSCOMPDRVFORCETERM", "24 KADTERMSCALE", "25 LNKADS", "26 KADS",
                          "27 ADSCOMPDRVFORCETERM", "28 ADSCOMPDRVFORCETERM", "31 ADSEXPRESS"};
 
+// The catalyst of the rates per catalyst weight.
+const Sets kCatalyst = {{"IRXNCFGMODEL(1).CATDENSITY", "800"},
+                        {"IRXNCFGMODEL(1).BEDVOIDAGE", "0.25"},
+                        {"CATEFF(\"Vapor\")", "0.5"},
+                        {"HOLDUP(\"Vapor\")", "0.2"}};
+
+// Each option's branch, its rows worked out from the statements at 25 C
+// (298.15 K) with the concentrations 2, 3 and 0.5.
 INSTANTIATE_TEST_SUITE_P(
     Options, LhhwStarts,
     testing::Values(
-        StartCase{"PartialPressuresInNsqm", PartialPressures("N/sqm"), kValues,
-                  {"24 KADTERMSCALE(1)", "24 KADTERMSCALE(2)", "29 ADSSCALE", "36 DRVSCALE"},
+        // Term 1's first coefficient 1: its constant at 25 C e^1, term 2's
+        // e^0; the adsorption scale (e x 100000 + 1 x 100000 x 100000)^2; the
+        // forward scale 100000 x 100000.
+        StartCase{"PartialPressuresInNsqm", PartialPressures("N/sqm").Of("R1", "LHHW(1).KADSCOEF(1, 1)", "1"),
+                  kValues,
+                  {"24 KADTERMSCALE(1) := 2.718281828459045 (double)", "24 KADTERMSCALE(2) := 1.0 (double)",
+                   "29 ADSSCALE := 1.0000543663754748e+20 (double)", "36 DRVSCALE := 10000000000.0 (double)"},
                   {"30 ADSSCALE", "37 DRVSCALE"}},
         StartCase{"PartialPressuresInBar", PartialPressures("bar"), With(kValues, kPressures),
-                  {"30 ADSSCALE", "37 DRVSCALE"},
+                  {"30 ADSSCALE := 1.0 (double)", "37 DRVSCALE := 1.0 (double)"},
                   {"24 KADTERMSCALE", "29 ADSSCALE", "36 DRVSCALE"}},
-        StartCase{"NoTerms", R1("0"), kValues, {"8 ADSTERMSET", "30 ADSSCALE"}, kTermRows},
-        StartCase{"ANegativeCountIsNone", R1("-1"), kValues, {"8 ADSTERMSET", "30 ADSSCALE"}, kTermRows},
-        StartCase{"ReversibleAutomatic", Reversible("Automatic"), kConcentrations,
-                  {"22 EQUILCALC(1).IRXNCFG", "17 COMPDRVFORCETERMREV(\"C\").LOWER", "42 DFC", "43 DFCREV",
-                   "44 KREV(\"R1\")", "45 COMPDRVFORCETERMREV(\"A\")", "45 COMPDRVFORCETERMREV(\"C\")",
-                   "46 DRVFORCETERMREV(\"R1\")"},
+        StartCase{"NoTerms", R1("0"), kValues, {"8 ADSTERMSET := {} (set)", "30 ADSSCALE := 1.0 (double)"},
+                  kTermRows},
+        StartCase{"ANegativeCountIsNone", R1("-1"), kValues,
+                  {"8 ADSTERMSET := {} (set)", "30 ADSSCALE := 1.0 (double)"}, kTermRows},
+        // Referred to 100 C with the temperature exponent 1 and no
+        // activation energy: 2 x (298.15 / 373.15)^1 x exp(0).
+        StartCase{"Reference",
+                  R1().Of("R1", "KMETHOD", "Reference").Of("R1", "TREF", "100").Of("R1", "TEMP_EXP", "1"), kValues,
+                  {"33 K(\"R1\") := 1.5980168832909019 (double)"}, {"32 K", "34 K"}},
+        // KREV 2 / (4 + 0.00001); the reverse exponents the set derives, A
+        // 1 - 1, B 1 - 1 and C 1, give 1, 1 and 0.5, the term their product.
+        StartCase{"ReversibleAutomatic", Reversible("Automatic"), With(kConcentrations, {{"KEQ(\"R1\")", "4"}}),
+                  {"5 EQ_EQUILCALC_SET1.INDEXSET0 := {1} (set)",
+                   "17 COMPDRVFORCETERMREV(\"A\").LOWER := 0 (int)",
+                   "17 COMPDRVFORCETERMREV(\"B\").LOWER := 0 (int)",
+                   "17 COMPDRVFORCETERMREV(\"C\").LOWER := 0 (int)",
+                   "22 EQUILCALC(1).IRXNCFG := \"RS1\" (text)",
+                   "42 DFC := 1.0 (double)",
+                   "43 DFCREV := 1.0 (double)",
+                   "44 KREV(\"R1\") := 0.49999875000312505 (double)",
+                   "45 COMPDRVFORCETERMREV(\"A\") := 1.0 (double)",
+                   "45 COMPDRVFORCETERMREV(\"B\") := 1.0 (double)",
+                   "45 COMPDRVFORCETERMREV(\"C\") := 0.5 (double)",
+                   "46 DRVFORCETERMREV(\"R1\") := 0.5 (double)",
+                   "5 EQ_EQUILCALC_SET1.INDEXSET1 := {1} (set)"},
                   {"39 DFC", "40 DFCREV", "41 KREV"}},
-        StartCase{"ReversibleUserSpecified", Reversible("User-Specified"), kConcentrations,
-                  {"39 DFC", "40 DFCREV", "41 KREV(\"R1\")", "45 COMPDRVFORCETERMREV(\"B\")",
-                   "46 DRVFORCETERMREV(\"R1\")"},
+        // AF 1 and the block's AR -10: DFC e^1, DFCREV e^-10, KREV K; the
+        // reverse exponents keep their 0, so the term is DFCREV.
+        StartCase{"ReversibleUserSpecified", Reversible("User-Specified").Of("R1", "LHHW(1).AF", "1"),
+                  kConcentrations,
+                  {"17 COMPDRVFORCETERMREV(\"A\").LOWER := 0 (int)",
+                   "17 COMPDRVFORCETERMREV(\"B\").LOWER := 0 (int)",
+                   "17 COMPDRVFORCETERMREV(\"C\").LOWER := 0 (int)",
+                   "39 DFC := 2.718281828459045 (double)",
+                   "40 DFCREV := 4.5399929762484854e-05 (double)",
+                   "41 KREV(\"R1\") := 2.0 (double)",
+                   "45 COMPDRVFORCETERMREV(\"A\") := 1.0 (double)",
+                   "45 COMPDRVFORCETERMREV(\"B\") := 1.0 (double)",
+                   "45 COMPDRVFORCETERMREV(\"C\") := 1.0 (double)",
+                   "46 DRVFORCETERMREV(\"R1\") := 4.5399929762484854e-05 (double)"},
                   {"22 EQUILCALC", "42 DFC", "43 DFCREV", "44 KREV"}},
-        StartCase{"Irreversible", R1(), kValues, {"38 DRVFORCETERM(\"R1\")"},
+        StartCase{"Irreversible", R1(), kValues, {"38 DRVFORCETERM(\"R1\") := 6.0 (double)"},
                   {"22 EQUILCALC", "39 DFC", "42 DFC", "44 KREV", "45 COMPDRVFORCETERMREV", "46 DRVFORCETERMREV"}},
-        StartCase{"PerCatalystWeight", R1().Of("R1", "RBASIS", "Cat-Wt"),
-                  With(kValues, {{"HOLDUP(\"Vapor\")", "0.2"}, {"CATEFF(\"Vapor\")", "0.5"}}),
-                  {"48 RATE(\"R1\")"},
+        // (2 x 6 - 0 x 0) x 0.5 x (800 x (1 - 0.25)) x (1 x 3600) x (1 / 1) x 1 / (0.2 x 64 + 0.00001).
+        StartCase{"PerCatalystWeight", R1().Of("R1", "RBASIS", "Cat-Wt"), With(kValues, kCatalyst),
+                  {"48 RATE(\"R1\") := 1012499.2089849929 (double)"},
                   {"47 RATE"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -345,10 +388,7 @@ TEST(LhhwAssignments, ReverseConstants) {
 // Per catalyst weight: the catalyst's density, solid fraction and
 // efficiency, over the holdup times the adsorption expression.
 TEST(LhhwAssignments, PerCatalystWeight) {
-  Held h(R1().Of("R1", "RBASIS", "Cat-Wt"), With(kValues, {{"IRXNCFGMODEL(1).CATDENSITY", "800"},
-                                                           {"IRXNCFGMODEL(1).BEDVOIDAGE", "0.25"},
-                                                           {"CATEFF(\"Vapor\")", "0.5"},
-                                                           {"HOLDUP(\"Vapor\")", "0.2"}}));
+  Held h(R1().Of("R1", "RBASIS", "Cat-Wt"), With(kValues, kCatalyst));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   EXPECT_EQ(h.holder->RATE("R1").v(),
             (2.0 * 6.0 - 0.0 * 0.0) * 0.5 * (800.0 * (1 - 0.25)) * (1.0 * 3600.0) * (1.0 / 1.0) * 1 /

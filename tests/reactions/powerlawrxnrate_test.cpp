@@ -167,8 +167,9 @@ TEST(PowerLawAssignments, IrreversibleStandardMolarityPerVolume) {
   EXPECT_EQ(h.model().EQUILCALC.ElementCount(), 0);
 }
 
-// The rows of the start cases match a record by its number and target, the
-// element and attribute written or left out, and nothing longer.
+// The absent rows of the start cases match a record by its number and
+// target, the element and attribute written or left out, and nothing
+// longer.
 TEST(RateLawStartRows, MatchTheirNumberAndTarget) {
   const std::string k = "15 K(\"R1\") := 2.0 (double)";
   for (const auto& [record, row, matches] :
@@ -190,34 +191,76 @@ TEST_P(PowerLawStarts, RunTheirBranch) {
   reactiontests::ExpectBranch(h.Rows(), c);
 }
 
+// The catalyst of the rates per catalyst weight.
+const Sets kCatalyst = {{"IRXNCFGMODEL(1).CATDENSITY", "800"},
+                        {"IRXNCFGMODEL(1).BEDVOIDAGE", "0.25"},
+                        {"CATEFF(\"Vapor\")", "0.5"},
+                        {"HOLDUP(\"Vapor\")", "0.2"}};
+
+// Each option's branch, its rows worked out from the statements at 25 C
+// (298.15 K) with the concentrations 2, 3 and 0.5.
 INSTANTIATE_TEST_SUITE_P(
     Options, PowerLawStarts,
     testing::Values(
+        // 100000^1 x 100000^2.
         StartCase{"PartialPressuresInNsqm",
                   R1().Of("R1", "CBASIS", "Partial pressure"),
                   {},
-                  {"20 DRVSCALE"},
+                  {"20 DRVSCALE := 1000000000000000.0 (double)"},
                   {"21 DRVSCALE"}},
         StartCase{"PartialPressuresInBar",
                   R1().Of("R1", "CBASIS", "Partial pressure").Of("R1", "PRESUNIT", "bar"),
                   {},
-                  {"21 DRVSCALE"},
+                  {"21 DRVSCALE := 1.0 (double)"},
                   {"20 DRVSCALE"}},
-        StartCase{"Reference", R1().Of("R1", "KMETHOD", "Reference"), {}, {"16 K(\"R1\")"}, {"15 K", "17 K"}},
+        // Referred to 100 C with the temperature exponent 1 and no
+        // activation energy: 2 x (298.15 / 373.15)^1 x exp(0).
+        StartCase{"Reference",
+                  R1().Of("R1", "KMETHOD", "Reference").Of("R1", "TREF", "100").Of("R1", "TEMP_EXP", "1"),
+                  {},
+                  {"16 K(\"R1\") := 1.5980168832909019 (double)"},
+                  {"15 K", "17 K"}},
+        // KREV 2 / (4 + 1e-05); the reverse exponents the set derives, A
+        // 1 - 1, B 2 - 1 and C 1, give 1, 3 and 0.5, the term their product.
         StartCase{"ReversibleAutomatic",
                   Reversible("Automatic"),
-                  {},
-                  {"8 EQUILCALC(1).IRXNCFG", "10 COMPDRVFORCETERMREV(\"C\").LOWER", "26 DFC", "27 DFCREV",
-                   "28 KREV(\"R1\")", "29 COMPDRVFORCETERMREV(\"A\")", "29 COMPDRVFORCETERMREV(\"C\")",
-                   "30 DRVFORCETERMREV(\"R1\")"},
+                  {{"KEQ(\"R1\")", "4"}},
+                  {"5 EQ_EQUILCALC_SET1.INDEXSET0 := {1} (set)",
+                   "8 EQUILCALC(1).IRXNCFG := \"RS1\" (text)",
+                   "10 COMPDRVFORCETERMREV(\"A\").LOWER := 0 (int)",
+                   "10 COMPDRVFORCETERMREV(\"B\").LOWER := 0 (int)",
+                   "10 COMPDRVFORCETERMREV(\"C\").LOWER := 0 (int)",
+                   "26 DFC := 1.0 (double)",
+                   "27 DFCREV := 1.0 (double)",
+                   "28 KREV(\"R1\") := 0.49999875000312505 (double)",
+                   "29 COMPDRVFORCETERMREV(\"A\") := 1.0 (double)",
+                   "29 COMPDRVFORCETERMREV(\"B\") := 3.0 (double)",
+                   "29 COMPDRVFORCETERMREV(\"C\") := 0.5 (double)",
+                   "30 DRVFORCETERMREV(\"R1\") := 1.5 (double)",
+                   "5 EQ_EQUILCALC_SET1.INDEXSET1 := {1} (set)"},
                   {"23 DFC", "25 KREV", "31 DFC", "33 KREV"}},
+        // AF 1 and the block's AR -10: DFC e^1, DFCREV e^-10, KREV K; the
+        // reverse exponents keep their 0, so the term is DFCREV.
         StartCase{"ReversibleUserSpecified",
-                  Reversible("User-Specified"),
+                  Reversible("User-Specified").Of("R1", "POWERLAW(1).AF", "1"),
                   {},
-                  {"23 DFC", "24 DFCREV", "25 KREV(\"R1\")", "29 COMPDRVFORCETERMREV(\"B\")",
-                   "30 DRVFORCETERMREV(\"R1\")"},
+                  {"10 COMPDRVFORCETERMREV(\"A\").LOWER := 0 (int)",
+                   "10 COMPDRVFORCETERMREV(\"B\").LOWER := 0 (int)",
+                   "10 COMPDRVFORCETERMREV(\"C\").LOWER := 0 (int)",
+                   "23 DFC := 2.718281828459045 (double)",
+                   "24 DFCREV := 4.5399929762484854e-05 (double)",
+                   "25 KREV(\"R1\") := 2.0 (double)",
+                   "29 COMPDRVFORCETERMREV(\"A\") := 1.0 (double)",
+                   "29 COMPDRVFORCETERMREV(\"B\") := 1.0 (double)",
+                   "29 COMPDRVFORCETERMREV(\"C\") := 1.0 (double)",
+                   "30 DRVFORCETERMREV(\"R1\") := 4.5399929762484854e-05 (double)"},
                   {"8 EQUILCALC", "26 DFC", "28 KREV", "32 DRVFORCETERMREV"}},
-        StartCase{"PerCatalystWeight", R1().Of("R1", "RBASIS", "Cat-Wt"), {}, {"35 RATE(\"R1\")"}, {"34 RATE"}}),
+        // (18 x 2 - 0 x 0) x 0.5 x (800 x (1 - 0.25)) x (1 x 1) x (3600 / (0.2 + 1e-05)).
+        StartCase{"PerCatalystWeight",
+                  R1().Of("R1", "RBASIS", "Cat-Wt"),
+                  kCatalyst,
+                  {"35 RATE(\"R1\") := 194390280.48597568 (double)"},
+                  {"34 RATE"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Partial pressures in N/sqm with the exponents 1 and 2: 100000 x 100000^2.
@@ -281,11 +324,7 @@ TEST(PowerLawAssignments, UserSpecifiedReverseConstantsFromTheCorrelations) {
 // Per catalyst weight: the catalyst's density, solid fraction and
 // efficiency, over the phase's holdup.
 TEST(PowerLawAssignments, PerCatalystWeight) {
-  Held h(R1().Of("R1", "RBASIS", "Cat-Wt"),
-         With(kConcentrations, {{"IRXNCFGMODEL(1).CATDENSITY", "800"},
-                                {"IRXNCFGMODEL(1).BEDVOIDAGE", "0.25"},
-                                {"CATEFF(\"Vapor\")", "0.5"},
-                                {"HOLDUP(\"Vapor\")", "0.2"}}));
+  Held h(R1().Of("R1", "RBASIS", "Cat-Wt"), With(kConcentrations, kCatalyst));
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   EXPECT_EQ(h.holder->RATE("R1").v(), (18.0 * 2.0 - 0.0 * 0.0) * 0.5 * (800.0 * (1 - 0.25)) * (1.0 * 1.0) *
                                           (3600.0 / (0.2 + 1e-05)));

@@ -170,10 +170,12 @@ struct InRateLawHolder : HeldInSet<RateLawHolder> {
 };
 
 // One option case of a rate law's start values: the reaction set, the
-// holder's values, and the rows ("n TARGET") of the statements that must
-// run and of those that must not. A row names the statement's number and
-// its target; a target written without its element or attribute ("15 K")
-// stands for every element and attribute of it.
+// holder's values, the rows of the statements its branch runs, in full and
+// every row of each such statement in the order run ("15 K(\"R1\") := 2.0
+// (double)"), and the rows ("n TARGET") of the statements that must not
+// run. An absent row names the statement's number and its target; a target
+// written without its element or attribute ("15 K") stands for every element
+// and attribute of it.
 struct StartCase {
   const char* label;
   ReactionSet input;
@@ -195,9 +197,27 @@ inline bool HasRecord(const Names& records, const std::string& row) {
   return std::any_of(records.begin(), records.end(), [&](const std::string& r) { return RecordOf(r, row); });
 }
 
-// Whether the rows of the last round run the case's branch.
+// The rows of statement n, in their order.
+inline Names RowsOfStatement(const Names& rows, int n) {
+  Names of;
+  const std::string number = std::to_string(n) + " ";
+  for (const std::string& row : rows)
+    if (row.rfind(number, 0) == 0) of.push_back(row);
+  return of;
+}
+
+// Whether the rows of the last round run the case's branch: each statement
+// the case writes rows of ran exactly those rows, and none of the absent
+// ones ran.
 inline void ExpectBranch(const Names& rows, const StartCase& c) {
-  for (const std::string& row : c.present) EXPECT_TRUE(HasRecord(rows, row)) << row << testing::PrintToString(rows);
+  std::vector<int> numbers;
+  for (const std::string& row : c.present) {
+    const int n = std::stoi(row);
+    if (std::find(numbers.begin(), numbers.end(), n) == numbers.end()) numbers.push_back(n);
+  }
+  for (int n : numbers)
+    EXPECT_EQ(RowsOfStatement(rows, n), RowsOfStatement(c.present, n))
+        << "statement " << n << " in " << testing::PrintToString(rows);
   for (const std::string& row : c.absent) EXPECT_FALSE(HasRecord(rows, row)) << row << testing::PrintToString(rows);
 }
 

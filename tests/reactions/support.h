@@ -10,9 +10,10 @@
 //   when it is not 0 (registration_test.cpp, structures_test.cpp).
 // - Sizing: SizingRows, "ARRAY over SET x SET" in the order SetDims sizes
 //   (sizing_test.cpp).
-// - Statements: Rows, "n TARGET := VALUE (kind)"; a case that only names
-//   the statements it must and must not run writes "n TARGET", element and
-//   attribute left out (rate_law_holder.h, StartCase).
+// - Statements: Rows, "n TARGET := VALUE (kind)"; an option case writes
+//   every row of each statement its branch runs in full, and names the
+//   statements that must not run as "n TARGET", element and attribute left
+//   out (rate_law_holder.h, StartCase).
 // - Residuals: Line, the token stream of every explicit residual in a case
 //   that takes its branch, the model's own members written "own:" (a rate
 //   law's table: TokenCase and LawLine); and each type's table of equation
