@@ -13,5 +13,6 @@ extern const char* const kExportList; // the Linux library's export list, "" whe
 extern const char* const kRefuseAllocation;  // the preloaded allocation refuser, "" where there is none
 extern const char* const kNullFactoryLibrary;  // a model library whose one factory, NOTHING's, returns null
 extern const char* const kBuildTree;  // the top of the build tree
+extern const char* const kSourceTree;  // the top of the source tree
 
 }  // namespace testsupport
