@@ -98,7 +98,7 @@ TEST(HeldTypes, ShownAloneTheReferencesComeInMemberOrder) {
 // The README's table of held types: a row for each, naming a library type
 // and its member that holds it ("`MATERIALSTREAM` (`ASSAYS`)"), or none.
 std::map<std::string, std::string> ReadmeHolders() {
-  std::ifstream in(std::string(testsupport::kTestData) + "/../../README.md", std::ios::binary);
+  std::ifstream in(std::string(testsupport::kSourceTree) + "/README.md", std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   std::map<std::string, std::string> rows;

@@ -20,7 +20,7 @@ using testsupport::Output;
 using testsupport::Quorvel;
 
 std::string Readme() {
-  std::ifstream in(std::string(testsupport::kTestData) + "/../../README.md", std::ios::binary);
+  std::ifstream in(std::string(testsupport::kSourceTree) + "/README.md", std::ios::binary);
   std::ostringstream readme;
   readme << in.rdbuf();
   return readme.str();

@@ -18,7 +18,7 @@ namespace {
 
 testjson::SchemaCheck& Schema() {
   static testjson::SchemaCheck check = [] {
-    std::ifstream in(std::string(testsupport::kTestData) + "/../../docs/report-schema.json", std::ios::binary);
+    std::ifstream in(std::string(testsupport::kSourceTree) + "/docs/report-schema.json", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return testjson::SchemaCheck(testjson::ParseStrict(text.str()));
