@@ -376,7 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
 // branches at 4 and 5 (group 5), the interval call's output 6, statement 11
 // at 7 and EQ_If3's branches at 8. INTERVALS keeps its type's 1, OUTPUT_ is
 // 0 and SIG5 keeps its type's 1; statement 5 divides 0 by INTERVAL, 0, and
-// fails (on the branch not taken, so no error); a DELAY is not evaluated.
+// fails (on the branch not taken, so no error); a DELAY is not evaluated,
+// on either branch.
 // The script holds 18 lines of 471 characters.
 constexpr const char* kSensorText = "show SENSOR --evaluate";
 
@@ -403,6 +404,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "var:INTERVAL]"}},
         LineCase{kSensorText, {"  4  EQ_Eqn7  group 5", "      INTERVALS  = 1.0", "      when EQ_If1 else",
                                "      [op:1 var:INTERVALS]"}},
+        LineCase{kSensorText,
+                 {"  5  EQ_Eqn6  group 5",
+                  "      SIG4 - DELAY(SIG3, DEADTIME / (0.016666666666666666 * TIMESCALER) + ABS(TIME - INTERVALSINT * "
+                  "INTERVAL / (0.016666666666666666 * TIMESCALER)))  = (not evaluated)  (branch not taken)",
+                  "      when EQ_If1 then"}},
         LineCase{kSensorText,
                  {"  5  EQ_Eqn8  group 5",
                   "      SIG4 - DELAY(SIG3, DEADTIME / (0.016666666666666666 * TIMESCALER))  = (not evaluated)",
