@@ -251,14 +251,32 @@ TEST(LibraryBareName, IsTheCurrentFoldersFileOrAUsageError) {
 }
 
 // A factory that returns nothing is named with its library, and no cause is
-// guessed: nothing ran short.
+// guessed: nothing ran short. A command that meets it writes nothing on
+// standard output, whichever types came before: no list or report cut short
+// at the failing type.
 TEST(LibraryFactory, ThatReturnsNothingIsNamedWithItsLibrary) {
-  const std::string library = testsupport::kNullFactoryLibrary;
-  for (const char* command : {"show NOTHING", "list"}) {
-    const Output out = testsupport::Quorvel(std::string(command) + " --library \"" + library + "\"");
-    EXPECT_EQ(out.status, 1) << command << "\n" << out.text;
-    EXPECT_EQ(out.out, "") << command;
-    EXPECT_EQ(out.err, "quorvel: error: the factory of NOTHING in " + library + " returned nothing\n") << command;
+  struct Case {
+    const char* library;
+    const char* command;
+    const char* type;  // whose factory returns nothing
+  };
+  for (const Case& c : {
+           // Its only factory, the first the list meets.
+           Case{testsupport::kNullFactoryLibrary, "show NOTHING", "NOTHING"},
+           Case{testsupport::kNullFactoryLibrary, "show NOTHING --json", "NOTHING"},
+           Case{testsupport::kNullFactoryLibrary, "list", "NOTHING"},
+           Case{testsupport::kNullFactoryLibrary, "list --json", "NOTHING"},
+           // The third, after two types the list could make.
+           Case{testsupport::kMixedFactoryLibrary, "list", "SHAFT_C"},
+           Case{testsupport::kMixedFactoryLibrary, "list --json", "SHAFT_C"},
+       }) {
+    const std::string library = c.library;
+    const Output out = testsupport::Quorvel(std::string(c.command) + " --library \"" + library + "\"");
+    SCOPED_TRACE(std::string(c.command) + " --library " + library);
+    EXPECT_EQ(out.status, 1) << out.text;
+    EXPECT_EQ(out.out, "");
+    EXPECT_EQ(out.err,
+              "quorvel: error: the factory of " + std::string(c.type) + " in " + library + " returned nothing\n");
   }
 }
 
