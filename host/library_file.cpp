@@ -137,11 +137,15 @@ std::string LibraryFileToOpen(const std::string& path, std::string& problem) {
 #else
   const bool bare = path.find('/') == std::string::npos;
 #endif
-  if (!bare) return path;
+  // A path the system cannot look through (a folder it may not read) is the
+  // loading's to refuse, with the system's reason.
   std::error_code ignored;
-  if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) return "./" + path;
-  problem = "the current folder holds no file " + path + ", and a name without a folder is not looked for elsewhere; "
-            "give the library's path (./" + path + ", or its folder and name)";
+  if (std::filesystem::status(path, ignored).type() != std::filesystem::file_type::not_found)
+    return bare ? "./" + path : path;
+  problem = bare ? "the current folder holds no file " + path +
+                       ", and a name without a folder is not looked for elsewhere; give the library's path (./" +
+                       path + ", or its folder and name)"
+                 : std::string("no such file");
   return "";
 }
 

@@ -17,11 +17,11 @@ std::string LibraryFileProblem(const std::string& path);
 
 // The file to hand the loader for a library the user names: a path that
 // names a folder as it stands, a bare name as the current folder's file of
-// that name ("./NAME"). For a bare name the current folder does not hold,
-// "" with `problem` saying why: the loader would look for it in places of
-// its own (LD_LIBRARY_PATH, run paths and the system folders; on Windows the
-// program's folder, the system folders and PATH) and open a file nobody
-// looked at first.
+// that name ("./NAME"). "" with `problem` saying why for a name that names no
+// file: a path to nothing, or a bare name the current folder does not hold
+// (the loader would look for it in places of its own: LD_LIBRARY_PATH, run
+// paths and the system folders; on Windows the program's folder, the system
+// folders and PATH, and open a file nobody looked at first).
 std::string LibraryFileToOpen(const std::string& path, std::string& problem);
 
 }  // namespace host

@@ -19,12 +19,13 @@
 // Every option also takes its value as --option=value.
 //
 // Exit status: 0 on success; 2 when the command line is at fault: its
-// arguments, or what it names found wanting before the drive (an unknown
-// type, member or path, a value its member cannot take, a member that cannot
-// be connected or matched); 1 for what the drive or the model reports, a
-// library that cannot be loaded, a type its factory cannot make and output
-// that cannot be written. The command stops at the first fault of its
-// command line, before the drive. Every message starts "quorvel: error:" or
+// arguments, or what it names found wanting before the drive (a library
+// file that is not there, however it is named; an unknown type, member or
+// path, a value its member cannot take, a member that cannot be connected or
+// matched); 1 for what the drive or the model reports, a library that is
+// there but cannot be loaded, a type its factory cannot make and output that
+// cannot be written. The command stops at the first fault of its command
+// line, before the drive. Every message starts "quorvel: error:" or
 // "quorvel: warning:".
 #include <algorithm>
 #include <cerrno>
