@@ -57,6 +57,15 @@ void CutLibrary(const fs::path& to, size_t bytes, const fs::path& from = testsup
   std::ofstream(to, std::ios::binary).write(head.data(), static_cast<std::streamsize>(bytes));
 }
 
+// A path as the messages show it: each backslash doubled, as in every text
+// they show (the separators of a Windows path among them). The paths the
+// cases make hold no other character the messages escape.
+std::string Shown(const fs::path& path) {
+  std::string shown;
+  for (const char c : path.string()) shown += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return shown;
+}
+
 void Write(const fs::path& to, const std::vector<unsigned char>& bytes) {
   std::ofstream(to, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<std::streamsize>(bytes.size()));
@@ -117,7 +126,7 @@ TEST_P(LibraryFile, IsRefusedNamingIt) {
   const Output out = AnsweredInTime("show WORKSTREAM --library \"" + given + "\"", file);
   EXPECT_EQ(out.status, 1) << out.text;
   EXPECT_EQ(out.out, "");
-  const std::string message = "quorvel: error: cannot load the model library " + given + ": ";
+  const std::string message = "quorvel: error: cannot load the model library " + Shown(file) + ": ";
   EXPECT_EQ(out.err.rfind(message + c.says, 0), 0u) << out.err;
   // A file the check lets pass is the loader's to refuse.
   if (std::string(c.says).empty()) {
@@ -390,7 +399,7 @@ TEST(LibraryChecked, SwappedBesideTheCommandIsLoadedWholeOrRefused) {
   done = true;
   swapper.join();
   EXPECT_FALSE(seen.empty());
-  const std::string refused = "quorvel: error: cannot load the model library " + target.string() + ": ";
+  const std::string refused = "quorvel: error: cannot load the model library " + Shown(target) + ": ";
   for (const Output& out : seen) {
     if (out.status == 0)
       EXPECT_EQ(out.out.rfind("SHAFT_A  (Model WORKSTREAM", 0), 0u) << out.out;
