@@ -43,6 +43,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/report.h"
@@ -92,8 +93,8 @@ inline std::string SameToken(const std::string& token) { return token; }
 // alternate element by element (a form per kind of component) and no
 // order of rows gives the emission order.
 struct RowNames {
-  Loops loops;
-  Sets sets;
+  Loops loops = {};
+  Sets sets = {};
   TokenName name = SameToken;
   std::map<std::string, std::string> renamed = {};
   bool byName = false;
@@ -215,14 +216,17 @@ inline std::vector<Binding> LoopOf(const std::string& clause, const RowNames& na
   return out;
 }
 
-// The bindings of a row's loop, nested clauses outermost first.
-inline std::vector<Binding> RowLoop(const std::string& loop, const RowNames& names) {
-  std::vector<Binding> bindings = {Binding{}};
+// The bindings of a row's loop from its clause `from` on, nested clauses
+// outermost first, each extending `start`.
+inline std::vector<Binding> RowLoop(const std::string& loop, const RowNames& names, const Binding& start = {},
+                                    size_t from = 0) {
+  std::vector<Binding> bindings = {start};
   if (loop.empty()) return bindings;
-  for (const std::string& clause : SplitOutside(loop, ';')) {
+  const std::vector<std::string> clauses = SplitOutside(loop, ';');
+  for (size_t k = from; k < clauses.size(); ++k) {
     std::vector<Binding> inner;
     for (const Binding& b : bindings)
-      for (Binding& element : LoopOf(clause, names, b)) inner.push_back(std::move(element));
+      for (Binding& element : LoopOf(clauses[k], names, b)) inner.push_back(std::move(element));
     bindings.swap(inner);
   }
   return bindings;
@@ -268,17 +272,67 @@ inline void ExpandTokens(const std::vector<std::string>& tokens, size_t from, si
   }
 }
 
-// The instances of a row's tokens over its loop, each its tokens joined by
-// blanks, every token named as the report names it.
+// The instances of a row's tokens over its loop from its clause `from` on
+// (`start` binding the clauses before), each its tokens joined by blanks,
+// every token named as the report names it.
 inline std::vector<std::string> RowInstances(const std::string& text, const std::string& loop,
-                                             const RowNames& names) {
+                                             const RowNames& names, const Binding& start = {}, size_t from = 0) {
   const std::vector<std::string> tokens = SplitTokens(text);
   std::vector<std::string> out;
-  for (const Binding& binding : RowLoop(loop, names)) {
+  for (const Binding& binding : RowLoop(loop, names, start, from)) {
     std::vector<std::string> expanded;
     ExpandTokens(tokens, 0, tokens.size(), binding, names, expanded);
     for (std::string& t : expanded) t = names.name(t);
     out.push_back(JoinedTokens(expanded));
+  }
+  return out;
+}
+
+// A row whose loop starts with "& " shares the first loop clause of the
+// row before it, which it repeats: the rows of one shared loop make their
+// instances element by element, for each element of the shared clause the
+// instances of each row in turn (statements written in one loop).
+inline bool SharesLoop(const std::string& loop) { return loop.rfind("& ", 0) == 0; }
+
+// The instances of rows[first, last) (a row and the rows that share its
+// loop) that `taken` says the run takes, as (position, instance) pairs in
+// emission order.
+template <class Row>
+std::vector<std::pair<size_t, std::string>> SharedInstances(const std::vector<Row>& rows, size_t first, size_t last,
+                                                            const std::function<bool(const Row&)>& taken,
+                                                            const RowNames& names) {
+  std::vector<std::pair<size_t, std::string>> out;
+  if (last == first + 1) {
+    if (taken(rows[first]))
+      for (std::string& instance : RowInstances(rows[first].tokens, rows[first].loop, names))
+        out.emplace_back(first, std::move(instance));
+    return out;
+  }
+  const std::string shared = SplitOutside(rows[first].loop, ';').front();
+  for (size_t k = first + 1; k < last; ++k)
+    EXPECT_EQ(SplitOutside(rows[k].loop.substr(2), ';').front(), shared) << rows[k].name << " shares no loop";
+  for (const Binding& element : LoopOf(shared, names, {}))
+    for (size_t k = first; k < last; ++k) {
+      if (!taken(rows[k])) continue;
+      const std::string loop = k == first ? rows[k].loop : rows[k].loop.substr(2);
+      for (std::string& instance : RowInstances(rows[k].tokens, loop, names, element, 1))
+        out.emplace_back(k, std::move(instance));
+    }
+  return out;
+}
+
+// Every row's instances, in order, with the rows sharing a loop made
+// element by element.
+template <class Row>
+std::vector<std::pair<size_t, std::string>> AllInstances(const std::vector<Row>& rows,
+                                                         const std::function<bool(const Row&)>& taken,
+                                                         const RowNames& names) {
+  std::vector<std::pair<size_t, std::string>> out;
+  for (size_t first = 0; first < rows.size();) {
+    size_t last = first + 1;
+    while (last < rows.size() && SharesLoop(rows[last].loop)) ++last;
+    for (auto& instance : SharedInstances(rows, first, last, taken, names)) out.push_back(std::move(instance));
+    first = last;
   }
   return out;
 }
@@ -347,15 +401,14 @@ void ExpectEquationRows(const host::Report& report, const char* container, const
     for (const std::string& b : e.branch) branch += (branch.empty() ? "" : ", ") + b;
     found.push_back(InstanceLine(e.name, grouped ? e.localGroup : kUnchecked, branch, JoinedTokens(e.tokens)));
   }
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const EquationRow<Config>& row = rows[k];
-    if (!row.when(config)) continue;
-    const auto other = names.renamed.find(row.name);
-    const std::string& name = other != names.renamed.end() ? other->second : row.name;
-    for (const std::string& tokens : RowInstances(row.tokens, row.loop, names)) {
-      expected.push_back(InstanceLine(name, row.group, row.branch, tokens));
-      met.insert(k);
-    }
+  const std::function<bool(const EquationRow<Config>&)> taken = [&](const EquationRow<Config>& row) {
+    return row.when(config);
+  };
+  for (const auto& [k, tokens] : AllInstances(rows, taken, names)) {
+    const auto other = names.renamed.find(rows[k].name);
+    const std::string& name = other != names.renamed.end() ? other->second : rows[k].name;
+    expected.push_back(InstanceLine(name, rows[k].group, rows[k].branch, tokens));
+    met.insert(k);
   }
   ExpectSameInstances(found, expected,
                       container == nullptr ? "the equations" : "the equations of \"" + std::string(container) + "\"",
@@ -373,13 +426,13 @@ void ExpectConditionRows(const std::vector<host::Report::Condition>& conditions,
   std::vector<std::string> found, expected;
   for (const host::Report::Condition& c : conditions)
     found.push_back(c.name + (deep ? " depth " + std::to_string(c.depth) : "") + ": " + JoinedTokens(c.tokens));
-  for (size_t k = 0; k < rows.size(); ++k) {
-    if (!rows[k].when(config)) continue;
-    for (const std::string& tokens : RowInstances(rows[k].tokens, rows[k].loop, names)) {
-      expected.push_back(rows[k].name + (rows[k].depth == kUnchecked ? "" : " depth " + std::to_string(rows[k].depth)) +
-                         ": " + tokens);
-      met.insert(k);
-    }
+  const std::function<bool(const ConditionRow<Config>&)> taken = [&](const ConditionRow<Config>& row) {
+    return row.when(config);
+  };
+  for (const auto& [k, tokens] : AllInstances(rows, taken, names)) {
+    const int depth = rows[k].depth;
+    expected.push_back(rows[k].name + (depth == kUnchecked ? "" : " depth " + std::to_string(depth)) + ": " + tokens);
+    met.insert(k);
   }
   ExpectSameInstances(found, expected, "the conditions", names.byName);
 }
