@@ -121,6 +121,18 @@ inline TokenName PlacedBy(const flashtest::NamePath& path) {
   };
 }
 
+// The names of a run's call lines (call_arguments.h) as the rows take them:
+// its components (ComponentLoops), its sets by name (each element in
+// quotes, a name), its members placed by its path.
+inline RowNames RowNamesOf(const flashtest::CallNames& call) {
+  RowNames names = {ComponentLoops(call.components), {}, PlacedBy(call.path)};
+  for (const auto& [name, elements] : call.sets) {
+    std::vector<std::string>& set = names.sets[name];
+    for (const std::string& e : elements) set.push_back("\"" + e + "\"");
+  }
+  return names;
+}
+
 inline std::string Trimmed(const std::string& s) {
   const size_t first = s.find_first_not_of(' ');
   return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
