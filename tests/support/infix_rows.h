@@ -213,7 +213,7 @@ class InfixReader {
 inline std::string Infix(const std::string& residual, const std::string& loop = "") {
   std::set<std::string> bound;
   if (!loop.empty())
-    for (const std::string& clause : SplitOutside(loop, ';'))
+    for (const std::string& clause : SplitOutside(SharesLoop(loop) ? loop.substr(2) : loop, ';'))
       if (InAt(clause) != std::string::npos) bound.insert(Trimmed(clause.substr(0, InAt(clause))));
   std::vector<std::string> tokens;
   InfixReader(residual, bound, tokens).Read();
