@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -40,14 +39,6 @@ inline EquationLine Line(int statement, std::string name, int group, std::string
 }
 inline int StatementOf(const EquationLine& line) { return std::stoi(line.loop.substr(1)); }
 
-// The text a loop binds its name to for an element of a set.
-inline std::string BoundText(const std::string& element) {
-  const bool number = !element.empty() && std::all_of(element.begin(), element.end(), [](char ch) {
-    return std::isdigit(static_cast<unsigned char>(ch)) != 0;
-  });
-  return number ? element : "\"" + element + "\"";
-}
-
 // A statement's loop, nested: for each element of `outer` in order (none
 // given: one element binding nothing), each of the elements `inner` gives
 // for it, bound to `name` and joined with the outer element's names.
@@ -58,7 +49,7 @@ inline std::vector<flashtest::Binding> Within(
   for (const flashtest::Binding& b : outer)
     for (const std::string& element : inner(b)) {
       loop.push_back(b);
-      loop.back()[name] = BoundText(element);
+      loop.back()[name] = testsupport::IndexText(element);
     }
   return loop;
 }
@@ -79,13 +70,8 @@ inline void ExpectEquationsAsLines(const host::Report& report, const std::string
         std::any_of(table.begin(), table.end(), [&](const EquationLine& l) { return StatementOf(l) == statement; }))
         << "a run names statement " << statement << ", which the table lacks";
   testsupport::RowNames rows = testsupport::RowNamesOf(names);
-  for (const auto& [name, elements] : names.sets) {
-    std::vector<std::string>& set = rows.sets[name];
-    set.clear();
-    for (const std::string& e : elements) set.push_back(BoundText(e));
-  }
   std::vector<std::string>& components = rows.sets["c"];
-  for (const std::string& c : names.components) components.push_back(BoundText(c));
+  for (const std::string& c : names.components) components.push_back(testsupport::IndexText(c));
   for (const EquationLine& line : table) {
     const auto loop = names.loops.find(StatementOf(line));
     rows.loops[line.loop] = loop != names.loops.end() ? loop->second : std::vector<flashtest::Binding>{{}};

@@ -23,7 +23,10 @@
 // SET. SET names sets the run gives (RowNames::sets) joined by " * ", a
 // copy of the first kept where each next holds the element too; "[x]" is
 // the set of the element x is bound to; a set's name may be indexed by a
-// bound name ("TERM(t)" is the set "TERM(1)" for t = 1).
+// bound name ("TERM(t)" is the set "TERM(1)" for t = 1). A row whose loop
+// starts with "& " was written in the loop of the row before it (their
+// first clause the same): for each element of that clause, the instances
+// of each such row in turn.
 //
 // Tokens, joined by blanks as the report shows them (token_rows.h):
 // `each:L ... end` repeats the tokens between for each element of the loop
@@ -38,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>
@@ -121,14 +126,23 @@ inline TokenName PlacedBy(const flashtest::NamePath& path) {
   };
 }
 
+// The text an element of a set stands for in an index: a number bare, a
+// name in quotes.
+inline std::string IndexText(const std::string& element) {
+  const bool number = !element.empty() && std::all_of(element.begin(), element.end(), [](char ch) {
+    return std::isdigit(static_cast<unsigned char>(ch)) != 0;
+  });
+  return number ? element : "\"" + element + "\"";
+}
+
 // The names of a run's call lines (call_arguments.h) as the rows take them:
-// its components (ComponentLoops), its sets by name (each element in
-// quotes, a name), its members placed by its path.
+// its components (ComponentLoops), its sets by name, its members placed by
+// its path.
 inline RowNames RowNamesOf(const flashtest::CallNames& call) {
   RowNames names = {ComponentLoops(call.components), {}, PlacedBy(call.path)};
   for (const auto& [name, elements] : call.sets) {
     std::vector<std::string>& set = names.sets[name];
-    for (const std::string& e : elements) set.push_back("\"" + e + "\"");
+    for (const std::string& e : elements) set.push_back(IndexText(e));
   }
   return names;
 }
