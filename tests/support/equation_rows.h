@@ -147,32 +147,8 @@ inline RowNames RowNamesOf(const flashtest::CallNames& call) {
   return names;
 }
 
-inline std::string Trimmed(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-// The parts of `text` between the separators `sep` that stand outside
-// brackets and quotes.
-inline std::vector<std::string> SplitOutside(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::string part;
-  int depth = 0;
-  bool quoted = false;
-  for (const char ch : text) {
-    if (ch == '"') quoted = !quoted;
-    if (!quoted && (ch == '(' || ch == '[')) ++depth;
-    if (!quoted && (ch == ')' || ch == ']')) --depth;
-    if (ch == sep && depth == 0 && !quoted) {
-      out.push_back(Trimmed(part));
-      part.clear();
-      continue;
-    }
-    part += ch;
-  }
-  out.push_back(Trimmed(part));
-  return out;
-}
+using flashtest::SplitOutside;
+using flashtest::Trimmed;
 
 // The elements of a set expression "A * B * [x]" for one binding.
 inline std::vector<std::string> SetOf(const std::string& expression, const RowNames& names, const Binding& bound) {
