@@ -215,6 +215,9 @@ inline std::map<std::string, std::string> ThreePhaseEntropyNames() {
 inline void ExpectThreePhaseEquations(const host::Report& report, const Inputs& in,
                                       const std::vector<EquationRow<Inputs>>& rows, bool entropy, const NamePath& path,
                                       std::set<size_t>& met) {
+  // One row per residual form, written once for every basis: each name's
+  // instances in order (the procedure bases balance the enthalpy after the
+  // phase factor, the equation bases before it).
   const testsupport::RowNames names = {testsupport::ComponentLoops(in.components), {}, testsupport::PlacedBy(path),
                                         entropy ? ThreePhaseEntropyNames() : std::map<std::string, std::string>{},
                                         true};
