@@ -381,9 +381,10 @@ std::string ExitStatus() {
                    "the assignments leave and a value held for an element the drive never makes; a library that "
                    "cannot be loaded, a type its factory cannot make, output that cannot be written"},
                   {"2",
-                   "a fault of the command line, found before the drive: its arguments, an unknown type, structure "
-                   "type, member or path, a text where a number goes, a value outside the texts or codes its member "
-                   "takes, a member that cannot be connected or matched; the command stops at the first"}}) +
+                   "a fault of the command line, found before the drive: its arguments, a library file that is not "
+                   "there, an unknown type, structure type, member or path, a text where a number goes, a value "
+                   "outside the texts or codes its member takes, a member that cannot be connected or matched; the "
+                   "command stops at the first"}}) +
          "\nEach message on standard error starts \"quorvel: error:\" or \"quorvel: warning:\".\n";
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/library_file.h"
 #include "runtime/component_list.h"
 #include "runtime/container.h"
 #include "runtime/recorder.h"
@@ -27,6 +28,10 @@ class ModelLibrary {
   // program), or the library at the path given: a bare name is the current
   // folder's file of that name, never looked for where the loader searches.
   explicit ModelLibrary(const std::string& path = "");
+  // The library at `path` loaded from `file`, which was opened and checked
+  // already: what loads is what `file` checked, whatever has become of the
+  // path since.
+  ModelLibrary(const std::string& path, LibraryFile file);
   ~ModelLibrary();
   ModelLibrary(const ModelLibrary&) = delete;
   ModelLibrary& operator=(const ModelLibrary&) = delete;
@@ -66,9 +71,13 @@ class ModelLibrary {
   static void* AlreadyLoaded();
   // Where Quorvel250_1's file lies next to the program, in the order looked at.
   static std::vector<std::string> NextToProgram();
-  // Loads a file that was looked at; null with the loader's message.
-  void* Open(const std::string& file);
+  // Loads a file that was opened and checked; null with the loader's message.
+  void Load(LibraryFile file);
+  void* Open(const LibraryFile& file);
+  // Lets the library go, and the file it was loaded from.
+  void Close();
   void* handle_ = nullptr;
+  LibraryFile file_;
   std::string path_;
   std::string error_;
   std::vector<std::string> factoryTypes_;

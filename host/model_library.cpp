@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #ifndef QV_MODEL_LIBRARY
 #define QV_MODEL_LIBRARY "libQuorvel250_1.so"
@@ -36,47 +37,17 @@ bool NamesAFactory(const char* name) {
   return true;
 }
 
-// Why a library file cannot be handed to the loader, as the message that
-// refuses it; "" when the loader may try it.
-std::string FileRefusal(const std::string& file) {
-  const std::string problem = LibraryFileProblem(file);
-  return problem.empty() ? "" : "cannot load the model library " + file + ": " + problem;
-}
-
 }  // namespace
 
 #if defined(_WIN32)
 
 namespace {
 
-std::string SystemMessage(DWORD code) {
-  char text[512] = "";
-  DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
-                           sizeof text, nullptr);
-  while (n > 0 && (text[n - 1] == '\r' || text[n - 1] == '\n' || text[n - 1] == ' ')) text[--n] = '\0';
-  return n > 0 ? std::string(text, n) : "error " + std::to_string(code);
-}
-
-// A library is loaded by its full path, with its own folder searched for the
-// DLLs it imports.
-std::string FullPath(std::string file) {
-  for (char& c : file)
-    if (c == '/') c = '\\';
-  char full[4096];
-  DWORD n = GetFullPathNameA(file.c_str(), sizeof full, full, nullptr);
-  return n == 0 || n >= sizeof full ? "" : std::string(full, n);
-}
-
-HMODULE Load(const std::string& file) {
-  const std::string full = FullPath(file);
-  return full.empty() ? nullptr : LoadLibraryExA(full.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-}
-
 // The DLLs a library imports that the loader cannot find, as "a.dll, b.dll":
 // the loader's own message names none. Each is looked for as the loader
-// would look for it when loading `file`, without running or resolving it.
-std::string MissingImports(const std::string& path) {
-  const std::string file = FullPath(path);
+// would look for it when loading `file` (a full path), without running or
+// resolving it.
+std::string MissingImports(const std::string& file) {
   HMODULE image = LoadLibraryExA(file.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (image == nullptr) return "";
   // The flag marks the handle; the image starts at the handle less it.
@@ -113,19 +84,22 @@ std::vector<std::string> ModelLibrary::NextToProgram() {
   return {dir.substr(0, dir.find_last_of("\\/") + 1) + QV_MODEL_LIBRARY};
 }
 
-void* ModelLibrary::Open(const std::string& file) {
-  HMODULE module = Load(file);
+// By its full path, with its own folder searched for the DLLs it imports.
+void* ModelLibrary::Open(const LibraryFile& file) {
+  HMODULE module = LoadLibraryExA(file.loaderName().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (module == nullptr) {
     const DWORD code = GetLastError();
-    error_ = "cannot load the model library " + file + ": " + SystemMessage(code);
-    const std::string missing = code == ERROR_MOD_NOT_FOUND ? MissingImports(file) : "";
+    error_ = "cannot load the model library " + file.name() + ": " + SystemMessage(code);
+    const std::string missing = code == ERROR_MOD_NOT_FOUND ? MissingImports(file.loaderName()) : "";
     if (!missing.empty()) error_ += " (it imports " + missing + ", which cannot be found)";
   }
   return module;
 }
 
-ModelLibrary::~ModelLibrary() {
+void ModelLibrary::Close() {
   if (handle_ != nullptr) FreeLibrary(static_cast<HMODULE>(handle_));
+  handle_ = nullptr;
+  file_ = LibraryFile();
 }
 
 std::vector<std::string> ModelLibrary::ExportedFactories() const {
@@ -163,17 +137,55 @@ std::vector<std::string> ModelLibrary::NextToProgram() {
   return {dir + QV_MODEL_LIBRARY, dir + "../" QV_MODEL_LIBRARY, dir + "../lib/" QV_MODEL_LIBRARY};
 }
 
-void* ModelLibrary::Open(const std::string& file) {
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+namespace {
+
+// Whether the loader holds an object it knows by `name`.
+bool LoaderHolds(const std::string& name) {
+  struct Search {
+    const std::string& name;
+    bool found;
+  } search{name, false};
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto& s = *static_cast<Search*>(data);
+        s.found = info->dlpi_name != nullptr && s.name == info->dlpi_name;
+        return s.found ? 1 : 0;
+      },
+      &search);
+  return search.found;
+}
+
+}  // namespace
+
+// The loader's messages name the file by what it was handed: they are told
+// with the name the file was opened by. What the library finds beside it
+// through $ORIGIN is loaded first, where the loader finds it by its name;
+// once the library holds it, the first hold is let go.
+void* ModelLibrary::Open(const LibraryFile& file) {
+  std::vector<void*> beside;
+  for (const std::string& needed : file.besideFiles())
+    if (void* handle = dlopen(needed.c_str(), RTLD_NOW | RTLD_LOCAL)) beside.push_back(handle);
+  void* handle = dlopen(file.loaderName().c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();
-    error_ = "cannot load the model library " + file + ": " + (why ? why : "unknown reason");
+    std::string message = why != nullptr ? why : "unknown reason";
+    for (size_t at = 0; (at = message.find(file.loaderName(), at)) != std::string::npos; at += file.name().size())
+      message.replace(at, file.loaderName().size(), file.name());
+    error_ = "cannot load the model library " + file.name() + ": " + message;
   }
+  for (void* b : beside) dlclose(b);
   return handle;
 }
 
-ModelLibrary::~ModelLibrary() {
+// The loader may keep what it loaded after the last close (a library with
+// C++ unique symbols is never unloaded); while it holds an object by the
+// descriptor's name, the number stays taken, or a later library handed over
+// under the same number would be taken for that object.
+void ModelLibrary::Close() {
   if (handle_ != nullptr) dlclose(handle_);
+  handle_ = nullptr;
+  if (!file_.loaderName().empty() && LoaderHolds(file_.loaderName())) file_.Keep();
+  file_ = LibraryFile();
 }
 
 // The defined symbols of the library's dynamic symbol table. Its size is not
@@ -224,28 +236,29 @@ void* ModelLibrary::Symbol(const std::string& name) const {
 
 #endif
 
-// The loader is only ever handed a file that was looked at first: a named
-// library by its path, Quorvel250_1 itself as the copy the process already
-// holds or the file next to the program.
+// The loader is only ever handed a file that was opened and checked first
+// (LibraryFile): a named library by its path, Quorvel250_1 itself as the
+// copy the process already holds or the file next to the program.
 ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
   std::string file;
   if (path.empty()) {
-    file = QV_MODEL_LIBRARY;
     handle_ = AlreadyLoaded();
-    if (handle_ == nullptr) {
-      const std::vector<std::string> places = NextToProgram();
-      const auto found = std::find_if(places.begin(), places.end(), [](const std::string& place) {
-        std::error_code ignored;
-        return std::filesystem::exists(place, ignored);
-      });
-      if (found == places.end()) {
-        error_ = "cannot find the model library " + file + " next to the program";
-        for (size_t k = 0; k < places.size(); ++k) error_ += (k == 0 ? " (looked for " : ", ") + places[k];
-        error_ += places.empty() ? "" : ")";
-        return;
-      }
-      file = *found;
+    if (handle_ != nullptr) {
+      Refuse(QV_MODEL_LIBRARY);
+      return;
     }
+    const std::vector<std::string> places = NextToProgram();
+    const auto found = std::find_if(places.begin(), places.end(), [](const std::string& place) {
+      std::error_code ignored;
+      return std::filesystem::exists(place, ignored);
+    });
+    if (found == places.end()) {
+      error_ = "cannot find the model library " QV_MODEL_LIBRARY " next to the program";
+      for (size_t k = 0; k < places.size(); ++k) error_ += (k == 0 ? " (looked for " : ", ") + places[k];
+      error_ += places.empty() ? "" : ")";
+      return;
+    }
+    file = *found;
   } else {
     std::string problem;
     file = LibraryFileToOpen(path, problem);
@@ -254,12 +267,26 @@ ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
       return;
     }
   }
-  if (handle_ == nullptr) {
-    error_ = FileRefusal(file);
-    if (!error_.empty()) return;
-    handle_ = Open(file);
+  Load(LibraryFile(file));
+}
+
+ModelLibrary::ModelLibrary(const std::string& path, LibraryFile file) : path_(path) { Load(std::move(file)); }
+
+ModelLibrary::~ModelLibrary() { Close(); }
+
+// The opened file is held while the loader holds what it loaded from it.
+void ModelLibrary::Load(LibraryFile file) {
+  file_ = std::move(file);
+  if (!file_.problem().empty()) {
+    error_ = "cannot load the model library " + file_.name() + ": " + file_.problem();
+    file_ = LibraryFile();
+    return;
   }
-  if (handle_ != nullptr) Refuse(file);
+  handle_ = Open(file_);
+  if (handle_ == nullptr)
+    file_ = LibraryFile();
+  else
+    Refuse(file_.name());
 }
 
 // Keeps the types of the library's factories; a library that exports none
@@ -268,12 +295,7 @@ void ModelLibrary::Refuse(const std::string& file) {
   for (const std::string& name : ExportedFactories()) factoryTypes_.push_back(name.substr(0, name.size() - 7));
   if (!factoryTypes_.empty()) return;
   error_ = "cannot use " + file + " as a model library: it exports no model factory (a function named TYPEFactory)";
-#if defined(_WIN32)
-  FreeLibrary(static_cast<HMODULE>(handle_));
-#else
-  dlclose(handle_);
-#endif
-  handle_ = nullptr;
+  Close();
 }
 
 ModelLibrary::Factory ModelLibrary::FindFactory(const std::string& type) const {

@@ -21,12 +21,13 @@
 // options, every word after it being an operand.
 //
 // Exit status: 0 on success; 2 when the command line is at fault: its
-// arguments, or what it names found wanting before the drive (an unknown
-// type, member or path, a value its member cannot take, a member that cannot
-// be connected or matched); 1 for what the drive or the model reports, a
-// library that cannot be loaded, a type its factory cannot make and output
-// that cannot be written. The command stops at the first fault of its
-// command line, before the drive. Every message starts "quorvel: error:" or
+// arguments, or what it names found wanting before the drive (a library
+// file that is not there, however it is named; an unknown type, member or
+// path, a value its member cannot take, a member that cannot be connected or
+// matched); 1 for what the drive or the model reports, a library that is
+// there but cannot be loaded, a type its factory cannot make and output that
+// cannot be written. The command stops at the first fault of its command
+// line, before the drive. Every message starts "quorvel: error:" or
 // "quorvel: warning:".
 #include <algorithm>
 #include <cerrno>
@@ -134,8 +135,12 @@ int List(std::ostream& out, const host::ModelLibrary& library, bool own, bool js
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) types.emplace_back(name, "");
   }
+  // The rows are written when every one of them was made: a list that
+  // fails is the error alone, on standard error.
+  std::ostringstream list;
+  list.exceptions(std::ios::badbit);
   int rows = 0;
-  if (json) out << "{\n  \"schemaVersion\": " << host::kJsonSchemaVersion << ",\n  \"types\": [";
+  if (json) list << "{\n  \"schemaVersion\": " << host::kJsonSchemaVersion << ",\n  \"types\": [";
   for (const auto& [name, kind] : types) {
     host::Session session;
     // A type that cannot be made fails the list: a row without its identity
@@ -150,23 +155,29 @@ int List(std::ostream& out, const host::ModelLibrary& library, bool own, bool js
     const std::string shownKind = kind.empty() ? identity.substr(0, identity.find(' ')) : kind;
     const std::vector<std::string> holder = host::HolderReferences(*session.root());
     if (json)
-      out << (rows++ == 0 ? "\n" : ",\n") << "    {\"name\": " << host::JsonString(name)
-          << ", \"kind\": " << host::JsonString(shownKind) << ", \"identity\": " << host::JsonString(identity)
-          << ", \"holder\": " << host::JsonList(holder) << "}";
+      list << (rows++ == 0 ? "\n" : ",\n") << "    {\"name\": " << host::JsonString(name)
+           << ", \"kind\": " << host::JsonString(shownKind) << ", \"identity\": " << host::JsonString(identity)
+           << ", \"holder\": " << host::JsonList(holder) << "}";
     else
-      out << host::Printable(name) << "\t" << host::Printable(shownKind) << "\t" << host::Printable(shown)
-          << HolderColumn(holder) << "\n";
+      list << host::Printable(name) << "\t" << host::Printable(shownKind) << "\t" << host::Printable(shown)
+           << HolderColumn(holder) << "\n";
   }
-  if (json) out << "\n  ]\n}\n";
+  if (json) list << "\n  ]\n}\n";
+  out << list.view();
   return kOk;
 }
 
-// The JSON list of types goes inside an object that names its version.
+// The JSON list of types goes inside an object that names its version. A
+// list that could not be made whole (a type that could not be built, no type
+// table) is not written.
 int Types(std::ostream& out, bool json) {
+  std::ostringstream list;
+  list.exceptions(std::ios::badbit);
+  if (!host::PrintTypes(list, json)) return kFailed;
   if (json) out << "{\n  \"schemaVersion\": " << host::kJsonSchemaVersion << ",\n  \"types\": ";
-  const bool built = host::PrintTypes(out, json);
+  out << list.view();
   if (json) out << "}\n";
-  return built ? kOk : kFailed;
+  return kOk;
 }
 
 int Show(std::ostream& out, const host::ModelLibrary& library, const host::CommandLine& line) {
@@ -259,7 +270,10 @@ int Written(int status, int writeError) {
 
 // What a command prints is collected first and written only when the
 // command got all the memory it asked for: a step that memory cut short
-// prints nothing, the message says why and the exit status is 1.
+// prints nothing, the message says why and the exit status is 1. A command
+// writes a document only once it is whole (list and types build theirs
+// apart, show's report is made before it is printed): one that fails on the
+// way writes none of it.
 int main(int argc, char** argv) {
   // Standard output's buffer is the command's own: one the C library
   // allocates on first use, and cannot get, leaves the output cut short.

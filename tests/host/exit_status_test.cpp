@@ -1,7 +1,8 @@
 // The rule of the command's exit status, one row a kind of fault: 2 for a
-// fault of the command line found before the drive, 1 for what the drive or
-// the model reports and for a library that cannot be loaded; every message
-// starts "quorvel: error:" or "quorvel: warning:".
+// fault of the command line found before the drive (a library file that is
+// not there among them), 1 for what the drive or the model reports and for a
+// library that is there but cannot be loaded; every message starts
+// "quorvel: error:" or "quorvel: warning:".
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -58,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "quorvel: error: cannot connect IN_WS as an output: it is not a variable"},
         ExitCase{"show WORKSTREAM --match IN_WS", 2, "quorvel: error: cannot match IN_WS: it is not a variable"},
         ExitCase{"show WORKSTREAM --components W=A", 2, "quorvel: error: cannot give components to W"},
+        // A library file that is not there, however it is named.
+        ExitCase{"list --library nosuch.so", 2,
+                 "quorvel: error: --library nosuch.so: the current folder holds no file"},
+        ExitCase{"list --library ./nosuch.so", 2, "quorvel: error: --library ./nosuch.so: no such file\n"},
+        ExitCase{"show WORKSTREAM --library /no/such/models", 2,
+                 "quorvel: error: --library /no/such/models: no such file\n"},
         // The command stops at a fault of its command line: what the drive
         // would have found is not reached.
         ExitCase{"show WORKSTREAM --set W=2e8 --set NOSUCH=1", 2, "quorvel: error: unknown member 'NOSUCH'"},
@@ -69,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "quorvel: error: cannot set INPUT_(9): the drive made no element INPUT_(9)"},
         // What the model reports.
         ExitCase{"show SIGNALSELECTOR --set NSIGNAL=100001", 1, "quorvel: error: "},
-        // A library that cannot be loaded.
-        ExitCase{"show WORKSTREAM --library /no/such/models", 1,
-                 "quorvel: error: cannot load the model library /no/such/models"},
+        // A library that is there and cannot be loaded.
+        ExitCase{"show WORKSTREAM --library ./", 1,
+                 "quorvel: error: cannot load the model library ./: it is a directory, not a regular file\n"},
         // A text where a replaceable member takes a type's name, or where
         // nothing takes one.
         ExitCase{"show VEXRXNRATECUSTOM --set IRXNMODEL=NOSUCH", 2, "quorvel: error: IRXNMODEL: \"NOSUCH\" names no"},

@@ -5,6 +5,7 @@
 // answers in time.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if !defined(_WIN32)
@@ -24,6 +26,8 @@
 #include <unistd.h>
 #endif
 
+#include "host/driver.h"
+#include "host/library_file.h"
 #include "tests/support/paths.h"
 #include "tests/support/quorvel.h"
 
@@ -43,9 +47,10 @@ fs::path Scratch() {
   return folder;
 }
 
-// The first `bytes` bytes of the model library the tests build.
-void CutLibrary(const fs::path& to, size_t bytes) {
-  std::ifstream in(testsupport::kModelLibrary, std::ios::binary);
+// The first `bytes` bytes of a library: the model library the tests build,
+// or `from`.
+void CutLibrary(const fs::path& to, size_t bytes, const fs::path& from = testsupport::kModelLibrary) {
+  std::ifstream in(from, std::ios::binary);
   std::vector<char> head(bytes);
   in.read(head.data(), static_cast<std::streamsize>(bytes));
   ASSERT_EQ(static_cast<size_t>(in.gcount()), bytes);
@@ -251,15 +256,161 @@ TEST(LibraryBareName, IsTheCurrentFoldersFileOrAUsageError) {
 }
 
 // A factory that returns nothing is named with its library, and no cause is
-// guessed: nothing ran short.
+// guessed: nothing ran short. A command that meets it writes nothing on
+// standard output, whichever types came before: no list or report cut short
+// at the failing type.
 TEST(LibraryFactory, ThatReturnsNothingIsNamedWithItsLibrary) {
-  const std::string library = testsupport::kNullFactoryLibrary;
-  for (const char* command : {"show NOTHING", "list"}) {
-    const Output out = testsupport::Quorvel(std::string(command) + " --library \"" + library + "\"");
-    EXPECT_EQ(out.status, 1) << command << "\n" << out.text;
-    EXPECT_EQ(out.out, "") << command;
-    EXPECT_EQ(out.err, "quorvel: error: the factory of NOTHING in " + library + " returned nothing\n") << command;
+  struct Case {
+    const char* library;
+    const char* command;
+    const char* type;  // whose factory returns nothing
+  };
+  for (const Case& c : {
+           // Its only factory, the first the list meets.
+           Case{testsupport::kNullFactoryLibrary, "show NOTHING", "NOTHING"},
+           Case{testsupport::kNullFactoryLibrary, "show NOTHING --json", "NOTHING"},
+           Case{testsupport::kNullFactoryLibrary, "list", "NOTHING"},
+           Case{testsupport::kNullFactoryLibrary, "list --json", "NOTHING"},
+           // The third, after two types the list could make.
+           Case{testsupport::kMixedFactoryLibrary, "list", "SHAFT_C"},
+           Case{testsupport::kMixedFactoryLibrary, "list --json", "SHAFT_C"},
+       }) {
+    const std::string library = c.library;
+    const Output out = testsupport::Quorvel(std::string(c.command) + " --library \"" + library + "\"");
+    SCOPED_TRACE(std::string(c.command) + " --library " + library);
+    EXPECT_EQ(out.status, 1) << out.text;
+    EXPECT_EQ(out.out, "");
+    EXPECT_EQ(out.err,
+              "quorvel: error: the factory of " + std::string(c.type) + " in " + library + " returned nothing\n");
   }
+}
+
+// `from` put in the place of `to` by a rename, as a linker or an installer
+// replaces a file. On Windows it fails while the command holds `to` open:
+// the file checked cannot be replaced before it is loaded.
+void RenameOver(const fs::path& from, const fs::path& to) {
+  std::error_code ignored;
+  fs::rename(from, to, ignored);
+}
+
+// The first page of a library: its ELF headers and program headers whole,
+// the segments they declare past its end.
+constexpr size_t kCutBytes = 4096;
+
+// The file checked is the file loaded: once opened and checked, the library
+// file is loaded as it was checked, whatever becomes of its path. A file
+// replaced, renamed or removed after the check is not what loads, and a
+// file cut in place afterwards cannot fault the loader (each would load
+// another file, or none, or fault, if the path were opened again). A file
+// refused as cut short stays refused when a whole one takes its place.
+TEST(LibraryChecked, IsTheLibraryLoaded) {
+  const fs::path whole = testsupport::kNullFactoryLibrary;  // exports NOTHING alone
+  const fs::path other = testsupport::kMixedFactoryLibrary;
+  const fs::path target = Scratch() / "checked.so";
+  const fs::path spare = Scratch() / "checked_spare.so";
+  struct Case {
+    const char* name;
+    bool checkedWhole;  // the file checked: the whole library, or its first page
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"replaced by another library", true, [&] { fs::copy_file(other, spare); RenameOver(spare, target); }},
+      {"replaced by a cut copy", true, [&] { CutLibrary(spare, kCutBytes, other); RenameOver(spare, target); }},
+      {"renamed away", true, [&] { RenameOver(target, spare); }},
+      {"removed", true, [&] { std::error_code ignored; fs::remove(target, ignored); }},
+      {"cut in place", true, [&] { std::error_code ignored; fs::resize_file(target, kCutBytes, ignored); }},
+      {"cut, then replaced by a whole library", false, [&] { fs::copy_file(whole, spare); RenameOver(spare, target); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    fs::remove(target, ignored);
+    fs::remove(spare, ignored);
+    if (c.checkedWhole)
+      fs::copy_file(whole, target);
+    else
+      CutLibrary(target, kCutBytes, whole);
+    ASSERT_FALSE(HasFatalFailure());
+    host::LibraryFile file(target.string());
+    c.change();
+    const host::ModelLibrary library(target.string(), std::move(file));
+    if (c.checkedWhole) {
+      EXPECT_TRUE(library.ok()) << library.error();
+      EXPECT_EQ(library.FactoryTypes(), std::vector<std::string>{"NOTHING"});
+    } else {
+      EXPECT_FALSE(library.ok());
+      EXPECT_EQ(library.error().rfind("cannot load the model library " + target.string() +
+                                          ": the file is cut short: it holds 4096 bytes, its headers declare ",
+                                      0),
+                0u)
+          << library.error();
+    }
+  }
+}
+
+// The same beside the command, as a re-link or an install beside it
+// replaces the file: while a library's path is swapped again and again
+// between the whole library and its first page (a link to either made and
+// renamed over the path), runs of the command side by side either load the
+// whole library or refuse a cut one. None is ended by a signal: a run that
+// checked the whole file and mapped the cut one would fault (SIGBUS). A swap
+// takes microseconds and a run tens of milliseconds, so every run meets many;
+// three seconds of three runs at a time are about a hundred runs natively.
+TEST(LibraryChecked, SwappedBesideTheCommandIsLoadedWholeOrRefused) {
+  const fs::path whole = Scratch() / "swap_whole.so";
+  const fs::path cut = Scratch() / "swap_cut.so";
+  const fs::path target = Scratch() / "swapped.so";
+  const fs::path spare = Scratch() / "swapped_spare.so";
+  fs::copy_file(testsupport::kMixedFactoryLibrary, whole, fs::copy_options::overwrite_existing);
+  ASSERT_GT(fs::file_size(whole), 2 * kCutBytes);
+  CutLibrary(cut, kCutBytes, whole);
+  ASSERT_FALSE(HasFatalFailure());
+  fs::copy_file(whole, target, fs::copy_options::overwrite_existing);
+  std::atomic<bool> done = false;
+  std::thread swapper([&] {
+    std::error_code ignored;  // on Windows, while the command holds the file
+    while (!done)
+      for (const fs::path* next : {&cut, &whole}) {
+        fs::create_hard_link(*next, spare, ignored);
+        RenameOver(spare, target);
+      }
+  });
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  const auto runs = [&] {
+    std::vector<Output> seen;
+    while (std::chrono::steady_clock::now() < end)
+      seen.push_back(testsupport::Quorvel("show SHAFT_A --library \"" + target.string() + "\""));
+    return seen;
+  };
+  std::vector<std::future<std::vector<Output>>> runners;
+  for (int k = 0; k < 3; ++k) runners.push_back(std::async(std::launch::async, runs));
+  std::vector<Output> seen;
+  for (auto& r : runners)
+    for (Output& out : r.get()) seen.push_back(std::move(out));
+  done = true;
+  swapper.join();
+  EXPECT_FALSE(seen.empty());
+  const std::string refused = "quorvel: error: cannot load the model library " + target.string() + ": ";
+  for (const Output& out : seen) {
+    if (out.status == 0)
+      EXPECT_EQ(out.out.rfind("SHAFT_A  (Model WORKSTREAM", 0), 0u) << out.out;
+    else
+      EXPECT_TRUE(out.status == 1 && out.err.rfind(refused, 0) == 0) << "status " << out.status << "\n" << out.err;
+  }
+}
+
+// A library loaded from what was checked still finds a library of its own
+// that its run path names through $ORIGIN (on Windows, that the loader looks
+// for in its folder) in the folder it was named from.
+TEST(LibraryBeside, IsFoundInTheFolderTheLibraryWasNamedFrom) {
+  const fs::path folder = Scratch() / "beside";
+  fs::create_directories(folder);
+  for (const fs::path file : {testsupport::kBesideFactoryLibrary, testsupport::kMixedFactoryLibrary})
+    fs::copy_file(file, folder / file.filename(), fs::copy_options::overwrite_existing);
+  const fs::path library = folder / fs::path(testsupport::kBesideFactoryLibrary).filename();
+  const Output out = testsupport::Quorvel("list --library \"" + library.string() + "\"");
+  EXPECT_EQ(out.status, 0) << out.text;
+  EXPECT_EQ(out.out, "BESIDE\tModel\tModel WORKSTREAM  V7.3\n");
 }
 
 #if !defined(_WIN32)

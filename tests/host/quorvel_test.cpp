@@ -574,8 +574,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "EQ_CAUSR1_SET1  EQ_STRINGSET  = {\"C\", \"A\"}"},
         CommandCase{"show SOLIDPORT --option SUBSTREAM-NAMES=CI1,NC1 --set SUBSTREAMNAME=XX", "", 1,
                     "SUBSTREAMNAME: the text \"XX\" given to it is not in its valid set {CI1, NC1}"},
-        CommandCase{"show WORKSTREAM --library /no/such/models", "", 1,
-                    "cannot load the model library /no/such/models"},
+        CommandCase{"show WORKSTREAM --library /no/such/models", "", 2, "--library /no/such/models: no such file\n"},
         // The heat stream and the SI boundary models.
         CommandCase{"show HEATSTREAM --connect IN_HS", "", 0, "2  Q.SPEC := 1"},
         CommandCase{"show TALVOFEED --components EXPORT=A,B,C --components FEED=C,A,D", "", 0,

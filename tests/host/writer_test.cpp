@@ -1,6 +1,6 @@
 // The command's writers: whatever bytes a text holds, the JSON report stays
 // valid UTF-8 and the human report shows what is not printable escaped; each
-// field of the JSON is written from its own value.
+// field of either report is written from its own value.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -219,10 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TwoTexts>& info) { return std::string(info.param.label); });
 
 // A report whose fields each hold a value that no other field of the same
-// kind holds: two integers, two texts or two flags that the writer mixed up
-// would show in the JSON. Some of these never differ in what the command
-// shows (an assignment's word is always 0, no bound is ever infinite, no call
-// of the library takes a two-dimensional array), so only a report made by
+// kind holds: two integers, two texts or two flags that a writer mixed up
+// would show in the JSON or in the text. Some of these never differ in what
+// the command shows (an assignment's word is always 0, no bound is ever
+// infinite, no call of the library takes a two-dimensional array, a model's
+// own equation has the same group and local group), so only a report made by
 // hand pins them.
 host::Report EveryFieldApart() {
   host::Report r;
@@ -284,7 +285,7 @@ host::Report EveryFieldApart() {
   e.localGroup = 4;
   e.residual = "B.X(2) - B.Y";
   e.tokens = {"op:20", "var:B.X(2)", "var:B.Y"};
-  e.branch = {"EQ_If1 then"};
+  e.branch = {"EQ_If1 then", "EQ_If4 else"};
   e.evaluated = true;
   e.value = 0.25;
   e.active = false;
@@ -296,6 +297,19 @@ host::Report EveryFieldApart() {
   failed.active = true;
   failed.evaluationError = "division by zero";
   r.equations.push_back(failed);
+  // The model's own, outside any branch, that the current values cannot give.
+  host::Report::Equation refused;
+  refused.index = 6;
+  refused.name = "EQ_Eqn8";
+  refused.group = 10;
+  refused.localGroup = 5;
+  refused.residual = "B.Y";
+  refused.tokens = {"op:1", "var:B.Y"};
+  refused.evaluated = true;
+  refused.value = 0.5;
+  refused.evaluationError = "DELAY needs the history of B.Y";
+  refused.refused = true;
+  r.equations.push_back(refused);
 
   r.conditions.push_back({"EQ_If1", 2, 5, 7, "B.Y > 0", {"op:9", "var:B.Y", "int:0"}});
 
@@ -318,9 +332,21 @@ host::Report EveryFieldApart() {
   c.arguments.push_back({"out", "real", {3}, {"B.K(1)", "B.K(2)", "B.K(3)"}, std::nullopt});
   c.equations = {4, 5, 6};
   r.procedureCalls.push_back(c);
+  // The model's own call, without arguments or output elements.
+  host::Report::ProcedureCall none;
+  none.label = "Loc_Params";
+  none.cls = "EQProc_PLIQ_PAR";
+  none.library = "EQPropMod";
+  none.entry = "SU55IF_gpplpar";
+  none.group = 2;
+  none.callId = 87000440;
+  none.mode = 5;
+  r.procedureCalls.push_back(none);
 
+  r.containers.push_back({"", 0, 2, 5});
   r.containers.push_back({"B", 11, 6, 23});
 
+  r.componentLists.push_back({});  // the model's own list, empty and unnamed
   host::Report::ComponentList l;
   l.path = "B";
   l.name = "Polymer";
@@ -356,9 +382,13 @@ TEST(WrittenReport, EveryFieldComesFromItsOwnValue) {
        "kind": "double", "value": "-1.5", "applied": false}],
     "equations": [
       {"index": 2, "name": "EQ_Eqn5", "container": "B", "group": 9, "localGroup": 4, "residual": "B.X(2) - B.Y",
-       "tokens": ["op:20", "var:B.X(2)", "var:B.Y"], "branch": ["EQ_If1 then"], "value": 0.25, "active": false},
+       "tokens": ["op:20", "var:B.X(2)", "var:B.Y"], "branch": ["EQ_If1 then", "EQ_If4 else"], "value": 0.25,
+       "active": false},
       {"index": 3, "name": "EQ_Eqn5", "container": "B", "group": 9, "localGroup": 4, "residual": "B.X(2) - B.Y",
-       "tokens": ["op:20", "var:B.X(2)", "var:B.Y"], "branch": ["EQ_If1 then"], "value": null, "active": true}],
+       "tokens": ["op:20", "var:B.X(2)", "var:B.Y"], "branch": ["EQ_If1 then", "EQ_If4 else"], "value": null,
+       "active": true},
+      {"index": 6, "name": "EQ_Eqn8", "container": "", "group": 10, "localGroup": 5, "residual": "B.Y",
+       "tokens": ["op:1", "var:B.Y"], "branch": [], "value": null, "active": true}],
     "conditions": [
       {"name": "EQ_If1", "depth": 2, "first": 5, "last": 7, "condition": "B.Y > 0",
        "tokens": ["op:9", "var:B.Y", "int:0"]}],
@@ -370,9 +400,13 @@ TEST(WrittenReport, EveryFieldComesFromItsOwnValue) {
           "elements": ["B.A(1, 1)", "B.A(1, 2)", "B.A(1, 3)", "B.A(2, 1)", "B.A(2, 2)", "B.A(2, 3)"]},
          {"direction": "in", "type": "integer", "sizes": [], "constant": "12"},
          {"direction": "out", "type": "real", "sizes": [3], "elements": ["B.K(1)", "B.K(2)", "B.K(3)"]}],
-       "equations": [4, 5, 6]}],
-    "containers": [{"path": "B", "groupBase": 11, "localEqnCount": 6, "patternLength": 23}],
+       "equations": [4, 5, 6]},
+      {"container": "", "label": "Loc_Params", "group": 2, "class": "EQProc_PLIQ_PAR", "library": "EQPropMod",
+       "entry": "SU55IF_gpplpar", "callId": 87000440, "mode": 5, "flag": 0, "arguments": [], "equations": []}],
+    "containers": [{"path": "", "groupBase": 0, "localEqnCount": 2, "patternLength": 5},
+                   {"path": "B", "groupBase": 11, "localEqnCount": 6, "patternLength": 23}],
     "componentLists": [
+      {"path": "", "name": null, "components": [], "options": [], "lookups": []},
       {"path": "B", "name": "Polymer", "components": ["A", "B"],
        "options": [{"name": "SEGMENTS", "values": ["S1", "S2"]}],
        "lookups": [{"name": "CHEMISTRY", "found": false}, {"name": "SEGMENTS", "found": true}]}],
@@ -383,6 +417,75 @@ TEST(WrittenReport, EveryFieldComesFromItsOwnValue) {
   })json");
   // The difference as a patch: the path of each field that departs.
   EXPECT_EQ(nlohmann::json::diff(written, expected), nlohmann::json::array()) << json.str();
+}
+
+// The same report for people, line by line; the identity without its tab,
+// whose escape other tests pin. An equation shows its local group, never
+// its group (9, 10), and an assignment's word (3) is not shown.
+TEST(WrittenReport, EveryTextFieldComesFromItsOwnValue) {
+  host::Report report = EveryFieldApart();
+  report.identity = "Model HOLDER V7.3";
+  std::ostringstream human;
+  host::PrintReport(human, report);
+  EXPECT_EQ(human.str(),
+            "HOLDER  (Model HOLDER V7.3)\n"
+            "\n"
+            "Members\n"
+            "  B.X(2)  EQ_TEMPERATURE  [element]  \"Stage temperature\"  direction 4  host port 2  = nan C  spec 6"
+            "  bounds -inf to inf C  reaches B.T  outside its sets  connected as output  plugged EQ_FLASH\n"
+            "  B.Y  EQ_PRESSURE  = 1.5  bounds 0.5 to 2.5  matched\n"
+            "\n"
+            "Assignments (last round)\n"
+            "  7  B.X(2).LOWER := -1.5  (double, level 16776192, in B)  not applied\n"
+            "\n"
+            "Equations\n"
+            "  2  EQ_Eqn5  group 4  in B\n"
+            "      B.X(2) - B.Y  = 0.25  (branch not taken)\n"
+            "      when EQ_If1 then, EQ_If4 else\n"
+            "      [op:20 var:B.X(2) var:B.Y]\n"
+            "  3  EQ_Eqn5  group 4  in B\n"
+            "      B.X(2) - B.Y  = (fails)\n"
+            "      when EQ_If1 then, EQ_If4 else\n"
+            "      [op:20 var:B.X(2) var:B.Y]\n"
+            "  6  EQ_Eqn8  group 5\n"
+            "      B.Y  = (not evaluated)\n"
+            "      [op:1 var:B.Y]\n"
+            "\n"
+            "Run-time conditions\n"
+            "  EQ_If1  depth 2  equations 5..7\n"
+            "      B.Y > 0\n"
+            "      [op:9 var:B.Y int:0]\n"
+            "\n"
+            "Procedure calls\n"
+            "  Rig_kvalues  group 3  in B  EQProc_PKVALUES\n"
+            "      gpp SU55IF_gpid0kx  call 86927424  mode 20  flag 1\n"
+            "      in 1  real[2 x 3]  B.A(1, 1) B.A(1, 2) B.A(1, 3) B.A(2, 1) B.A(2, 2) B.A(2, 3)\n"
+            "      in 2  integer  constant 12\n"
+            "      out 1  real[3]  B.K(1) B.K(2) B.K(3)\n"
+            "      equations 4 5 6\n"
+            "  Loc_Params  group 2  EQProc_PLIQ_PAR\n"
+            "      EQPropMod SU55IF_gpplpar  call 87000440  mode 5  flag 0\n"
+            "      equations: none\n"
+            "\n"
+            "Script \"Initialize\" (3 lines, 12 characters)\n"
+            "   1  a = 1\n"
+            "   2\n"
+            "   3  b = 2\n"
+            "\n"
+            "Containers\n"
+            "  HOLDER  group base 0, equations 2, pattern 5\n"
+            "  B  group base 11, equations 6, pattern 23\n"
+            "\n"
+            "Component lists\n"
+            "  HOLDER  {}\n"
+            "  B  {\"A\", \"B\"}  named \"Polymer\"\n"
+            "    option SEGMENTS  {\"S1\", \"S2\"}\n"
+            "    read CHEMISTRY  not given\n"
+            "    read SEGMENTS\n"
+            "\n"
+            "Counts: 40 equations, 97 non-zeros\n"
+            "warning: a warning\n"
+            "error: an error\n");
 }
 
 }  // namespace

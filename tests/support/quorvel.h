@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,8 +45,9 @@ bool StartDirectly(const std::string& arguments, const std::string& errFile, Out
 // `redirect` sends the command's standard output elsewhere ("> FILE",
 // ">&-") while its standard error is still read.
 inline Output Quorvel(const std::string& arguments, const std::string& redirect = "") {
-  // Standard error goes to a file of this process's own.
-  static int runs = 0;
+  // Standard error goes to a file of this process's own, one a run: runs may
+  // go on side by side.
+  static std::atomic<int> runs = 0;
   const std::string errFile =
       (std::filesystem::temp_directory_path() /
        ("quorvel_err_" + std::to_string(QV_TEST_PID()) + "_" + std::to_string(++runs) + ".txt"))
