@@ -168,27 +168,28 @@ TEST(LogicGate, TokensKeepTheirListsOrderAndConstantKinds) {
       "op:20 var:OUTPUT_ op:57 var:INPUT_(1) op:22 var:DURATION op:21 real:0.016666666666666666 var:TIMESCALER";
   const std::string follows = "op:20 var:OUTPUT_ var:INPUT_(1)";
   const controltests::EquationRows equations = {
-      {"EQ_Eqn1", 1, "", gate("AND"), "", "op:20 var:OUTPUT_ " + minimum},
-      {"EQ_Eqn2", 1, "", gate("OR"), "", "op:20 var:OUTPUT_ " + maximum},
-      {"EQ_Eqn3", 1, "", gate("XOR"), "", "op:19 var:OUTPUT_ op:20 " + minimum + " " + maximum},
-      {"EQ_Eqn4", 1, "", gate("NOT"), "inputs", "op:19 var:OUTPUT_ op:19 real:-1.0 var:INPUT_(i)"},
-      {"EQ_Eqn5", 1, "", gate("NAND"), "", "op:19 var:OUTPUT_ op:19 real:-1.0 " + minimum},
-      {"EQ_Eqn6", 1, "", gate("NOR"), "", "op:19 var:OUTPUT_ op:19 real:-1.0 " + maximum},
-      {"EQ_Eqn7", 1, "", gate("XNOR"), "", "op:20 var:OUTPUT_ op:19 op:20 int:1 " + maximum + " " + minimum},
-      {"EQ_Eqn8", 1, "EQ_If9 then", gate("OnDelay"), "", delayed},
-      {"EQ_Eqn9", 1, "EQ_If9 else", gate("OnDelay"), "", follows},
-      {"EQ_Eqn10", 1, "EQ_If11 then", gate("OffDelay"), "", delayed},
-      {"EQ_Eqn11", 1, "EQ_If11 else", gate("OffDelay"), "", follows},
-      {"EQ_Eqn12", 1, "EQ_If13 then", gate("Latch"), "",
+      {"EQ_Eqn1", gate("AND"), "", "op:20 var:OUTPUT_ " + minimum, 1},
+      {"EQ_Eqn2", gate("OR"), "", "op:20 var:OUTPUT_ " + maximum, 1},
+      {"EQ_Eqn3", gate("XOR"), "", "op:19 var:OUTPUT_ op:20 " + minimum + " " + maximum, 1},
+      {"EQ_Eqn4", gate("NOT"), "inputs", "op:19 var:OUTPUT_ op:19 real:-1.0 var:INPUT_(i)", 1},
+      {"EQ_Eqn5", gate("NAND"), "", "op:19 var:OUTPUT_ op:19 real:-1.0 " + minimum, 1},
+      {"EQ_Eqn6", gate("NOR"), "", "op:19 var:OUTPUT_ op:19 real:-1.0 " + maximum, 1},
+      {"EQ_Eqn7", gate("XNOR"), "", "op:20 var:OUTPUT_ op:19 op:20 int:1 " + maximum + " " + minimum, 1},
+      {"EQ_Eqn8", gate("OnDelay"), "", delayed, 1, "EQ_If9 then"},
+      {"EQ_Eqn9", gate("OnDelay"), "", follows, 1, "EQ_If9 else"},
+      {"EQ_Eqn10", gate("OffDelay"), "", delayed, 1, "EQ_If11 then"},
+      {"EQ_Eqn11", gate("OffDelay"), "", follows, 1, "EQ_If11 else"},
+      {"EQ_Eqn12", gate("Latch"), "",
        "op:20 op:22 op:21 int:3600 der:DEFAULT var:TIMESCALER op:21 op:22 int:60 var:INPUTFILTER op:20 var:INPUT_(1) "
-       "var:DEFAULT"},
-      {"EQ_Eqn13", 1, "EQ_If13 else", gate("Latch"), "", "op:1 der:DEFAULT"},
-      {"EQ_Eqn14", 1, "", gate("Latch"), "", "op:20 var:OUTPUT_ op:17 var:DEFAULT"},
+       "var:DEFAULT",
+       1, "EQ_If13 then"},
+      {"EQ_Eqn13", gate("Latch"), "", "op:1 der:DEFAULT", 1, "EQ_If13 else"},
+      {"EQ_Eqn14", gate("Latch"), "", "op:20 var:OUTPUT_ op:17 var:DEFAULT", 1},
   };
   const controltests::ConditionRows conditions = {
-      {"EQ_If9", 1, gate("OnDelay"), "", "op:8 int:1 var:INPUT_(1)"},
-      {"EQ_If11", 1, gate("OffDelay"), "", "op:8 int:0 var:INPUT_(1)"},
-      {"EQ_If13", 1, gate("Latch"), "", "op:8 int:1 var:INPUT_(2)"},
+      {"EQ_If9", gate("OnDelay"), "", "op:8 int:1 var:INPUT_(1)", 1},
+      {"EQ_If11", gate("OffDelay"), "", "op:8 int:0 var:INPUT_(1)", 1},
+      {"EQ_If13", gate("Latch"), "", "op:8 int:1 var:INPUT_(2)", 1},
   };
   // A type and the count of inputs the user gives ("" none), with the
   // count the gate then has.

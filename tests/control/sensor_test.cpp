@@ -94,24 +94,26 @@ TEST(Sensor, TokensOfEveryEquationAndCondition) {
   // Minutes per model time unit.
   const std::string minutes = "op:21 real:0.016666666666666666 var:TIMESCALER";
   const controltests::EquationRows equations = {
-      {"EQ_Eqn2", 2, "", always, "", "op:20 var:SIG1 op:19 var:INPUT_ op:21 var:NOISESTDDEV var:NOISE"},
-      {"EQ_Eqn3", 3, "", always, "", "op:20 var:SIG2 op:19 op:21 var:GAIN var:SIG1 var:OFFSET"},
-      {"EQ_Eqn4", 4, "", always, "", "op:20 var:SIG2 op:19 op:21 op:22 var:TAU " + minutes + " der:SIG3 var:SIG3"},
-      {"EQ_Eqn5", 5, "EQ_If1 then", always, "",
-       "op:20 var:INTERVALS op:22 op:21 real:0.016666666666666666 op:21 var:TIMESCALER op:55 var:INTERVAL"},
-      {"EQ_Eqn6", 5, "EQ_If1 then", always, "",
+      {"EQ_Eqn2", always, "", "op:20 var:SIG1 op:19 var:INPUT_ op:21 var:NOISESTDDEV var:NOISE", 2},
+      {"EQ_Eqn3", always, "", "op:20 var:SIG2 op:19 op:21 var:GAIN var:SIG1 var:OFFSET", 3},
+      {"EQ_Eqn4", always, "", "op:20 var:SIG2 op:19 op:21 op:22 var:TAU " + minutes + " der:SIG3 var:SIG3", 4},
+      {"EQ_Eqn5", always, "",
+       "op:20 var:INTERVALS op:22 op:21 real:0.016666666666666666 op:21 var:TIMESCALER op:55 var:INTERVAL", 5,
+       "EQ_If1 then"},
+      {"EQ_Eqn6", always, "",
        "op:20 var:SIG4 op:57 var:SIG3 op:19 op:22 var:DEADTIME " + minutes +
-           " op:39 op:20 op:55 op:22 op:21 var:INTERVALSINT var:INTERVAL " + minutes},
-      {"EQ_Eqn7", 5, "EQ_If1 else", always, "", "op:1 var:INTERVALS"},
-      {"EQ_Eqn8", 5, "EQ_If1 else", always, "", "op:20 var:SIG4 op:57 var:SIG3 op:22 var:DEADTIME " + minutes},
-      {"EQ_Eqn10", 7, "", clipping, "", "op:20 var:SIG5 op:98 var:OPMIN op:99 var:SIG4 var:OPMAX"},
-      {"EQ_Eqn11", 7, "", [&](const Choice& c) { return !clipping(c); }, "", "op:20 var:SIG5 var:SIG4"},
-      {"EQ_Eqn12", 8, "EQ_If3 then", always, "", "op:20 var:OUTPUT_ var:SIG5"},
-      {"EQ_Eqn13", 8, "EQ_If3 else", always, "", "op:20 var:OUTPUT_ var:OPFAILED"},
+           " op:39 op:20 op:55 op:22 op:21 var:INTERVALSINT var:INTERVAL " + minutes,
+       5, "EQ_If1 then"},
+      {"EQ_Eqn7", always, "", "op:1 var:INTERVALS", 5, "EQ_If1 else"},
+      {"EQ_Eqn8", always, "", "op:20 var:SIG4 op:57 var:SIG3 op:22 var:DEADTIME " + minutes, 5, "EQ_If1 else"},
+      {"EQ_Eqn10", clipping, "", "op:20 var:SIG5 op:98 var:OPMIN op:99 var:SIG4 var:OPMAX", 7},
+      {"EQ_Eqn11", [&](const Choice& c) { return !clipping(c); }, "", "op:20 var:SIG5 var:SIG4", 7},
+      {"EQ_Eqn12", always, "", "op:20 var:OUTPUT_ var:SIG5", 8, "EQ_If3 then"},
+      {"EQ_Eqn13", always, "", "op:20 var:OUTPUT_ var:OPFAILED", 8, "EQ_If3 else"},
   };
   const controltests::ConditionRows conditions = {
-      {"EQ_If1", 1, always, "", "op:9 var:INTERVAL real:1e-05"},
-      {"EQ_If3", 1, always, "", "op:10 var:FAILED real:0.5"},
+      {"EQ_If1", always, "", "op:9 var:INTERVAL real:1e-05", 1},
+      {"EQ_If3", always, "", "op:10 var:FAILED real:0.5", 1},
   };
   controltests::ExpectEveryEquationAsItsRow(
       "SENSOR",

@@ -97,12 +97,12 @@ TEST(SignalSelector, OneRunTimeIfIsCountedAndEmittedBranchByBranch) {
 TEST(SignalSelector, EveryEquationAndConditionByItsRow) {
   const auto always = [](const controltests::Choice&) { return true; };
   const controltests::EquationRows equations = {
-      {"EQ_Eqn1", 1, "EQ_If1 then", always, "signals", "op:20 var:SIG(i) var:INPUT_(i)"},
-      {"EQ_Eqn2", 1, "EQ_If1 else", always, "signals", "op:1 var:SIG(i)"},
-      {"EQ_Eqn3", 2, "", always, "", "op:20 var:OUTPUT_ op:44 each:signals var:SIG(i) end op:0"},
+      {"EQ_Eqn1", always, "signals", "op:20 var:SIG(i) var:INPUT_(i)", 1, "EQ_If1 then"},
+      {"EQ_Eqn2", always, "& signals", "op:1 var:SIG(i)", 1, "EQ_If1 else"},
+      {"EQ_Eqn3", always, "", "op:20 var:OUTPUT_ op:44 each:signals var:SIG(i) end op:0", 2},
   };
   const controltests::ConditionRows conditions = {
-      {"EQ_If1", 1, always, "signals", "op:10 op:39 op:20 iter:i var:SELSIG real:0.4"},
+      {"EQ_If1", always, "signals", "op:10 op:39 op:20 iter:i var:SELSIG real:0.4", 1},
   };
   std::vector<controltests::Choice> choices;
   for (int n : {0, 1, 2, 3}) {

@@ -15,7 +15,7 @@
 #include "runtime/evaluator.h"
 #include "runtime/property.h"
 #include "runtime/value.h"
-#include "tests/support/equation_table.h"
+#include "tests/support/equation_rows.h"
 
 namespace controltests {
 
@@ -122,7 +122,7 @@ struct Block {
 };
 
 // One choice of a block's options for its equation rows
-// (tests/support/equation_table.h): what the user sets, texts outside the
+// (tests/support/equation_rows.h): what the user sets, texts outside the
 // valid sets (as Block takes them) and connections, and the loops the rows
 // run over in it.
 struct Choice {
@@ -179,9 +179,12 @@ inline void ExpectEveryEquationAsItsRow(const std::string& type, const std::vect
     Block b(type, c.sets, c.connections, c.outside);
     ASSERT_TRUE(b.ok) << testing::PrintToString(b.errors());
     const host::Report report = b.report();
-    testsupport::ExpectEquationRows(report, "", c, equations, c.loops, testsupport::SameToken, equationsMet);
-    testsupport::ExpectConditionRows(report.conditions, c, conditions, c.loops, testsupport::SameToken,
-                                     conditionsMet);
+    testsupport::RowNames names = {c.loops};
+    testsupport::ExpectEquationRows(report, "", c, equations, names, equationsMet);
+    // The conditions name by name: a block records a nested condition
+    // before the one around it.
+    names.byName = true;
+    testsupport::ExpectConditionRows(report.conditions, c, conditions, names, conditionsMet);
   }
   EXPECT_EQ(testsupport::RowsNotMet(equations, equationsMet), std::vector<std::string>{});
   EXPECT_EQ(testsupport::RowsNotMet(conditions, conditionsMet), std::vector<std::string>{});

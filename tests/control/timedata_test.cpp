@@ -214,22 +214,23 @@ TEST(TimeData, EveryEquationByItsRow) {
   const std::string match = "op:21 op:10 op:39 op:20 iter:i var:TIME1 op:21 real:0.1 var:SAMPLE_TIME ";
   const std::string hold = " end op:0 op:21 op:11 var:TIMESEC op:21 op:19 int:-1 var:NPTS var:SAMPLE_TIME var:X(L)";
   const controltests::EquationRows equations = {
-      {"EQ_Eqn1", 1, "", once, "", "op:20 var:TIMESEC op:21 op:55 var:TIMESCALER"},
-      {"EQ_Eqn2", 1, "", [&](const Choice& c) { return !once(c); }, "",
+      {"EQ_Eqn1", once, "", "op:20 var:TIMESEC op:21 op:55 var:TIMESCALER", 1},
+      {"EQ_Eqn2", [&](const Choice& c) { return !once(c); }, "",
        "op:19 var:FRACTIME op:20 op:18 op:22 op:21 op:55 var:TIMESCALER var:ENDTIME op:22 op:21 op:55 var:TIMESCALER "
-       "var:ENDTIME"},
-      {"EQ_Eqn3", 1, "", [&](const Choice& c) { return !once(c); }, "",
-       "op:20 var:TIMESEC op:21 var:FRACTIME var:ENDTIME"},
-      {"EQ_Eqn4", 2, "", always, "", "op:20 var:TIME1 op:21 var:SAMPLE_TIME op:18 op:22 var:TIMESEC var:SAMPLE_TIME"},
-      {"EQ_Eqn5", 3, "", always, "", "op:19 var:TIME2 op:20 var:TIME1 var:TIMESEC"},
-      {"EQ_Eqn6", 4, "", [&](const Choice& c) { return active(c) && step(c); }, "last",
-       "op:20 var:OUTPUT_ op:19 op:44 each:points " + match + "var:X(i)" + hold},
-      {"EQ_Eqn7", 4, "", [&](const Choice& c) { return active(c) && !step(c); }, "last",
+       "var:ENDTIME",
+       1},
+      {"EQ_Eqn3", [&](const Choice& c) { return !once(c); }, "", "op:20 var:TIMESEC op:21 var:FRACTIME var:ENDTIME", 1},
+      {"EQ_Eqn4", always, "", "op:20 var:TIME1 op:21 var:SAMPLE_TIME op:18 op:22 var:TIMESEC var:SAMPLE_TIME", 2},
+      {"EQ_Eqn5", always, "", "op:19 var:TIME2 op:20 var:TIME1 var:TIMESEC", 3},
+      {"EQ_Eqn6", [&](const Choice& c) { return active(c) && step(c); }, "last",
+       "op:20 var:OUTPUT_ op:19 op:44 each:points " + match + "var:X(i)" + hold, 4},
+      {"EQ_Eqn7", [&](const Choice& c) { return active(c) && !step(c); }, "last",
        "op:20 var:OUTPUT_ op:19 op:44 each:points " + match +
            "op:19 op:21 op:20 int:1 op:22 var:TIME2 var:SAMPLE_TIME var:X(i) op:21 op:22 var:TIME2 var:SAMPLE_TIME "
            "var:X(n)" +
-           hold},
-      {"EQ_Eqn8", 4, "", [&](const Choice& c) { return !active(c); }, "", "op:20 var:OUTPUT_ var:X(0)"},
+           hold,
+       4},
+      {"EQ_Eqn8", [&](const Choice& c) { return !active(c); }, "", "op:20 var:OUTPUT_ var:X(0)", 4},
   };
   const std::vector<Choice> choices = {
       {{}, {}, PointLoops(1, 36)},

@@ -1,9 +1,9 @@
 // The call sites of the liquid-free-water and liquid-liquid blocks, each with
 // its arguments as one line (tests/support/call_arguments.h), the blocks
 // with external state under ids of their own; their explicit equations,
-// each with its tokens as one line (tests/support/equation_lines.h) and the
-// choice of options that emits it; and the runs that check every call and
-// every equation of every choice against its line.
+// each a row with its tokens (tests/support/equation_rows.h) and the choice
+// of options that emits it; and the runs that check every call and every
+// equation of every choice against its line or row.
 #pragma once
 
 #include <map>
@@ -13,7 +13,7 @@
 
 #include "tests/equilibrium/equilibrium_support.h"
 #include "tests/support/call_arguments.h"
-#include "tests/support/equation_lines.h"
+#include "tests/support/equation_rows.h"
 
 namespace eqtest {
 
@@ -246,10 +246,7 @@ inline bool Correlation(const Inputs& in) {
          (Local(in) || Is(in, "POLYMERPROP", "No"));
 }
 
-struct EquationRow {
-  bool (*when)(const Inputs&);
-  flashtest::EquationLine line;
-};
+using EquationRow = testsupport::EquationRow<Inputs>;
 
 // The residuals both blocks write alike: the balances of the split, the
 // two phase factors against the sums of the compositions, the phase
@@ -259,7 +256,7 @@ inline const char* const kComponents = "op:20 var:Z(i) op:19 op:21 var:LF1 var:X
 inline const char* const kEnthalpy = "op:20 var:H op:19 op:21 var:LF1 var:HL1 op:21 var:LF2 var:HL2";
 inline const char* const kFractions = "op:20 real:1.0 op:19 var:LF1 var:LF2";
 inline const char* const kFactors =
-    "op:20 op:19 var:L1FACTOR op:44 { var:X1(j) } op:0 op:19 var:L2FACTOR op:44 { var:X2(j) } op:0";
+    "op:20 op:19 var:L1FACTOR op:44 each:c var:X1(c) end op:0 op:19 var:L2FACTOR op:44 each:c var:X2(c) end op:0";
 inline const char* const kFactorHeld = "op:19 real:-1.0 var:ZFACTOR";
 inline const char* const kSmoothed1 =
     "op:20 var:L1FACTOR op:21 real:0.5 op:19 op:20 var:L1FACTOR var:LF1 op:35 op:19 op:40 op:20 var:L1FACTOR var:LF1 "
@@ -275,21 +272,21 @@ inline const std::vector<EquationRow>& LweEquationLines() {
   // The free water's molar density on its molecular weight MWW.
   static const std::string density2 = "op:20 op:22 op:21 real:0.05 var:RHOML2 var:MWW op:21 real:0.05 var:RHOL2";
   static const std::vector<EquationRow> rows = {
-      {Always, {"EQ_Eqn1", "op:20 var:MWW var:MWL2"}},
-      {Always, {"Comp_constraint", split::kComponents}},
-      {Always, {"Enth_constraint", split::kEnthalpy}},
-      {Always, {"Phase_fractions", split::kFractions}},
+      {"EQ_Eqn1", Always, "", "op:20 var:MWW var:MWL2"},
+      {"Comp_constraint", Always, "components", split::kComponents},
+      {"Enth_constraint", Always, "", split::kEnthalpy},
+      {"Phase_fractions", Always, "", split::kFractions},
       // The water alone is distributed.
-      {Always, {"Equilibrium1", "op:20 var:X2(i) op:21 op:21 var:KLW var:EFF var:X1(i)", "WATER"}},
-      {Always, {"Equilibrium2", split::kFactors}},
-      {PhaseFactorCalls, {"Equilibrium5", split::kFactorHeld}},
-      {Smoothed, {"Equilibrium3", split::kSmoothed1}},
-      {Smoothed, {"Equilibrium4", split::kSmoothed2}},
-      {Always, {"FW_constraint", "op:1 var:X2(i)", "OTHERS"}},
-      {Rigorous, {"Rig_mole_dens_liq1", split::kDensity1}},
-      {Rigorous, {"Rig_mole_dens_liq2", density2}},
-      {Local, {"Loc_mole_dens_liq1", split::kDensity1}},
-      {Local, {"Loc_mole_dens_liq2", density2}},
+      {"Equilibrium1", Always, "i in WATER", "op:20 var:X2(i) op:21 op:21 var:KLW var:EFF var:X1(i)"},
+      {"Equilibrium2", Always, "", split::kFactors},
+      {"Equilibrium5", PhaseFactorCalls, "", split::kFactorHeld},
+      {"Equilibrium3", Smoothed, "", split::kSmoothed1},
+      {"Equilibrium4", Smoothed, "", split::kSmoothed2},
+      {"FW_constraint", Always, "i in OTHERS", "op:1 var:X2(i)"},
+      {"Rig_mole_dens_liq1", Rigorous, "", split::kDensity1},
+      {"Rig_mole_dens_liq2", Rigorous, "", density2},
+      {"Loc_mole_dens_liq1", Local, "", split::kDensity1},
+      {"Loc_mole_dens_liq2", Local, "", density2},
   };
   return rows;
 }
@@ -297,9 +294,9 @@ inline const std::vector<EquationRow>& LweEquationLines() {
 // The liquid-liquid block's distribution on mass fractions or standard
 // volumes (weight MWC or VLSTDC), each side carrying the other liquid's sum.
 inline std::string WeightedDistribution(const std::string& w) {
-  return "op:20 op:21 op:21 var:X2(i) var:" + w + "(i) op:21 op:44 { op:21 var:X1(j) var:" + w +
-         "(j) } op:0 op:19 int:1 var:LOCK2 op:21 op:21 op:19 int:1 var:LOCK1 var:EFF(i) op:21 op:21 var:K(i) "
-         "var:X1(i) op:21 var:" + w + "(i) op:44 { op:21 var:X2(j) var:" + w + "(j) } op:0";
+  return "op:20 op:21 op:21 var:X2(i) var:" + w + "(i) op:21 op:44 each:c op:21 var:X1(c) var:" + w +
+         "(c) end op:0 op:19 int:1 var:LOCK2 op:21 op:21 op:19 int:1 var:LOCK1 var:EFF(i) op:21 op:21 var:K(i) "
+         "var:X1(i) op:21 var:" + w + "(i) op:44 each:c op:21 var:X2(c) var:" + w + "(c) end op:0";
 }
 
 // Every explicit equation of the liquid-liquid block, in emission order.
@@ -307,54 +304,54 @@ inline const std::vector<EquationRow>& LleEquationLines() {
   static const std::string density2 = "op:20 op:22 op:21 real:0.05 var:RHOML2 var:MWL2 op:21 real:0.05 var:RHOL2";
   static const std::string mass = WeightedDistribution("MWC"), volume = WeightedDistribution("VLSTDC");
   static const std::vector<EquationRow> rows = {
-      {Always, {"Comp_constraint", split::kComponents}},
-      {Always, {"Enth_constraint", split::kEnthalpy}},
-      {Always, {"Phase_fractions", split::kFractions}},
-      {MoleBasis,
-       {"Equilibrium1", "op:20 op:21 var:X2(i) op:19 int:1 var:LOCK2 op:21 op:21 op:19 int:1 var:LOCK1 var:EFF(i) "
-                        "op:21 var:K(i) var:X1(i)"}},
-      {MassBasis, {"Equilibrium1", mass}},
-      {VolumeBasis, {"Equilibrium1", volume}},
-      {Always, {"Equilibrium2", split::kFactors}},
-      {PhaseFactorCalls, {"Equilibrium5", split::kFactorHeld}},
-      {Smoothed, {"Equilibrium3", split::kSmoothed1}},
-      {Smoothed, {"Equilibrium4", split::kSmoothed2}},
-      {LocksHeld, {"EQ_Eqn14", "op:1 var:LOCK1"}},
-      {LocksHeld, {"EQ_Eqn15", "op:1 var:LOCK2"}},
-      {Rigorous, {"Rig_mole_dens_liq1", split::kDensity1}},
-      {Rigorous, {"Rig_mole_dens_liq2", density2}},
-      {Local, {"Loc_mole_dens_liq1", split::kDensity1}},
-      {Local, {"Loc_mole_dens_liq2", density2}},
+      {"Comp_constraint", Always, "components", split::kComponents},
+      {"Enth_constraint", Always, "", split::kEnthalpy},
+      {"Phase_fractions", Always, "", split::kFractions},
+      {"Equilibrium1", MoleBasis, "components",
+       "op:20 op:21 var:X2(i) op:19 int:1 var:LOCK2 op:21 op:21 op:19 int:1 var:LOCK1 var:EFF(i) "
+       "op:21 var:K(i) var:X1(i)"},
+      {"Equilibrium1", MassBasis, "components", mass},
+      {"Equilibrium1", VolumeBasis, "components", volume},
+      {"Equilibrium2", Always, "", split::kFactors},
+      {"Equilibrium5", PhaseFactorCalls, "", split::kFactorHeld},
+      {"Equilibrium3", Smoothed, "", split::kSmoothed1},
+      {"Equilibrium4", Smoothed, "", split::kSmoothed2},
+      {"EQ_Eqn14", LocksHeld, "", "op:1 var:LOCK1"},
+      {"EQ_Eqn15", LocksHeld, "", "op:1 var:LOCK2"},
+      {"Rig_mole_dens_liq1", Rigorous, "", split::kDensity1},
+      {"Rig_mole_dens_liq2", Rigorous, "", density2},
+      {"Loc_mole_dens_liq1", Local, "", split::kDensity1},
+      {"Loc_mole_dens_liq2", Local, "", density2},
       // K(i) by the correlation in the absolute temperature T + C_TO_K,
       // formed at each of its three places.
-      {Correlation,
-       {"Poly_kllvalues", "op:20 var:K(i) op:36 op:19 op:19 var:KLL_A(i) op:22 var:KLL_B(i) op:19 var:T var:C_TO_K "
-                          "op:19 op:21 var:KLL_C(i) op:37 op:19 var:T var:C_TO_K op:21 var:KLL_D(i) op:19 var:T "
-                          "var:C_TO_K"}},
+      {"Poly_kllvalues", Correlation, "components",
+       "op:20 var:K(i) op:36 op:19 op:19 var:KLL_A(i) op:22 var:KLL_B(i) op:19 var:T var:C_TO_K "
+       "op:19 op:21 var:KLL_C(i) op:37 op:19 var:T var:C_TO_K op:21 var:KLL_D(i) op:19 var:T "
+       "var:C_TO_K"},
   };
   return rows;
 }
 
-// The lines a run's choice of options emits.
-inline std::vector<const flashtest::EquationLine*> LinesOf(const std::vector<EquationRow>& rows, const Inputs& in) {
-  std::vector<const flashtest::EquationLine*> out;
-  for (const EquationRow& r : rows)
-    if (r.when(in)) out.push_back(&r.line);
-  return out;
+// The explicit equations of a run over `in` are the instances of the rows
+// its choice takes, in order; adds the rows met to `met`.
+inline void ExpectEquationsAsTheirRows(const host::Report& report, const Inputs& in,
+                                       const std::vector<EquationRow>& rows, const CallNames& names,
+                                       std::set<size_t>& met) {
+  testsupport::ExpectEquationRows(report, nullptr, in, rows, testsupport::RowNamesOf(names), met);
 }
 
 // Every run of `matrix` over no, one and three components, one drive each:
 // every call has the arguments of its line of `calls`, the explicit
-// equations are the instances of the lines of `equations` the run's choice
-// emits, in order, and every line of both is met. `names` says what the
-// lines' names stand for in a run, `path` (where given) places them.
+// equations are the instances of the rows of `equations` the run's choice
+// takes, in order, and every line and row is met. `names` says what the
+// names of both stand for in a run, `path` (where given) places them.
 template <class Run>
 void ExpectEveryCallAndEquationAsItsLine(const std::function<std::vector<Inputs>(int)>& matrix,
                                          const std::vector<CallRow>& calls, const std::vector<EquationRow>& equations,
                                          const std::function<CallNames(const Inputs&)>& names,
                                          const flashtest::NamePath& path) {
   std::set<int> seen;
-  std::set<const flashtest::EquationLine*> met;
+  std::set<size_t> met;
   for (int n : {0, 1, 3})
     for (const Inputs& in : matrix(n)) {
       SCOPED_TRACE(flashtest::Describe(in));
@@ -362,12 +359,10 @@ void ExpectEveryCallAndEquationAsItsLine(const std::function<std::vector<Inputs>
       CallNames named = names(in);
       if (path) named.path = path;
       flashtest::ExpectTheArgumentsOfEveryCall(run.report, calls, named, seen);
-      flashtest::ExpectEveryEquationAsItsLine(run.report, LinesOf(equations, in), named, met);
+      ExpectEquationsAsTheirRows(run.report, in, equations, named, met);
     }
   EXPECT_EQ(flashtest::NotMet(calls, seen), std::vector<int>{});
-  std::vector<const flashtest::EquationLine*> all;
-  for (const EquationRow& r : equations) all.push_back(&r.line);
-  EXPECT_EQ(flashtest::NotMet(all, met), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNotMet(equations, met), std::vector<std::string>{});
 }
 
 }  // namespace eqtest

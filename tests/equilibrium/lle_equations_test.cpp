@@ -253,15 +253,14 @@ TEST(LleEquations, ResidualTokenStreams) {
       {{"A", "B"}, {{"KLLBASIS", "StdVol"}, {"FLASHBASIS", "SmoothEquation"}, {"PROPMODE", "Local"}}},
       {{}, {{"KLLBASIS", "Mass"}}},
   };
-  std::set<const flashtest::EquationLine*> met;
+  std::set<size_t> met;
   for (const Case& c : cases) {
     Inputs in;
     in.components = c.components;
     in.sets = c.sets;
     SCOPED_TRACE(flashtest::Describe(in));
     LleRun run(in);
-    flashtest::ExpectEveryEquationAsItsLine(run.report, eqtest::LinesOf(eqtest::LleEquationLines(), in),
-                                            eqtest::LleCallNames(in), met);
+    eqtest::ExpectEquationsAsTheirRows(run.report, in, eqtest::LleEquationLines(), eqtest::LleCallNames(in), met);
   }
 }
 

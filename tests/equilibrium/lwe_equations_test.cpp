@@ -185,15 +185,14 @@ TEST(LweEquations, ResidualTokenStreams) {
       {{"Water"}, {}},
       {{}, {}},
   };
-  std::set<const flashtest::EquationLine*> met;
+  std::set<size_t> met;
   for (const Case& c : cases) {
     Inputs in;
     in.components = c.components;
     in.sets = c.sets;
     SCOPED_TRACE(flashtest::Describe(in));
     LweRun run(in);
-    flashtest::ExpectEveryEquationAsItsLine(run.report, eqtest::LinesOf(eqtest::LweEquationLines(), in),
-                                            eqtest::LweCallNames(in), met);
+    eqtest::ExpectEquationsAsTheirRows(run.report, in, eqtest::LweEquationLines(), eqtest::LweCallNames(in), met);
   }
 }
 

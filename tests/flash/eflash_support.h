@@ -17,6 +17,9 @@
 
 namespace flashtest {
 
+using testsupport::ComponentLoops;
+using testsupport::EquationRow;
+using testsupport::Loops;
 using EflashRun = FlashRun<EQ_PROPS_EFLASH>;
 
 // Over {A, S, P, M, Q}: the salt reactions 1 (S to P and M) and 3 (S to Q)
@@ -340,73 +343,73 @@ inline std::vector<EquationRow<EflashChoice>> EflashEquationRows() {
   const auto isNot = [](EflashWhen a) { return [a](const EflashChoice& c) { return !a(c); }; };
   return {
       {"Material_Bal", EflashOption("MATERIALBALANCE", "Yes"), "",
-       {"op:19 var:FF op:20 op:44 each:c var:GEN(c) end op:0 var:TF"}},
+       "op:19 var:FF op:20 op:44 each:c var:GEN(c) end op:0 var:TF"},
       {"Component_Bal", EflashOption("MATERIALBALANCE", "Yes"), "components",
-       {"op:19 op:21 var:FF var:ZF(i) op:20 var:GEN(i) op:21 var:TF var:ZT(i)"}},
-      {"Energy_Bal", EflashOption("ENERGYBALANCE", "Yes"), "", {"op:20 op:21 var:FF var:HF op:21 var:TF var:HT"}},
-      {"True_Fix", always, "", {"op:19 real:-1.0 var:TF"}},
+       "op:19 op:21 var:FF var:ZF(i) op:20 var:GEN(i) op:21 var:TF var:ZT(i)"},
+      {"Energy_Bal", EflashOption("ENERGYBALANCE", "Yes"), "", "op:20 op:21 var:FF var:HF op:21 var:TF var:HT"},
+      {"True_Fix", always, "", "op:19 real:-1.0 var:TF"},
       // The true split with a vapour, and with the liquid alone.
-      {"True_mole", vapourLiquid, "", {"op:20 var:TF op:19 op:19 var:VF var:LF op:44 each:s var:SF(s) end op:0"}},
+      {"True_mole", vapourLiquid, "", "op:20 var:TF op:19 op:19 var:VF var:LF op:44 each:s var:SF(s) end op:0"},
       {"True_enth", vapourLiquid, "",
-       {"op:20 op:21 var:TF var:HT op:19 op:19 op:21 var:VF var:HV op:21 var:LF var:HL op:44 each:s op:21 var:SF(s) "
-        "var:HS(s) end op:0"}},
+       "op:20 op:21 var:TF var:HT op:19 op:19 op:21 var:VF var:HV op:21 var:LF var:HL op:44 each:s op:21 var:SF(s) "
+        "var:HS(s) end op:0"},
       {"True_entr", both(vapourLiquid, entropy), "",
-       {"op:20 op:21 var:TF var:ST op:19 op:19 op:21 var:VF var:SV op:21 var:LF var:SL op:44 each:s op:21 var:SF(s) "
-        "var:SS(s) end op:0"}},
+       "op:20 op:21 var:TF var:ST op:19 op:19 op:21 var:VF var:SV op:21 var:LF var:SL op:44 each:s op:21 var:SF(s) "
+        "var:SS(s) end op:0"},
       {"True_comp_salt", vapourLiquid, "salts",
-       {"op:20 op:21 var:TF var:ZT(i) op:19 op:19 op:21 var:VF var:Y(i) op:21 var:LF var:X(i) var:SF(s)"}},
+       "op:20 op:21 var:TF var:ZT(i) op:19 op:19 op:21 var:VF var:Y(i) op:21 var:LF var:X(i) var:SF(s)"},
       {"True_comp", vapourLiquid, "others",
-       {"op:20 op:21 var:TF var:ZT(i) op:19 op:21 var:VF var:Y(i) op:21 var:LF var:X(i)"}},
-      {"True_mole", liquidOnly, "", {"op:20 var:TF op:19 var:LF op:44 each:s var:SF(s) end op:0"}},
+       "op:20 op:21 var:TF var:ZT(i) op:19 op:21 var:VF var:Y(i) op:21 var:LF var:X(i)"},
+      {"True_mole", liquidOnly, "", "op:20 var:TF op:19 var:LF op:44 each:s var:SF(s) end op:0"},
       {"True_enth", liquidOnly, "",
-       {"op:20 op:21 var:TF var:HT op:19 op:21 var:LF var:HL op:44 each:s op:21 var:SF(s) var:HS(s) end op:0"}},
+       "op:20 op:21 var:TF var:HT op:19 op:21 var:LF var:HL op:44 each:s op:21 var:SF(s) var:HS(s) end op:0"},
       {"True_entr", both(liquidOnly, entropy), "",
-       {"op:20 op:21 var:TF var:ST op:19 op:21 var:LF var:SL op:44 each:s op:21 var:SF(s) var:SS(s) end op:0"}},
-      {"True_comp_salt", liquidOnly, "salts", {"op:20 op:21 var:TF var:ZT(i) op:19 op:21 var:LF var:X(i) var:SF(s)"}},
-      {"True_comp", liquidOnly, "others", {"op:20 op:21 var:TF var:ZT(i) op:21 var:LF var:X(i)"}},
+       "op:20 op:21 var:TF var:ST op:19 op:21 var:LF var:SL op:44 each:s op:21 var:SF(s) var:SS(s) end op:0"},
+      {"True_comp_salt", liquidOnly, "salts", "op:20 op:21 var:TF var:ZT(i) op:19 op:21 var:LF var:X(i) var:SF(s)"},
+      {"True_comp", liquidOnly, "others", "op:20 op:21 var:TF var:ZT(i) op:21 var:LF var:X(i)"},
       // The liquid and salt phase.
-      {"Mole_liq_salt", notVapourOnly, "", {"op:20 var:LSF op:19 var:LF op:44 each:s var:SF(s) end op:0"}},
+      {"Mole_liq_salt", notVapourOnly, "", "op:20 var:LSF op:19 var:LF op:44 each:s var:SF(s) end op:0"},
       {"Rig_enth_mol_liq_salt", notVapourOnly, "",
-       {"op:20 op:21 var:LSF var:HLS op:19 op:21 var:LF var:HL op:44 each:s op:21 var:SF(s) var:HS(s) end op:0"}},
+       "op:20 op:21 var:LSF var:HLS op:19 op:21 var:LF var:HL op:44 each:s op:21 var:SF(s) var:HS(s) end op:0"},
       {"Rig_entr_mol_liq_salt", both(notVapourOnly, entropy), "",
-       {"op:20 op:21 var:LSF var:SLS op:19 op:21 var:LF var:SL op:44 each:s op:21 var:SF(s) var:SS(s) end op:0"}},
+       "op:20 op:21 var:LSF var:SLS op:19 op:21 var:LF var:SL op:44 each:s op:21 var:SF(s) var:SS(s) end op:0"},
       {"Rig_dens_mol_liq_salt", notVapourOnly, "",
-       {"op:20 op:22 var:LSF var:RHOLS op:19 op:22 var:LF var:RHOL op:44 each:s op:22 var:SF(s) var:RHOS(s) end op:0"}},
+       "op:20 op:22 var:LSF var:RHOLS op:19 op:22 var:LF var:RHOL op:44 each:s op:22 var:SF(s) var:RHOS(s) end op:0"},
       {"Rig_dens_mas_liq_salt", notVapourOnly, "",
-       {"op:20 op:22 op:21 real:0.05 var:RHOMLS var:MWLS op:21 real:0.05 var:RHOLS"}},
+       "op:20 op:22 op:21 real:0.05 var:RHOMLS var:MWLS op:21 real:0.05 var:RHOLS"},
       {"Liq_salt_comp", notVapourOnly, "components",
-       {"op:15 op:21 var:CHEM.ESCALE op:20 op:20 op:21 var:LSF var:XS(i) op:21 var:LF var:X(i) op:44 each:s op:21 "
-        "var:SF(s) var:W(s, i) end op:0"}},
+       "op:15 op:21 var:CHEM.ESCALE op:20 op:20 op:21 var:LSF var:XS(i) op:21 var:LF var:X(i) op:44 each:s op:21 "
+        "var:SF(s) var:W(s, i) end op:0"},
       {"Rig_dens_mas_liq", notVapourOnly, "",
-       {"op:20 op:22 op:21 real:0.05 var:RHOML var:MWL op:21 real:0.05 var:RHOL"}},
+       "op:20 op:22 op:21 real:0.05 var:RHOML var:MWL op:21 real:0.05 var:RHOL"},
       // The salt phases: the salt's tolerance enters squared.
-      {"EQ_Eqn35", both(notVapourOnly, equation), "", {"op:19 real:-1.0 var:ZFACTOR"}},
+      {"EQ_Eqn35", both(notVapourOnly, equation), "", "op:19 real:-1.0 var:ZFACTOR"},
       {"Salt_Factor", both(notVapourOnly, isNot(equation)), "s",
-       {"op:20 var:SFACTOR(s) op:21 real:0.5 op:19 op:20 var:SFACTOR(s) var:SF(s) op:35 op:19 op:40 op:20 "
-        "var:SFACTOR(s) var:SF(s) op:40 var:CHEM.STOL"}},
-      {"Salt_comp_one", notVapourOnly, "salt one", {"op:19 real:-1.0 var:W(s, i)"}},
-      {"Salt_comp_zero", notVapourOnly, "salt zero", {"op:1 var:W(s, i)"}},
-      {"Rig_dens_mas_salt", notVapourOnly, "s", {"op:20 var:RHOMS(s) op:21 var:RHOS(s) var:MWS(s)"}},
+       "op:20 var:SFACTOR(s) op:21 real:0.5 op:19 op:20 var:SFACTOR(s) var:SF(s) op:35 op:19 op:40 op:20 "
+        "var:SFACTOR(s) var:SF(s) op:40 var:CHEM.STOL"},
+      {"Salt_comp_one", notVapourOnly, "salt one", "op:19 real:-1.0 var:W(s, i)"},
+      {"Salt_comp_zero", notVapourOnly, "salt zero", "op:1 var:W(s, i)"},
+      {"Rig_dens_mas_salt", notVapourOnly, "s", "op:20 var:RHOMS(s) op:21 var:RHOS(s) var:MWS(s)"},
       // The split into vapour and liquid: the flash's tolerance enters as
       // it is.
-      {"Required_VF", vapourLiquid, "", {"op:20 var:VFR op:19 op:20 var:VF var:VFACTOR var:LFACTOR"}},
-      {"Vapor_Fraction", vapourLiquid, "", {"op:20 var:VF1 op:22 var:VF op:19 var:VF var:LF"}},
-      {"Liquid_Fraction", vapourLiquid, "", {"op:19 var:LF1 op:19 real:-1.0 var:VF1"}},
+      {"Required_VF", vapourLiquid, "", "op:20 var:VFR op:19 op:20 var:VF var:VFACTOR var:LFACTOR"},
+      {"Vapor_Fraction", vapourLiquid, "", "op:20 var:VF1 op:22 var:VF op:19 var:VF var:LF"},
+      {"Liquid_Fraction", vapourLiquid, "", "op:19 var:LF1 op:19 real:-1.0 var:VF1"},
       {"Vapor_Factor", both(vapourLiquid, isNot(equation)), "",
-       {"op:20 var:VFACTOR op:21 real:0.5 op:19 op:20 var:VFACTOR var:VF1 op:35 op:19 op:40 op:20 var:VFACTOR "
-        "var:VF1 var:FLASHSMOOTHTOL"}},
+       "op:20 var:VFACTOR op:21 real:0.5 op:19 op:20 var:VFACTOR var:VF1 op:35 op:19 op:40 op:20 var:VFACTOR "
+        "var:VF1 var:FLASHSMOOTHTOL"},
       {"Liquid_Factor", both(vapourLiquid, isNot(equation)), "",
-       {"op:20 var:LFACTOR op:21 real:0.5 op:19 op:20 var:LFACTOR var:LF1 op:35 op:19 op:40 op:20 var:LFACTOR "
-        "var:LF1 var:FLASHSMOOTHTOL"}},
+       "op:20 var:LFACTOR op:21 real:0.5 op:19 op:20 var:LFACTOR var:LF1 op:35 op:19 op:40 op:20 var:LFACTOR "
+        "var:LF1 var:FLASHSMOOTHTOL"},
       {"Flash", vapourLiquid, "",
-       {"op:20 op:19 op:44 each:c var:Y(c) end op:0 var:VFACTOR op:19 op:44 each:c var:X(c) end op:0 var:LFACTOR"}},
-      {"Salt_comp", notVapourOnly, "salt reactants", {"op:1 var:X(i)"}},
+       "op:20 op:19 op:44 each:c var:Y(c) end op:0 var:VFACTOR op:19 op:44 each:c var:X(c) end op:0 var:LFACTOR"},
+      {"Salt_comp", notVapourOnly, "salt reactants", "op:1 var:X(i)"},
       // The chemistry's reactions, or none.
-      {"Equilibrium_off", both(notVapourOnly, reactions), "off", {"op:1 var:EXT(r)"}},
-      {"Dis_Rxn", both(notVapourOnly, reactions), "dissociating", {"op:1 var:X(i)"}},
+      {"Equilibrium_off", both(notVapourOnly, reactions), "off", "op:1 var:EXT(r)"},
+      {"Dis_Rxn", both(notVapourOnly, reactions), "dissociating", "op:1 var:X(i)"},
       {"Extent", both(notVapourOnly, reactions), "components",
-       {"op:20 var:GEN(i) op:44 each:RXNSET(i) op:21 var:CHEM.STOIC(k, i) var:EXT(k) end op:0"}},
-      {"EQ_Eqn63", both(notVapourOnly, isNot(reactions)), "components", {"op:1 var:GEN(i)"}},
+       "op:20 var:GEN(i) op:44 each:RXNSET(i) op:21 var:CHEM.STOIC(k, i) var:EXT(k) end op:0"},
+      {"EQ_Eqn63", both(notVapourOnly, isNot(reactions)), "components", "op:1 var:GEN(i)"},
   };
 }
 
@@ -434,12 +437,15 @@ void ExpectEveryEflashCallAndEquationAsItsRow(const std::vector<CallRow>& table,
     const testsupport::TokenName tokens = [&](const std::string& token) {
       if (!choice.chemistry.empty() && token.rfind("var:CHEM.", 0) == 0)
         return "var:" + choice.chemistry + token.substr(8);
-      return HeldTokens(path)(token);
+      return testsupport::PlacedBy(path)(token);
     };
-    ExpectEveryEquationAsItsRow(run.report, held ? "FLASH" : "", choice, rows, choice.loops, tokens, met, renamed);
+    // The true compositions and the salt phases' take a form per kind of
+    // component, element by element.
+    const testsupport::RowNames rowNames = {choice.loops, {}, tokens, renamed, true};
+    testsupport::ExpectEquationRows(run.report, held ? "FLASH" : "", choice, rows, rowNames, met);
   }
   EXPECT_EQ(NotMet(table, seen), std::vector<int>{});
-  EXPECT_EQ(RowsNotMet(rows, met), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNotMet(rows, met), std::vector<std::string>{});
 }
 
 }  // namespace flashtest

@@ -120,7 +120,7 @@ void ExpectEveryTwoPhaseCallAndResidual(const std::vector<CallRow>& table, const
       },
       residuals.path,
       [&](const Run& run, const Inputs& in) { ExpectTheWrittenResiduals(run.report, in, residuals, met); });
-  EXPECT_EQ(RowsNotMet(residuals, met), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNotMet(residuals.rows, met), std::vector<std::string>{});
 }
 
 }  // namespace flashtest

@@ -163,7 +163,7 @@ void ExpectEveryFreeWaterCallAndResidual(const std::vector<CallRow>& table, bool
       },
       residuals.path,
       [&](const Run& run, const Inputs& in) { ExpectTheWrittenResiduals(run.report, in, residuals, met); });
-  EXPECT_EQ(RowsNotMet(residuals, met), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNotMet(residuals.rows, met), std::vector<std::string>{});
 }
 
 // The free-water flash's members and their classes.

@@ -16,6 +16,9 @@
 
 namespace flashtest {
 
+using testsupport::ComponentLoops;
+using testsupport::EquationRow;
+using testsupport::Loops;
 using Flash3Run = FlashRun<EQ_PROPS_FLASH3>;
 
 // Every choice of the options a three-phase flash tests, over n components:
@@ -157,48 +160,48 @@ inline std::vector<EquationRow<Inputs>> ThreePhaseEquationRows(bool polymerOptio
   const std::string density1 = "op:20 op:22 op:21 real:0.05 var:RHOML1 var:MWL1 op:21 real:0.05 var:RHOL1";
   const std::string density2 = "op:20 op:22 op:21 real:0.05 var:RHOML2 var:MWL2 op:21 real:0.05 var:RHOL2";
   std::vector<EquationRow<Inputs>> rows = {
-      {"Phase_fractions", always, "", {"op:20 real:1.0 op:19 op:19 var:VF var:LF1 var:LF2"}},
+      {"Phase_fractions", always, "", "op:20 real:1.0 op:19 op:19 var:VF var:LF1 var:LF2"},
       {"Required_VF", always, "",
-       {"op:20 var:VFR op:19 op:20 var:VF var:VFACTOR op:21 int:1000 op:21 var:L1FACTOR var:L2FACTOR"}},
+       "op:20 var:VFR op:19 op:20 var:VF var:VFACTOR op:21 int:1000 op:21 var:L1FACTOR var:L2FACTOR"},
       {"Enth_constraint", enthalpy, "",
-       {"op:20 var:H op:19 op:19 op:21 var:VF var:HV op:21 var:LF1 var:HL1 op:21 var:LF2 var:HL2"}},
+       "op:20 var:H op:19 op:19 op:21 var:VF var:HV op:21 var:LF1 var:HL1 op:21 var:LF2 var:HL2"},
       {"Comp_constraint", equationBases, "components",
-       {"op:20 var:Z(i) op:19 op:19 op:21 var:VF var:Y(i) op:21 var:LF1 var:X1(i) op:21 var:LF2 var:X2(i)"}},
+       "op:20 var:Z(i) op:19 op:19 op:21 var:VF var:Y(i) op:21 var:LF1 var:X1(i) op:21 var:LF2 var:X2(i)"},
       {"Equilibrium3", equationBases, "",
-       {"op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L1FACTOR op:44 each:c var:X1(c) end op:0"}},
+       "op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L1FACTOR op:44 each:c var:X1(c) end op:0"},
       {"Equilibrium4", equationBases, "",
-       {"op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L2FACTOR op:44 each:c var:X2(c) end op:0"}},
-      {"Equilibrium8", factorOne, "", {"op:19 real:-1.0 var:ZFACTOR"}},
+       "op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L2FACTOR op:44 each:c var:X2(c) end op:0"},
+      {"Equilibrium8", factorOne, "", "op:19 real:-1.0 var:ZFACTOR"},
       {"Equilibrium5", smoothed, "",
-       {"op:20 var:L1FACTOR op:21 real:0.5 op:19 op:20 var:L1FACTOR var:LF1 op:35 op:19 op:40 op:20 var:L1FACTOR "
-        "var:LF1 var:FLASHSMOOTHTOL"}},
+       "op:20 var:L1FACTOR op:21 real:0.5 op:19 op:20 var:L1FACTOR var:LF1 op:35 op:19 op:40 op:20 var:L1FACTOR "
+        "var:LF1 var:FLASHSMOOTHTOL"},
       {"Equilibrium6", smoothed, "",
-       {"op:20 var:L2FACTOR op:21 real:0.5 op:19 op:20 var:L2FACTOR var:LF2 op:35 op:19 op:40 op:20 var:L2FACTOR "
-        "var:LF2 var:FLASHSMOOTHTOL"}},
+       "op:20 var:L2FACTOR op:21 real:0.5 op:19 op:20 var:L2FACTOR var:LF2 op:35 op:19 op:40 op:20 var:L2FACTOR "
+        "var:LF2 var:FLASHSMOOTHTOL"},
       {"Equilibrium7", smoothed, "",
-       {"op:20 var:VFACTOR op:21 real:0.5 op:19 op:20 var:VFACTOR var:VF op:35 op:19 op:40 op:20 var:VFACTOR var:VF "
-        "var:FLASHSMOOTHTOL"}},
-      {"EQ_Eqn16", locksHeld, "", {"op:1 var:LOCK1"}},
-      {"EQ_Eqn17", locksHeld, "", {"op:1 var:LOCK2"}},
-      {"Rig_mole_dens_liq1", rigorous, "", {density1}},
-      {"Rig_mole_dens_liq2", rigorous, "", {density2}},
-      {"Loc_mole_dens_liq1", local, "", {density1}},
-      {"Loc_mole_dens_liq2", local, "", {density2}},
-      {"Proc_mole_dens_liq1", procedures, "", {density1}},
-      {"Proc_mole_dens_liq2", procedures, "", {density2}},
+       "op:20 var:VFACTOR op:21 real:0.5 op:19 op:20 var:VFACTOR var:VF op:35 op:19 op:40 op:20 var:VFACTOR var:VF "
+        "var:FLASHSMOOTHTOL"},
+      {"EQ_Eqn16", locksHeld, "", "op:1 var:LOCK1"},
+      {"EQ_Eqn17", locksHeld, "", "op:1 var:LOCK2"},
+      {"Rig_mole_dens_liq1", rigorous, "", density1},
+      {"Rig_mole_dens_liq2", rigorous, "", density2},
+      {"Loc_mole_dens_liq1", local, "", density1},
+      {"Loc_mole_dens_liq2", local, "", density2},
+      {"Proc_mole_dens_liq1", procedures, "", density1},
+      {"Proc_mole_dens_liq2", procedures, "", density2},
   };
   // The polymer's Murphree relations, each K-value raised by its lock.
   if (polymerOption)
     rows.insert(rows.end(),
                 {{"EQ_Eqn43", polymerMurphree, "components",
-                  {"op:20 var:Y(i) op:19 var:YIN(i) op:21 var:EFF1(i) op:20 op:21 op:21 op:19 int:1 var:LOCK1 "
-                   "var:K1(i) var:X1(i) var:YIN(i)"}},
+                  "op:20 var:Y(i) op:19 var:YIN(i) op:21 var:EFF1(i) op:20 op:21 op:21 op:19 int:1 var:LOCK1 "
+                   "var:K1(i) var:X1(i) var:YIN(i)"},
                  {"EQ_Eqn44", polymerMurphree, "components",
-                  {"op:20 var:Y(i) op:19 var:YIN(i) op:21 var:EFF2(i) op:20 op:21 op:21 op:19 int:1 var:LOCK2 "
-                   "var:K2(i) var:X2(i) var:YIN(i)"}}});
+                  "op:20 var:Y(i) op:19 var:YIN(i) op:21 var:EFF2(i) op:20 op:21 op:21 op:19 int:1 var:LOCK2 "
+                   "var:K2(i) var:X2(i) var:YIN(i)"}});
   if (entropy)
     rows.push_back({"Entr_constraint", always, "",
-                    {"op:20 var:S op:19 op:19 op:21 var:VF var:SV op:21 var:LF1 var:SL1 op:21 var:LF2 var:SL2"}});
+                    "op:20 var:S op:19 op:19 op:21 var:VF var:SV op:21 var:LF1 var:SL1 op:21 var:LF2 var:SL2"});
   return rows;
 }
 // The entropy flash's numbers for the unnamed statements of the rows.
@@ -212,9 +215,13 @@ inline std::map<std::string, std::string> ThreePhaseEntropyNames() {
 inline void ExpectThreePhaseEquations(const host::Report& report, const Inputs& in,
                                       const std::vector<EquationRow<Inputs>>& rows, bool entropy, const NamePath& path,
                                       std::set<size_t>& met) {
-  const testsupport::TokenName name = path ? HeldTokens(path) : [](const std::string& t) { return t; };
-  ExpectEveryEquationAsItsRow(report, path ? "FLASH" : "", in, rows, ComponentLoops(in.components), name, met,
-                              entropy ? ThreePhaseEntropyNames() : std::map<std::string, std::string>{});
+  // One row per residual form, written once for every basis: each name's
+  // instances in order (the procedure bases balance the enthalpy after the
+  // phase factor, the equation bases before it).
+  const testsupport::RowNames names = {testsupport::ComponentLoops(in.components), {}, testsupport::PlacedBy(path),
+                                        entropy ? ThreePhaseEntropyNames() : std::map<std::string, std::string>{},
+                                        true};
+  testsupport::ExpectEquationRows(report, path ? "FLASH" : "", in, rows, names, met);
 }
 
 // Every choice of ThreePhaseMatrix over no, one and three components, with
@@ -242,7 +249,7 @@ void ExpectEveryCallAndEquationAsItsRow(const std::vector<CallRow>& table, bool 
       },
       table, [&](const Inputs& in) { return ThreePhaseNames(in, keys(in.components.size())); }, path,
       [&](const Run& run, const Inputs& in) { ExpectThreePhaseEquations(run.report, in, rows, entropy, path, met); });
-  EXPECT_EQ(RowsNotMet(rows, met), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNotMet(rows, met), std::vector<std::string>{});
 }
 
 // The three-phase flash's members and their classes.

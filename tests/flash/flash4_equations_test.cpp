@@ -90,32 +90,32 @@ Flash4Inputs WithSegments(Flash4Inputs in, std::vector<std::string> segments) {
 // under its own names, the flash's own members below it. The polymer
 // exclusions run over POLYMER, the partition over the components neither
 // in POLYMER nor in MONSET, the solvent activity over MONSET.
-std::vector<flashtest::EquationRow<Flash4Inputs>> Equations() {
+std::vector<testsupport::EquationRow<Flash4Inputs>> Equations() {
   const auto always = [](const Flash4Inputs&) { return true; };
   return {
-      {"Phase_fractions", always, "", {"op:20 real:1.0 op:19 op:19 var:VF var:LF1 var:LF2"}},
+      {"Phase_fractions", always, "", "op:20 real:1.0 op:19 op:19 var:VF var:LF1 var:LF2"},
       {"Equilibrium3", always, "",
-       {"op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L1FACTOR op:44 each:c var:X1(c) end op:0"}},
+       "op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L1FACTOR op:44 each:c var:X1(c) end op:0"},
       {"Equilibrium4", always, "",
-       {"op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L2FACTOR op:44 each:c var:X2(c) end op:0"}},
-      {"Equilibrium8", always, "", {"op:19 real:-1.0 var:ZFACTOR"}},
-      {"EQ_Eqn12", always, "POLYMER", {"op:1 var:Y(i)"}},
-      {"EQ_Eqn13", always, "POLYMER", {"op:1 var:X1(i)"}},
-      {"EQ_Eqn14", always, "POLYMER", {"op:1 var:X2(i)"}},
+       "op:20 op:19 var:VFACTOR op:44 each:c var:Y(c) end op:0 op:19 var:L2FACTOR op:44 each:c var:X2(c) end op:0"},
+      {"Equilibrium8", always, "", "op:19 real:-1.0 var:ZFACTOR"},
+      {"EQ_Eqn12", always, "POLYMER", "op:1 var:Y(i)"},
+      {"EQ_Eqn13", always, "POLYMER", "op:1 var:X1(i)"},
+      {"EQ_Eqn14", always, "POLYMER", "op:1 var:X2(i)"},
       {"Loc_mole_dens_liq2", always, "",
-       {"op:20 op:22 op:21 real:0.05 var:RHOML2 var:MWL2 op:21 real:0.05 var:RHOL2"}},
-      {"EQ_Eqn29", always, "", {"op:19 real:-1.0 op:44 each:c var:XP(c) end op:0"}},
+       "op:20 op:22 op:21 real:0.05 var:RHOML2 var:MWL2 op:21 real:0.05 var:RHOL2"},
+      {"EQ_Eqn29", always, "", "op:19 real:-1.0 op:44 each:c var:XP(c) end op:0"},
       {"EQ_Eqn30", always, "partition",
-       {"op:20 var:XP(i) op:21 op:22 op:21 op:21 op:19 int:1 var:LOCK2 var:KP2(i) var:MWP var:MWL2 var:X2(i)"}},
+       "op:20 var:XP(i) op:21 op:22 op:21 op:21 op:19 int:1 var:LOCK2 var:KP2(i) var:MWP var:MWL2 var:X2(i)"},
       {"EQ_Eqn31", always, "MONSET",
-       {"op:20 op:37 op:22 op:22 op:21 var:Y(i) var:P var:PSAT(i) op:20 int:1 var:PHIP op:19 var:PHIP op:21 "
-        "var:CHI(i) op:40 var:PHIP"}},
+       "op:20 op:37 op:22 op:22 op:21 var:Y(i) var:P var:PSAT(i) op:20 int:1 var:PHIP op:19 var:PHIP op:21 "
+        "var:CHI(i) op:40 var:PHIP"},
   };
 }
 
 // The loops of a configuration: its components, its polymers, MONSET as
 // given, and the components in neither, in the components' order.
-flashtest::Loops LoopsOf(const Flash4Inputs& in) {
+testsupport::Loops LoopsOf(const Flash4Inputs& in) {
   std::vector<std::string> monset;
   std::string given = flashtest::GivenText(in, "MONSET", "");
   for (size_t from = 0; !given.empty() && from <= given.size();) {
@@ -127,7 +127,7 @@ flashtest::Loops LoopsOf(const Flash4Inputs& in) {
   for (const std::string& c : in.components)
     if (std::count(in.polymer.begin(), in.polymer.end(), c) == 0 && std::count(monset.begin(), monset.end(), c) == 0)
       partition.push_back(c);
-  flashtest::Loops loops = flashtest::ComponentLoops(in.components);
+  testsupport::Loops loops = testsupport::ComponentLoops(in.components);
   loops["POLYMER"] = flashtest::Each(in.polymer);
   loops["MONSET"] = flashtest::Each(monset);
   loops["partition"] = flashtest::Each(partition);
@@ -158,8 +158,8 @@ TEST(Flash4Equations, CountsNonZerosAndResidualsOfEachConfiguration) {
                                          {"KEYCOMPS", "A"}}),
        38, 44, 274},
   };
-  const std::vector<flashtest::EquationRow<Flash4Inputs>> rows = Equations();
-  const testsupport::TokenName name = flashtest::HeldTokens(flashtest::HeldFlashPath(flashtest::FourPhaseReferences()));
+  const std::vector<testsupport::EquationRow<Flash4Inputs>> rows = Equations();
+  const testsupport::TokenName name = testsupport::PlacedBy(flashtest::HeldFlashPath(flashtest::FourPhaseReferences()));
   std::set<size_t> met;
   for (const Count& c : cases) {
     SCOPED_TRACE(c.what);
@@ -169,9 +169,9 @@ TEST(Flash4Equations, CountsNonZerosAndResidualsOfEachConfiguration) {
     EXPECT_EQ(run.session.nonZeros(), c.nonZeros);
     flashtest::ExpectConsistentPasses(run);
     flashtest::ExpectThePassesAgree(run);
-    flashtest::ExpectEveryEquationAsItsRow(run.report, "FLASH", c.in, rows, LoopsOf(c.in), name, met);
+    testsupport::ExpectEquationRows(run.report, "FLASH", c.in, rows, {LoopsOf(c.in), {}, name}, met);
   }
-  EXPECT_EQ(flashtest::RowsNotMet(rows, met), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNotMet(rows, met), std::vector<std::string>{});
 }
 
 TEST(Flash4Equations, TheDampingChoosesTheFlashParameterCall) {

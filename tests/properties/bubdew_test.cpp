@@ -194,10 +194,10 @@ const std::map<int, int> kDewIds = {
 std::vector<ModeEquationRow> EquationLines(const std::string& summed) {
   const std::string density = "op:20 op:22 op:21 real:0.05 var:RHOML var:MWL op:21 real:0.05 var:RHOL";
   return {
-      {kRigorous | kLocal, {"Equilibrium1", "op:20 var:Y(i) op:21 var:K(i) var:X(i)"}},
-      {kRigorous | kLocal, {"Equilibrium2", "op:19 real:-1.0 op:44 { var:" + summed + "(j) } op:0"}},
-      {kRigorous, {"Rig_mole_dens_liq", density}},
-      {kLocal, {"Loc_mole_dens_liq", density}},
+      {"Equilibrium1", InModes(kRigorous | kLocal), "components", "op:20 var:Y(i) op:21 var:K(i) var:X(i)"},
+      {"Equilibrium2", InModes(kRigorous | kLocal), "", "op:19 real:-1.0 op:44 each:c var:" + summed + "(c) end op:0"},
+      {"Rig_mole_dens_liq", InModes(kRigorous), "", density},
+      {"Loc_mole_dens_liq", InModes(kLocal), "", density},
   };
 }
 
@@ -218,17 +218,17 @@ TEST(PropsBubDew, EquilibriumTokensAndTheSummedComposition) {
   } cases[] = {{"PROPS_BUB2", "Y"}, {"PROPS_DEW2", "X"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    const std::vector<ModeEquationRow> rows = EquationLines(c.summed);
-    const std::vector<const flashtest::EquationLine*> lines = LinesOf(rows, kRigorous);
-    std::set<const flashtest::EquationLine*> met;
+    std::vector<ModeEquationRow> rows;
+    for (const ModeEquationRow& row : EquationLines(c.summed))
+      if (row.when(kRigorous)) rows.push_back(row);
+    std::set<size_t> met;
     for (const Names& components : {kABC, Names{}}) {
       DrivenBlock b(c.type, components);
       ASSERT_TRUE(b.Drive());
-      flashtest::CallNames names;
-      names.components = components;
-      flashtest::ExpectEveryEquationAsItsLine(b.report(), lines, names, met);
+      testsupport::ExpectEquationRows(b.report(), nullptr, int{kRigorous}, rows,
+                                      {testsupport::ComponentLoops(components)}, met);
     }
-    EXPECT_EQ(flashtest::NotMet(lines, met), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RowsNotMet(rows, met), std::vector<std::string>{});
   }
 }
 

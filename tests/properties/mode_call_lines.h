@@ -1,6 +1,6 @@
 // A property block's call sites and explicit equations as lines tagged with
 // the property modes that make them (tests/support/call_arguments.h,
-// tests/support/equation_lines.h), and the check that runs each mode over
+// tests/support/equation_rows.h), and the check that runs each mode over
 // no, one and three components: every call has the arguments of its line
 // among the mode's lines, the explicit equations are the instances of the
 // mode's equation lines in order, and every line is met.
@@ -15,7 +15,7 @@
 
 #include "tests/properties/driven_block.h"
 #include "tests/support/call_arguments.h"
-#include "tests/support/equation_lines.h"
+#include "tests/support/equation_rows.h"
 
 namespace proptests {
 
@@ -43,22 +43,16 @@ inline std::vector<ModeCallRow> Renumbered(const std::vector<ModeCallRow>& rows,
   return out;
 }
 
-struct ModeEquationRow {
-  int modes;
-  flashtest::EquationLine line;
-};
+// An explicit equation's row, taken in the modes whose bits `when` holds.
+using ModeEquationRow = testsupport::EquationRow<int>;
+inline std::function<bool(const int&)> InModes(int modes) {
+  return [modes](const int& mode) { return (modes & mode) != 0; };
+}
 
 inline std::vector<CallRow> LinesOf(const std::vector<ModeCallRow>& rows, int mode) {
   std::vector<CallRow> out;
   for (const ModeCallRow& r : rows)
     if ((r.modes & mode) != 0) out.push_back(r.call);
-  return out;
-}
-
-inline std::vector<const flashtest::EquationLine*> LinesOf(const std::vector<ModeEquationRow>& rows, int mode) {
-  std::vector<const flashtest::EquationLine*> out;
-  for (const ModeEquationRow& r : rows)
-    if ((r.modes & mode) != 0) out.push_back(&r.line);
   return out;
 }
 
@@ -86,12 +80,10 @@ inline void ExpectEveryCallAndEquationAsItsLine(const std::string& what, int mod
                                                 const std::vector<ModeCallRow>& rows,
                                                 const std::vector<ModeEquationRow>& equations, const BlockRun& run,
                                                 const flashtest::NamePath& path = nullptr) {
-  std::set<const flashtest::EquationLine*> met;
-  std::vector<const flashtest::EquationLine*> tested;
+  std::set<size_t> met;
   for (int mode : {kRigorous, kPolymer, kLocal}) {
     if ((modes & mode) == 0) continue;
     const std::vector<CallRow> table = LinesOf(rows, mode);
-    const std::vector<const flashtest::EquationLine*> lines = LinesOf(equations, mode);
     std::set<int> seen;
     for (size_t k = 0; k < kComponents.size(); ++k) {
       SCOPED_TRACE(what + " " + NameOf(mode) + " with " + std::to_string(kComponents[k].size()) + " components and " +
@@ -102,12 +94,11 @@ inline void ExpectEveryCallAndEquationAsItsLine(const std::string& what, int mod
       if (path) names.path = path;
       const host::Report report = run(kComponents[k], kSegments[k], mode);
       flashtest::ExpectTheArgumentsOfEveryCall(report, table, names, seen);
-      flashtest::ExpectEveryEquationAsItsLine(report, lines, names, met);
+      testsupport::ExpectEquationRows(report, nullptr, mode, equations, testsupport::RowNamesOf(names), met);
     }
     EXPECT_EQ(flashtest::NotMet(table, seen), std::vector<int>{}) << what << " " << NameOf(mode);
   }
-  for (const ModeEquationRow& r : equations) tested.push_back(&r.line);
-  EXPECT_EQ(flashtest::NotMet(tested, met), std::vector<std::string>{}) << what;
+  EXPECT_EQ(testsupport::RowsNotMet(equations, met), std::vector<std::string>{}) << what;
 }
 
 // A block driven alone.

@@ -2,10 +2,10 @@
 // argument by argument (direction, type, sizes and elements), and every
 // explicit equation, token by token, in each property mode that makes it
 // and over no, one and three components: one table of call lines and one
-// of equation lines per block type (tests/support/call_arguments.h,
-// tests/support/equation_lines.h), each line tagged with the modes that
-// emit it. A run may make no call and no equation that its mode's lines
-// lack, and every line must be met by some run.
+// of equation rows per block type (tests/support/call_arguments.h,
+// tests/support/equation_rows.h), each tagged with the modes that emit
+// it. A run may make no call and no equation that its mode's lines and
+// rows lack, and every line and row must be met by some run.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -49,8 +49,8 @@ const std::map<int, int> kLiquidExtIds = {
 // name of each branch: it yields RHOM from the rigorous RHO, RHO from the
 // local RHOM.
 const std::vector<ModeEquationRow> kLiquidDensityLines = {
-    {kRigorousModes, {"Rig_dens_mass_liq", "op:20 op:22 var:RHOM var:MW var:RHO"}},
-    {kLocal, {"Loc_dens_mol_liq", "op:20 op:22 var:RHOM var:MW var:RHO"}},
+    {"Rig_dens_mass_liq", InModes(kRigorousModes), "", "op:20 op:22 var:RHOM var:MW var:RHO"},
+    {"Loc_dens_mol_liq", InModes(kLocal), "", "op:20 op:22 var:RHOM var:MW var:RHO"},
 };
 
 TEST(PhaseBlockCalls, Liquid) {
@@ -189,12 +189,14 @@ const std::vector<PhaseCallRow> kMixtureEntropyCallLines = {
 // both property modes: S weighs each phase's entropy by its fraction.
 struct PhaseEquationRow {
   std::set<std::string> phases;
-  flashtest::EquationLine line;
+  ModeEquationRow row;
 };
 const std::vector<PhaseEquationRow> kMixtureEntropyLines = {
-    {{"Vapor-Liquid"}, {"Molar_Entropy", "op:20 var:S op:19 op:21 var:VF var:SV op:21 var:LF var:SL"}},
+    {{"Vapor-Liquid"},
+     {"Molar_Entropy", InModes(kRigorous | kLocal), "", "op:20 var:S op:19 op:21 var:VF var:SV op:21 var:LF var:SL"}},
     {{"Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"},
-     {"Molar_Entropy", "op:20 var:S op:19 op:19 op:21 var:VF var:SV op:21 var:LF1 var:SL1 op:21 var:LF2 var:SL2"}},
+     {"Molar_Entropy", InModes(kRigorous | kLocal), "",
+      "op:20 var:S op:19 op:19 op:21 var:VF var:SV op:21 var:LF1 var:SL1 op:21 var:LF2 var:SL2"}},
 };
 
 TEST(PhaseBlockCalls, MixtureEntropyInEachPhaseCase) {
@@ -206,7 +208,7 @@ TEST(PhaseBlockCalls, MixtureEntropyInEachPhaseCase) {
       if (r.phases == phases) rows.push_back({r.modes, r.call});
     std::vector<ModeEquationRow> equations;
     for (const PhaseEquationRow& r : kMixtureEntropyLines)
-      if (r.phases.count(phases) != 0) equations.push_back({kRigorous | kLocal, r.line});
+      if (r.phases.count(phases) != 0) equations.push_back(r.row);
     const BlockRun run = [phases](const Names& components, const Names&, int mode) {
       DrivenBlock b("PROPS_ENTR", components);
       b.Set("VALIDPHASES", phases);

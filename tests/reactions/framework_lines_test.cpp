@@ -31,6 +31,7 @@ using flashtest::Each;
 using reactiontests::CallNames;
 using reactiontests::CallRow;
 using reactiontests::EquationLine;
+using reactiontests::Line;
 using reactiontests::Placed;
 using reactiontests::ReactionSet;
 using reactiontests::Sets;
@@ -52,9 +53,9 @@ Loop Once(const std::string& name, const std::string& text) { return {{{name, te
 // The statements of a table that no run met, whatever each run checked.
 template <class Check>
 void ExpectEveryLineMet(const std::vector<EquationLine>& table, Check check) {
-  std::set<int> seen;
+  std::set<size_t> seen;
   check(seen);
-  EXPECT_EQ(reactiontests::NotMet(table, seen), std::vector<int>{});
+  EXPECT_EQ(testsupport::RowsNotMet(table, seen), std::vector<std::string>{});
 }
 
 // ------------------------------------------------ concentration conversion
@@ -71,31 +72,34 @@ const std::vector<CallRow> kConversion = {
 // of the configuration model that the holder's ICFG (2) selects; the water
 // component by its global identifier's default.
 const std::vector<EquationLine> kConversionEquations = {
-    {1, "EQ_Eqn1", 1, "op:20 CONC(i) Z(i)"},
-    {2, "EQ_Eqn2", 1, "op:20 CONC(i) op:22 op:21 Z(i) IRXNCFGMODEL(2).MWS(i) MW"},
-    {3, "EQ_Eqn3", 1, "op:20 CONC(i) op:21 Z(i) RHO"},
-    {4, "EQ_Eqn4", 1, R"(op:20 CONC(i) op:22 op:21 Z(i) KMOLE_TO_MOLE op:21 Z("Water") IRXNCFGMODEL(2).MWS("Water"))",
-     "EQ_If5 then"},
-    {5, "EQ_Eqn5", 1, "op:20 CONC(i) op:21 Z(i) RHO", "EQ_If5 else"},
-    {6, "EQ_Eqn6", 1, "op:20 CONC(i) op:21 op:21 Z(i) P BAR_TO_N_M2"},
-    {7, "EQ_Eqn7", 1, "op:20 CONC(i) op:21 op:21 Z(i) RHO IRXNCFGMODEL(2).MWS(i)"},
-    {9, "EQ_Eqn9", 1, "op:20 CONC(i) op:21 Z(i) GAMMA(i)"},
-    {11, "EQ_Eqn11", 1,
-     R"(op:20 CONC(i) op:22 op:21 GAMMA(i) op:21 Z(i) KMOLE_TO_MOLE op:21 Z("Water") IRXNCFGMODEL(2).MWS("Water"))",
-     "EQ_If10 then"},
-    {12, "EQ_Eqn12", 1, "op:20 CONC(i) op:21 Z(i) GAMMA(i)", "EQ_If10 else"},
-    {14, "EQ_Eqn14", 1, "op:20 CONC(i) op:21 op:21 FUGA_COEFF_VAP(i) P op:21 Z(i) BAR_TO_N_M2"},
-    {16, "EQ_Eqn16", 1, "op:20 CONC(i) op:21 op:21 FUGA_COEFF_LIQ(i) Z(i) op:21 P BAR_TO_N_M2"},
-    {18, "EQ_Eqn18", 1, "op:20 CONC(i) op:22 op:21 op:21 FUGA_COEFF_VAP(i) P Z(i) P_REF"},
-    {20, "EQ_Eqn20", 1, "op:20 CONC(i) op:22 op:21 op:21 FUGA_COEFF_LIQ(i) Z(i) P P_REF"},
+    Line(1, "EQ_Eqn1", 1, "op:20 var:CONC(i) var:Z(i)"),
+    Line(2, "EQ_Eqn2", 1, "op:20 var:CONC(i) op:22 op:21 var:Z(i) var:IRXNCFGMODEL(2).MWS(i) var:MW"),
+    Line(3, "EQ_Eqn3", 1, "op:20 var:CONC(i) op:21 var:Z(i) var:RHO"),
+    Line(
+        4, "EQ_Eqn4", 1,
+        R"(op:20 var:CONC(i) op:22 op:21 var:Z(i) var:KMOLE_TO_MOLE op:21 var:Z("Water") var:IRXNCFGMODEL(2).MWS("Water"))",
+        "EQ_If5 then"),
+    Line(5, "EQ_Eqn5", 1, "op:20 var:CONC(i) op:21 var:Z(i) var:RHO", "EQ_If5 else"),
+    Line(6, "EQ_Eqn6", 1, "op:20 var:CONC(i) op:21 op:21 var:Z(i) var:P var:BAR_TO_N_M2"),
+    Line(7, "EQ_Eqn7", 1, "op:20 var:CONC(i) op:21 op:21 var:Z(i) var:RHO var:IRXNCFGMODEL(2).MWS(i)"),
+    Line(9, "EQ_Eqn9", 1, "op:20 var:CONC(i) op:21 var:Z(i) var:GAMMA(i)"),
+    Line(
+        11, "EQ_Eqn11", 1,
+        R"(op:20 var:CONC(i) op:22 op:21 var:GAMMA(i) op:21 var:Z(i) var:KMOLE_TO_MOLE op:21 var:Z("Water") var:IRXNCFGMODEL(2).MWS("Water"))",
+        "EQ_If10 then"),
+    Line(12, "EQ_Eqn12", 1, "op:20 var:CONC(i) op:21 var:Z(i) var:GAMMA(i)", "EQ_If10 else"),
+    Line(14, "EQ_Eqn14", 1, "op:20 var:CONC(i) op:21 op:21 var:FUGA_COEFF_VAP(i) var:P op:21 var:Z(i) var:BAR_TO_N_M2"),
+    Line(16, "EQ_Eqn16", 1, "op:20 var:CONC(i) op:21 op:21 var:FUGA_COEFF_LIQ(i) var:Z(i) op:21 var:P var:BAR_TO_N_M2"),
+    Line(18, "EQ_Eqn18", 1, "op:20 var:CONC(i) op:22 op:21 op:21 var:FUGA_COEFF_VAP(i) var:P var:Z(i) var:P_REF"),
+    Line(20, "EQ_Eqn20", 1, "op:20 var:CONC(i) op:22 op:21 op:21 var:FUGA_COEFF_LIQ(i) var:Z(i) var:P var:P_REF"),
 };
 
 // The link model ties each concentration type k's conversion model to the
 // state of its phase ph.
 const std::vector<EquationLine> kLinkEquations = {
-    {1, "EQ_Eqn1", 1, "op:20 DRVFORCE(k).RHO RHO(ph)"},
-    {2, "EQ_Eqn2", 1, "op:20 DRVFORCE(k).Z(i) Z(ph, i)"},
-    {3, "EQ_Eqn3", 1, "op:20 DRVFORCE(k).MW MW(ph)"},
+    Line(1, "EQ_Eqn1", 1, "op:20 var:DRVFORCE(k).RHO var:RHO(ph)"),
+    Line(2, "EQ_Eqn2", 1, "op:20 var:DRVFORCE(k).Z(i) var:Z(ph, i)"),
+    Line(3, "EQ_Eqn3", 1, "op:20 var:DRVFORCE(k).MW var:MW(ph)"),
 };
 
 struct ConversionCase {
@@ -130,7 +134,8 @@ const ConversionCase kConversionCases[] = {
 // elements.
 TEST(FrameworkLines, ConcentrationConversionEveryCallAndEquationAsItsLine) {
   const std::string own = "DRVFORCE(1)";
-  std::set<int> seen, seenEquations, seenLinks;
+  std::set<int> seen;
+  std::set<size_t> seenEquations, seenLinks;
   for (size_t n : {0, 1, 3})
     for (const ConversionCase& c : kConversionCases) {
       SCOPED_TRACE(std::string(c.basis) + " " + c.phase + (c.water ? " with water" : "") + " with " +
@@ -146,7 +151,8 @@ TEST(FrameworkLines, ConcentrationConversionEveryCallAndEquationAsItsLine) {
           Placed(own, {{"T", ""}, {"P", ""}, {"IRXNCFGMODEL", ""}, {"BAR_TO_N_M2", ""}, {"KMOLE_TO_MOLE", ""}});
       reactiontests::ExpectCallsAsLines(report, own, kConversion, c.water && n == 0 ? std::vector<int>{} : c.made,
                                         names, seen);
-      for (const EquationLine& line : kConversionEquations) names.loops[line.statement] = Each(components);
+      for (const EquationLine& line : kConversionEquations)
+        names.loops[reactiontests::StatementOf(line)] = Each(components);
       reactiontests::ExpectEquationsAsLines(report, own, kConversionEquations, c.equations, names, seenEquations);
       // The link: its phase the state's element, whatever the letter case
       // the type gives it.
@@ -160,8 +166,8 @@ TEST(FrameworkLines, ConcentrationConversionEveryCallAndEquationAsItsLine) {
       reactiontests::ExpectEquationsAsLines(report, "IDRVFORCE", kLinkEquations, {1, 2, 3}, link, seenLinks);
     }
   EXPECT_EQ(flashtest::NotMet(kConversion, seen), std::vector<int>{});
-  EXPECT_EQ(reactiontests::NotMet(kConversionEquations, seenEquations), std::vector<int>{});
-  EXPECT_EQ(reactiontests::NotMet(kLinkEquations, seenLinks), std::vector<int>{});
+  EXPECT_EQ(testsupport::RowsNotMet(kConversionEquations, seenEquations), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNotMet(kLinkEquations, seenLinks), std::vector<std::string>{});
 }
 
 // Two types, of the liquid and of the vapour, in that order: each its own
@@ -172,7 +178,7 @@ TEST(FrameworkLines, TwoConcentrationTypesTiedEachToItsPhase) {
                               components, "DRVFORCE(1)", {{"IRXNCFG", "RS1"}, {"ICFG", "2"}});
   ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
   const host::Report report = h.report();
-  std::set<int> seen;
+  std::set<size_t> seen;
   for (const auto& [own, statement] :
        {std::pair{std::string("DRVFORCE(1)"), 1}, std::pair{std::string("DRVFORCE(2)"), 3}}) {
     CallNames names;
@@ -206,39 +212,42 @@ const std::vector<CallRow> kHeatOfReaction = {
 // members written with its parameters (RXNPARAM), the holder's through
 // the references.
 const std::vector<EquationLine> kHeatEquations = {
-    {1, "EQ_Eqn1", 1, "op:20 SUMREAC(r) op:44 {c in REACTANTS(r): CSTOICH(ph, c).COEF(r)} op:0"},
-    {2, "EQ_Eqn2", 1, "op:20 SUMPROD(r) op:44 {c in PRODUCTS(r): CSTOICH(ph, c).COEF(r)} op:0"},
-    {3, "EQ_Eqn3", 1, "op:20 ZREAC(r, c) op:22 CSTOICH(ph, c).COEF(r) SUMREAC(r)"},
-    {4, "EQ_Eqn4", 1, "op:1 ZREAC(r, c)"},
-    {5, "EQ_Eqn5", 1, "op:20 ZPROD(r, c) op:22 CSTOICH(ph, c).COEF(r) SUMPROD(r)"},
-    {6, "EQ_Eqn6", 1, "op:1 ZPROD(r, c)"},
-    {7, "EQ_Eqn7", 1, "op:1 ZREAC(r, c)"},
-    {8, "EQ_Eqn8", 1, "op:1 ZPROD(r, c)"},
-    {13, "EQ_Eqn13", 2,
-     "op:20 op:21 real:1000000.0 HREAC(r) op:44 "
-     "{c in LIST: op:21 op:21 ZREAC(r, c) CPMC(c) op:21 MWC(c) op:20 T RXNPARAM(r).TREF_DH} op:0"},
-    {14, "EQ_Eqn14", 2,
-     "op:20 op:21 real:1000000.0 HPROD(r) op:44 "
-     "{c in LIST: op:21 op:21 ZPROD(r, c) CPMC(c) op:21 MWC(c) op:20 T RXNPARAM(r).TREF_DH} op:0"},
-    {15, "EQ_Eqn15", 2, "op:20 DHPROP(r) op:19 op:21 HREAC(r) SUMREAC(r) op:21 HPROD(r) SUMPROD(r)"},
-    {16, "EQ_Eqn16", 2, "op:20 DHRXNREF(r) RXNPARAM(r).DHRXNREF"},
-    {17, "EQ_Eqn17", 2, "op:20 HREACTION(r) op:19 DHRXNREF(r) DHPROP(r)"},
-    {18, "EQ_Eqn18", 2, "op:1 DHRXNCORR(r)"},
-    {19, "EQ_Eqn19", 2, "op:20 DHRXNREF(r) RXNPARAM(r).DHRXNREF"},
-    {20, "EQ_Eqn20", 2, "op:19 DHRXNCORR(r) op:20 DHRXNREF(r) DHPROP(r)"},
-    {21, "EQ_Eqn21", 2, "op:20 DHRXNREF(r) DHPROP(r)"},
-    {22, "EQ_Eqn22", 2, "op:1 DHRXNCORR(r)"},
-    {23, "EQ_Eqn23", 2, "op:20 DHRXNCORRPHASE(ph, r) DHRXNCORR(r)"},
-    {24, "EQ_Eqn24", 2, "op:1 DHRXNCORRPHASE(q, r)"},
+    Line(1, "EQ_Eqn1", 1, "op:20 var:SUMREAC(r) op:44 each:c:REACTANTS(r) var:CSTOICH(ph, c).COEF(r) end op:0"),
+    Line(2, "EQ_Eqn2", 1, "op:20 var:SUMPROD(r) op:44 each:c:PRODUCTS(r) var:CSTOICH(ph, c).COEF(r) end op:0"),
+    Line(3, "EQ_Eqn3", 1, "op:20 var:ZREAC(r, c) op:22 var:CSTOICH(ph, c).COEF(r) var:SUMREAC(r)"),
+    Line(4, "EQ_Eqn4", 1, "op:1 var:ZREAC(r, c)"),
+    Line(5, "EQ_Eqn5", 1, "op:20 var:ZPROD(r, c) op:22 var:CSTOICH(ph, c).COEF(r) var:SUMPROD(r)"),
+    Line(6, "EQ_Eqn6", 1, "op:1 var:ZPROD(r, c)"),
+    Line(7, "EQ_Eqn7", 1, "op:1 var:ZREAC(r, c)"),
+    Line(8, "EQ_Eqn8", 1, "op:1 var:ZPROD(r, c)"),
+    Line(13, "EQ_Eqn13", 2,
+         "op:20 op:21 real:1000000.0 var:HREAC(r) op:44 "
+         "each:c:LIST op:21 op:21 var:ZREAC(r, c) var:CPMC(c) op:21 var:MWC(c) op:20 var:T var:RXNPARAM(r).TREF_DH end "
+         "op:0"),
+    Line(14, "EQ_Eqn14", 2,
+         "op:20 op:21 real:1000000.0 var:HPROD(r) op:44 "
+         "each:c:LIST op:21 op:21 var:ZPROD(r, c) var:CPMC(c) op:21 var:MWC(c) op:20 var:T var:RXNPARAM(r).TREF_DH end "
+         "op:0"),
+    Line(15, "EQ_Eqn15", 2,
+         "op:20 var:DHPROP(r) op:19 op:21 var:HREAC(r) var:SUMREAC(r) op:21 var:HPROD(r) var:SUMPROD(r)"),
+    Line(16, "EQ_Eqn16", 2, "op:20 var:DHRXNREF(r) var:RXNPARAM(r).DHRXNREF"),
+    Line(17, "EQ_Eqn17", 2, "op:20 var:HREACTION(r) op:19 var:DHRXNREF(r) var:DHPROP(r)"),
+    Line(18, "EQ_Eqn18", 2, "op:1 var:DHRXNCORR(r)"),
+    Line(19, "EQ_Eqn19", 2, "op:20 var:DHRXNREF(r) var:RXNPARAM(r).DHRXNREF"),
+    Line(20, "EQ_Eqn20", 2, "op:19 var:DHRXNCORR(r) op:20 var:DHRXNREF(r) var:DHPROP(r)"),
+    Line(21, "EQ_Eqn21", 2, "op:20 var:DHRXNREF(r) var:DHPROP(r)"),
+    Line(22, "EQ_Eqn22", 2, "op:1 var:DHRXNCORR(r)"),
+    Line(23, "EQ_Eqn23", 2, "op:20 var:DHRXNCORRPHASE(ph, r) var:DHRXNCORR(r)"),
+    Line(24, "EQ_Eqn24", 2, "op:1 var:DHRXNCORRPHASE(q, r)"),
 };
 
 // The configuration model: each reaction's total activity over its
 // classes; with simple properties the heat model's molar weights and
 // temperature.
 const std::vector<EquationLine> kConfigurationEquations = {
-    {1, "EQ_Eqn1", 1, "op:20 TOTALACT(r) op:45 {a in ACTIVEACT(r): RXNACT(a)} op:0"},
-    {2, "EQ_Eqn2", 2, "op:20 CALCDHRXN(1).MWC(c) MWS(c)"},
-    {3, "EQ_Eqn3", 2, "op:20 CALCDHRXN(1).T T"},
+    Line(1, "EQ_Eqn1", 1, "op:20 var:TOTALACT(r) op:45 each:a:ACTIVEACT(r) var:RXNACT(a) end op:0"),
+    Line(2, "EQ_Eqn2", 2, "op:20 var:CALCDHRXN(1).MWC(c) var:MWS(c)"),
+    Line(3, "EQ_Eqn3", 2, "op:20 var:CALCDHRXN(1).T var:T"),
 };
 
 // R1 and R2 of one power-law class over the first n of A, B and C: with
@@ -349,7 +358,7 @@ CallNames HeatEquationNames(size_t n, const HeatCase& c, const flashtest::NamePa
   const auto products = [&](const Binding& b) { return names.sets.at("PRODUCTS(" + b.at("r") + ")"); };
   const Loop reactions = {{{"r", "\"R1\""}, {"ph", "\"Vapor\""}},
                           {{"r", "\"R2\""}, {"ph", "\"" + std::string(c.phase2) + "\""}}};
-  for (const EquationLine& line : kHeatEquations) names.loops[line.statement] = reactions;
+  for (const EquationLine& line : kHeatEquations) names.loops[reactiontests::StatementOf(line)] = reactions;
   names.loops[3] = Within(reactions, "c", reactants);
   names.loops[4] = Within(reactions, "c", [&](const Binding& b) { return Minus(products(b), reactants(b)); });
   names.loops[5] = Within(reactions, "c", products);
@@ -370,7 +379,8 @@ CallNames HeatEquationNames(size_t n, const HeatCase& c, const flashtest::NamePa
 // configuration model itself.
 TEST(FrameworkLines, HeatOfReactionAndConfigurationEveryCallAndEquationAsItsLine) {
   const std::string own = "CALCDHRXN(1)";
-  std::set<int> seen, seenHeat, seenConfiguration;
+  std::set<int> seen;
+  std::set<size_t> seenHeat, seenConfiguration;
   for (size_t n : {0, 1, 3})
     for (const HeatCase& c : kHeatCases) {
       SCOPED_TRACE(std::string(c.label) + " with " + std::to_string(n) + " components");
@@ -407,8 +417,8 @@ TEST(FrameworkLines, HeatOfReactionAndConfigurationEveryCallAndEquationAsItsLine
                                             configuration, seenConfiguration);
     }
   EXPECT_EQ(flashtest::NotMet(kHeatOfReaction, seen), std::vector<int>{});
-  EXPECT_EQ(reactiontests::NotMet(kHeatEquations, seenHeat), std::vector<int>{});
-  EXPECT_EQ(reactiontests::NotMet(kConfigurationEquations, seenConfiguration), std::vector<int>{});
+  EXPECT_EQ(testsupport::RowsNotMet(kHeatEquations, seenHeat), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNotMet(kConfigurationEquations, seenConfiguration), std::vector<std::string>{});
 }
 
 // ------------------------------------------------------------ the rate blocks
@@ -436,67 +446,70 @@ const std::vector<CallRow> kCustomPlugFlowBlock =
 // phase, r each reaction of both sets, ph the block's PHASE; the plug-flow
 // blocks' per point i.
 const std::vector<EquationLine> kRateBlockEquations = {
-    {2, "EQ_Eqn2", 2, "op:20 IRXNCFGMODEL(1).MWS(c) MWS(c)"},
-    {3, "EQ_Eqn3", 3, "op:20 IRXNCFGMODEL(1).CATDENSITY CATDENSITY"},
-    {4, "EQ_Eqn4", 3, "op:20 IRXNCFGMODEL(1).BEDVOIDAGE BEDVOIDAGE"},
-    {5, "EQ_Eqn5", 4, "op:20 IRXNMODEL.T T"},
-    {6, "EQ_Eqn6", 5, "op:20 IRXNMODEL.P P"},
-    {7, "EQ_Eqn7", 6, "op:19 real:-1.0 IRXNMODEL.HOLDUP(x)"},
-    {10, "EQ_Eqn10", 8, "op:20 IRXNMODEL.Z(ph, c) Z(c)"},
-    {11, "EQ_Eqn11", 9, "op:20 IRXNMODEL.RHO(ph) RHO"},
-    {12, "EQ_Eqn12", 10, "op:20 RATE(c) IRXNMODEL.COMPRATE(ph, c)"},
-    {13, "EQ_Eqn13", 11, "op:20 DHRXNREF(r) IRXNCFGMODEL(1).DHRXNREF(r)"},
-    {14, "EQ_Eqn14", 12, "op:20 QRXNCORR IRXNMODEL.QRXNCORRPHASE(ph)"},
+    Line(2, "EQ_Eqn2", 2, "op:20 var:IRXNCFGMODEL(1).MWS(c) var:MWS(c)"),
+    Line(3, "EQ_Eqn3", 3, "op:20 var:IRXNCFGMODEL(1).CATDENSITY var:CATDENSITY"),
+    Line(4, "EQ_Eqn4", 3, "op:20 var:IRXNCFGMODEL(1).BEDVOIDAGE var:BEDVOIDAGE"),
+    Line(5, "EQ_Eqn5", 4, "op:20 var:IRXNMODEL.T var:T"),
+    Line(6, "EQ_Eqn6", 5, "op:20 var:IRXNMODEL.P var:P"),
+    Line(7, "EQ_Eqn7", 6, "op:19 real:-1.0 var:IRXNMODEL.HOLDUP(x)"),
+    Line(10, "EQ_Eqn10", 8, "op:20 var:IRXNMODEL.Z(ph, c) var:Z(c)"),
+    Line(11, "EQ_Eqn11", 9, "op:20 var:IRXNMODEL.RHO(ph) var:RHO"),
+    Line(12, "EQ_Eqn12", 10, "op:20 var:RATE(c) var:IRXNMODEL.COMPRATE(ph, c)"),
+    Line(13, "EQ_Eqn13", 11, "op:20 var:DHRXNREF(r) var:IRXNCFGMODEL(1).DHRXNREF(r)"),
+    Line(14, "EQ_Eqn14", 12, "op:20 var:QRXNCORR var:IRXNMODEL.QRXNCORRPHASE(ph)"),
 };
 // The custom block writes its last two the other way round.
 const std::vector<EquationLine> kCustomRateBlockEquations = [] {
   std::vector<EquationLine> lines(kRateBlockEquations.begin(), kRateBlockEquations.end() - 2);
-  lines.push_back({13, "EQ_Eqn13", 11, "op:20 QRXNCORR IRXNMODEL.QRXNCORRPHASE(ph)"});
-  lines.push_back({14, "EQ_Eqn14", 12, "op:20 DHRXNREF(r) IRXNCFGMODEL(1).DHRXNREF(r)"});
+  lines.push_back(Line(13, "EQ_Eqn13", 11, "op:20 var:QRXNCORR var:IRXNMODEL.QRXNCORRPHASE(ph)"));
+  lines.push_back(Line(14, "EQ_Eqn14", 12, "op:20 var:DHRXNREF(r) var:IRXNCFGMODEL(1).DHRXNREF(r)"));
   return lines;
 }();
 const std::vector<EquationLine> kPlugFlowBlockEquations = {
-    {2, "EQ_Eqn2", 2, "op:20 IRXNCFGMODEL(1).MWS(c) MWS(c)"},
-    {3, "EQ_Eqn3", 3, "op:20 IRXNCFGMODEL(1).CATDENSITY CATDENSITY"},
-    {4, "EQ_Eqn4", 3, "op:20 IRXNCFGMODEL(1).BEDVOIDAGE BEDVOIDAGE"},
-    {7, "EQ_Eqn7", 4, "op:20 IRXNMODEL(i).T T(i)"},
-    {8, "EQ_Eqn8", 4, "op:20 IRXNMODEL(i).P P(i)"},
-    {9, "EQ_Eqn9", 4, "op:20 IRXNMODEL(i).Z(ph, c) Z(c, i)"},
-    {10, "EQ_Eqn10", 4, "op:20 IRXNMODEL(i).RHO(ph) RHO(i)"},
-    {11, "EQ_Eqn11", 4, "op:19 real:-1.0 IRXNMODEL(i).HOLDUP(x)"},
-    {12, "EQ_Eqn12", 5, "op:20 RATE(c, i) IRXNMODEL(i).COMPRATE(ph, c)"},
-    {13, "EQ_Eqn13", 6, "op:20 DHRXNREF(r) IRXNCFGMODEL(1).DHRXNREF(r)"},
-    {14, "EQ_Eqn14", 7, "op:20 QRXNCORR(i) IRXNMODEL(i).QRXNCORRPHASE(ph)"},
+    Line(2, "EQ_Eqn2", 2, "op:20 var:IRXNCFGMODEL(1).MWS(c) var:MWS(c)"),
+    Line(3, "EQ_Eqn3", 3, "op:20 var:IRXNCFGMODEL(1).CATDENSITY var:CATDENSITY"),
+    Line(4, "EQ_Eqn4", 3, "op:20 var:IRXNCFGMODEL(1).BEDVOIDAGE var:BEDVOIDAGE"),
+    Line(7, "EQ_Eqn7", 4, "op:20 var:IRXNMODEL(i).T var:T(i)"),
+    Line(8, "EQ_Eqn8", 4, "op:20 var:IRXNMODEL(i).P var:P(i)"),
+    Line(9, "EQ_Eqn9", 4, "op:20 var:IRXNMODEL(i).Z(ph, c) var:Z(c, i)"),
+    Line(10, "EQ_Eqn10", 4, "op:20 var:IRXNMODEL(i).RHO(ph) var:RHO(i)"),
+    Line(11, "EQ_Eqn11", 4, "op:19 real:-1.0 var:IRXNMODEL(i).HOLDUP(x)"),
+    Line(12, "EQ_Eqn12", 5, "op:20 var:RATE(c, i) var:IRXNMODEL(i).COMPRATE(ph, c)"),
+    Line(13, "EQ_Eqn13", 6, "op:20 var:DHRXNREF(r) var:IRXNCFGMODEL(1).DHRXNREF(r)"),
+    Line(14, "EQ_Eqn14", 7, "op:20 var:QRXNCORR(i) var:IRXNMODEL(i).QRXNCORRPHASE(ph)"),
 };
 // The custom plug-flow block: the same connections, numbered without the
 // catalyst's two, in six groups.
 const std::vector<EquationLine> kCustomPlugFlowBlockEquations = {
-    {2, "EQ_Eqn2", 2, "op:20 IRXNCFGMODEL(1).MWS(c) MWS(c)"},
-    {5, "EQ_Eqn5", 3, "op:20 IRXNMODEL(i).T T(i)"},
-    {6, "EQ_Eqn6", 3, "op:20 IRXNMODEL(i).P P(i)"},
-    {7, "EQ_Eqn7", 3, "op:20 IRXNMODEL(i).Z(ph, c) Z(c, i)"},
-    {8, "EQ_Eqn8", 3, "op:20 IRXNMODEL(i).RHO(ph) RHO(i)"},
-    {9, "EQ_Eqn9", 3, "op:19 real:-1.0 IRXNMODEL(i).HOLDUP(x)"},
-    {10, "EQ_Eqn10", 4, "op:20 RATE(c, i) IRXNMODEL(i).COMPRATE(ph, c)"},
-    {11, "EQ_Eqn11", 5, "op:20 DHRXNREF(r) IRXNCFGMODEL(1).DHRXNREF(r)"},
-    {12, "EQ_Eqn12", 6, "op:20 QRXNCORR(i) IRXNMODEL(i).QRXNCORRPHASE(ph)"},
+    Line(2, "EQ_Eqn2", 2, "op:20 var:IRXNCFGMODEL(1).MWS(c) var:MWS(c)"),
+    Line(5, "EQ_Eqn5", 3, "op:20 var:IRXNMODEL(i).T var:T(i)"),
+    Line(6, "EQ_Eqn6", 3, "op:20 var:IRXNMODEL(i).P var:P(i)"),
+    Line(7, "EQ_Eqn7", 3, "op:20 var:IRXNMODEL(i).Z(ph, c) var:Z(c, i)"),
+    Line(8, "EQ_Eqn8", 3, "op:20 var:IRXNMODEL(i).RHO(ph) var:RHO(i)"),
+    Line(9, "EQ_Eqn9", 3, "op:19 real:-1.0 var:IRXNMODEL(i).HOLDUP(x)"),
+    Line(10, "EQ_Eqn10", 4, "op:20 var:RATE(c, i) var:IRXNMODEL(i).COMPRATE(ph, c)"),
+    Line(11, "EQ_Eqn11", 5, "op:20 var:DHRXNREF(r) var:IRXNCFGMODEL(1).DHRXNREF(r)"),
+    Line(12, "EQ_Eqn12", 6, "op:20 var:QRXNCORR(i) var:IRXNMODEL(i).QRXNCORRPHASE(ph)"),
 };
 
 // The reaction model in the blocks: each phase p's molar weight, each
 // component's rate in each phase (c outer), and the heat corrections, from
 // the configuration model (IRXNCFGMODEL(1), the one ICFG selects).
 const std::vector<EquationLine> kReactionModelEquations = {
-    {1, "EQ_Eqn1", 1,
-     "op:20 op:21 MW(p) op:44 {c in c: Z(p, c)} op:0 op:44 {c in c: op:21 IRXNCFGMODEL(1).MWS(c) Z(p, c)} op:0"},
-    {2, "EQ_Eqn2", 2,
-     "op:20 COMPRATE(p, c) op:21 op:21 IRXNCFGMODEL(1).HOMFRACREAC HOLDUP(p) op:44 "
-     "{r in ACTIVERXN(p, c): op:21 op:21 IRXNCFGMODEL(1).TOTALACT(r) RATE(r) CSTOICH(p, c).COEF(r)} op:0"},
-    {3, "EQ_Eqn3", 3,
-     "op:20 QRXNCORRPHASE(p) op:44 {r in RXNSET: op:21 op:21 IRXNCFGMODEL(1).DHRXNCORRPHASE(p, r) RATE(r) HOLDUP(p)} "
-     "op:0"},
-    {4, "EQ_Eqn4", 3, "op:20 QRXNCORR op:44 {p in PHASES: QRXNCORRPHASE(p)} op:0"},
-    {5, "EQ_Eqn5", 3, "op:1 QRXNCORRPHASE(p)"},
-    {6, "EQ_Eqn6", 3, "op:1 QRXNCORR"},
+    Line(1, "EQ_Eqn1", 1,
+         "op:20 op:21 var:MW(p) op:44 each:c:c var:Z(p, c) end op:0 op:44 each:c:c op:21 var:IRXNCFGMODEL(1).MWS(c) "
+         "var:Z(p, c) end op:0"),
+    Line(2, "EQ_Eqn2", 2,
+         "op:20 var:COMPRATE(p, c) op:21 op:21 var:IRXNCFGMODEL(1).HOMFRACREAC var:HOLDUP(p) op:44 "
+         "each:r:ACTIVERXN(p, c) op:21 op:21 var:IRXNCFGMODEL(1).TOTALACT(r) var:RATE(r) var:CSTOICH(p, c).COEF(r) end "
+         "op:0"),
+    Line(3, "EQ_Eqn3", 3,
+         "op:20 var:QRXNCORRPHASE(p) op:44 each:r:RXNSET op:21 op:21 var:IRXNCFGMODEL(1).DHRXNCORRPHASE(p, r) "
+         "var:RATE(r) var:HOLDUP(p) end "
+         "op:0"),
+    Line(4, "EQ_Eqn4", 3, "op:20 var:QRXNCORR op:44 each:p:PHASES var:QRXNCORRPHASE(p) end op:0"),
+    Line(5, "EQ_Eqn5", 3, "op:1 var:QRXNCORRPHASE(p)"),
+    Line(6, "EQ_Eqn6", 3, "op:1 var:QRXNCORR"),
 };
 
 struct BlockCase {
@@ -561,7 +574,8 @@ struct Block {
 // for reactions switched on, nor of the custom blocks' default base models.
 template <class Type>
 void ExpectBlockLines(const Block& block) {
-  std::set<int> seen, seenEquations, seenModel, others;
+  std::set<int> seen;
+  std::set<size_t> seenEquations, seenModel, others;
   for (size_t n : {0, 1, 3})
     for (const BlockCase& c : kBlockCases) {
       SCOPED_TRACE(std::string(c.phase) + " " + c.points + " catalyst " + c.catalyst + " heat " + c.heat +
@@ -639,9 +653,9 @@ void ExpectBlockLines(const Block& block) {
         reactiontests::ExpectEquationsAsLines(report, quiet, {}, {}, {}, others);
     }
   EXPECT_EQ(flashtest::NotMet(*block.calls, seen), std::vector<int>{});
-  EXPECT_EQ(reactiontests::NotMet(*block.equations, seenEquations), std::vector<int>{});
+  EXPECT_EQ(testsupport::RowsNotMet(*block.equations, seenEquations), std::vector<std::string>{});
   if (!block.custom) {
-    EXPECT_EQ(reactiontests::NotMet(kReactionModelEquations, seenModel), std::vector<int>{});
+    EXPECT_EQ(testsupport::RowsNotMet(kReactionModelEquations, seenModel), std::vector<std::string>{});
   }
 }
 

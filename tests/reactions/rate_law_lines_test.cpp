@@ -27,6 +27,7 @@ using reactiontests::CallNames;
 using reactiontests::CallRow;
 using reactiontests::EquationLine;
 using reactiontests::InRateLawHolder;
+using reactiontests::Line;
 using reactiontests::Placed;
 using reactiontests::ReactionSet;
 using reactiontests::Terms;
@@ -90,213 +91,231 @@ const std::vector<CallRow> kEquilibriumConstant = {
 // Residuals the kinetic laws' tables write alike.
 namespace residual {
 const std::string kStandardK =
-    R"(op:20 K("R1") op:21 op:21 PRE_EXP op:24 op:19 T C_TO_K TEMP_EXP op:36 op:22 op:21 real:-1000000.0 )"
-    R"(ACT_ENERGY op:21 R op:19 T C_TO_K)";
+    R"(op:20 var:K("R1") op:21 op:21 var:PRE_EXP op:24 op:19 var:T var:C_TO_K var:TEMP_EXP op:36 op:22 op:21 real:-1000000.0 )"
+    R"(var:ACT_ENERGY op:21 var:R op:19 var:T var:C_TO_K)";
 const std::string kStandardKInNsqm =
-    R"(op:20 op:22 K("R1") op:19 real:1e-35 PRE_EXP op:21 op:24 op:19 T C_TO_K TEMP_EXP op:36 op:22 op:21 )"
-    R"(real:-1000000.0 ACT_ENERGY op:21 R op:19 T C_TO_K)";
+    R"(op:20 op:22 var:K("R1") op:19 real:1e-35 var:PRE_EXP op:21 op:24 op:19 var:T var:C_TO_K var:TEMP_EXP op:36 op:22 op:21 )"
+    R"(real:-1000000.0 var:ACT_ENERGY op:21 var:R op:19 var:T var:C_TO_K)";
 const std::string kReferenceK =
-    R"(op:20 K("R1") op:21 op:21 PRE_EXP op:24 op:22 op:19 T C_TO_K op:19 TREF C_TO_K TEMP_EXP op:36 op:15 op:21 )"
-    R"(op:22 op:21 real:1000000.0 ACT_ENERGY R op:20 op:22 int:1 op:19 T C_TO_K op:22 int:1 op:19 TREF C_TO_K)";
+    R"(op:20 var:K("R1") op:21 op:21 var:PRE_EXP op:24 op:22 op:19 var:T var:C_TO_K op:19 var:TREF var:C_TO_K var:TEMP_EXP op:36 op:15 op:21 )"
+    R"(op:22 op:21 real:1000000.0 var:ACT_ENERGY var:R op:20 op:22 int:1 op:19 var:T var:C_TO_K op:22 int:1 op:19 var:TREF var:C_TO_K)";
 const std::string kReferenceKInNsqm =
-    R"(op:20 op:22 K("R1") op:19 real:1e-35 PRE_EXP op:21 op:24 op:22 op:19 T C_TO_K op:19 TREF C_TO_K TEMP_EXP )"
-    R"(op:36 op:15 op:21 op:22 op:21 real:1000000.0 ACT_ENERGY R op:20 op:22 int:1 op:19 T C_TO_K op:22 int:1 )"
-    R"(op:19 TREF C_TO_K)";
-const std::string kNoK = R"(op:1 K("R1"))";
-const std::string kConcentration = "op:20 CONCUSER(c) op:22 op:20 DRVFORCE(1).CONC(c) CONCUNITCONV2 CONCUNITCONV1";
+    R"(op:20 op:22 var:K("R1") op:19 real:1e-35 var:PRE_EXP op:21 op:24 op:22 op:19 var:T var:C_TO_K op:19 var:TREF var:C_TO_K var:TEMP_EXP )"
+    R"(op:36 op:15 op:21 op:22 op:21 real:1000000.0 var:ACT_ENERGY var:R op:20 op:22 int:1 op:19 var:T var:C_TO_K op:22 int:1 )"
+    R"(op:19 var:TREF var:C_TO_K)";
+const std::string kNoK = R"(op:1 var:K("R1"))";
+const std::string kConcentration =
+    "op:20 var:CONCUSER(c) op:22 op:20 var:DRVFORCE(1).CONC(c) var:CONCUNITCONV2 var:CONCUNITCONV1";
 const std::string kQuotientPower =
-    "op:20 int:1 op:22 COMPDRVFORCETERM(c) op:24 op:98 CONCUSER(c) real:1e-35 EXPONENT(c)";
+    "op:20 int:1 op:22 var:COMPDRVFORCETERM(c) op:24 op:98 var:CONCUSER(c) real:1e-35 var:EXPONENT(c)";
 const std::string kReverseQuotientPower =
-    "op:20 int:1 op:22 COMPDRVFORCETERMREV(c) op:24 op:98 CONCUSER(c) real:1e-35 EXPONENTREV(c)";
+    "op:20 int:1 op:22 var:COMPDRVFORCETERMREV(c) op:24 op:98 var:CONCUSER(c) real:1e-35 var:EXPONENTREV(c)";
 const std::string kForwardTerm =
-    R"(op:20 DRVFORCETERM("R1") op:21 op:21 op:22 real:1.0 DRVSCALE DFC op:45 {c in F: COMPDRVFORCETERM(c)} op:0)";
-const std::string kReverseTerm = R"(op:20 DRVFORCETERMREV("R1") op:21 op:21 op:22 real:1.0 DRVSCALE DFCREV op:45 )"
-                                 R"({c in B: COMPDRVFORCETERMREV(c)} op:0)";
+    R"(op:20 var:DRVFORCETERM("R1") op:21 op:21 op:22 real:1.0 var:DRVSCALE var:DFC op:45 each:c:F var:COMPDRVFORCETERM(c) end op:0)";
+const std::string kReverseTerm =
+    R"(op:20 var:DRVFORCETERMREV("R1") op:21 op:21 op:22 real:1.0 var:DRVSCALE var:DFCREV op:45 )"
+    R"(each:c:B var:COMPDRVFORCETERMREV(c) end op:0)";
 // A driving-force constant from the four coefficients ("F" or "R").
 std::string Constant(const std::string& constant, const std::string& d) {
-  return "op:20 " + constant + " op:36 op:19 op:19 A" + d + " op:22 B" + d + " op:19 T C_TO_K op:19 op:21 C" + d +
-         " op:37 op:19 T C_TO_K op:21 D" + d + " op:19 T C_TO_K";
+  return "op:20 var:" + constant + " op:36 op:19 op:19 var:A" + d + " op:22 var:B" + d +
+         " op:19 var:T var:C_TO_K op:19 op:21 var:C" + d + " op:37 op:19 var:T var:C_TO_K op:21 var:D" + d +
+         " op:19 var:T var:C_TO_K";
 }
-const std::string kReverseK = R"(op:20 KREV("R1") K("R1"))";
-const std::string kOneDfc = "op:19 real:-1.0 DFC";
-const std::string kOneDfcRev = "op:19 real:-1.0 DFCREV";
-const std::string kEquilibriumReverseK = R"(op:20 op:21 KREV("R1") KEQ("R1") K("R1"))";
-const std::string kNoReverseTerm = R"(op:1 DRVFORCETERMREV("R1"))";
-const std::string kNoReverseK = R"(op:1 KREV("R1"))";
-const std::string kDifference = R"(op:20 op:21 K("R1") DRVFORCETERM("R1") op:21 KREV("R1") DRVFORCETERMREV("R1"))";
+const std::string kReverseK = R"(op:20 var:KREV("R1") var:K("R1"))";
+const std::string kOneDfc = "op:19 real:-1.0 var:DFC";
+const std::string kOneDfcRev = "op:19 real:-1.0 var:DFCREV";
+const std::string kEquilibriumReverseK = R"(op:20 op:21 var:KREV("R1") var:KEQ("R1") var:K("R1"))";
+const std::string kNoReverseTerm = R"(op:1 var:DRVFORCETERMREV("R1"))";
+const std::string kNoReverseK = R"(op:1 var:KREV("R1"))";
+const std::string kDifference =
+    R"(op:20 op:21 var:K("R1") var:DRVFORCETERM("R1") op:21 var:KREV("R1") var:DRVFORCETERMREV("R1"))";
 // The adsorption terms' constants and expression, in the term's block.
 const std::string kLnAdsorptionConstant =
-    "op:20 LNKADS(t) op:19 op:19 KADSCOEF(t, 1) op:22 KADSCOEF(t, 2) op:19 T C_TO_K op:19 op:21 KADSCOEF(t, 3) "
-    "op:37 op:19 T C_TO_K op:21 KADSCOEF(t, 4) op:19 T C_TO_K";
-const std::string kAdsorptionConstant = "op:20 KADS(t) op:36 LNKADS(t)";
+    "op:20 var:LNKADS(t) op:19 op:19 var:KADSCOEF(t, 1) op:22 var:KADSCOEF(t, 2) op:19 var:T var:C_TO_K op:19 op:21 "
+    "var:KADSCOEF(t, 3) "
+    "op:37 op:19 var:T var:C_TO_K op:21 var:KADSCOEF(t, 4) op:19 var:T var:C_TO_K";
+const std::string kAdsorptionConstant = "op:20 var:KADS(t) op:36 var:LNKADS(t)";
 const std::string kAdsorptionPower =
-    "op:20 int:1 op:22 ADSCOMPDRVFORCETERM(t, i) op:24 op:98 CONCUSER(i) real:1e-35 ADSPARAM(t).EXPONENT(i)";
+    "op:20 int:1 op:22 var:ADSCOMPDRVFORCETERM(t, i) op:24 op:98 var:CONCUSER(i) real:1e-35 "
+    "var:ADSPARAM(t).EXPONENT(i)";
 const std::string kAdsorptionExpression =
-    "op:20 ADSEXPRESS op:21 op:22 real:1.0 ADSSCALE op:24 op:44 "
-    "{t in TERMS: op:21 KADS(t) op:45 {c in TERM(t): ADSCOMPDRVFORCETERM(t, c)} op:0} op:0 ADS_POWER";
-const std::string kNoAdsorption = "op:19 real:-1.0 ADSEXPRESS";
+    "op:20 var:ADSEXPRESS op:21 op:22 real:1.0 var:ADSSCALE op:24 op:44 "
+    "each:t:TERMS op:21 var:KADS(t) op:45 each:c:TERM(t) var:ADSCOMPDRVFORCETERM(t, c) end op:0 end op:0 var:ADS_POWER";
+const std::string kNoAdsorption = "op:19 real:-1.0 var:ADSEXPRESS";
 }  // namespace residual
 
 const std::vector<EquationLine> kPowerLawEquations = {
-    {1, "RateConstantP", 1, residual::kStandardKInNsqm},
-    {2, "RateConstant", 1, residual::kStandardK},
-    {3, "RateConstantP", 1, residual::kReferenceKInNsqm},
-    {4, "RateConstant", 1, residual::kReferenceK},
-    {5, "RateConstant", 1, residual::kNoK},
-    {6, "EQ_Eqn6", 2, residual::kConcentration},
-    {7, "EQ_Eqn7", 3,
-     "op:15 op:21 real:0.001 op:21 CONCUNITCONV1 op:20 COMPDRVFORCETERM(c) op:24 op:98 CONCUSER(c) real:1e-35 "
-     "EXPONENT(c)"},
-    {8, "EQ_Eqn8", 3, "op:15 op:21 int:100 op:20 COMPDRVFORCETERM(c) op:24 op:98 CONCUSER(c) real:1e-35 EXPONENT(c)"},
-    {10, "DFTerm", 4, residual::kForwardTerm},
-    {11, "DFConst", 5, residual::Constant("DFC", "F")},
-    {12, "DFConstRev", 5, residual::Constant("DFCREV", "R")},
-    {13, "RateConstantRev", 5, residual::kReverseK},
-    {14, "EQ_Eqn14", 5, residual::kOneDfc},
-    {15, "EQ_Eqn15", 5, residual::kOneDfcRev},
-    {16, "EQ_Eqn16", 5, residual::kEquilibriumReverseK},
-    {17, "EQ_Eqn17", 5, residual::kReverseQuotientPower},
-    {19, "DFTermrev", 5, residual::kReverseTerm},
-    {20, "EQ_Eqn20", 5, residual::kOneDfc},
-    {21, "EQ_Eqn21", 5, residual::kNoReverseTerm},
-    {22, "EQ_Eqn22", 5, residual::kNoReverseK},
-    {23, "ReactionRate", 6,
-     R"(op:20 RATE("R1") op:21 op:21 HR_TO_S RATEUNITCONV op:21 DRVSCALE )" + residual::kDifference},
-    {24, "ReactionRate", 6,
-     R"(op:20 op:21 RATE("R1") HOLDUP("Vapor") op:21 op:21 HR_TO_S RATEUNITCONV op:21 op:21 DRVSCALE op:20 real:1.0 )"
-     R"(BEDVOIDAGE op:21 op:21 CATDENSITY CATEFF("Vapor") )" +
-         residual::kDifference},
+    Line(1, "RateConstantP", 1, residual::kStandardKInNsqm),
+    Line(2, "RateConstant", 1, residual::kStandardK),
+    Line(3, "RateConstantP", 1, residual::kReferenceKInNsqm),
+    Line(4, "RateConstant", 1, residual::kReferenceK),
+    Line(5, "RateConstant", 1, residual::kNoK),
+    Line(6, "EQ_Eqn6", 2, residual::kConcentration),
+    Line(7, "EQ_Eqn7", 3,
+         "op:15 op:21 real:0.001 op:21 var:CONCUNITCONV1 op:20 var:COMPDRVFORCETERM(c) op:24 op:98 var:CONCUSER(c) "
+         "real:1e-35 "
+         "var:EXPONENT(c)"),
+    Line(8, "EQ_Eqn8", 3,
+         "op:15 op:21 int:100 op:20 var:COMPDRVFORCETERM(c) op:24 op:98 var:CONCUSER(c) real:1e-35 var:EXPONENT(c)"),
+    Line(10, "DFTerm", 4, residual::kForwardTerm),
+    Line(11, "DFConst", 5, residual::Constant("DFC", "F")),
+    Line(12, "DFConstRev", 5, residual::Constant("DFCREV", "R")),
+    Line(13, "RateConstantRev", 5, residual::kReverseK),
+    Line(14, "EQ_Eqn14", 5, residual::kOneDfc),
+    Line(15, "EQ_Eqn15", 5, residual::kOneDfcRev),
+    Line(16, "EQ_Eqn16", 5, residual::kEquilibriumReverseK),
+    Line(17, "EQ_Eqn17", 5, residual::kReverseQuotientPower),
+    Line(19, "DFTermrev", 5, residual::kReverseTerm),
+    Line(20, "EQ_Eqn20", 5, residual::kOneDfc),
+    Line(21, "EQ_Eqn21", 5, residual::kNoReverseTerm),
+    Line(22, "EQ_Eqn22", 5, residual::kNoReverseK),
+    Line(
+        23, "ReactionRate", 6,
+        R"(op:20 var:RATE("R1") op:21 op:21 var:HR_TO_S var:RATEUNITCONV op:21 var:DRVSCALE )" + residual::kDifference),
+    Line(
+        24, "ReactionRate", 6,
+        R"(op:20 op:21 var:RATE("R1") var:HOLDUP("Vapor") op:21 op:21 var:HR_TO_S var:RATEUNITCONV op:21 op:21 var:DRVSCALE op:20 real:1.0 )"
+        R"(var:BEDVOIDAGE op:21 op:21 var:CATDENSITY var:CATEFF("Vapor") )" +
+            residual::kDifference),
 };
 
 const std::vector<EquationLine> kLhhwEquations = {
-    {1, "EQ_Eqn1", 1, residual::kConcentration},
-    {2, "LnKadsTerm", 2, residual::kLnAdsorptionConstant},
-    {3, "KadsTerm", 2, residual::kAdsorptionConstant},
-    {4, "EQ_Eqn4", 3, residual::kAdsorptionPower},
-    {6, "EQ_Eqn6", 4, residual::kNoAdsorption},
-    {7, "AdsExpressTerm", 4, residual::kAdsorptionExpression},
-    {8, "RateConstantP", 5, residual::kStandardKInNsqm},
-    {9, "RateConstant", 5, residual::kStandardK},
-    {10, "RateConstantP", 5, residual::kReferenceKInNsqm},
-    {11, "RateConstant", 5, residual::kReferenceK},
-    {12, "RateConstant", 5, residual::kNoK},
-    {13, "EQ_Eqn13", 6, residual::kQuotientPower},
-    {15, "DFTerm", 7, residual::kForwardTerm},
-    {16, "DFConst", 8, residual::Constant("DFC", "F")},
-    {17, "DFConstRev", 8, residual::Constant("DFCREV", "R")},
-    {18, "RateConstantRev", 8, residual::kReverseK},
-    {19, "EQ_Eqn19", 8, residual::kOneDfc},
-    {20, "EQ_Eqn20", 8, residual::kOneDfcRev},
-    {21, "EQ_Eqn21", 8, residual::kEquilibriumReverseK},
-    {22, "EQ_Eqn22", 8, residual::kReverseQuotientPower},
-    {24, "DFTermrev", 8, residual::kReverseTerm},
-    {25, "EQ_Eqn25", 8, residual::kOneDfc},
-    {26, "EQ_Eqn26", 8, "op:1 DFCREV"},
-    {27, "EQ_Eqn27", 8, residual::kNoReverseTerm},
-    {28, "EQ_Eqn28", 8, residual::kNoReverseK},
-    {29, "ReactionRate", 9,
-     R"(op:20 op:21 RATE("R1") ADSEXPRESS op:21 op:21 op:22 DRVSCALE ADSSCALE HR_TO_S op:21 RATEUNITCONV )" +
-         residual::kDifference},
-    {30, "ReactionRate", 9,
-     R"(op:20 op:21 op:21 RATE("R1") ADSEXPRESS HOLDUP("Vapor") op:21 op:21 op:22 DRVSCALE ADSSCALE HR_TO_S op:21 )"
-     R"(op:21 RATEUNITCONV op:20 real:1.0 BEDVOIDAGE op:21 op:21 CATDENSITY CATEFF("Vapor") )" +
-         residual::kDifference},
+    Line(1, "EQ_Eqn1", 1, residual::kConcentration),
+    Line(2, "LnKadsTerm", 2, residual::kLnAdsorptionConstant),
+    Line(3, "KadsTerm", 2, residual::kAdsorptionConstant),
+    Line(4, "EQ_Eqn4", 3, residual::kAdsorptionPower),
+    Line(6, "EQ_Eqn6", 4, residual::kNoAdsorption),
+    Line(7, "AdsExpressTerm", 4, residual::kAdsorptionExpression),
+    Line(8, "RateConstantP", 5, residual::kStandardKInNsqm),
+    Line(9, "RateConstant", 5, residual::kStandardK),
+    Line(10, "RateConstantP", 5, residual::kReferenceKInNsqm),
+    Line(11, "RateConstant", 5, residual::kReferenceK),
+    Line(12, "RateConstant", 5, residual::kNoK),
+    Line(13, "EQ_Eqn13", 6, residual::kQuotientPower),
+    Line(15, "DFTerm", 7, residual::kForwardTerm),
+    Line(16, "DFConst", 8, residual::Constant("DFC", "F")),
+    Line(17, "DFConstRev", 8, residual::Constant("DFCREV", "R")),
+    Line(18, "RateConstantRev", 8, residual::kReverseK),
+    Line(19, "EQ_Eqn19", 8, residual::kOneDfc),
+    Line(20, "EQ_Eqn20", 8, residual::kOneDfcRev),
+    Line(21, "EQ_Eqn21", 8, residual::kEquilibriumReverseK),
+    Line(22, "EQ_Eqn22", 8, residual::kReverseQuotientPower),
+    Line(24, "DFTermrev", 8, residual::kReverseTerm),
+    Line(25, "EQ_Eqn25", 8, residual::kOneDfc),
+    Line(26, "EQ_Eqn26", 8, "op:1 var:DFCREV"),
+    Line(27, "EQ_Eqn27", 8, residual::kNoReverseTerm),
+    Line(28, "EQ_Eqn28", 8, residual::kNoReverseK),
+    Line(
+        29, "ReactionRate", 9,
+        R"(op:20 op:21 var:RATE("R1") var:ADSEXPRESS op:21 op:21 op:22 var:DRVSCALE var:ADSSCALE var:HR_TO_S op:21 var:RATEUNITCONV )" +
+            residual::kDifference),
+    Line(
+        30, "ReactionRate", 9,
+        R"(op:20 op:21 op:21 var:RATE("R1") var:ADSEXPRESS var:HOLDUP("Vapor") op:21 op:21 op:22 var:DRVSCALE var:ADSSCALE var:HR_TO_S op:21 )"
+        R"(op:21 var:RATEUNITCONV op:20 real:1.0 var:BEDVOIDAGE op:21 op:21 var:CATDENSITY var:CATEFF("Vapor") )" +
+            residual::kDifference),
 };
 
 const std::vector<EquationLine> kGlhhwEquations = {
-    {1, "RateConstantP", 1, residual::kStandardKInNsqm},
-    {2, "RateConstant", 1, residual::kStandardK},
-    {3, "RateConstantP", 1, residual::kReferenceKInNsqm},
-    {4, "RateConstant", 1, residual::kReferenceK},
-    {5, "RateConstant", 1, residual::kNoK},
-    {6, "ConcU", 2, residual::kConcentration},
-    {7, "EQ_Eqn7", 3, residual::kQuotientPower},
-    {9, "DFTerm", 4, residual::kForwardTerm},
-    {10, "DFConst", 5, residual::Constant("DFC", "F")},
-    {11, "DFConstRev", 5, residual::Constant("DFCREV", "R")},
-    {12, "RateConstantRev", 5, residual::kReverseK},
-    {13, "EQ_Eqn13", 5, residual::kOneDfc},
-    {14, "EQ_Eqn14", 5, residual::kOneDfcRev},
-    {15, "EQ_Eqn15", 5, residual::kEquilibriumReverseK},
-    {16, "EQ_Eqn16", 5, residual::kReverseQuotientPower},
-    {18, "DFTermrev", 5, residual::kReverseTerm},
-    {19, "EQ_Eqn19", 5, residual::kOneDfc},
-    {20, "EQ_Eqn20", 5, residual::kNoReverseTerm},
-    {21, "EQ_Eqn21", 5, residual::kNoReverseK},
-    {22, "ReactionRate", 6,
-     R"(op:20 op:21 RATE("R1") CLSDIST(1).GLHHW(1).ADSEXPRESS op:21 op:21 op:22 DRVSCALE )"
-     R"(CLSDIST(1).GLHHW(1).ADSSCALE HR_TO_S op:21 RATEUNITCONV )" +
-         residual::kDifference},
-    {23, "ReactionRate", 6,
-     R"(op:20 op:21 op:21 RATE("R1") CLSDIST(1).GLHHW(1).ADSEXPRESS HOLDUP("Vapor") op:21 op:21 op:22 DRVSCALE )"
-     R"(CLSDIST(1).GLHHW(1).ADSSCALE HR_TO_S op:21 op:21 RATEUNITCONV op:20 real:1.0 BEDVOIDAGE op:21 op:21 )"
-     R"(CATDENSITY CATEFF("Vapor") )" +
-         residual::kDifference},
+    Line(1, "RateConstantP", 1, residual::kStandardKInNsqm),
+    Line(2, "RateConstant", 1, residual::kStandardK),
+    Line(3, "RateConstantP", 1, residual::kReferenceKInNsqm),
+    Line(4, "RateConstant", 1, residual::kReferenceK),
+    Line(5, "RateConstant", 1, residual::kNoK),
+    Line(6, "ConcU", 2, residual::kConcentration),
+    Line(7, "EQ_Eqn7", 3, residual::kQuotientPower),
+    Line(9, "DFTerm", 4, residual::kForwardTerm),
+    Line(10, "DFConst", 5, residual::Constant("DFC", "F")),
+    Line(11, "DFConstRev", 5, residual::Constant("DFCREV", "R")),
+    Line(12, "RateConstantRev", 5, residual::kReverseK),
+    Line(13, "EQ_Eqn13", 5, residual::kOneDfc),
+    Line(14, "EQ_Eqn14", 5, residual::kOneDfcRev),
+    Line(15, "EQ_Eqn15", 5, residual::kEquilibriumReverseK),
+    Line(16, "EQ_Eqn16", 5, residual::kReverseQuotientPower),
+    Line(18, "DFTermrev", 5, residual::kReverseTerm),
+    Line(19, "EQ_Eqn19", 5, residual::kOneDfc),
+    Line(20, "EQ_Eqn20", 5, residual::kNoReverseTerm),
+    Line(21, "EQ_Eqn21", 5, residual::kNoReverseK),
+    Line(22, "ReactionRate", 6,
+         R"(op:20 op:21 var:RATE("R1") var:CLSDIST(1).GLHHW(1).ADSEXPRESS op:21 op:21 op:22 var:DRVSCALE )"
+         R"(var:CLSDIST(1).GLHHW(1).ADSSCALE var:HR_TO_S op:21 var:RATEUNITCONV )" +
+             residual::kDifference),
+    Line(
+        23, "ReactionRate", 6,
+        R"(op:20 op:21 op:21 var:RATE("R1") var:CLSDIST(1).GLHHW(1).ADSEXPRESS var:HOLDUP("Vapor") op:21 op:21 op:22 var:DRVSCALE )"
+        R"(var:CLSDIST(1).GLHHW(1).ADSSCALE var:HR_TO_S op:21 op:21 var:RATEUNITCONV op:20 real:1.0 var:BEDVOIDAGE op:21 op:21 )"
+        R"(var:CATDENSITY var:CATEFF("Vapor") )" +
+            residual::kDifference),
 };
 
 // The class adsorption model: its terms' constants, the concentrations of
 // their components, the powers and the expression, all of the subclass's
 // block.
 const std::vector<EquationLine> kClassAdsorptionEquations = {
-    {1, "LnKadsTerm", 1, residual::kLnAdsorptionConstant},
-    {2, "KadsTerm", 1, residual::kAdsorptionConstant},
-    {3, "EQ_Eqn3", 2, residual::kConcentration},
-    {4, "EQ_Eqn4", 3, residual::kAdsorptionPower},
-    {6, "AdsExpressTerm", 4, residual::kAdsorptionExpression},
-    {7, "EQ_Eqn6", 4, residual::kNoAdsorption},
+    Line(1, "LnKadsTerm", 1, residual::kLnAdsorptionConstant),
+    Line(2, "KadsTerm", 1, residual::kAdsorptionConstant),
+    Line(3, "EQ_Eqn3", 2, residual::kConcentration),
+    Line(4, "EQ_Eqn4", 3, residual::kAdsorptionPower),
+    Line(6, "AdsExpressTerm", 4, residual::kAdsorptionExpression),
+    Line(7, "EQ_Eqn6", 4, residual::kNoAdsorption),
 };
 
 // The equilibrium law in its phase ph: the concentrations or activities of
 // the reaction's components, their product, and the rate under the
 // steady-state test with the class's constant.
-const std::string kCoefficient = R"(CSTOICH(ph, i).COEF("R1"))";
+const std::string kCoefficient = R"(var:CSTOICH(ph, i).COEF("R1"))";
 std::string Powers(const std::string& set, const std::string& of, bool negated = false) {
-  return "op:45 {i in " + set + ": op:24 op:98 " + of + "(i) real:1e-35 " + (negated ? "op:15 " : "") + kCoefficient +
-         "} op:0";
+  return "op:45 each:i:" + set + " op:24 op:98 var:" + of + "(i) real:1e-35 " + (negated ? "op:15 " : "") +
+         kCoefficient + " end op:0";
 }
 std::string EquilibriumTest(const std::string& of) {
-  return "op:20 op:22 " + Powers("PRODUCTS", of) + R"( op:98 KEQ("R1") real:1e-05 )" + Powers("REACTANTS", of, true);
+  return "op:20 op:22 " + Powers("PRODUCTS", of) + R"( op:98 var:KEQ("R1") real:1e-05 )" +
+         Powers("REACTANTS", of, true);
 }
 std::string EquilibriumRate(const std::string& of) {
-  return R"(op:20 RATE("R1") op:21 CLSPARAM(1).EQUIL(1).K op:20 )" + Powers("REACTANTS", of, true) + " op:22 " +
-         Powers("PRODUCTS", of) + R"( op:98 KEQ("R1") real:1e-05)";
+  return R"(op:20 var:RATE("R1") op:21 var:CLSPARAM(1).EQUIL(1).K op:20 )" + Powers("REACTANTS", of, true) + " op:22 " +
+         Powers("PRODUCTS", of) + R"( op:98 var:KEQ("R1") real:1e-05)";
 }
 const std::vector<EquationLine> kEquilEquations = {
-    {2, "EQ_Eqn2", 2, "op:20 CONCUSER(i) op:22 op:20 DRVFORCE(1).CONC(i) CONCUNITCONV2 CONCUNITCONV1"},
-    {3, "EQ_Eqn3", 2, "op:20 CONCPROD " + Powers("RP", "CONCUSER")},
-    {5, "EQ_Eqn5", 2, "op:20 CONCPROD op:45 {i in RP: COMPDRVFORCETERM(i)} op:0"},
-    {6, "EQ_Eqn6", 2, "op:20 ZEQ(c) Z(ph, c)"},
-    {8, "VapAct", 2, "op:20 A(i) op:22 op:21 op:21 FUGA_COEFF_VAP(i) P ZEQ(i) P_REF"},
-    {10, "LiqAct", 2, "op:20 A(i) op:22 op:21 op:21 FUGA_COEFF_LIQ(i) ZEQ(i) P P_REF"},
-    {12, "ElecAct", 2, "op:20 A(i) op:21 GAMMA(i) ZEQ(i)"},
-    {13, "EQ_Eqn13", 2, "op:20 CONCPROD " + Powers("RP", "A")},
-    {15, "EQ_Eqn15", 2, "op:20 CONCPROD op:45 {i in RP: COMPDRVFORCETERM(i)} op:0"},
-    {16, "SSEquilRate", 3, R"(op:20 KEQ("R1") CONCPROD)", "EQ_If10 then"},
-    {17, "DynEquilRate", 3,
-     R"(op:20 RATE("R1") op:22 op:21 CLSPARAM(1).EQUIL(1).K op:20 KEQ("R1") CONCPROD op:98 KEQ("R1") real:1e-05)",
-     "EQ_If10 else"},
-    {18, "EQ_Eqn18", 3, EquilibriumTest("A"), "EQ_If12 then"},
-    {19, "EquilRateRig", 3, EquilibriumRate("A"), "EQ_If12 else"},
-    {20, "EQ_Eqn20", 3, EquilibriumTest("CONCUSER"), "EQ_If13 then"},
-    {21, "EquilRate", 3, EquilibriumRate("CONCUSER"), "EQ_If13 else"},
+    Line(2, "EQ_Eqn2", 2,
+         "op:20 var:CONCUSER(i) op:22 op:20 var:DRVFORCE(1).CONC(i) var:CONCUNITCONV2 var:CONCUNITCONV1"),
+    Line(3, "EQ_Eqn3", 2, "op:20 var:CONCPROD " + Powers("RP", "CONCUSER")),
+    Line(5, "EQ_Eqn5", 2, "op:20 var:CONCPROD op:45 each:i:RP var:COMPDRVFORCETERM(i) end op:0"),
+    Line(6, "EQ_Eqn6", 2, "op:20 var:ZEQ(c) var:Z(ph, c)"),
+    Line(8, "VapAct", 2, "op:20 var:A(i) op:22 op:21 op:21 var:FUGA_COEFF_VAP(i) var:P var:ZEQ(i) var:P_REF"),
+    Line(10, "LiqAct", 2, "op:20 var:A(i) op:22 op:21 op:21 var:FUGA_COEFF_LIQ(i) var:ZEQ(i) var:P var:P_REF"),
+    Line(12, "ElecAct", 2, "op:20 var:A(i) op:21 var:GAMMA(i) var:ZEQ(i)"),
+    Line(13, "EQ_Eqn13", 2, "op:20 var:CONCPROD " + Powers("RP", "A")),
+    Line(15, "EQ_Eqn15", 2, "op:20 var:CONCPROD op:45 each:i:RP var:COMPDRVFORCETERM(i) end op:0"),
+    Line(16, "SSEquilRate", 3, R"(op:20 var:KEQ("R1") var:CONCPROD)", "EQ_If10 then"),
+    Line(
+        17, "DynEquilRate", 3,
+        R"(op:20 var:RATE("R1") op:22 op:21 var:CLSPARAM(1).EQUIL(1).K op:20 var:KEQ("R1") var:CONCPROD op:98 var:KEQ("R1") real:1e-05)",
+        "EQ_If10 else"),
+    Line(18, "EQ_Eqn18", 3, EquilibriumTest("A"), "EQ_If12 then"),
+    Line(19, "EquilRateRig", 3, EquilibriumRate("A"), "EQ_If12 else"),
+    Line(20, "EQ_Eqn20", 3, EquilibriumTest("CONCUSER"), "EQ_If13 then"),
+    Line(21, "EquilRate", 3, EquilibriumRate("CONCUSER"), "EQ_If13 else"),
 };
 
 // The equilibrium-constant model of R1 at TEQ: by correlation, from the
 // Gibbs energies over the reactants and products, or from the electrolyte
 // constant with the coefficients over the component list.
-const std::string kKeqFromItsLogarithm = R"(op:20 KEQ("R1") op:99 op:36 LNKEQ("R1") real:1000000000000000.0)";
+const std::string kKeqFromItsLogarithm = R"(op:20 var:KEQ("R1") op:99 op:36 var:LNKEQ("R1") real:1000000000000000.0)";
 const std::vector<EquationLine> kEquilibriumConstantEquations = {
-    {1, "EQ_Eqn1", 1, "op:20 TEQ op:19 T DTEQ(1)"},
-    {2, "LnKeqTermCorr", 2,
-     R"(op:20 LNKEQ("R1") op:99 op:19 op:19 KEQCOEF(1, 1) op:22 KEQCOEF(1, 2) op:19 TEQ C_TO_K op:19 op:21 )"
-     R"(KEQCOEF(1, 3) op:37 op:19 TEQ C_TO_K op:21 KEQCOEF(1, 4) op:19 TEQ C_TO_K int:35)"},
-    {3, "KeqTermCorr", 2, kKeqFromItsLogarithm},
-    {5, "EQ_Eqn5", 2, R"(op:20 DG_0 op:44 {i in RP: op:21 G_0(i) CSTOICH(ph, i).COEF("R1")} op:0)"},
-    {6, "LnKeqTermRig", 2,
-     R"(op:20 LNKEQ("R1") op:99 op:15 op:22 op:21 DG_0 GJ_TO_KJ op:21 R op:19 TEQ C_TO_K int:35)"},
-    {7, "EQ_Eqn7", 2, R"(op:20 STOIC_COEF(i) CSTOICH(ph, i).COEF("R1"))"},
-    {8, "EQ_Eqn8", 2, "op:1 STOIC_COEF(i)"},
-    {10, "EQ_Eqn10", 2, kKeqFromItsLogarithm},
+    Line(1, "EQ_Eqn1", 1, "op:20 var:TEQ op:19 var:T var:DTEQ(1)"),
+    Line(
+        2, "LnKeqTermCorr", 2,
+        R"(op:20 var:LNKEQ("R1") op:99 op:19 op:19 var:KEQCOEF(1, 1) op:22 var:KEQCOEF(1, 2) op:19 var:TEQ var:C_TO_K op:19 op:21 )"
+        R"(var:KEQCOEF(1, 3) op:37 op:19 var:TEQ var:C_TO_K op:21 var:KEQCOEF(1, 4) op:19 var:TEQ var:C_TO_K int:35)"),
+    Line(3, "KeqTermCorr", 2, kKeqFromItsLogarithm),
+    Line(5, "EQ_Eqn5", 2, R"(op:20 var:DG_0 op:44 each:i:RP op:21 var:G_0(i) var:CSTOICH(ph, i).COEF("R1") end op:0)"),
+    Line(
+        6, "LnKeqTermRig", 2,
+        R"(op:20 var:LNKEQ("R1") op:99 op:15 op:22 op:21 var:DG_0 var:GJ_TO_KJ op:21 var:R op:19 var:TEQ var:C_TO_K int:35)"),
+    Line(7, "EQ_Eqn7", 2, R"(op:20 var:STOIC_COEF(i) var:CSTOICH(ph, i).COEF("R1"))"),
+    Line(8, "EQ_Eqn8", 2, "op:1 var:STOIC_COEF(i)"),
+    Line(10, "EQ_Eqn10", 2, kKeqFromItsLogarithm),
 };
 
 // Where a rate law's names lie: its own below `own`; the reaction's
@@ -407,7 +426,7 @@ void BindLoops(CallNames& names, const std::vector<EquationLine>& table, const s
                size_t n, const flashtest::Binding& also = {}) {
   for (const EquationLine& line : table) {
     std::vector<flashtest::Binding> loop = {{}};
-    const auto given = loops.find(line.statement);
+    const auto given = loops.find(reactiontests::StatementOf(line));
     if (given != loops.end()) {
       const std::string& over = given->second;
       const size_t blank = over.rfind(' ');
@@ -419,7 +438,7 @@ void BindLoops(CallNames& names, const std::vector<EquationLine>& table, const s
                     over.substr(0, over.find(' ')));
     }
     for (auto& b : loop) b.insert(also.begin(), also.end());
-    names.loops[line.statement] = loop;
+    names.loops[reactiontests::StatementOf(line)] = loop;
   }
 }
 
@@ -564,7 +583,8 @@ CallNames LawEquationNames(const KineticLaw& law, size_t n, bool reversible, con
 void ExpectLawLines(const KineticLaw& law) {
   const std::string own = law.own;
   const bool terms = law.adsorption != 0;
-  std::set<int> seenCalls, seenEquations;
+  std::set<int> seenCalls;
+  std::set<size_t> seenEquations;
   for (size_t n : {0, 1, 3})
     for (const LawCase& c : kLawCases) {
       SCOPED_TRACE(std::string(law.kind) + " " + c.label + " with " + std::to_string(n) + " components");
@@ -599,7 +619,7 @@ void ExpectLawLines(const KineticLaw& law) {
                                             LawEquationNames(law, n, reversible, names.path), seenEquations);
     }
   EXPECT_EQ(flashtest::NotMet(*law.calls, seenCalls), std::vector<int>{});
-  EXPECT_EQ(reactiontests::NotMet(*law.equations, seenEquations), std::vector<int>{});
+  EXPECT_EQ(testsupport::RowsNotMet(*law.equations, seenEquations), std::vector<std::string>{});
 }
 
 TEST(RateLawLines, PowerLawEveryCallAndEquationAsItsLine) { ExpectLawLines(kPowerLawRuns); }
@@ -624,7 +644,8 @@ CallNames ClassAdsorptionEquationNames(size_t n, const flashtest::NamePath& path
 // dispatcher, its terms in the class's block.
 TEST(RateLawLines, ClassAdsorptionEveryCallAndEquationAsItsLine) {
   const std::string own = "CLSDIST(1).GLHHW(1)";
-  std::set<int> seen, seenEquations;
+  std::set<int> seen;
+  std::set<size_t> seenEquations;
   for (size_t n : {0, 1, 3})
     for (const char* power : {"Procedure", "Standard"}) {
       SCOPED_TRACE(std::string(power) + " with " + std::to_string(n) + " components");
@@ -644,7 +665,7 @@ TEST(RateLawLines, ClassAdsorptionEveryCallAndEquationAsItsLine) {
                                             ClassAdsorptionEquationNames(n, names.path), seenEquations);
     }
   EXPECT_EQ(flashtest::NotMet(kClassAdsorption, seen), std::vector<int>{});
-  EXPECT_EQ(reactiontests::NotMet(kClassAdsorptionEquations, seenEquations), std::vector<int>{});
+  EXPECT_EQ(testsupport::RowsNotMet(kClassAdsorptionEquations, seenEquations), std::vector<std::string>{});
 }
 
 // ----------------------------------------------------- the equilibrium law
@@ -796,7 +817,8 @@ flashtest::NamePath EquilibriumPlaces(const std::string& own, const std::string&
 
 TEST(RateLawLines, EquilibriumEveryCallAndEquationAsItsLine) {
   const std::string own = "EQUIL(1)";
-  std::set<int> seen, seenEquations;
+  std::set<int> seen;
+  std::set<size_t> seenEquations;
   for (size_t n : {0, 1, 3})
     for (const EquilCase& c : kEquilCases) {
       SCOPED_TRACE(std::string(c.label) + " with " + std::to_string(n) + " components");
@@ -814,7 +836,7 @@ TEST(RateLawLines, EquilibriumEveryCallAndEquationAsItsLine) {
           EquilibriumEquationNames(n, c.phase, kEquilEquations, kEquilLoops, names.path), seenEquations);
     }
   EXPECT_EQ(flashtest::NotMet(kEquil, seen), std::vector<int>{});
-  EXPECT_EQ(reactiontests::NotMet(kEquilEquations, seenEquations), std::vector<int>{});
+  EXPECT_EQ(testsupport::RowsNotMet(kEquilEquations, seenEquations), std::vector<std::string>{});
 }
 
 // -------------------------------------------- the equilibrium-constant model
@@ -876,7 +898,8 @@ const KeqCase kKeqCases[] = {
 };
 
 TEST(RateLawLines, EquilibriumConstantEveryCallAndEquationAsItsLine) {
-  std::set<int> seen, seenEquations;
+  std::set<int> seen;
+  std::set<size_t> seenEquations;
   for (size_t n : {0, 1, 3})
     for (const KeqCase& c : kKeqCases) {
       SCOPED_TRACE(std::string(c.label) + " with " + std::to_string(n) + " components");
@@ -904,7 +927,7 @@ TEST(RateLawLines, EquilibriumConstantEveryCallAndEquationAsItsLine) {
                                             seenEquations);
     }
   EXPECT_EQ(flashtest::NotMet(kEquilibriumConstant, seen), std::vector<int>{});
-  EXPECT_EQ(reactiontests::NotMet(kEquilibriumConstantEquations, seenEquations), std::vector<int>{});
+  EXPECT_EQ(testsupport::RowsNotMet(kEquilibriumConstantEquations, seenEquations), std::vector<std::string>{});
 }
 
 // ------------------------------------------------- held by the framework
@@ -967,9 +990,10 @@ TEST(RateLawLines, LawsAsTheReactionModelHoldsThem) {
        {6, 8, 15, 16, 17},
        kReaction + ".EQUIL(1)"},
   };
-  const std::vector<EquationLine> kOff = {{1, "EQ_Eqn1", 1, R"(op:1 IRXNMODEL.RATE("R1"))"}};
+  const std::vector<EquationLine> kOff = {Line(1, "EQ_Eqn1", 1, R"(op:1 var:IRXNMODEL.RATE("R1"))")};
   const std::string state = "IRXNMODEL";
-  std::set<int> seen, seenEquations;
+  std::set<int> seen;
+  std::set<size_t> seenEquations;
   for (size_t n : {0, 1, 3})
     for (const char* status : {"On", "Off"})
       for (const Case& c : cases) {

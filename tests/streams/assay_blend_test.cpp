@@ -265,14 +265,14 @@ TEST_P(EachKind, EveryEquationInEachBasisAsTheTableWritesIt) {
       residual.replace(k, 2, kind.Element() + ".");
     return residual;
   };
-  streamtest::EquationTable table;
-  table.rows = {{1, "c IN ComponentList",
-                 element("E.ZMN(c) * SIGMA(i IN ComponentList: MWC(i) * E.ZN(i)) - SIGMA(i IN ComponentList: E.ZN(i)) "
-                         "* E.ZN(c) * MWC(c)")},
-                {2, "c IN ComponentList",
-                 element("E.ZVLSTDN(c) * SIGMA(i IN ComponentList: E.ZN(i) * VLSTDC(i)) - SIGMA(i IN ComponentList: "
-                         "E.ZN(i)) * E.ZN(c) * VLSTDC(c)")}};
-  table.group = [](int statement) { return statement; };
+  const streamtest::EquationTable table(
+      {streamtest::Statement(1, "c IN ComponentList",
+                             element("E.ZMN(c) * SIGMA(i IN ComponentList: MWC(i) * E.ZN(i)) - "
+                                     "SIGMA(i IN ComponentList: E.ZN(i)) * E.ZN(c) * MWC(c)")),
+       streamtest::Statement(2, "c IN ComponentList",
+                             element("E.ZVLSTDN(c) * SIGMA(i IN ComponentList: E.ZN(i) * VLSTDC(i)) - "
+                                     "SIGMA(i IN ComponentList: E.ZN(i)) * E.ZN(c) * VLSTDC(c)"))},
+      [](int statement) { return statement; });
   struct Mode {
     const char *flow, *composition, *statements;
   };
@@ -284,13 +284,11 @@ TEST_P(EachKind, EveryEquationInEachBasisAsTheTableWritesIt) {
       ASSERT_TRUE(h.ok) << testing::PrintToString(h.errors());
       streamtest::RowSets sets;
       sets.Text("ComponentList", components);
-      Names written;
-      for (const host::Report::Equation& e : h.report().equations) {
-        EXPECT_EQ(e.container, kind.Element()) << e.name;
-        written.push_back(streamtest::EquationLine(std::atoi(e.name.c_str() + 6), e.localGroup, e.tokens, ""));
-      }
-      const Names expected = table.Expected(mode.statements, sets);
-      EXPECT_EQ(written, expected);
+      const host::Report report = h.report();
+      for (const host::Report::Equation& e : report.equations) EXPECT_EQ(e.container, kind.Element()) << e.name;
+      std::set<size_t> met;
+      testsupport::ExpectEquationRows(report, nullptr, streamtest::Listed(mode.statements), table.rows,
+                                      {{}, sets.named}, met);
     }
   }
 }

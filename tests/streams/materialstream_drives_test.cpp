@@ -640,7 +640,8 @@ RowSets MaterialSets(const MaterialCase& c, const Lists& lists, const Solids& so
 }
 
 TEST(MaterialStreamDrives, EveryCallAndEveryEquationInEachConfiguration) {
-  std::set<int> calls, equations;
+  std::set<int> calls;
+  std::set<size_t> equations;
   for (size_t n : {0u, 1u, 3u}) {
     std::set<std::string> argumentsChecked;
     for (const MaterialCase& c : kMaterialCases) {
@@ -672,7 +673,7 @@ TEST(MaterialStreamDrives, EveryCallAndEveryEquationInEachConfiguration) {
     }
   }
   EXPECT_EQ(flashtest::NotMet(kMaterialStreamCalls, calls), std::vector<int>{});
-  EXPECT_EQ(streamtest::RowsNotMet(streamtest::MaterialStreamTable(), equations), std::vector<int>{});
+  EXPECT_EQ(testsupport::RowsNotMet(streamtest::MaterialStreamTable().rows, equations), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -402,7 +402,8 @@ const std::set<std::string> kCallConfigurations = {"Normal",
                                                    "polymer, connected inlet, derived attributes, Tear_ReverseP"};
 
 TEST(PolymerStreamDrives, EveryCallAndEveryEquationInEachConfiguration) {
-  std::set<int> calls, equations;
+  std::set<int> calls;
+  std::set<size_t> equations;
   for (size_t n : {0u, 1u, 3u}) {
     std::set<std::string> argumentsChecked;
     for (const PolymerCase& c : kPolymerCases) {
@@ -438,7 +439,7 @@ TEST(PolymerStreamDrives, EveryCallAndEveryEquationInEachConfiguration) {
     }
   }
   EXPECT_EQ(flashtest::NotMet(kPolymerStreamCalls, calls), std::vector<int>{});
-  EXPECT_EQ(streamtest::RowsNotMet(streamtest::PolymerStreamTable(), equations), std::vector<int>{});
+  EXPECT_EQ(testsupport::RowsNotMet(streamtest::PolymerStreamTable().rows, equations), std::vector<std::string>{});
 }
 
 }  // namespace

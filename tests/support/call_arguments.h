@@ -62,29 +62,41 @@ struct CallNames {
   std::function<std::string(const std::string&)> path = [](const std::string& name) { return name; };
 };
 
-// The items of a list, split at the commas outside brackets and quotes.
-inline std::vector<std::string> SplitArguments(const std::string& list) {
+// A text without its outer blanks.
+inline std::string Trimmed(const std::string& s) {
+  const size_t first = s.find_first_not_of(' ');
+  return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The parts of `text` between the separators `sep` that stand outside
+// brackets and quotes, each without its outer blanks.
+inline std::vector<std::string> SplitOutside(const std::string& text, char sep) {
   std::vector<std::string> out;
-  std::string item;
+  std::string part;
   int depth = 0;
   bool quoted = false;
   const auto close = [&] {
-    item.erase(0, item.find_first_not_of(' '));
-    item.erase(item.find_last_not_of(' ') + 1);
-    if (!item.empty()) out.push_back(item);
-    item.clear();
+    out.push_back(Trimmed(part));
+    part.clear();
   };
-  for (const char ch : list) {
+  for (const char ch : text) {
     if (ch == '"') quoted = !quoted;
     if (!quoted && (ch == '(' || ch == '[')) ++depth;
     if (!quoted && (ch == ')' || ch == ']')) --depth;
-    if (ch == ',' && depth == 0 && !quoted) {
+    if (ch == sep && depth == 0 && !quoted) {
       close();
       continue;
     }
-    item += ch;
+    part += ch;
   }
   close();
+  return out;
+}
+
+// The items of a list, split at the commas outside brackets and quotes.
+inline std::vector<std::string> SplitArguments(const std::string& list) {
+  std::vector<std::string> out = SplitOutside(list, ',');
+  std::erase(out, std::string());
   return out;
 }
 

@@ -45,6 +45,19 @@ struct Inputs {
   std::function<void(host::Session&)> prepare;
 };
 
+// The text a choice of inputs gives a member, the last one given, or
+// `otherwise`; and whether two texts are equal, case ignored, as the models
+// compare their options.
+inline std::string GivenText(const Inputs& in, const std::string& member, const std::string& otherwise) {
+  std::string text = otherwise;
+  for (const auto& [path, value] : in.sets)
+    if (path == member) text = value;
+  if (in.outsideMember == member) text = in.outsideText;
+  return text;
+}
+inline bool SameText(const std::string& a, const std::string& b) {
+  return SUValue::CompareCI(a.c_str(), b.c_str()) == 0;
+}
 
 // The type name of a model class: its identity "Model NAME\tV7.3" less the
 // kind and the version.
