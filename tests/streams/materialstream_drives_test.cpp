@@ -22,10 +22,12 @@ namespace {
 
 using flashtest::CallNames;
 using flashtest::CallRow;
+using streamtest::Basis;
 using streamtest::First;
 using streamtest::Given;
 using streamtest::GivenText;
 using streamtest::Joined;
+using streamtest::kAssays;
 using streamtest::Lists;
 using streamtest::Names;
 using streamtest::Reversed;
@@ -179,13 +181,6 @@ struct MaterialCase {
 const Values kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
 
 Values With(Values a, const Values& b) { return streamtest::Plus(std::move(a), b); }
-
-// The assay X1 and the blend B1, both feed names with A and B.
-const Values kAssays = {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "B,X1,A,B1"}, {"ASSAYNAMES", "X1"}, {"BLENDNAMES", "B1"}};
-
-Values Basis(const char* comp, bool normalised = true, Values more = {}) {
-  return With({{"COMPBASIS", comp}, {"TOTFLOWSPEC", normalised ? "true" : "false"}}, more);
-}
 
 // Stretches many configurations share: the feed before its flow basis, that
 // of a stream on true components, and the rest of a default feed after it.

@@ -21,8 +21,10 @@ namespace {
 
 using flashtest::CallNames;
 using flashtest::CallRow;
+using streamtest::Basis;
 using streamtest::First;
 using streamtest::Given;
+using streamtest::kAssays;
 using streamtest::GivenText;
 using streamtest::Lists;
 using streamtest::Names;
@@ -99,11 +101,6 @@ const Values kCatalystAlone = {{"POLYMER_IN_STREAM", "No"}, {"CATALYST_IN_STREAM
 // Five sample points up to a thousand: 3, 15, 63, 251 and 1000.
 const Values kDistribution = {{"POLYMER_IN_STREAM", "Yes"}, {"DISTRIBUTION", "On"}, {"UPPER", "1000"},
                               {"NPTSMWD", "5"}};
-const Values kAssays = {{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "B,X1,A,B1"}, {"ASSAYNAMES", "X1"}, {"BLENDNAMES", "B1"}};
-
-Values Basis(const char* comp, bool normalised = true, Values more = {}) {
-  return With({{"COMPBASIS", comp}, {"TOTFLOWSPEC", normalised ? "true" : "false"}}, more);
-}
 
 // Stretches many configurations share: the outlet and the stream's state;
 // the specified-flow block of a default free inlet; the connected inlet's

@@ -32,6 +32,15 @@ inline std::string Joined(const Names& names) {
   return text;
 }
 
+// The assay X1 and the blend B1, both feed names with A and B.
+inline const Values kAssays = {
+    {"ASSAYBLEND", "true"}, {"FEEDCOMPS", "B,X1,A,B1"}, {"ASSAYNAMES", "X1"}, {"BLENDNAMES", "B1"}};
+
+// A feed given on the component basis `comp`, normalised or not, with `more`.
+inline Values Basis(const char* comp, bool normalised = true, Values more = {}) {
+  return Plus({{"COMPBASIS", comp}, {"TOTFLOWSPEC", normalised ? "true" : "false"}}, more);
+}
+
 // The lists of one run with n stream components.
 struct Lists {
   Names stream, inlet, outlet;
