@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -78,39 +79,65 @@ class Image {
   Size size_;
 };
 
+// The fields of an ELF image's header that place its program headers, read
+// in the image's class and byte order.
+struct ElfHeader {
+  bool wide;  // a 64-bit image
+  int word;   // the width of its addresses and offsets
+  Size size;  // the header's own
+  Size tableAt, entrySize, entries;
+};
+
+// `f`'s ELF header, with `f` set to its byte order; none for a class it does
+// not know. Fields past the end of the file read 0.
+std::optional<ElfHeader> ReadElfHeader(Image& f) {
+  const Size elfClass = f.Number(4, 1);
+  if (elfClass != 1 && elfClass != 2) return std::nullopt;
+  f.bigEndian = f.Number(5, 1) == 2;
+  const bool wide = elfClass == 2;
+  const int word = wide ? 8 : 4;
+  return ElfHeader{wide, word, Size{wide ? 64u : 52u}, f.Number(wide ? 32 : 28, word), f.Number(wide ? 54 : 42, 2),
+                   f.Number(wide ? 56 : 44, 2)};
+}
+
+// Program header k: its type, where its bytes lie in the file, its address
+// and how many bytes of it the file holds.
+struct ElfSegment {
+  Size type, offset, address, bytes;
+};
+
+ElfSegment SegmentAt(const Image& f, const ElfHeader& h, Size k) {
+  const Size at = h.tableAt + k * h.entrySize;
+  return {f.Number(at, 4), f.Number(at + (h.wide ? 8 : 4), h.word), f.Number(at + (h.wide ? 16 : 8), h.word),
+          f.Number(at + (h.wide ? 32 : 16), h.word)};
+}
+
+constexpr Size kElfLoad = 1;
+
 // Where what an ELF image's headers declare ends, as far as its tables lie
 // within the file: the ELF header, the program headers (their number in the
 // first section header when it does not fit the ELF header's field) and the
 // file bytes of each loaded segment, which the loader maps. 0 for a class it
 // does not know, left to the loader.
 Size ElfEnd(Image& f) {
-  constexpr Size kIdent = 16, kLoad = 1, kManyHeaders = 0xffff;
+  constexpr Size kIdent = 16, kManyHeaders = 0xffff;
   if (!f.Holds(0, kIdent)) return kIdent;
-  const Size elfClass = f.Number(4, 1);
-  if (elfClass != 1 && elfClass != 2) return 0;
-  const bool wide = elfClass == 2;
-  f.bigEndian = f.Number(5, 1) == 2;
-  const int word = wide ? 8 : 4;
-  const Size header = wide ? 64 : 52;
-  if (!f.Holds(0, header)) return header;
-  const Size tableAt = f.Number(wide ? 32 : 28, word);
-  const Size entrySize = f.Number(wide ? 54 : 42, 2);
-  Size entries = f.Number(wide ? 56 : 44, 2);
-  if (entries == kManyHeaders) {
-    const Size sections = f.Number(wide ? 40 : 32, word), info = wide ? 44 : 28;
+  std::optional<ElfHeader> h = ReadElfHeader(f);
+  if (!h) return 0;
+  if (!f.Holds(0, h->size)) return h->size;
+  if (h->entries == kManyHeaders) {
+    const Size sections = f.Number(h->wide ? 40 : 32, h->word), info = h->wide ? 44 : 28;
     if (!f.Holds(sections, info + 4)) return Sum(sections, info + 4);
-    entries = f.Number(sections + info, 4);
+    h->entries = f.Number(sections + info, 4);
   }
   // Entries too small for their fields are no layout the loader takes.
-  if (entries == 0 || entrySize < (wide ? 56u : 32u)) return header;
-  const Size table = entrySize * entries;
-  if (!f.Holds(tableAt, table)) return Sum(tableAt, table);
-  Size end = std::max(header, tableAt + table);
-  for (Size k = 0; k < entries; ++k) {
-    const Size at = tableAt + k * entrySize;
-    if (f.Number(at, 4) != kLoad) continue;
-    const Size offset = f.Number(at + (wide ? 8 : 4), word), bytes = f.Number(at + (wide ? 32 : 16), word);
-    end = std::max(end, Sum(offset, bytes));
+  if (h->entries == 0 || h->entrySize < (h->wide ? 56u : 32u)) return h->size;
+  const Size table = h->entrySize * h->entries;
+  if (!f.Holds(h->tableAt, table)) return Sum(h->tableAt, table);
+  Size end = std::max(h->size, h->tableAt + table);
+  for (Size k = 0; k < h->entries; ++k) {
+    const ElfSegment s = SegmentAt(f, *h, k);
+    if (s.type == kElfLoad) end = std::max(end, Sum(s.offset, s.bytes));
   }
   return end;
 }
@@ -220,23 +247,17 @@ struct Needs {
 };
 
 Needs NeedsOf(Image f) {
-  constexpr Size kLoad = 1, kDynamic = 2, kNeeded = 1, kStrings = 5, kRpath = 15, kRunpath = 29;
+  constexpr Size kDynamic = 2, kNeeded = 1, kStrings = 5, kRpath = 15, kRunpath = 29;
   if (!f.Holds(0, 64) || f.Number(0, 4) != 0x464C457F) return {};
-  const bool wide = f.Number(4, 1) == 2;
-  f.bigEndian = f.Number(5, 1) == 2;
-  const int word = wide ? 8 : 4;
-  const Size tableAt = f.Number(wide ? 32 : 28, word), entrySize = f.Number(wide ? 54 : 42, 2);
-  struct Segment {
-    Size offset, address, bytes;
-  };
-  std::vector<Segment> loads;
-  Segment dynamic{0, 0, 0};
-  for (Size k = 0, entries = f.Number(wide ? 56 : 44, 2); k < entries && entries != 0xffff; ++k) {
-    const Size at = tableAt + k * entrySize;
-    const Segment s{f.Number(at + (wide ? 8 : 4), word), f.Number(at + (wide ? 16 : 8), word),
-                    f.Number(at + (wide ? 32 : 16), word)};
-    if (f.Number(at, 4) == kLoad) loads.push_back(s);
-    if (f.Number(at, 4) == kDynamic) dynamic = s;
+  const std::optional<ElfHeader> h = ReadElfHeader(f);
+  if (!h) return {};
+  const int word = h->word;
+  std::vector<ElfSegment> loads;
+  ElfSegment dynamic{0, 0, 0, 0};
+  for (Size k = 0; k < h->entries && h->entries != 0xffff; ++k) {
+    const ElfSegment s = SegmentAt(f, *h, k);
+    if (s.type == kElfLoad) loads.push_back(s);
+    if (s.type == kDynamic) dynamic = s;
   }
   std::vector<Size> needed;
   Size strings = 0, rpath = 0, runpath = 0;
@@ -249,7 +270,7 @@ Needs NeedsOf(Image f) {
     if (tag == kRpath) rpath = value, hasRpath = true;
     if (tag == kRunpath) runpath = value, hasRunpath = true;
   }
-  for (const Segment& s : loads)  // the string table's address, as a file offset
+  for (const ElfSegment& s : loads)  // the string table's address, as a file offset
     if (strings >= s.address && strings < s.address + s.bytes) {
       strings = strings - s.address + s.offset;
       break;

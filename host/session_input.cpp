@@ -642,10 +642,11 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
   }
   // A structure reference's text is a structure's name, checked as the
   // names given on the command line are; an empty one names none.
-  const bool structureName = dynamic_cast<EQ_GlobalStructureRefBase*>(target) != nullptr && !text.empty();
-  if (const std::string problem = structureName ? NameProblem(text) : ""; !problem.empty()) {
-    r.Error("cannot set " + path + " to '" + text + "': " + problem);
-    return false;
+  if (dynamic_cast<EQ_GlobalStructureRefBase*>(target) != nullptr && !text.empty()) {
+    if (const std::string problem = NameProblem(text); !problem.empty()) {
+      r.Error("cannot set " + path + " to '" + text + "': " + problem);
+      return false;
+    }
   }
   const size_t errorsBefore = r.errors.size();
   if (assign(EQ_Value(text.c_str(), 0, level, 0))) return true;
