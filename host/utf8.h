@@ -18,7 +18,7 @@ size_t FirstNonUtf8Byte(std::string_view text);
 
 // The version of the Unicode Character Database that NotShown's table comes
 // from.
-inline constexpr char kUnicodeVersion[] = "14.0.0";
+inline constexpr char kUnicodeVersion[] = "15.1.0";
 
 // Whether a terminal acts on the character instead of showing it, or shows
 // nothing for it: every character of the general categories Cc (the C0 and

@@ -346,6 +346,11 @@ INSTANTIATE_TEST_SUITE_P(
         TwoTexts{"ArabicLetterMark", "AB", "A\xD8\x9C" "B", "AB", "A\\u061CB"},
         TwoTexts{"SoftHyphen", "AB", "A\xC2\xAD" "B", "AB", "A\\u00ADB"},
         TwoTexts{"TagCharacter", "AB", "A\xF3\xA0\x81\x81" "B", "AB", "A\\U000E0041B"},
+        // Both ends of the Egyptian hieroglyph format controls of Unicode
+        // 15.0.0 (U+13439..U+1343F), which the comparison with an older
+        // build machine's database passes over.
+        TwoTexts{"HieroglyphFormatControls", "AB", "A\xF0\x93\x90\xB9" "B\xF0\x93\x90\xBF", "AB",
+                 "A\\U00013439B\\U0001343F"},
         TwoTexts{"ByteOrderMark", "AB", "\xEF\xBB\xBF" "AB", "AB", "\\uFEFFAB"}),
     [](const testing::TestParamInfo<TwoTexts>& info) { return std::string(info.param.label); });
 
