@@ -1,6 +1,7 @@
 // The command's writers: whatever bytes a text holds, the JSON report stays
-// valid UTF-8 and the human report shows what is not printable escaped; each
-// field of either report is written from its own value.
+// valid UTF-8 and the human report shows its controls, format characters,
+// separators and stray bytes escaped; each field of either report is written
+// from its own value.
 #include <gtest/gtest.h>
 
 #include <cstdio>
