@@ -352,7 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
         // build machine's database passes over.
         TwoTexts{"HieroglyphFormatControls", "AB", "A\xF0\x93\x90\xB9" "B\xF0\x93\x90\xBF", "AB",
                  "A\\U00013439B\\U0001343F"},
-        TwoTexts{"ByteOrderMark", "AB", "\xEF\xBB\xBF" "AB", "AB", "\\uFEFFAB"}),
+        TwoTexts{"ByteOrderMark", "AB", "\xEF\xBB\xBF" "AB", "AB", "\\uFEFFAB"},
+        // A type's identity text, as the list and the report show it.
+        TwoTexts{"IdentityTabAndTwoBlanks", "Model WORKSTREAM\tV7.3", "Model WORKSTREAM  V7.3",
+                 "Model WORKSTREAM\\tV7.3", "Model WORKSTREAM  V7.3"}),
     [](const testing::TestParamInfo<TwoTexts>& info) { return std::string(info.param.label); });
 
 // A report whose fields each hold a value that no other field of the same
