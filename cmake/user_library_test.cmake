@@ -161,7 +161,7 @@ get_filename_component(library_name ${library} NAME)
 execute_process(COMMAND ${EMULATOR} ${quorvel} list --library ${library_name}
                 WORKING_DIRECTORY ${WORK}/build RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT out STREQUAL
-   "GEARBOX\tModel\tModel GEARBOX  V7.3\ttakes RATING from its holder\nGEARTRAIN\tModel\tModel GEARTRAIN  V7.3\n")
+   "GEARBOX\tModel\tModel GEARBOX\\tV7.3\ttakes RATING from its holder\nGEARTRAIN\tModel\tModel GEARTRAIN\\tV7.3\n")
   message(FATAL_ERROR "quorvel list --library ${library_name} exited with ${status}:\n${out}\n${err}")
 endif()
 # A library that imports a DLL the loader cannot find: the message names it

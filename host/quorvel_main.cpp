@@ -150,8 +150,6 @@ int List(std::ostream& out, const host::ModelLibrary& library, bool own, bool js
       return kFailed;
     }
     const std::string identity = session.root()->EQ_DefaultDESCRIPTION();
-    std::string shown;
-    for (char c : identity) shown += c == '\t' ? std::string("  ") : std::string(1, c);
     const std::string shownKind = kind.empty() ? identity.substr(0, identity.find(' ')) : kind;
     const std::vector<std::string> holder = host::HolderReferences(*session.root());
     if (json)
@@ -159,7 +157,7 @@ int List(std::ostream& out, const host::ModelLibrary& library, bool own, bool js
            << ", \"kind\": " << host::JsonString(shownKind) << ", \"identity\": " << host::JsonString(identity)
            << ", \"holder\": " << host::JsonList(holder) << "}";
     else
-      list << host::Printable(name) << "\t" << host::Printable(shownKind) << "\t" << host::Printable(shown)
+      list << host::Printable(name) << "\t" << host::Printable(shownKind) << "\t" << host::Printable(identity)
            << HolderColumn(holder) << "\n";
   }
   if (json) list << "\n  ]\n}\n";

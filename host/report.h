@@ -151,9 +151,9 @@ std::string JsonList(const std::vector<std::string>& items);
 // The text for the human report and messages, one-to-one: each character
 // and stray byte as ShownAt (host/utf8.h) shows it; a backslash as \\, a
 // tab as \t, a line end as \n, other C0 controls, DEL and bytes that are
-// not UTF-8 as \xNN, the other characters a terminal acts on or shows
-// nothing for as \uNNNN or \UNNNNNNNN (U+0085 as \u0085, U+E0001 as
-// \U000E0001), all else as it stands.
+// not UTF-8 as \xNN, the other characters of Cc, Cf, Zl and Zp (NotShown)
+// as \uNNNN or \UNNNNNNNN (U+0085 as \u0085, U+E0001 as \U000E0001), all
+// else as it stands.
 std::string Printable(const std::string& text);
 
 }  // namespace host

@@ -45,7 +45,7 @@ struct Run {
 };
 
 // Every character of the general categories Cc, Cf, Zl and Zp, in runs of
-// consecutive code points, as the Unicode Character Database 14.0.0 gives
+// consecutive code points, as the Unicode Character Database 15.1.0 gives
 // them (kUnicodeVersion; the host tests compare the table with the build
 // machine's database).
 constexpr Run kNotShown[] = {
@@ -69,7 +69,7 @@ constexpr Run kNotShown[] = {
     {0xFFF9, 0xFFFB},    // Cf  interlinear annotation anchor, separator, terminator
     {0x110BD, 0x110BD},  // Cf  Kaithi number sign
     {0x110CD, 0x110CD},  // Cf  Kaithi number sign above
-    {0x13430, 0x13438},  // Cf  Egyptian hieroglyph format controls
+    {0x13430, 0x1343F},  // Cf  Egyptian hieroglyph format controls
     {0x1BCA0, 0x1BCA3},  // Cf  shorthand format controls
     {0x1D173, 0x1D17A},  // Cf  musical symbol format controls
     {0xE0001, 0xE0001},  // Cf  language tag

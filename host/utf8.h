@@ -1,6 +1,6 @@
 // UTF-8 as the user's names and the model's texts hold it: the sequences
-// that are well formed, the characters a terminal acts on or shows nothing
-// for, and the one form in which the command shows any text.
+// that are well formed, the characters the command shows escaped, and the
+// one form in which the command shows any text.
 #pragma once
 
 #include <cstddef>
@@ -18,14 +18,16 @@ size_t FirstNonUtf8Byte(std::string_view text);
 
 // The version of the Unicode Character Database that NotShown's table comes
 // from.
-inline constexpr char kUnicodeVersion[] = "14.0.0";
+inline constexpr char kUnicodeVersion[] = "15.1.0";
 
-// Whether a terminal acts on the character instead of showing it, or shows
-// nothing for it: every character of the general categories Cc (the C0 and
-// C1 controls and DEL), Cf (format characters: the bidirectional marks,
+// Whether the character is of the general categories Cc (the C0 and C1
+// controls and DEL), Cf (format characters: the bidirectional marks,
 // embeddings, overrides and isolates that reorder what follows, the
-// zero-width characters, the soft hyphen, the tag characters ...), Zl and Zp
-// (the line and paragraph separators).
+// zero-width characters, the soft hyphen, the tag characters ...), Zl or Zp
+// (the line and paragraph separators), as kUnicodeVersion gives them. They
+// take in the controls a terminal acts on and the format characters that
+// reorder or hide text, but not every character a terminal shows nothing
+// for: a variation selector, U+034F or a Hangul filler is none of them.
 bool NotShown(char32_t code);
 
 // The longest form ShownAt writes: "\U000E0001".
@@ -35,7 +37,8 @@ inline constexpr size_t kLongestShown = 10;
 // to `out` (room for kLongestShown bytes, no terminating NUL); gives its
 // length, and in `taken` the number of bytes of `text` it stands for. A
 // character that is not NotShown, the backslash excepted, stands as it is;
-// the others are escaped, so that no two texts are shown alike:
+// the others are escaped, so that two different texts never give the same
+// shown text:
 //   \\                a backslash
 //   \t, \n            a tab, a line end
 //   \xNN              another C0 control or DEL (NN below 80), or a byte

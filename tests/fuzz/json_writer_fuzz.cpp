@@ -58,8 +58,8 @@ long Hex(const std::string& s, size_t k, size_t digits) {
 
 // The text a shown text stands for, each escape read back as the bytes it
 // stands for, with the places of the bytes shown as stray ones; false on a
-// form the human report never writes: a character that a terminal acts on
-// or shows nothing for standing as it is, one escaped that need not be, or
+// form the human report never writes: a character of Cc, Cf, Zl or Zp
+// (NotShown) standing as it is, one escaped that need not be, or
 // an escape that is not one of \\, \t, \n, \xNN, \uNNNN (up to U+FFFF)
 // and \UNNNNNNNN (above).
 bool ReadBack(const std::string& shown, std::string& text, std::vector<size_t>& stray) {

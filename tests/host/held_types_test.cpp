@@ -50,14 +50,14 @@ TEST(HeldTypes, TheListMarksThemWithWhatTheyTakeFromTheirHolder) {
 
   const Output text = Quorvel("list");
   ASSERT_EQ(text.status, 0) << text.text;
-  EXPECT_NE(text.out.find("\nPROPS_LIQUID_EXT\tModel\tModel PROPS_LIQUID_EXT  V7.3\ttakes P, T, X from its holder\n"),
+  EXPECT_NE(text.out.find("\nPROPS_LIQUID_EXT\tModel\tModel PROPS_LIQUID_EXT\\tV7.3\ttakes P, T, X from its holder\n"),
             std::string::npos)
       << text.out;
-  EXPECT_NE(text.out.find("\nVEXRXNPARAMUNION\tStructure\tStructure VEXRXNPARAMUNION  V7.3\ttakes ACTIVEPHASE, "
+  EXPECT_NE(text.out.find("\nVEXRXNPARAMUNION\tStructure\tStructure VEXRXNPARAMUNION\\tV7.3\ttakes ACTIVEPHASE, "
                           "PROPOPTION from its holder\n"),
             std::string::npos)
       << text.out;
-  EXPECT_NE(text.out.find("\nPROPS_LIQUID\tModel\tModel PROPS_LIQUID  V7.3\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\nPROPS_LIQUID\tModel\tModel PROPS_LIQUID\\tV7.3\n"), std::string::npos) << text.out;
 }
 
 // Shown alone, a held type says what it takes from its holder.

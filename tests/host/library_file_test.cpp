@@ -419,7 +419,7 @@ TEST(LibraryBeside, IsFoundInTheFolderTheLibraryWasNamedFrom) {
   const fs::path library = folder / fs::path(testsupport::kBesideFactoryLibrary).filename();
   const Output out = testsupport::Quorvel("list --library \"" + library.string() + "\"");
   EXPECT_EQ(out.status, 0) << out.text;
-  EXPECT_EQ(out.out, "BESIDE\tModel\tModel WORKSTREAM  V7.3\n");
+  EXPECT_EQ(out.out, "BESIDE\tModel\tModel WORKSTREAM\\tV7.3\n");
 }
 
 #if !defined(_WIN32)

@@ -317,12 +317,12 @@ TEST(QuorvelList, ListsTheBuiltTypesWithKindAndIdentity) {
                          "MATERIALPORTRPREV", "MATERIALPORT_EXT", "MATERIALPORTREV_EXT", "TVPORT",
                          "SOLIDPORT",        "HEATPORT",          "MOLEFRACTIONPORT_SI"};
   for (const char* port : ports)
-    EXPECT_NE(out.text.find(std::string("\n") + port + "\tPort\tPort " + port + "  V7.3\n"), std::string::npos)
+    EXPECT_NE(out.text.find(std::string("\n") + port + "\tPort\tPort " + port + "\\tV7.3\n"), std::string::npos)
         << port << "\n" << out.text;
   for (const char* model : {"WORKSTREAM", "HEATSTREAM", "TALVOFEED", "TALVOPRODUCT"})
-    EXPECT_NE(out.text.find(std::string("\n") + model + "\tModel\tModel " + model + "  V7.3\n"), std::string::npos)
+    EXPECT_NE(out.text.find(std::string("\n") + model + "\tModel\tModel " + model + "\\tV7.3\n"), std::string::npos)
         << model << "\n" << out.text;
-  EXPECT_NE(out.text.find("VEXRXNATTRDEF\tStructure\tStructure VEXRXNATTRDEF  V7.3"), std::string::npos);
+  EXPECT_NE(out.text.find("VEXRXNATTRDEF\tStructure\tStructure VEXRXNATTRDEF\\tV7.3"), std::string::npos);
 }
 
 // Which stream carries what a command says first, and how that line starts; the other

@@ -1,13 +1,16 @@
 // The command's writers: whatever bytes a text holds, the JSON report stays
-// valid UTF-8 and the human report shows what is not printable escaped; each
-// field of either report is written from its own value.
+// valid UTF-8 and the human report shows its controls, format characters,
+// separators and stray bytes escaped; each field of either report is written
+// from its own value.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/report.h"
@@ -147,35 +150,164 @@ std::string Utf8(char32_t code) {
           byte(0x80 | (code & 0x3F))};
 }
 
-// Over every code point: a character is shown escaped exactly when the
-// Unicode database puts it in Cc, Cf, Zl or Zp, or it is the backslash. The
-// database is the build machine's, read when the tests build
-// (tests/host/unicode_database.py).
-TEST(ShownText, EscapesTheControlFormatAndSeparatorCharactersOfTheUnicodeDatabase) {
-  SCOPED_TRACE(std::string("the Unicode database ") + unicodedatabase::kVersion);
-  RecordProperty("UnicodeDatabase", unicodedatabase::kVersion);
-  EXPECT_STREQ(host::kUnicodeVersion, unicodedatabase::kVersion)
-      << "the table of host/utf8.cpp comes from another version of Unicode than the build machine's database";
-  std::vector<bool> escaped(0x110000, false);
-  for (const unicodedatabase::Run& run : unicodedatabase::kRuns)
-    for (char32_t code = run.first; code <= run.last; ++code) escaped[code] = true;
-  escaped['\\'] = true;
-  std::string wrong;
-  int count = 0;
+// A version of the Unicode database as its numbers, in the order of the
+// versions: "3.0.0" comes before "15.1.0".
+std::vector<int> VersionNumbers(const std::string& version) {
+  std::vector<int> numbers;
+  std::istringstream in(version);
+  for (int n = 0; in >> n; in.ignore(1, '.')) numbers.push_back(n);
+  return numbers;
+}
+
+// Code points gathered in runs, written "U+E0001 U+E0020..U+E007F".
+class CodeRuns {
+ public:
+  void Add(char32_t code) {
+    if (!runs_.empty() && runs_.back().second + 1 == code)
+      runs_.back().second = code;
+    else
+      runs_.emplace_back(code, code);
+  }
+  std::string Text() const {
+    std::string text;
+    for (const auto& [first, last] : runs_) {
+      if (!text.empty()) text += ' ';
+      text += Name(first);
+      if (last != first) text += ".." + Name(last);
+    }
+    return text;
+  }
+  static std::string Name(char32_t code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    return name;
+  }
+
+ private:
+  std::vector<std::pair<char32_t, char32_t>> runs_;
+};
+
+// A Unicode database as the escaping is compared with it: its version, the
+// code points it puts in Cc, Cf, Zl or Zp, and those it assigns (not Cn).
+struct Database {
+  std::string version;
+  std::function<bool(char32_t)> inClasses, assigned;
+};
+
+// How the command shows every code point against a database. Against its
+// own version it follows the database everywhere; against an older one,
+// wherever that assigns the code point (what it leaves unassigned and the
+// command escapes is `notAssigned`); against a newer one, on every
+// character the command escapes (each assigned in the command's version)
+// and every code point the newer leaves unassigned. What a newer one puts
+// in the classes and the command shows as it stands is `added`: a character
+// it added or one it moved in from another category, which the newer
+// database alone cannot tell apart. No character that Unicode 14.0.0 or
+// 15.0.0 assigns changed its part in the classes by 15.1.0, so those are
+// followed character for character.
+struct Comparison {
+  int wrongCount = 0;  // code points shown otherwise than the database wants
+  std::string wrong;   // the first 20 of them
+  CodeRuns added, notAssigned;
+};
+
+Comparison Compare(const Database& database) {
+  const std::vector<int> theirs = VersionNumbers(database.version), ours = VersionNumbers(host::kUnicodeVersion);
+  Comparison c;
   for (char32_t code = 0; code < 0x110000; ++code) {
     if (code >= 0xD800 && code <= 0xDFFF) continue;  // surrogates are no characters of UTF-8
     const std::string text = Utf8(code);
     const std::string shown = host::Printable(text);
+    const bool escaped = shown != text;
+    const bool expected = code == '\\' || database.inClasses(code);
     // Either as it stands or one escape, never a mix.
-    const bool wellShown = escaped[code] ? shown.size() > 1 && shown[0] == '\\' : shown == text;
-    if (!wellShown && ++count <= 20) {
-      char name[16];
-      std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
-      wrong += std::string(" ") + name + (escaped[code] ? " shown as it stands" : " escaped");
+    if (escaped && (shown.size() < 2 || shown[0] != '\\')) {
+      if (++c.wrongCount <= 20) c.wrong += " " + CodeRuns::Name(code) + " shown as " + shown;
+      continue;
+    }
+    if (escaped == expected) continue;
+    if (escaped && theirs < ours && !database.assigned(code)) {
+      c.notAssigned.Add(code);
+    } else if (!escaped && theirs > ours) {
+      c.added.Add(code);
+    } else if (++c.wrongCount <= 20) {
+      c.wrong += " " + CodeRuns::Name(code) + (escaped ? " escaped" : " shown as it stands");
     }
   }
-  EXPECT_EQ(count, 0) << "the first of them:" << wrong;
+  return c;
 }
+
+// Over every code point: a character is shown escaped exactly when the
+// Unicode database puts it in Cc, Cf, Zl or Zp, or it is the backslash. The
+// database is the build machine's, read when the tests build
+// (tests/host/unicode_database.py); the output names the version compared
+// with and what it adds or lacks against the command's.
+TEST(ShownText, EscapesTheControlFormatAndSeparatorCharactersOfTheUnicodeDatabase) {
+  ASSERT_EQ(VersionNumbers(unicodedatabase::kVersion).size(), 3u) << unicodedatabase::kVersion;
+  std::vector<bool> inClasses(0x110000, false), assigned(0x110000, true);
+  for (const unicodedatabase::Run& run : unicodedatabase::kRuns)
+    for (char32_t code = run.first; code <= run.last; ++code) inClasses[code] = true;
+  for (const unicodedatabase::Run& run : unicodedatabase::kUnassigned)
+    for (char32_t code = run.first; code <= run.last; ++code) assigned[code] = false;
+  const Comparison c = Compare({unicodedatabase::kVersion, [&](char32_t code) { return bool(inClasses[code]); },
+                                [&](char32_t code) { return bool(assigned[code]); }});
+
+  RecordProperty("UnicodeDatabase", unicodedatabase::kVersion);
+  RecordProperty("CommandUnicodeVersion", host::kUnicodeVersion);
+  std::printf("The build machine's Unicode database is %s, the command follows %s.\n", unicodedatabase::kVersion,
+              host::kUnicodeVersion);
+  if (!c.added.Text().empty()) {
+    RecordProperty("AddedToTheClasses", c.added.Text());
+    std::printf("Unicode %s adds to Cc, Cf, Zl and Zp, the command shows as they stand: %s\n",
+                unicodedatabase::kVersion, c.added.Text().c_str());
+  }
+  if (!c.notAssigned.Text().empty()) {
+    RecordProperty("NotAssignedYet", c.notAssigned.Text());
+    std::printf("Unicode %s does not assign, the command escapes: %s\n", unicodedatabase::kVersion,
+                c.notAssigned.Text().c_str());
+  }
+  EXPECT_EQ(c.wrongCount, 0) << "the first of them:" << c.wrong;
+}
+
+// The comparison with a database of another version, on made-up ones: the
+// command's own classes with a run of code points changed.
+struct OtherDatabase {
+  const char* label;
+  const char* version;
+  char32_t first, last;      // the run it changes
+  bool inClasses, assigned;  // what it makes of the run
+  int wrong;
+  const char* added;
+  const char* notAssigned;
+};
+
+void PrintTo(const OtherDatabase& c, std::ostream* os) { *os << c.label; }
+
+class ComparisonWithADatabase : public testing::TestWithParam<OtherDatabase> {};
+
+TEST_P(ComparisonWithADatabase, FollowsItWhereBothVersionsAssign) {
+  const OtherDatabase& c = GetParam();
+  const auto changed = [&](char32_t code) { return code >= c.first && code <= c.last; };
+  const Comparison got =
+      Compare({c.version, [&](char32_t code) { return changed(code) ? c.inClasses : host::NotShown(code); },
+               [&](char32_t code) { return !changed(code) || c.assigned; }});
+  EXPECT_EQ(got.wrongCount, c.wrong) << got.wrong;
+  EXPECT_EQ(got.added.Text(), c.added);
+  EXPECT_EQ(got.notAssigned.Text(), c.notAssigned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Databases, ComparisonWithADatabase,
+    testing::Values(
+        // U+2065 is unassigned: a newer version may give it to Cf.
+        OtherDatabase{"NewerAddsACharacter", "16.0.0", 0x2065, 0x2065, true, true, 0, "U+2065", ""},
+        OtherDatabase{"SameVersionAddsACharacter", host::kUnicodeVersion, 0x2065, 0x2065, true, true, 1, "", ""},
+        OtherDatabase{"NewerTakesOneOut", "16.0.0", 0x200B, 0x200B, false, true, 1, "", ""},
+        // The tag characters came in Unicode 3.1.0 (U+E0002..U+E001F stay
+        // unassigned); "3.0.0" is older though its text sorts after.
+        OtherDatabase{"OlderLacksTheTags", "3.0.0", 0xE0001, 0xE007F, false, false, 0, "", "U+E0001 U+E0020..U+E007F"},
+        OtherDatabase{"OlderTakesOneOut", "3.0.0", 0x200B, 0x200B, false, true, 1, "", ""}),
+    [](const testing::TestParamInfo<OtherDatabase>& info) { return std::string(info.param.label); });
 
 // Two different texts are never shown alike: escapes typed as text against
 // the characters they stand for, and invisible characters against nothing.
@@ -215,7 +347,15 @@ INSTANTIATE_TEST_SUITE_P(
         TwoTexts{"ArabicLetterMark", "AB", "A\xD8\x9C" "B", "AB", "A\\u061CB"},
         TwoTexts{"SoftHyphen", "AB", "A\xC2\xAD" "B", "AB", "A\\u00ADB"},
         TwoTexts{"TagCharacter", "AB", "A\xF3\xA0\x81\x81" "B", "AB", "A\\U000E0041B"},
-        TwoTexts{"ByteOrderMark", "AB", "\xEF\xBB\xBF" "AB", "AB", "\\uFEFFAB"}),
+        // Both ends of the Egyptian hieroglyph format controls of Unicode
+        // 15.0.0 (U+13439..U+1343F), which the comparison with an older
+        // build machine's database passes over.
+        TwoTexts{"HieroglyphFormatControls", "AB", "A\xF0\x93\x90\xB9" "B\xF0\x93\x90\xBF", "AB",
+                 "A\\U00013439B\\U0001343F"},
+        TwoTexts{"ByteOrderMark", "AB", "\xEF\xBB\xBF" "AB", "AB", "\\uFEFFAB"},
+        // A type's identity text, as the list and the report show it.
+        TwoTexts{"IdentityTabAndTwoBlanks", "Model WORKSTREAM\tV7.3", "Model WORKSTREAM  V7.3",
+                 "Model WORKSTREAM\\tV7.3", "Model WORKSTREAM  V7.3"}),
     [](const testing::TestParamInfo<TwoTexts>& info) { return std::string(info.param.label); });
 
 // A report whose fields each hold a value that no other field of the same
