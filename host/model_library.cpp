@@ -1,6 +1,8 @@
 // Opening the model library and finding its exports, on Linux and Windows.
 #include "host/driver.h"
+#include "host/guarded_load.h"
 #include "host/library_file.h"
+#include "host/opened_file.h"
 
 #if defined(_WIN32)
 #include "runtime/windows_lean.h"
@@ -48,24 +50,16 @@ namespace {
 // would look for it when loading `file` (a full path), without running or
 // resolving it.
 std::string MissingImports(const std::string& file) {
-  HMODULE image = LoadLibraryExA(file.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  if (image == nullptr) return "";
-  // The flag marks the handle; the image starts at the handle less it.
-  const auto* base = reinterpret_cast<const unsigned char*>(reinterpret_cast<uintptr_t>(image) & ~uintptr_t{3});
-  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  const OpenedFile image(file);
+  if (!image.problem().empty()) return "";
   std::string missing;
   const std::string folder = file.substr(0, file.find_last_of("\\/") + 1);
-  for (auto* d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
-       directory.VirtualAddress != 0 && d->Name != 0; ++d) {
-    const std::string name = reinterpret_cast<const char*>(base + d->Name);
+  for (const std::string& name : NeedsOf(image.image()).libraries) {
     HMODULE found = GetModuleHandleA(name.c_str());
     if (found == nullptr) found = LoadLibraryExA((folder + name).c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
     if (found == nullptr) found = LoadLibraryExA(name.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
     if (found == nullptr) missing += (missing.empty() ? "" : ", ") + name;
   }
-  FreeLibrary(image);
   return missing;
 }
 
@@ -155,25 +149,58 @@ bool LoaderHolds(const std::string& name) {
   return search.found;
 }
 
+// The loader handed `given` for `file`: null with `message` saying why it
+// failed, the loader's own words told with the name the file was opened by,
+// or the file whose mapping faulted.
+void* LoadAs(const std::string& given, const LibraryFile& file, std::string& message, bool& faulted) {
+  std::string fault;
+  void* handle = GuardedOpen(given, fault);
+  faulted = !fault.empty();
+  if (handle != nullptr) return handle;
+  if (faulted) {
+    std::error_code ignored;
+    const bool itself = fault.rfind("/memfd:", 0) == 0 || std::filesystem::equivalent(fault, file.name(), ignored);
+    message = "the loader faulted reading " + (itself ? std::string("it") : fault) +
+              " past its end: the file is cut short, or was cut while it was loaded";
+    return nullptr;
+  }
+  const char* why = dlerror();
+  message = why != nullptr ? why : "unknown reason";
+  for (size_t at = 0; given != file.name() && (at = message.find(given, at)) != std::string::npos;
+       at += file.name().size())
+    message.replace(at, given.size(), file.name());
+  return nullptr;
+}
+
 }  // namespace
 
-// The loader's messages name the file by what it was handed: they are told
-// with the name the file was opened by. What the library finds beside it
-// through $ORIGIN is loaded first, where the loader finds it by its name;
-// once the library holds it, the first hold is let go.
+// The checked file first; by its path where the loader would look for the
+// libraries it needs elsewhere than beside the file handed to it, or where
+// it refuses what it was handed (the path then speaks for itself). A load
+// that faulted is not tried again.
 void* ModelLibrary::Open(const LibraryFile& file) {
-  std::vector<void*> beside;
-  for (const std::string& needed : file.besideFiles())
-    if (void* handle = dlopen(needed.c_str(), RTLD_NOW | RTLD_LOCAL)) beside.push_back(handle);
-  void* handle = dlopen(file.loaderName().c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    const char* why = dlerror();
-    std::string message = why != nullptr ? why : "unknown reason";
-    for (size_t at = 0; (at = message.find(file.loaderName(), at)) != std::string::npos; at += file.name().size())
-      message.replace(at, file.loaderName().size(), file.name());
-    error_ = "cannot load the model library " + file.name() + ": " + message;
+  std::string message;
+  bool faulted = false;
+  void* handle = file.loaderName().empty() ? nullptr : LoadAs(file.loaderName(), file, message, faulted);
+  if (handle == nullptr && !faulted && file.loadsByPath()) {
+    std::string changed;
+    const std::string path = file.PathIfUnchanged(changed);
+    if (!path.empty())
+      handle = LoadAs(path, file, message, faulted);
+    else if (message.empty())
+      message = changed;
+    // The path may have named another file by the time the loader opened it.
+    link_map* map = nullptr;
+    if (handle != nullptr && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr) {
+      const MappedFile loaded = MappedFileAt(map->l_ld);
+      if (!file.IsCheckedFile(loaded.device, loaded.inode)) {
+        dlclose(handle);
+        handle = nullptr;
+        message = "it was replaced while it was loaded: the loader opened another file than the one checked";
+      }
+    }
   }
-  for (void* b : beside) dlclose(b);
+  if (handle == nullptr) error_ = "cannot load the model library " + file.name() + ": " + message;
   return handle;
 }
 

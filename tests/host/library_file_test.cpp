@@ -28,43 +28,21 @@
 
 #include "host/driver.h"
 #include "host/library_file.h"
+#include "tests/support/library_files.h"
 #include "tests/support/paths.h"
 #include "tests/support/quorvel.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::AnsweredInTime;
+using testsupport::CutLibrary;
+using testsupport::kCutBytes;
 using testsupport::Output;
-
-// A folder of this process's own for the files the cases make.
-fs::path Scratch() {
-  static const fs::path folder = [] {
-    const fs::path f = fs::temp_directory_path() / ("quorvel_library_files_" + std::to_string(QV_TEST_PID()));
-    fs::remove_all(f);
-    fs::create_directories(f);
-    return f;
-  }();
-  return folder;
-}
-
-// The first `bytes` bytes of a library: the model library the tests build,
-// or `from`.
-void CutLibrary(const fs::path& to, size_t bytes, const fs::path& from = testsupport::kModelLibrary) {
-  std::ifstream in(from, std::ios::binary);
-  std::vector<char> head(bytes);
-  in.read(head.data(), static_cast<std::streamsize>(bytes));
-  ASSERT_EQ(static_cast<size_t>(in.gcount()), bytes);
-  std::ofstream(to, std::ios::binary).write(head.data(), static_cast<std::streamsize>(bytes));
-}
-
-// A path as the messages show it: each backslash doubled, as in every text
-// they show (the separators of a Windows path among them). The paths the
-// cases make hold no other character the messages escape.
-std::string Shown(const fs::path& path) {
-  std::string shown;
-  for (const char c : path.string()) shown += c == '\\' ? std::string("\\\\") : std::string(1, c);
-  return shown;
-}
+using testsupport::ScopedFolder;
+using testsupport::ScopedVariable;
+using testsupport::Scratch;
+using testsupport::Shown;
 
 void Write(const fs::path& to, const std::vector<unsigned char>& bytes) {
   std::ofstream(to, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -101,21 +79,6 @@ struct FileCase {
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
 class LibraryFile : public testing::TestWithParam<FileCase> {};
-
-// The command run on `arguments`, which must answer within a minute: a
-// reader blocked on the FIFO `fifo` is let go after that.
-Output AnsweredInTime(const std::string& arguments, const fs::path& fifo) {
-  std::future<Output> run = std::async(std::launch::async, [&] { return testsupport::Quorvel(arguments); });
-  if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
-    ADD_FAILURE() << "quorvel did not answer within 60 s";
-#if !defined(_WIN32)
-    // A writer that comes and goes lets a reader blocked on the FIFO go on.
-    const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) close(fd);
-#endif
-  }
-  return run.get();
-}
 
 TEST_P(LibraryFile, IsRefusedNamingIt) {
   const FileCase& c = GetParam();
@@ -169,44 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
-
-// A variable of the environment set for the commands a test runs, and put
-// back after it.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    const char* was = std::getenv(name);
-    if (was != nullptr) was_ = was;
-    had_ = was != nullptr;
-    Put(value.c_str());
-  }
-  ~ScopedVariable() { Put(had_ ? was_.c_str() : nullptr); }
-
- private:
-  void Put(const char* value) {
-#if defined(_WIN32)
-    _putenv_s(name_, value != nullptr ? value : "");
-#else
-    if (value != nullptr)
-      setenv(name_, value, 1);
-    else
-      unsetenv(name_);
-#endif
-  }
-  const char* name_;
-  std::string was_;
-  bool had_ = false;
-};
-
-// The test's current folder, put back after it.
-class ScopedFolder {
- public:
-  explicit ScopedFolder(const fs::path& folder) : was_(fs::current_path()) { fs::current_path(folder); }
-  ~ScopedFolder() { fs::current_path(was_); }
-
- private:
-  fs::path was_;
-};
 
 // A name without a folder is the current folder's file of that name. The
 // loader is never handed such a name: it would look for it in places of its
@@ -264,6 +189,45 @@ TEST(LibraryBareName, IsTheCurrentFoldersFileOrAUsageError) {
   }
 }
 
+// A name that names no file is the usage error of a file that is not
+// there, each told apart by what is wrong with it: a name too long to name a
+// file (a part of it, or the whole), and on Linux a loop of links, name
+// none; a link to nothing is named as one, so that the user mends the link
+// rather than look for the file its name says.
+TEST(LibraryName, ThatNamesNoFileIsAUsageErrorSayingWhy) {
+  const fs::path folder = Scratch() / "names";
+  fs::create_directories(folder);
+  const std::string longPart(300, 'a');
+  std::string longPath = ".";
+  for (int k = 0; k < 20; ++k) longPath += "/" + std::string(250, 'b');
+  struct Case {
+    std::string name;
+    std::string says;
+  };
+  const std::string tooLong = "no such file: the name is too long to name one";
+  std::vector<Case> cases = {
+      {longPart + ".so", tooLong},
+      {"./" + longPart + ".so", tooLong},
+      {longPath + "/x.so", tooLong},
+  };
+#if !defined(_WIN32)
+  fs::create_symlink("nowhere.so", folder / "dangling.so");
+  fs::create_symlink("loop_b.so", folder / "loop_a.so");
+  fs::create_symlink("loop_a.so", folder / "loop_b.so");
+  cases.push_back({"dangling.so", "a symbolic link to nowhere.so, which is not there"});
+  cases.push_back({"./dangling.so", "a symbolic link to nowhere.so, which is not there"});
+  cases.push_back({"./loop_a.so", "no such file: its symbolic links lead round in a loop"});
+#endif
+  const ScopedFolder in(folder);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.substr(0, 40));
+    const Output out = testsupport::Quorvel("list --library " + c.name);
+    EXPECT_EQ(out.status, 2) << out.text;
+    EXPECT_EQ(out.out, "");
+    EXPECT_EQ(out.err.substr(0, out.err.find('\n')), "quorvel: error: --library " + c.name + ": " + c.says);
+  }
+}
+
 // A factory that returns nothing is named with its library, and no cause is
 // guessed: nothing ran short. A command that meets it writes nothing on
 // standard output, whichever types came before: no list or report cut short
@@ -301,10 +265,6 @@ void RenameOver(const fs::path& from, const fs::path& to) {
   std::error_code ignored;
   fs::rename(from, to, ignored);
 }
-
-// The first page of a library: its ELF headers and program headers whole,
-// the segments they declare past its end.
-constexpr size_t kCutBytes = 4096;
 
 // The file checked is the file loaded: once opened and checked, the library
 // file is loaded as it was checked, whatever becomes of its path. A file
@@ -362,49 +322,72 @@ TEST(LibraryChecked, IsTheLibraryLoaded) {
 // between the whole library and its first page (a link to either made and
 // renamed over the path), runs of the command side by side either load the
 // whole library or refuse a cut one. None is ended by a signal: a run that
-// checked the whole file and mapped the cut one would fault (SIGBUS). A swap
-// takes microseconds and a run tens of milliseconds, so every run meets many;
-// three seconds of three runs at a time are about a hundred runs natively.
+// checked the whole file and mapped the cut one would fault (SIGBUS). That
+// holds for a library loaded by its path as well, where the path may be
+// swapped between the check and the loader's open: the loader's fault is an
+// error then. A swap takes microseconds and a run tens of milliseconds, so
+// every run meets many; three seconds of three runs at a time are about a
+// hundred runs natively.
 TEST(LibraryChecked, SwappedBesideTheCommandIsLoadedWholeOrRefused) {
-  const fs::path whole = Scratch() / "swap_whole.so";
-  const fs::path cut = Scratch() / "swap_cut.so";
-  const fs::path target = Scratch() / "swapped.so";
-  const fs::path spare = Scratch() / "swapped_spare.so";
-  fs::copy_file(testsupport::kMixedFactoryLibrary, whole, fs::copy_options::overwrite_existing);
-  ASSERT_GT(fs::file_size(whole), 2 * kCutBytes);
-  CutLibrary(cut, kCutBytes, whole);
-  ASSERT_FALSE(HasFatalFailure());
-  fs::copy_file(whole, target, fs::copy_options::overwrite_existing);
-  std::atomic<bool> done = false;
-  std::thread swapper([&] {
-    std::error_code ignored;  // on Windows, while the command holds the file
-    while (!done)
-      for (const fs::path* next : {&cut, &whole}) {
-        fs::create_hard_link(*next, spare, ignored);
-        RenameOver(spare, target);
-      }
-  });
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  const auto runs = [&] {
-    std::vector<Output> seen;
-    while (std::chrono::steady_clock::now() < end)
-      seen.push_back(testsupport::Quorvel("show SHAFT_A --library \"" + target.string() + "\""));
-    return seen;
+  struct Case {
+    const char* name;
+    fs::path library;
+    std::vector<fs::path> beside;  // what it needs beside it
+    const char* type;
   };
-  std::vector<std::future<std::vector<Output>>> runners;
-  for (int k = 0; k < 3; ++k) runners.push_back(std::async(std::launch::async, runs));
-  std::vector<Output> seen;
-  for (auto& r : runners)
-    for (Output& out : r.get()) seen.push_back(std::move(out));
-  done = true;
-  swapper.join();
-  EXPECT_FALSE(seen.empty());
-  const std::string refused = "quorvel: error: cannot load the model library " + Shown(target) + ": ";
-  for (const Output& out : seen) {
-    if (out.status == 0)
-      EXPECT_EQ(out.out.rfind("SHAFT_A  (Model WORKSTREAM", 0), 0u) << out.out;
-    else
-      EXPECT_TRUE(out.status == 1 && out.err.rfind(refused, 0) == 0) << "status " << out.status << "\n" << out.err;
+  // One loaded from its checked copy, and one loaded by its path: the
+  // libraries it needs lie beside it, found through $ORIGIN (on Windows
+  // every library is loaded by its path, held against any change).
+  const Case cases[] = {
+      {"copied", testsupport::kMixedFactoryLibrary, {}, "SHAFT_A"},
+      {"by_path", testsupport::kBesideFactoryLibrary, {testsupport::kMixedFactoryLibrary}, "BESIDE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = Scratch() / "swap" / c.name;
+    fs::create_directories(folder);
+    for (const fs::path& file : c.beside)
+      fs::copy_file(file, folder / file.filename(), fs::copy_options::overwrite_existing);
+    const fs::path whole = folder / "swap_whole.so";
+    const fs::path cut = folder / "swap_cut.so";
+    const fs::path target = folder / "swapped.so";
+    const fs::path spare = folder / "swapped_spare.so";
+    fs::copy_file(c.library, whole, fs::copy_options::overwrite_existing);
+    ASSERT_GT(fs::file_size(whole), 2 * kCutBytes);
+    CutLibrary(cut, kCutBytes, whole);
+    ASSERT_FALSE(HasFatalFailure());
+    fs::copy_file(whole, target, fs::copy_options::overwrite_existing);
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+      std::error_code ignored;  // on Windows, while the command holds the file
+      while (!done)
+        for (const fs::path* next : {&cut, &whole}) {
+          fs::create_hard_link(*next, spare, ignored);
+          RenameOver(spare, target);
+        }
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto runs = [&] {
+      std::vector<Output> seen;
+      while (std::chrono::steady_clock::now() < end)
+        seen.push_back(testsupport::Quorvel("show " + std::string(c.type) + " --library \"" + target.string() + "\""));
+      return seen;
+    };
+    std::vector<std::future<std::vector<Output>>> runners;
+    for (int k = 0; k < 3; ++k) runners.push_back(std::async(std::launch::async, runs));
+    std::vector<Output> seen;
+    for (auto& r : runners)
+      for (Output& out : r.get()) seen.push_back(std::move(out));
+    done = true;
+    swapper.join();
+    EXPECT_FALSE(seen.empty());
+    const std::string refused = "quorvel: error: cannot load the model library " + Shown(target) + ": ";
+    for (const Output& out : seen) {
+      if (out.status == 0)
+        EXPECT_EQ(out.out.rfind(std::string(c.type) + "  (Model WORKSTREAM", 0), 0u) << out.out;
+      else
+        EXPECT_TRUE(out.status == 1 && out.err.rfind(refused, 0) == 0) << "status " << out.status << "\n" << out.err;
+    }
   }
 }
 
