@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -214,6 +216,28 @@ void LibraryFile::Close() {
 #endif
 }
 
+namespace {
+
+// Whether the system takes no file of a name so long. Linux says so itself;
+// on Windows the calls that open and load a file by its path take at most
+// MAX_PATH - 1 characters of its full path, and NTFS parts of at most 255.
+bool TooLongToNameAFile(const std::string& path, const std::error_code& error) {
+  if (error == std::errc::filename_too_long) return true;
+#if defined(_WIN32)
+  char full[4096];
+  const DWORD n = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  if (n == 0 || n >= MAX_PATH) return true;
+  for (size_t from = 0; from < n;) {
+    const size_t to = std::min<size_t>(std::string_view(full, n).find_first_of("\\/", from), n);
+    if (to - from > 255) return true;
+    from = to + 1;
+  }
+#endif
+  return false;
+}
+
+}  // namespace
+
 // A name that cannot name a file (too long, a loop of links) names none, as
 // does a link to nothing: each is told apart, for the user to mend the
 // right thing.
@@ -226,7 +250,7 @@ std::string LibraryFileToOpen(const std::string& path, std::string& problem) {
 #endif
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
-  if (error == std::errc::filename_too_long) {
+  if (TooLongToNameAFile(path, error)) {
     problem = "no such file: the name is too long to name one";
     return "";
   }
