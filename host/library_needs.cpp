@@ -15,6 +15,7 @@
 #include "runtime/windows_lean.h"
 #else
 #include <link.h>
+#include <sys/auxv.h>
 #endif
 
 namespace host {
@@ -214,10 +215,26 @@ class Search {
     if (needer.needs.hasRunpath) lists.push_back(Folders(needer.needs.runpath, ":", needer.origin));
     for (const auto& list : lists) {
       if (!list) return std::nullopt;
-      for (const std::string& folder : *list)
+      for (const std::string& folder : *list) {
+        if (HoldsWhatTheLoaderTriesFirst(folder)) return std::nullopt;
         if (auto found = opened(folder.empty() ? name : folder + "/" + name)) return found;
+      }
     }
     return std::nullopt;
+  }
+
+  // Whether a folder holds subfolders that the loader tries before it, for
+  // the hardware it runs on (glibc-hwcaps/x86-64-v3, tls, the platform's
+  // name): which of them it tries, only the loader knows.
+  static bool HoldsWhatTheLoaderTriesFirst(const std::string& folder) {
+    std::vector<std::string> subfolders = {"glibc-hwcaps", "tls"};
+    if (const auto platform = getauxval(AT_PLATFORM); platform != 0)
+      subfolders.emplace_back(reinterpret_cast<const char*>(platform));
+    std::error_code ignored;
+    for (const std::string& sub : subfolders)
+      if (std::filesystem::is_directory(std::filesystem::path(folder.empty() ? "." : folder) / sub, ignored))
+        return true;
+    return false;
   }
 
   // The folders of a list, up to the first one it cannot follow (then none).

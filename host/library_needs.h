@@ -21,13 +21,14 @@ namespace host {
 // with a slash is the file it names; another is looked for along the run
 // paths (DT_RPATH of the image and of the libraries that needed it, unless
 // the image has a DT_RUNPATH), LD_LIBRARY_PATH and DT_RUNPATH, with $ORIGIN
-// and ${ORIGIN} made the folder of the library that needs it. The search
-// stops at a folder that holds another token ($LIB, $PLATFORM), at the run
-// path of the program itself, and before the loader's cache and the system
-// folders. A file of another class or machine is passed over, as the
-// loader passes over it. On Windows the DLLs it imports that the process
-// does not hold are looked for in its own folder, where the loader looks
-// first.
+// and ${ORIGIN} made the folder of the library that needs it. A file of
+// another class or machine is passed over, as the loader passes over it.
+// The search stops at a folder named with another token ($LIB, $PLATFORM),
+// at one that holds the subfolders the loader tries first on some hardware
+// (glibc-hwcaps, tls, the platform's name), at the run path of the program
+// itself, and before the loader's cache and the system folders. On Windows
+// the DLLs it imports that the process does not hold are looked for in its
+// own folder, where the loader looks first.
 std::string NeededLibraryProblem(Image image, const std::string& name);
 
 // Whether the loader, handed a copy of the image that lies elsewhere, would
