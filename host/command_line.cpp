@@ -1,6 +1,7 @@
 #include "host/command_line.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/driver.h"
 #include "host/library_file.h"
@@ -416,12 +417,21 @@ std::string UsageText() {
   return text;
 }
 
+// Whether the command takes an option of its own, which its help explains.
+bool TakesOptions(const CommandSpec& command) {
+  return std::any_of(std::begin(kOptions), std::end(kOptions),
+                     [&](const OptionSpec& option) { return (option.commands & Bit(command.command)) != 0; });
+}
+
 std::string UsageAfterError(const std::string& command) {
   const CommandSpec* c = command.empty() ? nullptr : FindCommand(command);
+  const std::string everyCommand = "Run 'quorvel --help' for what each command and option does.\n";
   // The help's own problem is a command it does not know: all of them are
   // worth seeing.
-  if (c == nullptr || c->command == Command::Help)
-    return UsageText() + "Run 'quorvel --help' for what each command and option does.\n";
+  if (c == nullptr || c->command == Command::Help) return UsageText() + everyCommand;
+  // A command without options has no more help than its usage line (and
+  // help takes no "--version" for a topic).
+  if (!TakesOptions(*c)) return "usage: " + Synopsis(*c) + "\n" + everyCommand;
   return "usage: " + Synopsis(*c) + "\nRun 'quorvel help " + c->name + "' for its options, or 'quorvel --help' for " +
          "every command.\n";
 }

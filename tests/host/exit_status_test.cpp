@@ -5,6 +5,7 @@
 // "quorvel: error:" or "quorvel: warning:".
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,27 +116,60 @@ TEST_P(UsageError, EndsPointingToTheHelp) {
   EXPECT_EQ(lines[1].rfind(c.usage, 0), 0u) << lines[1];
   for (size_t k = 2; k <= c.usageLines; ++k) EXPECT_EQ(lines[k].rfind("       quorvel ", 0), 0u) << lines[k];
   EXPECT_EQ(lines.back(), c.pointer);
+  // Each command the pointer names works.
+  const std::regex named("'quorvel ([^']*)'");
+  const std::string pointer = lines.back();
+  int commands = 0;
+  for (auto it = std::sregex_iterator(pointer.begin(), pointer.end(), named); it != std::sregex_iterator(); ++it) {
+    ++commands;
+    SCOPED_TRACE((*it)[0].str());
+    const Output help = Quorvel((*it)[1].str());
+    EXPECT_EQ(help.status, 0) << help.text;
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: quorvel ", 0), 0u) << help.out;
+  }
+  EXPECT_GT(commands, 0) << c.pointer;
 }
 
 constexpr const char* kEveryCommand = "Run 'quorvel --help' for what each command and option does.";
+constexpr const char* kHelpList = "Run 'quorvel help list' for its options, or 'quorvel --help' for every command.";
+constexpr const char* kHelpTypes = "Run 'quorvel help types' for its options, or 'quorvel --help' for every command.";
+constexpr const char* kHelpShow = "Run 'quorvel help show' for its options, or 'quorvel --help' for every command.";
 
+// A row for each name of each command, and for a type name where a command
+// belongs.
 INSTANTIATE_TEST_SUITE_P(
     Usage, UsageError,
     testing::Values(UsageCase{"", "quorvel: error: no command given", "usage: quorvel list [", 5, kEveryCommand},
                     UsageCase{"frobnicate", "quorvel: error: unknown command 'frobnicate'", "usage: quorvel list [", 5,
                               kEveryCommand},
+                    UsageCase{"WORKSTREAM --json", "quorvel: error: unknown command 'WORKSTREAM'",
+                              "usage: quorvel list [", 5, kEveryCommand},
                     UsageCase{"help nosuch", "quorvel: error: unknown command 'nosuch'", "usage: quorvel list [", 5,
                               kEveryCommand},
+                    UsageCase{"help --bogus", "quorvel: error: unknown option '--bogus'", "usage: quorvel list [", 5,
+                              kEveryCommand},
+                    UsageCase{"--help --json", "quorvel: error: help takes no option '--json'",
+                              "usage: quorvel list [", 5, kEveryCommand},
+                    UsageCase{"-h list types", "quorvel: error: unexpected argument 'types'", "usage: quorvel list [",
+                              5, kEveryCommand},
+                    UsageCase{"--version --json", "quorvel: error: --version takes no option '--json'",
+                              "usage: quorvel --version", 1, kEveryCommand},
+                    UsageCase{"version now", "quorvel: error: unexpected argument 'now'", "usage: quorvel --version",
+                              1, kEveryCommand},
+                    UsageCase{"-V --bogus", "quorvel: error: unknown option '--bogus'", "usage: quorvel --version", 1,
+                              kEveryCommand},
                     UsageCase{"list --json --json", "quorvel: error: --json given twice",
-                              "usage: quorvel list [--library PATH] [--json]", 1,
-                              "Run 'quorvel help list' for its options, or 'quorvel --help' for every command."},
+                              "usage: quorvel list [--library PATH] [--json]", 1, kHelpList},
+                    UsageCase{"types --evaluate", "quorvel: error: types takes no option '--evaluate'",
+                              "usage: quorvel types [--json]", 1, kHelpTypes},
+                    UsageCase{"show", "quorvel: error: show needs a type name", "usage: quorvel show TYPE [--components ",
+                              1, kHelpShow},
                     UsageCase{"show WORKSTREAM --bogus", "quorvel: error: unknown option '--bogus'",
-                              "usage: quorvel show TYPE [--components ", 1,
-                              "Run 'quorvel help show' for its options, or 'quorvel --help' for every command."},
+                              "usage: quorvel show TYPE [--components ", 1, kHelpShow},
                     // Found while the model is made, before the drive.
                     UsageCase{"show VEXRXNBASEMODEL --structure T1=NOSUCH",
                               "quorvel: error: --structure T1=NOSUCH: unknown structure type 'NOSUCH'",
-                              "usage: quorvel show TYPE [--components ", 1,
-                              "Run 'quorvel help show' for its options, or 'quorvel --help' for every command."}));
+                              "usage: quorvel show TYPE [--components ", 1, kHelpShow}));
 
 }  // namespace
