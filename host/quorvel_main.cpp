@@ -27,8 +27,11 @@
 // matched); 1 for what the drive or the model reports, a library that is
 // there but cannot be loaded, a type its factory cannot make and output that
 // cannot be written. The command stops at the first fault of its command
-// line, before the drive. Every message starts "quorvel: error:" or
-// "quorvel: warning:".
+// line, before the drive. A fault found without the library or the model
+// (of the arguments' form, a text that is not UTF-8, a library file that is
+// not there) is followed by the usage and a pointer to the help; one that
+// the library or the model shows is its message alone. Every message starts
+// "quorvel: error:" or "quorvel: warning:".
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -78,8 +81,9 @@ void OutOfMemory(const char* command) {
   g_saidOutOfMemory = true;
 }
 
-// The message, the usage of the command at fault (of every command when none
-// is known) and where to read more.
+// A fault found without the library or the model: the message, the usage of
+// the command at fault (of every command when none is known) and where to
+// read more.
 int Usage(const std::string& problem, const std::string& command) {
   Complain(problem);
   std::cerr << host::UsageAfterError(command);
@@ -185,8 +189,12 @@ int Show(std::ostream& out, const host::ModelLibrary& library, const host::Comma
   bool ok = Create(session, library, line.type);
   for (const host::CommandLine::StructureInput& s : line.structures) {
     if (!ok) break;
+    // What the library has not, as an unknown type: the message alone.
     const std::string problem = session.AddStructure(library, s.name, s.type);
-    if (!problem.empty()) return Usage(problem, "show");
+    if (!problem.empty()) {
+      Complain(problem);
+      return kUsage;
+    }
   }
   for (const host::CommandLine::ListInput& l : line.lists)
     ok = ok && (l.name.empty() ? session.SetComponents(l.path, l.items) : session.SetOption(l.path, l.name, l.items));
