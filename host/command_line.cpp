@@ -1,6 +1,7 @@
 #include "host/command_line.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/driver.h"
 #include "host/library_file.h"
@@ -115,6 +116,9 @@ std::string ReadStructure(CommandLine& line, const std::string& text) {
   if (name.find_first_of("()\", \t") != std::string::npos || name.front() == '.' || name.back() == '.' ||
       name.find("..") != std::string::npos)
     return "--structure '" + text + "': '" + name + "' is not a name";
+  // Checked as component names are: it is printed, and paths start with it.
+  if (const std::string problem = NameProblem(name); !problem.empty())
+    return "--structure '" + text + "': " + problem;
   for (const CommandLine::StructureInput& s : line.structures)
     if (SUValue::CompareCI(s.name.c_str(), name.c_str()) == 0)
       return "--structure '" + text + "': the name " + name + " is given twice";
@@ -372,7 +376,8 @@ std::string Legend() {
   return "\nThe report's codes:\n" + Columns(rows);
 }
 
-// What the command's exit status says, and how its messages start.
+// What the command's exit status says, which faults the usage follows, and
+// how its messages start.
 std::string ExitStatus() {
   return "\nExit status:\n" +
          Columns({{"0", "success"},
@@ -385,7 +390,12 @@ std::string ExitStatus() {
                    "there, an unknown type, structure type, member or path, a text where a number goes, a value "
                    "outside the texts or codes its member takes, a member that cannot be connected or matched; the "
                    "command stops at the first"}}) +
-         "\nEach message on standard error starts \"quorvel: error:\" or \"quorvel: warning:\".\n";
+         "\nA fault found without the library or the model (an unknown command or option, an operand or value "
+         "missing or extra, a value not of the form its option takes, a text that is not UTF-8, a --library path "
+         "that names no file) is followed by the usage of the command at fault and a line pointing to its help; a "
+         "fault that the library or the model shows (an unknown type, structure type, member or path, a value its "
+         "member cannot take, a member that cannot be connected or matched) is its message alone.\n"
+         "Each message on standard error starts \"quorvel: error:\" or \"quorvel: warning:\".\n";
 }
 
 }  // namespace
@@ -416,12 +426,21 @@ std::string UsageText() {
   return text;
 }
 
+// Whether the command takes an option of its own, which its help explains.
+bool TakesOptions(const CommandSpec& command) {
+  return std::any_of(std::begin(kOptions), std::end(kOptions),
+                     [&](const OptionSpec& option) { return (option.commands & Bit(command.command)) != 0; });
+}
+
 std::string UsageAfterError(const std::string& command) {
   const CommandSpec* c = command.empty() ? nullptr : FindCommand(command);
+  const std::string everyCommand = "Run 'quorvel --help' for what each command and option does.\n";
   // The help's own problem is a command it does not know: all of them are
   // worth seeing.
-  if (c == nullptr || c->command == Command::Help)
-    return UsageText() + "Run 'quorvel --help' for what each command and option does.\n";
+  if (c == nullptr || c->command == Command::Help) return UsageText() + everyCommand;
+  // A command without options has no more help than its usage line (and
+  // help takes no "--version" for a topic).
+  if (!TakesOptions(*c)) return "usage: " + Synopsis(*c) + "\n" + everyCommand;
   return "usage: " + Synopsis(*c) + "\nRun 'quorvel help " + c->name + "' for its options, or 'quorvel --help' for " +
          "every command.\n";
 }

@@ -62,7 +62,8 @@ std::string UsageText();
 
 // What follows the message of a usage error: the usage of `command` (any of
 // its names), or of every command when it is "" or help, and a last line
-// pointing to `quorvel --help`.
+// pointing to `quorvel --help`, and to `quorvel help COMMAND` as well for a
+// command with options of its own.
 std::string UsageAfterError(const std::string& command);
 
 // The help of one command (`topic`, any of its names), one line an option,

@@ -27,8 +27,11 @@
 // matched); 1 for what the drive or the model reports, a library that is
 // there but cannot be loaded, a type its factory cannot make and output that
 // cannot be written. The command stops at the first fault of its command
-// line, before the drive. Every message starts "quorvel: error:" or
-// "quorvel: warning:".
+// line, before the drive. A fault found without the library or the model
+// (of the arguments' form, a text that is not UTF-8, a library file that is
+// not there) is followed by the usage and a pointer to the help; one that
+// the library or the model shows is its message alone. Every message starts
+// "quorvel: error:" or "quorvel: warning:".
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -56,13 +59,19 @@ constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
 // An error or a warning on standard error; what the user typed is shown
-// escaped.
+// escaped. The line is made whole before any of it is written: memory that
+// runs out on the way throws before a byte of it is out, so the message that
+// says so never follows a prefix left alone.
 bool g_saidOutOfMemory = false;
-void Complain(const std::string& message) {
-  if (message.find("out of memory") != std::string::npos) g_saidOutOfMemory = true;
-  std::cerr << "quorvel: error: " << host::Printable(message) << "\n";
+void Say(const char* prefix, const std::string& message) {
+  const std::string line = prefix + host::Printable(message) + "\n";
+  std::cerr << line;
 }
-void Warn(const std::string& message) { std::cerr << "quorvel: warning: " << host::Printable(message) << "\n"; }
+void Complain(const std::string& message) {
+  Say("quorvel: error: ", message);
+  if (message.find("out of memory") != std::string::npos) g_saidOutOfMemory = true;
+}
+void Warn(const std::string& message) { Say("quorvel: warning: ", message); }
 
 // Said without taking memory: the command had none left. The command's
 // name is shown escaped as every text is, in a buffer of its own; a name
@@ -78,8 +87,19 @@ void OutOfMemory(const char* command) {
   g_saidOutOfMemory = true;
 }
 
-// The message, the usage of the command at fault (of every command when none
-// is known) and where to read more.
+// An error where nothing above catches what the message throws: memory that
+// runs out while it is made is said instead.
+void ComplainLast(const char* message, const char* command) {
+  try {
+    Complain(message);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory(command);
+  }
+}
+
+// A fault found without the library or the model: the message, the usage of
+// the command at fault (of every command when none is known) and where to
+// read more.
 int Usage(const std::string& problem, const std::string& command) {
   Complain(problem);
   std::cerr << host::UsageAfterError(command);
@@ -171,7 +191,10 @@ int List(std::ostream& out, const host::ModelLibrary& library, bool own, bool js
 int Types(std::ostream& out, bool json) {
   std::ostringstream list;
   list.exceptions(std::ios::badbit);
-  if (!host::PrintTypes(list, json)) return kFailed;
+  std::vector<std::string> errors;
+  const bool whole = host::PrintTypes(list, json, errors);
+  for (const std::string& e : errors) Complain(e);
+  if (!whole) return kFailed;
   if (json) out << "{\n  \"schemaVersion\": " << host::kJsonSchemaVersion << ",\n  \"types\": ";
   out << list.view();
   if (json) out << "}\n";
@@ -183,8 +206,12 @@ int Show(std::ostream& out, const host::ModelLibrary& library, const host::Comma
   bool ok = Create(session, library, line.type);
   for (const host::CommandLine::StructureInput& s : line.structures) {
     if (!ok) break;
+    // What the library has not, as an unknown type: the message alone.
     const std::string problem = session.AddStructure(library, s.name, s.type);
-    if (!problem.empty()) return Usage(problem, "show");
+    if (!problem.empty()) {
+      Complain(problem);
+      return kUsage;
+    }
   }
   for (const host::CommandLine::ListInput& l : line.lists)
     ok = ok && (l.name.empty() ? session.SetComponents(l.path, l.items) : session.SetOption(l.path, l.name, l.items));
@@ -254,13 +281,16 @@ int Run(std::ostream& out, const std::vector<std::string>& args) {
 // found: a full disk or a closed standard output must not look like success.
 // `writeError` is the cause a failed write met earlier (0: none): the last
 // flush may find nothing left to write and no cause of its own.
-int Written(int status, int writeError) {
+int Written(int status, int writeError, const char* command) {
   errno = 0;
   std::cout.flush();
   const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
   if (!failed) return status;
   const int error = errno != 0 ? errno : writeError;
-  Complain(std::string("cannot write standard output") + (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+  char message[256];
+  std::snprintf(message, sizeof message, "cannot write standard output%s%s", error != 0 ? ": " : "",
+                error != 0 ? std::strerror(error) : "");
+  ComplainLast(message, command);
   return kFailed;
 }
 
@@ -297,9 +327,9 @@ int main(int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     OutOfMemory(command);
   } catch (const std::exception& e) {
-    Complain(e.what());
+    ComplainLast(e.what(), command);
   } catch (...) {
-    Complain("unexpected failure");
+    ComplainLast("unexpected failure", command);
   }
-  return Written(status, writeError);
+  return Written(status, writeError, command);
 }

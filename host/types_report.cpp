@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <iostream>
 #include <memory>
 
 #include "host/driver.h"
@@ -160,7 +159,8 @@ TypeFacts DescribeType(const qv::TypeEntry& entry) {
   return facts;
 }
 
-bool PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> types) {
+bool PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> types,
+                std::vector<std::string>& errors) {
   bool built = true;
   if (json) {
     out << "[";
@@ -172,7 +172,7 @@ bool PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> typ
   for (size_t k = 0; k < types.size(); ++k) {
     const TypeFacts facts = DescribeType(types[k]);
     if (!facts.error.empty()) {
-      std::cerr << "quorvel: error: " << facts.error << "\n";
+      errors.push_back(facts.error);
       built = false;
     }
     if (json) {
@@ -186,20 +186,20 @@ bool PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> typ
   return built;
 }
 
-bool PrintTypes(std::ostream& out, bool json) {
+bool PrintTypes(std::ostream& out, bool json, std::vector<std::string>& errors) {
   const ModelLibrary library;
   if (!library.ok()) {
-    std::cerr << "quorvel: error: " << library.error() << "\n";
+    errors.push_back(library.error());
     return false;
   }
   // qv::TypeTable(), by its exported (Itanium-mangled) name.
   using TableFunction = std::span<const qv::TypeEntry> (*)();
   auto table = reinterpret_cast<TableFunction>(library.Symbol("_ZN2qv9TypeTableEv"));
   if (table == nullptr) {
-    std::cerr << "quorvel: error: the model library has no type table\n";
+    errors.push_back("the model library has no type table");
     return false;
   }
-  return PrintTypes(out, json, table());
+  return PrintTypes(out, json, table(), errors);
 }
 
 }  // namespace host

@@ -30,13 +30,14 @@ TypeFacts DescribeType(const qv::TypeEntry& entry);
 
 // Every type of the given table, one per line: tab-separated with a header
 // line, or a JSON array with one object per type. A type that cannot be
-// built is listed with what could be read, reported on standard error, and
+// built is listed with what could be read, its error added to `errors`, and
 // gives false.
-bool PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> types);
+bool PrintTypes(std::ostream& out, bool json, std::span<const qv::TypeEntry> types,
+                std::vector<std::string>& errors);
 
 // The same for the type table of the model library the host loads. A library
-// that cannot be loaded, or lacks the table, is reported on standard error
-// and gives false, as does a type that cannot be built.
-bool PrintTypes(std::ostream& out, bool json);
+// that cannot be loaded, or lacks the table, is added to `errors` and gives
+// false, as does a type that cannot be built.
+bool PrintTypes(std::ostream& out, bool json, std::vector<std::string>& errors);
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "runtime/article.h"
 #include "runtime/matrix.h"
 
 using zrk::MemberKind;
@@ -97,12 +98,13 @@ EQ_Type& EQ_ExternalBase::ExternalLink() {
     });
   if (!candidate->ContainerDerivesFrom(ExternalTypeName()))
     return unresolved([&] {
-      return "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " +
-             ExternalTypeName();
+      return "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not " +
+             zrk::WithArticle(ExternalTypeName());
     });
   if (fits_ != nullptr && !fits_(candidate, expected, sizeof expected))
     return unresolved([&] {
-      return "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not a " + expected;
+      return "reference " + DisplayPath(this) + " reaches " + DisplayPath(candidate) + ", which is not " +
+             zrk::WithArticle(expected);
     });
   target_ = candidate;
   return *target_;
@@ -303,8 +305,9 @@ EQ_ModelType& EQ_GlobalStructureRefBase::Dereference() {
         // The kind it refers to, named by an object of that kind.
         const std::unique_ptr<EQ_ModelType> wanted(CreateDummyInstance());
         r.Error(DisplayPath(this) + ": the global structure " + v() + " is not of the kind it refers to: " + v() +
-                " is a " + KindShown(structure->EQ_DefaultDESCRIPTION()) + ", and " + DisplayPath(this) +
-                " takes a " + (wanted != nullptr ? KindShown(wanted->EQ_DefaultDESCRIPTION()) : "structure") +
+                " is " + zrk::WithArticle(KindShown(structure->EQ_DefaultDESCRIPTION())) + ", and " +
+                DisplayPath(this) + " takes " +
+                zrk::WithArticle(wanted != nullptr ? KindShown(wanted->EQ_DefaultDESCRIPTION()) : "structure") +
                 " or one derived from it");
       }
       reported_ = true;

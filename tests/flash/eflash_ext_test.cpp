@@ -490,7 +490,7 @@ TEST(EflashExtMembers, AHolderThatDoesNotFit) {
   EXPECT_FALSE(session.Drive());
   const Names& errors = session.recorder().errors;
   for (const char* error : {"reference FLASH.T reaches T, which is not a Variable REALVARIABLE\tV7.3",
-                            "reference FLASH.GEN reaches GEN, which is not a Array MATRIX\tV7.3"})
+                            "reference FLASH.GEN reaches GEN, which is not an Array MATRIX\tV7.3"})
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
                             [&](const std::string& e) { return e.rfind(error, 0) == 0; }))
         << error << testing::PrintToString(errors);

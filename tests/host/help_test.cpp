@@ -173,11 +173,11 @@ TEST(QuorvelHelpList, NamesEveryColumnTheListPrints) {
   EXPECT_EQ(helped, keys);
 }
 
-// Every help ends with the rule of the exit status, one line a status, as
-// the README gives it.
+// Every help ends with the rule of the exit status, one line a status, and
+// which faults the usage follows, as the README gives them.
 TEST(QuorvelHelpExitStatus, EveryHelpAndTheReadmeGiveTheRule) {
   const std::string readme = Readme();
-  for (const char* arguments : {"--help", "help show", "help list", "types --help"}) {
+  for (const char* arguments : {"--help", "help show", "help list", "types --help", "help version"}) {
     SCOPED_TRACE(arguments);
     const Output out = Quorvel(arguments);
     const std::vector<std::string> rule = Section(out.out, "Exit status:");
@@ -186,8 +186,18 @@ TEST(QuorvelHelpExitStatus, EveryHelpAndTheReadmeGiveTheRule) {
       EXPECT_EQ(rule[k].rfind("  " + std::to_string(k) + "  ", 0), 0u) << rule[k];
       EXPECT_NE(readme.find("\n" + rule[k] + "\n"), std::string::npos) << "the README lacks the line\n" << rule[k];
     }
-    EXPECT_NE(out.out.find("\nEach message on standard error starts \"quorvel: error:\" or \"quorvel: warning:\".\n"),
-              std::string::npos);
+    // The help ends with the paragraph after the table.
+    const std::string usage =
+        "A fault found without the library or the model (an unknown command or option, an operand or value missing "
+        "or extra, a value not of the form its option takes, a text that is not UTF-8, a --library path that names "
+        "no file) is followed by the usage of the command at fault and a line pointing to its help; a fault that "
+        "the library or the model shows (an unknown type, structure type, member or path, a value its member cannot "
+        "take, a member that cannot be connected or matched) is its message alone.";
+    const std::string prefix = "Each message on standard error starts \"quorvel: error:\" or \"quorvel: warning:\".";
+    const std::string end = "\n\n" + usage + "\n" + prefix + "\n";
+    ASSERT_GE(out.out.size(), end.size());
+    EXPECT_EQ(out.out.substr(out.out.size() - end.size()), end);
+    EXPECT_NE(readme.find("\n" + usage + "\n" + prefix + "\n"), std::string::npos) << "the README lacks\n" << usage;
   }
 }
 

@@ -834,7 +834,7 @@ INSTANTIATE_TEST_SUITE_P(
     ControlCharacters, QuorvelCommandLine,
     ::testing::Values(
         CommandCase{"show VEXRXNBASEMODEL --structure \"T\n=VEXRXNCFG\"", "", 2,
-                    "--structure T\\n=VEXRXNCFG: 'T\\n' has blanks around it"},
+                    "--structure 'T\\n=VEXRXNCFG': 'T\\n' has blanks around it"},
         CommandCase{"show VEXRXNBASEMODEL --structure \"T\x1b[31mX=VEXRXNCFG\"", "", 2,
                     "'T\\x1B[31mX' holds a control character"},
         CommandCase{"show VEXRXNBASEMODEL --structure \"\xC2\xA0T=VEXRXNCFG\"", "", 2,

@@ -222,6 +222,69 @@ INSTANTIATE_TEST_SUITE_P(
                     Sweep{"ReactionRate", "show VEXRXNRATE --components A,B,C " QV_README_REACTION_SET}),
     [](const testing::TestParamInfo<Sweep>& info) { return std::string(info.param.name); });
 
+// Memory that runs out while a message is being made leaves none of it
+// written: every line on standard error is a whole message with its prefix
+// once, or the usage and the pointer to the help after a usage error, and
+// the run says memory ran out. Each command's first allocations and last
+// ones are refused for good (a usage error makes its message early, any
+// other at the end), and some between. The first allocation is left alone:
+// it is the C++ runtime's reserve for exceptions, made before the command
+// starts, without which nothing can be thrown.
+class RefusedMessage : public testing::TestWithParam<const char*> {};
+
+TEST_P(RefusedMessage, EveryMessageHasOnePrefix) {
+  if (*testsupport::kRefuseAllocation == '\0') GTEST_SKIP() << "no allocation refuser on this build";
+  const RemoveRunFiles removeRunFiles;
+  const std::string arguments = GetParam();
+  const CommandRun reference = Finish(Start(arguments, 0, 0), 0);
+  ASSERT_NE(reference.status, -1);
+  const long long allocations = std::stoll(ReadFile(Temp() + "refused_count"));
+  std::vector<long long> points;
+  for (long long n : testsupport::SampledPoints(allocations, {.stretches = 10, .first = 10, .last = 5}))
+    if (n > 1) points.push_back(n);
+  int failures = 0;
+  for (size_t first = 0; first < points.size() && failures < 5; first += kInFlight) {
+    std::vector<FILE*> pipes;
+    for (size_t j = first; j < points.size() && j < first + kInFlight; ++j)
+      pipes.push_back(Start(arguments, points[j], static_cast<int>(j - first), true));
+    for (size_t j = 0; j < pipes.size(); ++j) {
+      const CommandRun run = Finish(pipes[j], static_cast<int>(j));
+      const bool same = run.status == reference.status && run.out == reference.out && run.err == reference.err;
+      bool whole = same || (run.status == 1 && run.signal == 0 && run.out.empty() &&
+                            run.err.find("quorvel: error: out of memory") != std::string::npos);
+      std::istringstream err(run.err);
+      for (std::string line; std::getline(err, line);) {
+        const bool message = line.rfind("quorvel: error: ", 0) == 0 || line.rfind("quorvel: warning: ", 0) == 0;
+        const bool usage = line.rfind("usage: quorvel ", 0) == 0 || line.rfind("       quorvel ", 0) == 0 ||
+                           line.rfind("Run 'quorvel ", 0) == 0;
+        whole = whole && (message || usage) && line.find("quorvel: ", 1) == std::string::npos;
+      }
+      if (!whole) {
+        ++failures;
+        ADD_FAILURE() << "allocation " << points[first + j] << " and every later one of " << allocations << " of '"
+                      << arguments << "' refused: status " << run.status << ", signal " << run.signal
+                      << "\nstandard error: " << run.err.substr(0, 2000);
+      }
+    }
+  }
+}
+
+std::string MessageName(const testing::TestParamInfo<const char*>& info) {
+  const char* const names[] = {"UnknownCommand", "VersionOption", "ShowOption",  "LibraryFile", "UnknownType",
+                               "ValueWithUnit",  "StructureType", "OutOfBounds", "Warning",     "Types"};
+  return names[info.index];
+}
+
+// Usage errors of each kind of command, errors and a warning that the
+// library or the model gives, one after the report, and a listing.
+INSTANTIATE_TEST_SUITE_P(Commands, RefusedMessage,
+                         testing::Values("sh", "--version --json", "show WORKSTREAM --bogus",
+                                         "list --library ./nosuch.so", "show NOSUCH",
+                                         "show WORKSTREAM --set \"SPEED=25 C\"",
+                                         "show VEXRXNBASEMODEL --structure T1=NOSUCH", "show WORKSTREAM --set W=2e8",
+                                         "show VEXRXNBASEMODEL --components A --set IRXNCFG=NOSUCH", "types"),
+                         MessageName);
+
 // The message that memory ran out shows the command's name escaped, as every
 // message does, without the memory to do it with: an escape sequence typed
 // into it never reaches the terminal, whichever allocation is refused for

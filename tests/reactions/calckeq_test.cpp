@@ -527,7 +527,7 @@ TEST(CalcKeqBadInput, AHolderThatLacksWhatItReachesIsNamed) {
   EXPECT_TRUE(Mentions(errors, "reference EQUILCALC.T reaches nothing: the model has no member T"))
       << testing::PrintToString(errors);
   EXPECT_TRUE(Mentions(errors, "reference EQUILCALC.LNKEQ reaches nothing")) << testing::PrintToString(errors);
-  EXPECT_TRUE(Mentions(errors, "reference EQUILCALC.KEQ reaches KEQ, which is not a Array MATRIX"))
+  EXPECT_TRUE(Mentions(errors, "reference EQUILCALC.KEQ reaches KEQ, which is not an Array MATRIX"))
       << testing::PrintToString(errors);
   EXPECT_FALSE(Mentions(errors, "reference EQUILCALC.IRXN ")) << testing::PrintToString(errors);
   // Its equations stand on stand-ins, all three.
@@ -544,7 +544,7 @@ TEST(CalcKeqBadInput, AnArrayOfAnotherElementTypeIsNamedNotReached) {
   ASSERT_TRUE(session.Set("NUMBERS", "1"));
   EXPECT_FALSE(session.Drive());
   const Names& errors = session.recorder().errors;
-  EXPECT_TRUE(Mentions(errors, "reference EQUILCALC.IRXNCFGMODEL reaches IRXNCFGMODEL, which is not a Array MATRIX "
+  EXPECT_TRUE(Mentions(errors, "reference EQUILCALC.IRXNCFGMODEL reaches IRXNCFGMODEL, which is not an Array MATRIX "
                                "of Model VEXRXNCFGMODEL"))
       << testing::PrintToString(errors);
   EXPECT_FALSE(holder->EQUILCALC.IRXNCFGMODEL.Resolved());

@@ -178,7 +178,7 @@ TEST(PluggedReferences, AReferenceChecksTheClassOfTheArrayItReaches) {
   qv::ConfigurationModels& standIn = *holder->READER.CFGS;
   ASSERT_EQ(errors().size(), 1u);
   EXPECT_EQ(errors()[0],
-            "reference READER.CFGS reaches CFGS, which is not a Array MATRIX of Model VEXRXNCFGMODEL");
+            "reference READER.CFGS reaches CFGS, which is not an Array MATRIX of Model VEXRXNCFGMODEL");
   EXPECT_NE(static_cast<EQ_Type*>(&standIn), holder->CFGS.Content());
   EXPECT_EQ(standIn.ElementCount(), 0);
 

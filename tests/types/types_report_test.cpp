@@ -23,7 +23,9 @@ std::span<const qv::TypeEntry> One(const char* name) {
 
 std::string Json(const char* name) {
   std::ostringstream out;
-  PrintTypes(out, true, One(name));
+  std::vector<std::string> errors;
+  EXPECT_TRUE(PrintTypes(out, true, One(name), errors));
+  EXPECT_EQ(errors, std::vector<std::string>{});
   return out.str();
 }
 
@@ -73,7 +75,9 @@ TEST(Report, PlainListingHasAHeaderAndOneLinePerType) {
   std::ostringstream out;
   const qv::TypeEntry* first = qv::FindType("EQ_TEMPERATURE");
   ASSERT_NE(first, nullptr);
-  PrintTypes(out, false, std::span<const qv::TypeEntry>(first, 3));
+  std::vector<std::string> errors;
+  EXPECT_TRUE(PrintTypes(out, false, std::span<const qv::TypeEntry>(first, 3), errors));
+  EXPECT_EQ(errors, std::vector<std::string>{});
   const std::vector<std::string> lines = Lines(out.str());
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0],
@@ -89,8 +93,9 @@ TEST(Report, PlainListingHasAHeaderAndOneLinePerType) {
 
 EQ_VarParam* RefusedType() { return nullptr; }
 
-// A type that cannot be built is listed and fails the listing; the types
-// around it are listed as usual.
+// A type that cannot be built is listed and fails the listing, its error
+// handed back for the command to say; the types around it are listed as
+// usual.
 TEST(Report, ATypeThatCannotBeBuiltFailsTheListing) {
   const qv::TypeEntry* temperature = qv::FindType("EQ_TEMPERATURE");
   ASSERT_NE(temperature, nullptr);
@@ -98,17 +103,23 @@ TEST(Report, ATypeThatCannotBeBuiltFailsTheListing) {
                                    *temperature};
   for (bool json : {false, true}) {
     std::ostringstream out;
-    EXPECT_FALSE(PrintTypes(out, json, entries));
+    std::vector<std::string> errors;
+    EXPECT_FALSE(PrintTypes(out, json, entries, errors));
+    EXPECT_EQ(errors, std::vector<std::string>{"out of memory while building EQ_REFUSED"});
     EXPECT_NE(out.str().find("EQ_REFUSED"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("EQ_TEMPERATURE"), std::string::npos) << out.str();
   }
   std::ostringstream out;
-  EXPECT_TRUE(PrintTypes(out, false, std::span<const qv::TypeEntry>(temperature, 1)));
+  std::vector<std::string> errors;
+  EXPECT_TRUE(PrintTypes(out, false, std::span<const qv::TypeEntry>(temperature, 1), errors));
+  EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST(Report, ListsEveryTypeOfTheLoadedLibrary) {
   std::ostringstream json;
-  PrintTypes(json, true);
+  std::vector<std::string> errors;
+  EXPECT_TRUE(PrintTypes(json, true, errors));
+  EXPECT_EQ(errors, std::vector<std::string>{});
   const testjson::Value listed = testjson::Parse(json.str());
   const std::span<const qv::TypeEntry> table = qv::TypeTable();
   ASSERT_EQ(listed.kind, testjson::Value::Kind::Array);
@@ -125,7 +136,8 @@ TEST(Report, ListsEveryTypeOfTheLoadedLibrary) {
   }
 
   std::ostringstream plain;
-  PrintTypes(plain, false);
+  EXPECT_TRUE(PrintTypes(plain, false, errors));
+  EXPECT_EQ(errors, std::vector<std::string>{});
   EXPECT_EQ(Lines(plain.str()).size(), table.size() + 1);
 }
 
