@@ -1,8 +1,8 @@
 #include "host/library_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>

@@ -193,7 +193,7 @@ void* ModelLibrary::Open(const LibraryFile& file) {
     link_map* map = nullptr;
     if (handle != nullptr && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr) {
       const MappedFile loaded = MappedFileAt(map->l_ld);
-      if (!file.IsCheckedFile(loaded.device, loaded.inode)) {
+      if (!loaded.path.empty() && !file.IsCheckedFile(loaded.device, loaded.inode)) {
         dlclose(handle);
         handle = nullptr;
         message = "it was replaced while it was loaded: the loader opened another file than the one checked";
