@@ -52,16 +52,11 @@ bool Loaded(const struct stat& file) {
   return search.found;
 }
 
-// A copy of the file's bytes in memory, sealed against any change; -1 with
-// `problem` saying why the file cannot be copied, or with no problem where
-// the system makes no such copy (memfd_create missing or refused, or a copy
-// into it refused). The kernel copies the file into it, read once; a file
-// written meanwhile (its size or modification time moved) is refused, as
-// what was copied then need not be the file at any one moment.
-int SealedCopy(int fd, const struct stat& checked, const std::string& name, std::string& problem) {
-  const auto same = [](const struct stat& a, const struct stat& b) {
-    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-  };
+// A copy of the file's first `size` bytes in memory, sealed against any
+// change, which the kernel reads into it once; -1 with `problem` saying why
+// the file cannot be read, or with no problem where the system makes no
+// such copy (memfd_create missing or refused, or a copy into it refused).
+int SealedCopy(int fd, off_t size, const std::string& name, std::string& problem) {
   const std::string shown = std::filesystem::path(name).filename().string().substr(0, 200);
   int copy = memfd_create(shown.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING | MFD_EXEC);
   if (copy < 0 && errno == EINVAL) copy = memfd_create(shown.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING);
@@ -71,17 +66,12 @@ int SealedCopy(int fd, const struct stat& checked, const std::string& name, std:
     close(copy);
     return -1;
   };
-  off_t at = 0;
-  while (at < checked.st_size) {
-    const ssize_t n = sendfile(copy, fd, &at, static_cast<size_t>(checked.st_size - at));
+  for (off_t at = 0; at < size;) {
+    const ssize_t n = sendfile(copy, fd, &at, static_cast<size_t>(size - at));
     if (n == 0) break;
     if (n < 0 && (errno == EINVAL || errno == ENOSYS) && at == 0) return refuse("");
     if (n < 0) return refuse(std::string("it cannot be read: ") + std::strerror(errno));
   }
-  struct stat after;
-  if (fstat(fd, &after) != 0) return refuse(std::string("it cannot be read: ") + std::strerror(errno));
-  if (at != checked.st_size || !same(after, checked))
-    return refuse("it changed while it was read (is it being written?)");
   if (fcntl(copy, F_ADD_SEALS, F_SEAL_SEAL | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE) != 0) return refuse("");
   return copy;
 }
@@ -144,8 +134,16 @@ LibraryFile::LibraryFile(const std::string& name) : name_(name) {
   if (FindsLibrariesInItsOwnFolder(image)) return;
   // Where the system makes no copy, the opened file itself: it may still be
   // cut in place, but what the path names is no longer read.
-  const int copy = SealedCopy(fd_, opened, name, problem_);
+  const int copy = SealedCopy(fd_, opened.st_size, name, problem_);
   if (!problem_.empty()) return;
+  // A file written meanwhile (its size or modification time moved) is
+  // refused: what was copied then need not be the file at any one moment.
+  struct stat after;
+  if (copy >= 0 && (fstat(fd_, &after) != 0 || IdentityOf(after) != checked_)) {
+    close(copy);
+    problem_ = "it changed while it was read (is it being written?)";
+    return;
+  }
   if (copy >= 0) {
     close(fd_);
     fd_ = copy;
