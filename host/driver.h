@@ -28,10 +28,6 @@ class ModelLibrary {
   // program), or the library at the path given: a bare name is the current
   // folder's file of that name, never looked for where the loader searches.
   explicit ModelLibrary(const std::string& path = "");
-  // The library at `path` loaded from `file`, which was opened and checked
-  // already: what loads is what `file` checked, whatever has become of the
-  // path since.
-  ModelLibrary(const std::string& path, LibraryFile file);
   ~ModelLibrary();
   ModelLibrary(const ModelLibrary&) = delete;
   ModelLibrary& operator=(const ModelLibrary&) = delete;

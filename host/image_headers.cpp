@@ -47,19 +47,18 @@ std::optional<ElfHeader> ReadElfHeader(Image& f) {
                    f.Number(wide ? 56 : 44, 2)};
 }
 
-// Program header k: its type, where its bytes lie in the file, its address
-// and how many bytes of it the file holds.
+// Program header k: its type, where its bytes lie in the file and how many
+// bytes of it the file holds.
 struct ElfSegment {
-  Size type, offset, address, bytes;
+  Size type, offset, bytes;
 };
 
 ElfSegment SegmentAt(const Image& f, const ElfHeader& h, Size k) {
   const Size at = h.tableAt + k * h.entrySize;
-  return {f.Number(at, 4), f.Number(at + (h.wide ? 8 : 4), h.word), f.Number(at + (h.wide ? 16 : 8), h.word),
-          f.Number(at + (h.wide ? 32 : 16), h.word)};
+  return {f.Number(at, 4), f.Number(at + (h.wide ? 8 : 4), h.word), f.Number(at + (h.wide ? 32 : 16), h.word)};
 }
 
-constexpr Size kElfLoad = 1, kElfDynamic = 2;
+constexpr Size kElfLoad = 1;
 
 // Where what an ELF image's headers declare ends, as far as its tables lie
 // within the file: the ELF header, the program headers (their number in the
@@ -118,46 +117,12 @@ Size PeEnd(Image& f) {
   return end;
 }
 
-// An ELF image's DT_NEEDED entries and run paths, from its dynamic segment;
-// the strings' address is found in the file through the loaded segment
-// that holds it.
-Needs ElfNeeds(Image f) {
-  constexpr Size kNeeded = 1, kStrings = 5, kRpath = 15, kRunpath = 29;
-  const std::optional<ElfHeader> h = ReadElfHeader(f);
-  if (!h || h->entries == 0xffff) return {};
-  const int word = h->word;
-  std::vector<ElfSegment> loads;
-  ElfSegment dynamic{0, 0, 0, 0};
-  for (Size k = 0; k < h->entries; ++k) {
-    const ElfSegment s = SegmentAt(f, *h, k);
-    if (s.type == kElfLoad) loads.push_back(s);
-    if (s.type == kElfDynamic) dynamic = s;
-  }
-  std::vector<Size> needed;
-  Size strings = 0, rpath = 0, runpath = 0;
-  Needs needs;
-  for (Size at = dynamic.offset; at < Sum(dynamic.offset, dynamic.bytes) && f.Holds(at, 2 * word); at += 2 * word) {
-    const Size tag = f.Number(at, word), value = f.Number(at + word, word);
-    if (tag == 0) break;
-    if (tag == kNeeded) needed.push_back(value);
-    if (tag == kStrings) strings = value;
-    if (tag == kRpath) rpath = value, needs.hasRpath = true;
-    if (tag == kRunpath) runpath = value, needs.hasRunpath = true;
-  }
-  for (const ElfSegment& s : loads)
-    if (strings >= s.address && strings < Sum(s.address, s.bytes)) {
-      strings = strings - s.address + s.offset;
-      break;
-    }
-  for (Size n : needed) needs.libraries.push_back(f.Text(strings + n));
-  if (needs.hasRpath) needs.rpath = f.Text(strings + rpath);
-  if (needs.hasRunpath) needs.runpath = f.Text(strings + runpath);
-  return needs;
-}
+}  // namespace
 
-// A PE image's imported DLLs, from its import directory, whose addresses
-// are found in the file through the section that holds them.
-Needs PeNeeds(Image f) {
+// From the import directory, whose addresses are found in the file through
+// the section that holds them.
+std::vector<std::string> ImportedDlls(Image f) {
+  if (!IsPe(f)) return {};
   const Size nt = f.Number(0x3C, 4);
   if (!f.Holds(nt, kPeNtHeaders) || f.Number(nt, 4) != kPeSignature) return {};
   const Size sections = f.Number(nt + 6, 2), optionalAt = nt + kPeNtHeaders;
@@ -174,17 +139,15 @@ Needs PeNeeds(Image f) {
     }
     return std::nullopt;
   };
-  Needs needs;
+  std::vector<std::string> dlls;
   const std::optional<Size> descriptors = importsAt == 0 ? std::nullopt : fileOffset(importsAt);
   for (Size at = descriptors.value_or(0); descriptors && f.Holds(at, 20); at += 20) {
     const Size name = f.Number(at + 12, 4);
     if (name == 0) break;
-    if (const std::optional<Size> text = fileOffset(name)) needs.libraries.push_back(f.Text(*text));
+    if (const std::optional<Size> text = fileOffset(name)) dlls.push_back(f.Text(*text));
   }
-  return needs;
+  return dlls;
 }
-
-}  // namespace
 
 FileSize Image::Number(FileSize offset, int width) const {
   if (!Holds(offset, static_cast<FileSize>(width))) return 0;
@@ -224,39 +187,6 @@ std::string CutShort(Image f) {
   if (end <= f.size()) return "";
   return "the file is cut short: it holds " + std::to_string(f.size()) + " bytes, its headers declare " +
          std::to_string(end);
-}
-
-ElfFit FitOf(Image f) {
-  constexpr Size kSharedObject = 3;
-#if defined(__x86_64__)
-  constexpr Size kMachine = 62;
-#elif defined(__i386__)
-  constexpr Size kMachine = 3;
-#elif defined(__aarch64__)
-  constexpr Size kMachine = 183;
-#elif defined(__arm__)
-  constexpr Size kMachine = 40;
-#else
-  constexpr Size kMachine = 0;  // any: the loader has the last word
-#endif
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-  constexpr bool kBigEndian = true;
-#else
-  constexpr bool kBigEndian = false;
-#endif
-  if (!IsElf(f) || !f.Holds(0, 20)) return ElfFit::None;
-  const std::optional<ElfHeader> h = ReadElfHeader(f);
-  if (!h) return ElfFit::None;
-  if (h->wide != (sizeof(void*) == 8)) return ElfFit::OtherMachine;
-  if (f.bigEndian != kBigEndian) return ElfFit::None;
-  if (kMachine != 0 && f.Number(18, 2) != kMachine) return ElfFit::OtherMachine;
-  return f.Number(16, 2) == kSharedObject ? ElfFit::Library : ElfFit::None;
-}
-
-Needs NeedsOf(Image f) {
-  if (IsElf(f)) return ElfNeeds(f);
-  if (IsPe(f)) return PeNeeds(f);
-  return {};
 }
 
 }  // namespace host

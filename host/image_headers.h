@@ -1,8 +1,7 @@
 // What an ELF or PE image's headers say, read through an opened file a few
-// bytes at a time: where what they declare ends, whether this system's
-// loader takes the image, and what it needs of other libraries. Nothing here
-// maps the file or reads it whole, so a file cut short, or one that is no
-// image, costs no more than its headers.
+// bytes at a time: where what they declare ends, and the DLLs a PE image
+// imports. Nothing here maps the file or reads it whole, so a file cut
+// short, or one that is no image, costs no more than its headers.
 #pragma once
 
 #include <cstdint>
@@ -46,22 +45,7 @@ class Image {
 // to the loader.
 std::string CutShort(Image f);
 
-// How this process's loader sees an image: a library it maps (an ELF
-// shared object of this process's class, byte order and machine), one of
-// another class or machine (passed over where the loader searches for a
-// library, refused where it is named), or no library it takes (refused from
-// its header: not ELF, another byte order, not a shared object).
-enum class ElfFit { Library, OtherMachine, None };
-ElfFit FitOf(Image f);
-
-// What an image tells the loader to look for: the libraries it needs, in
-// order (ELF: DT_NEEDED; PE: the DLLs it imports), and, for ELF, the folders
-// of its run paths as written, tokens and all.
-struct Needs {
-  std::vector<std::string> libraries;
-  bool hasRpath = false, hasRunpath = false;
-  std::string rpath, runpath;  // DT_RPATH, DT_RUNPATH
-};
-Needs NeedsOf(Image f);
+// The DLLs a PE image imports, in order; none for any other file.
+std::vector<std::string> ImportedDlls(Image f);
 
 }  // namespace host

@@ -1,8 +1,8 @@
 // Opening the model library and finding its exports, on Linux and Windows.
 #include "host/driver.h"
+#include "host/dll_imports.h"
 #include "host/guarded_load.h"
 #include "host/library_file.h"
-#include "host/opened_file.h"
 
 #if defined(_WIN32)
 #include "runtime/windows_lean.h"
@@ -43,28 +43,6 @@ bool NamesAFactory(const char* name) {
 
 #if defined(_WIN32)
 
-namespace {
-
-// The DLLs a library imports that the loader cannot find, as "a.dll, b.dll":
-// the loader's own message names none. Each is looked for as the loader
-// would look for it when loading `file` (a full path), without running or
-// resolving it.
-std::string MissingImports(const std::string& file) {
-  const OpenedFile image(file);
-  if (!image.problem().empty()) return "";
-  std::string missing;
-  const std::string folder = file.substr(0, file.find_last_of("\\/") + 1);
-  for (const std::string& name : NeedsOf(image.image()).libraries) {
-    HMODULE found = GetModuleHandleA(name.c_str());
-    if (found == nullptr) found = LoadLibraryExA((folder + name).c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
-    if (found == nullptr) found = LoadLibraryExA(name.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
-    if (found == nullptr) missing += (missing.empty() ? "" : ", ") + name;
-  }
-  return missing;
-}
-
-}  // namespace
-
 void* ModelLibrary::AlreadyLoaded() {
   HMODULE module = nullptr;
   return GetModuleHandleExA(0, QV_MODEL_LIBRARY, &module) ? module : nullptr;
@@ -79,13 +57,19 @@ std::vector<std::string> ModelLibrary::NextToProgram() {
 }
 
 // By its full path, with its own folder searched for the DLLs it imports.
+// The loader's message names no file: what the imports tell is added.
 void* ModelLibrary::Open(const LibraryFile& file) {
   HMODULE module = LoadLibraryExA(file.loaderName().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (module == nullptr) {
     const DWORD code = GetLastError();
-    error_ = "cannot load the model library " + file.name() + ": " + SystemMessage(code);
-    const std::string missing = code == ERROR_MOD_NOT_FOUND ? MissingImports(file.loaderName()) : "";
-    if (!missing.empty()) error_ += " (it imports " + missing + ", which cannot be found)";
+    error_ = "cannot load the model library " + file.name() + ": ";
+    if (const std::string beside = ImportBesideProblem(file.loaderName()); !beside.empty()) {
+      error_ += beside + " (the loader says: " + SystemMessage(code) + ")";
+    } else {
+      error_ += SystemMessage(code);
+      const std::string missing = code == ERROR_MOD_NOT_FOUND ? MissingImports(file.loaderName()) : "";
+      if (!missing.empty()) error_ += " (it imports " + missing + ", which cannot be found)";
+    }
   }
   return module;
 }
@@ -131,87 +115,19 @@ std::vector<std::string> ModelLibrary::NextToProgram() {
   return {dir + QV_MODEL_LIBRARY, dir + "../" QV_MODEL_LIBRARY, dir + "../lib/" QV_MODEL_LIBRARY};
 }
 
-namespace {
-
-// Whether the loader holds an object it knows by `name`.
-bool LoaderHolds(const std::string& name) {
-  struct Search {
-    const std::string& name;
-    bool found;
-  } search{name, false};
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* data) {
-        auto& s = *static_cast<Search*>(data);
-        s.found = info->dlpi_name != nullptr && s.name == info->dlpi_name;
-        return s.found ? 1 : 0;
-      },
-      &search);
-  return search.found;
-}
-
-// The loader handed `given` for `file`: null with `message` saying why it
-// failed, the loader's own words told with the name the file was opened by,
-// or the file whose mapping faulted.
-void* LoadAs(const std::string& given, const LibraryFile& file, std::string& message, bool& faulted) {
-  std::string fault;
-  void* handle = GuardedOpen(given, fault);
-  faulted = !fault.empty();
-  if (handle != nullptr) return handle;
-  if (faulted) {
-    std::error_code ignored;
-    const bool itself = fault.rfind("/memfd:", 0) == 0 || std::filesystem::equivalent(fault, file.name(), ignored);
-    message = "the loader faulted reading " + (itself ? std::string("it") : fault) +
-              " past its end: the file is cut short, or was cut while it was loaded";
-    return nullptr;
-  }
-  const char* why = dlerror();
-  message = why != nullptr ? why : "unknown reason";
-  for (size_t at = 0; given != file.name() && (at = message.find(given, at)) != std::string::npos;
-       at += file.name().size())
-    message.replace(at, given.size(), file.name());
-  return nullptr;
-}
-
-}  // namespace
-
-// The checked file first; by its path where the loader would look for the
-// libraries it needs elsewhere than beside the file handed to it, or where
-// it refuses what it was handed (the path then speaks for itself). A load
-// that faulted is not tried again.
+// By the path the user named, as the system's loader loads a library by its
+// path: where it finds the libraries this one needs, and what $ORIGIN and
+// dladdr() then say, is the loader's own.
 void* ModelLibrary::Open(const LibraryFile& file) {
-  std::string message;
-  bool faulted = false;
-  void* handle = file.loaderName().empty() ? nullptr : LoadAs(file.loaderName(), file, message, faulted);
-  if (handle == nullptr && !faulted && file.loadsByPath()) {
-    std::string changed;
-    const std::string path = file.PathIfUnchanged(changed);
-    if (!path.empty())
-      handle = LoadAs(path, file, message, faulted);
-    else if (message.empty())
-      message = changed;
-    // The path may have named another file by the time the loader opened it.
-    link_map* map = nullptr;
-    if (handle != nullptr && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr) {
-      const MappedFile loaded = MappedFileAt(map->l_ld);
-      if (!loaded.path.empty() && !file.IsCheckedFile(loaded.device, loaded.inode)) {
-        dlclose(handle);
-        handle = nullptr;
-        message = "it was replaced while it was loaded: the loader opened another file than the one checked";
-      }
-    }
-  }
-  if (handle == nullptr) error_ = "cannot load the model library " + file.name() + ": " + message;
+  std::string why;
+  void* handle = WatchedOpen(file.loaderName(), "the model library " + file.name(), why);
+  if (handle == nullptr) error_ = "cannot load the model library " + file.name() + ": " + why;
   return handle;
 }
 
-// The loader may keep what it loaded after the last close (a library with
-// C++ unique symbols is never unloaded); while it holds an object by the
-// descriptor's name, the number stays taken, or a later library handed over
-// under the same number would be taken for that object.
 void ModelLibrary::Close() {
   if (handle_ != nullptr) dlclose(handle_);
   handle_ = nullptr;
-  if (!file_.loaderName().empty() && LoaderHolds(file_.loaderName())) file_.Keep();
   file_ = LibraryFile();
 }
 
@@ -264,8 +180,8 @@ void* ModelLibrary::Symbol(const std::string& name) const {
 #endif
 
 // The loader is only ever handed a file that was opened and checked first
-// (LibraryFile): a named library by its path, Quorvel250_1 itself as the
-// copy the process already holds or the file next to the program.
+// (LibraryFile): a named library, or Quorvel250_1's file next to the program
+// where the process does not hold it already.
 ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
   std::string file;
   if (path.empty()) {
@@ -297,11 +213,10 @@ ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
   Load(LibraryFile(file));
 }
 
-ModelLibrary::ModelLibrary(const std::string& path, LibraryFile file) : path_(path) { Load(std::move(file)); }
-
 ModelLibrary::~ModelLibrary() { Close(); }
 
-// The opened file is held while the loader holds what it loaded from it.
+// On Windows the opened file is held, unchanged, while the loader holds what
+// it loaded from it.
 void ModelLibrary::Load(LibraryFile file) {
   file_ = std::move(file);
   if (!file_.problem().empty()) {

@@ -20,14 +20,11 @@
 
 #if !defined(_WIN32)
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
-#include "host/driver.h"
-#include "host/library_file.h"
 #include "tests/support/library_files.h"
 #include "tests/support/paths.h"
 #include "tests/support/quorvel.h"
@@ -266,81 +263,28 @@ void RenameOver(const fs::path& from, const fs::path& to) {
   fs::rename(from, to, ignored);
 }
 
-// The file checked is the file loaded: once opened and checked, the library
-// file is loaded as it was checked, whatever becomes of its path. A file
-// replaced, renamed or removed after the check is not what loads, and a
-// file cut in place afterwards cannot fault the loader (each would load
-// another file, or none, or fault, if the path were opened again). A file
-// refused as cut short stays refused when a whole one takes its place.
-TEST(LibraryChecked, IsTheLibraryLoaded) {
-  const fs::path whole = testsupport::kNullFactoryLibrary;  // exports NOTHING alone
-  const fs::path other = testsupport::kMixedFactoryLibrary;
-  const fs::path target = Scratch() / "checked.so";
-  const fs::path spare = Scratch() / "checked_spare.so";
-  struct Case {
-    const char* name;
-    bool checkedWhole;  // the file checked: the whole library, or its first page
-    std::function<void()> change;
-  };
-  const Case cases[] = {
-      {"replaced by another library", true, [&] { fs::copy_file(other, spare); RenameOver(spare, target); }},
-      {"replaced by a cut copy", true, [&] { CutLibrary(spare, kCutBytes, other); RenameOver(spare, target); }},
-      {"renamed away", true, [&] { RenameOver(target, spare); }},
-      {"removed", true, [&] { std::error_code ignored; fs::remove(target, ignored); }},
-      {"cut in place", true, [&] { std::error_code ignored; fs::resize_file(target, kCutBytes, ignored); }},
-      {"cut, then replaced by a whole library", false, [&] { fs::copy_file(whole, spare); RenameOver(spare, target); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::error_code ignored;
-    fs::remove(target, ignored);
-    fs::remove(spare, ignored);
-    if (c.checkedWhole)
-      fs::copy_file(whole, target);
-    else
-      CutLibrary(target, kCutBytes, whole);
-    ASSERT_FALSE(HasFatalFailure());
-    host::LibraryFile file(target.string());
-    c.change();
-    const host::ModelLibrary library(target.string(), std::move(file));
-    if (c.checkedWhole) {
-      EXPECT_TRUE(library.ok()) << library.error();
-      EXPECT_EQ(library.FactoryTypes(), std::vector<std::string>{"NOTHING"});
-    } else {
-      EXPECT_FALSE(library.ok());
-      EXPECT_EQ(library.error().rfind("cannot load the model library " + target.string() +
-                                          ": the file is cut short: it holds 4096 bytes, its headers declare ",
-                                      0),
-                0u)
-          << library.error();
-    }
-  }
-}
-
-// The same beside the command, as a re-link or an install beside it
-// replaces the file: while a library's path is swapped again and again
-// between the whole library and its first page (a link to either made and
-// renamed over the path), runs of the command side by side either load the
-// whole library or refuse a cut one. None is ended by a signal: a run that
-// checked the whole file and mapped the cut one would fault (SIGBUS). That
-// holds for a library loaded by its path as well, where the path may be
-// swapped between the check and the loader's open: the loader's fault is an
-// error then. A swap takes microseconds and a run tens of milliseconds, so
-// every run meets many; three seconds of three runs at a time are about a
-// hundred runs natively.
+// A library, or a library it needs, swapped again and again beside the
+// command between the whole file and its first page (a link to either made
+// and renamed over the path), as a re-link or an install beside it replaces
+// a file: runs of the command side by side either load the whole library or
+// refuse it, naming the file cut short. None is ended by a signal: a run
+// whose loader maps the cut file faults (SIGBUS) reading past its end, which
+// the command reports. A swap takes microseconds and a run tens of
+// milliseconds, so every run meets many; three seconds of three runs at a
+// time are about a hundred runs natively.
 TEST(LibraryChecked, SwappedBesideTheCommandIsLoadedWholeOrRefused) {
   struct Case {
     const char* name;
-    fs::path library;
+    fs::path library;             // the library named
     std::vector<fs::path> beside;  // what it needs beside it
+    fs::path swapped;             // which of them is swapped
     const char* type;
   };
-  // One loaded from its checked copy, and one loaded by its path: the
-  // libraries it needs lie beside it, found through $ORIGIN (on Windows
-  // every library is loaded by its path, held against any change).
+  const fs::path beside = testsupport::kBesideFactoryLibrary, mixed = testsupport::kMixedFactoryLibrary;
   const Case cases[] = {
-      {"copied", testsupport::kMixedFactoryLibrary, {}, "SHAFT_A"},
-      {"by_path", testsupport::kBesideFactoryLibrary, {testsupport::kMixedFactoryLibrary}, "BESIDE"},
+      {"top", mixed, {}, mixed, "SHAFT_A"},
+      {"top_with_its_dependency_beside", beside, {mixed}, beside, "BESIDE"},
+      {"dependency", beside, {mixed}, mixed, "BESIDE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -348,11 +292,16 @@ TEST(LibraryChecked, SwappedBesideTheCommandIsLoadedWholeOrRefused) {
     fs::create_directories(folder);
     for (const fs::path& file : c.beside)
       fs::copy_file(file, folder / file.filename(), fs::copy_options::overwrite_existing);
+    // The top library is named by a name of its own; a dependency is
+    // swapped under the name the top needs.
+    const bool top = c.swapped == c.library;
+    const fs::path named = folder / (top ? fs::path("swapped.so") : c.library.filename());
+    const fs::path target = top ? named : folder / c.swapped.filename();
     const fs::path whole = folder / "swap_whole.so";
     const fs::path cut = folder / "swap_cut.so";
-    const fs::path target = folder / "swapped.so";
     const fs::path spare = folder / "swapped_spare.so";
-    fs::copy_file(c.library, whole, fs::copy_options::overwrite_existing);
+    if (!top) fs::copy_file(c.library, named, fs::copy_options::overwrite_existing);
+    fs::copy_file(c.swapped, whole, fs::copy_options::overwrite_existing);
     ASSERT_GT(fs::file_size(whole), 2 * kCutBytes);
     CutLibrary(cut, kCutBytes, whole);
     ASSERT_FALSE(HasFatalFailure());
@@ -370,7 +319,7 @@ TEST(LibraryChecked, SwappedBesideTheCommandIsLoadedWholeOrRefused) {
     const auto runs = [&] {
       std::vector<Output> seen;
       while (std::chrono::steady_clock::now() < end)
-        seen.push_back(testsupport::Quorvel("show " + std::string(c.type) + " --library \"" + target.string() + "\""));
+        seen.push_back(testsupport::Quorvel("show " + std::string(c.type) + " --library \"" + named.string() + "\""));
       return seen;
     };
     std::vector<std::future<std::vector<Output>>> runners;
@@ -381,19 +330,28 @@ TEST(LibraryChecked, SwappedBesideTheCommandIsLoadedWholeOrRefused) {
     done = true;
     swapper.join();
     EXPECT_FALSE(seen.empty());
-    const std::string refused = "quorvel: error: cannot load the model library " + Shown(target) + ": ";
+    const std::string refused = "quorvel: error: cannot load the model library " + Shown(named) + ": ";
     for (const Output& out : seen) {
-      if (out.status == 0)
+      if (out.status == 0) {
         EXPECT_EQ(out.out.rfind(std::string(c.type) + "  (Model WORKSTREAM", 0), 0u) << out.out;
-      else
-        EXPECT_TRUE(out.status == 1 && out.err.rfind(refused, 0) == 0) << "status " << out.status << "\n" << out.err;
+        continue;
+      }
+      EXPECT_TRUE(out.status == 1 && out.err.rfind(refused, 0) == 0) << "status " << out.status << "\n" << out.err;
+#if !defined(_WIN32)
+      // What the loader met cut short is named: the top by its own message,
+      // a dependency by its path.
+      EXPECT_NE(out.err.find(top ? "cut short" : "it needs " + fs::canonical(folder).string() + "/" +
+                                                     target.filename().string()),
+                std::string::npos)
+          << out.err;
+#endif
     }
   }
 }
 
-// A library loaded from what was checked still finds a library of its own
-// that its run path names through $ORIGIN (on Windows, that the loader looks
-// for in its folder) in the folder it was named from.
+// A library finds a library of its own that its run path names through
+// $ORIGIN (on Windows, that the loader looks for in its folder) in the
+// folder it was named from.
 TEST(LibraryBeside, IsFoundInTheFolderTheLibraryWasNamedFrom) {
   const fs::path folder = Scratch() / "beside";
   fs::create_directories(folder);
