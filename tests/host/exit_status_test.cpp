@@ -212,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                               kEveryCommand},
                     UsageCase{"help --bogus", "quorvel: error: unknown option '--bogus'", "usage: quorvel list [", 5,
                               kEveryCommand},
+                    UsageCase{"help --version extra", "quorvel: error: unexpected argument 'extra'",
+                              "usage: quorvel list [", 5, kEveryCommand},
                     UsageCase{"--help --json", "quorvel: error: help takes no option '--json'",
                               "usage: quorvel list [", 5, kEveryCommand},
                     UsageCase{"-h list types", "quorvel: error: unexpected argument 'types'", "usage: quorvel list [",
