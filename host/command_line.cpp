@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "host/driver.h"
 #include "host/library_file.h"
 #include "host/user_input.h"
 #include "host/utf8.h"
 #include "runtime/eop.h"
+#include "runtime/value.h"
 
 namespace host {
 namespace {
@@ -136,9 +136,7 @@ const OptionSpec kOptions[] = {
      [](CommandLine& line, const std::string& value) {
        const size_t eq = value.find('=');
        if (eq == std::string::npos || eq == 0) return "--set takes PATH=VALUE, not '" + value + "'";
-       const std::string path = value.substr(0, eq), given = value.substr(eq + 1);
-       if (std::string problem = SpecCodeProblem(path, given); !problem.empty()) return problem;
-       line.inputs.push_back({CommandLine::Input::Kind::Set, path, given});
+       line.inputs.push_back({CommandLine::Input::Kind::Set, value.substr(0, eq), value.substr(eq + 1)});
        return std::string();
      },
      "a member's value, given as the user: it beats the model's statements; a later one wins "
