@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "host/driver.h"
 #include "host/library_file.h"
 #include "host/user_input.h"
 #include "host/utf8.h"
 #include "runtime/eop.h"
+#include "runtime/value.h"
 
 namespace host {
 namespace {
@@ -136,9 +136,7 @@ const OptionSpec kOptions[] = {
      [](CommandLine& line, const std::string& value) {
        const size_t eq = value.find('=');
        if (eq == std::string::npos || eq == 0) return "--set takes PATH=VALUE, not '" + value + "'";
-       const std::string path = value.substr(0, eq), given = value.substr(eq + 1);
-       if (std::string problem = SpecCodeProblem(path, given); !problem.empty()) return problem;
-       line.inputs.push_back({CommandLine::Input::Kind::Set, path, given});
+       line.inputs.push_back({CommandLine::Input::Kind::Set, value.substr(0, eq), value.substr(eq + 1)});
        return std::string();
      },
      "a member's value, given as the user: it beats the model's statements; a later one wins "
@@ -245,10 +243,14 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
       if (command.command != Command::Help) line.topic = command.name;
       return "";
     }
+    // help's topic is any name of a command, one that starts with "--" too
+    // ("help --version"); --help and -h asked for the usage above.
+    const bool topic = command.command == Command::Help && !hasOperand && FindCommand(args[k]) != nullptr;
     // --name=value is --name value.
-    const size_t eq = !optionsEnded && LooksLikeOption(args[k]) ? args[k].find('=') : std::string::npos;
+    const bool asOption = !optionsEnded && !topic && LooksLikeOption(args[k]);
+    const size_t eq = asOption ? args[k].find('=') : std::string::npos;
     const std::string arg = args[k].substr(0, eq);
-    if (!optionsEnded && LooksLikeOption(arg)) {
+    if (asOption) {
       if (std::string problem = NotUtf8("the option", arg); !problem.empty()) return problem;
       const OptionSpec* option = FindOption(arg);
       if (option == nullptr) return "unknown option '" + arg + "'";
@@ -438,8 +440,7 @@ std::string UsageAfterError(const std::string& command) {
   // The help's own problem is a command it does not know: all of them are
   // worth seeing.
   if (c == nullptr || c->command == Command::Help) return UsageText() + everyCommand;
-  // A command without options has no more help than its usage line (and
-  // help takes no "--version" for a topic).
+  // A command without options has no more help than its usage line.
   if (!TakesOptions(*c)) return "usage: " + Synopsis(*c) + "\n" + everyCommand;
   return "usage: " + Synopsis(*c) + "\nRun 'quorvel help " + c->name + "' for its options, or 'quorvel --help' for " +
          "every command.\n";

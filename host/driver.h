@@ -307,9 +307,4 @@ class Session {
   std::optional<ScriptText> script_;
 };
 
-// What is wrong with `--set PATH.SPEC=CODE`: a code that is not one of the
-// specification codes, named with them; "" when the code is one, or when the
-// path names no specification.
-std::string SpecCodeProblem(const std::string& path, const std::string& code);
-
 }  // namespace host

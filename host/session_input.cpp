@@ -250,15 +250,16 @@ std::string SpecHolder(const std::string& path) {
   return path.substr(0, path.size() - segments.back().size() - 1);
 }
 
-}  // namespace
-
+// What is wrong with `--set PATH.SPEC=CODE`: a code that is not one of the
+// specification codes, named with them; "" when the code is one.
 std::string SpecCodeProblem(const std::string& path, const std::string& code) {
-  if (SpecHolder(path).empty()) return "";
   int n = 0;
   if (ReadInteger(code, n) == NumberRead::Ok && std::find(std::begin(kSpecCodes), std::end(kSpecCodes), n) != std::end(kSpecCodes))
     return "";
   return "cannot set " + path + " to '" + code + "': a specification code is " + kSpecCodesNamed;
 }
+
+}  // namespace
 
 EQ_COMPONENTLISTNAME* Session::ListOf(EQ_VarParamProp* found, const HeldSet& h) {
   EQ_COMPONENTLISTNAME* list = HeldList(found);

@@ -61,6 +61,10 @@ TEST_P(ExitStatus, FollowsTheRule) {
     // The command stops at the first fault of its command line.
     EXPECT_EQ(lines.size(), 1u) << out.err;
   }
+  // A fault of the command line is found before anything is written.
+  if (c.status == 2) {
+    EXPECT_EQ(out.out, "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,8 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The arguments themselves.
         ExitCase{"show WORKSTREAM --bogus", 2, "quorvel: error: unknown option '--bogus'", Then::Usage},
-        ExitCase{"show WORKSTREAM --set W.SPEC=3", 2, "quorvel: error: cannot set W.SPEC to '3': a specification code",
-                 Then::Usage},
         ExitCase{"show WORKSTREAM --time 5s", 2,
                  "quorvel: error: --time takes a number in model time units, written without a unit, not '5s'\n",
                  Then::Usage},
@@ -92,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "quorvel: error: unknown member 'X(1': 'X(1' is not a member name\n", Then::Nothing},
         ExitCase{"show WORKSTREAM --set W=abc", 2, "quorvel: error: cannot set W to 'abc': it takes a number",
                  Then::Nothing},
+        ExitCase{"show WORKSTREAM --set W.SPEC=3", 2,
+                 "quorvel: error: cannot set W.SPEC to '3': a specification code is 1 (calculated), 2 (initial), 4 "
+                 "(fixed) or 8 (lagged)\n",
+                 Then::Nothing},
         ExitCase{"show WORKSTREAM --set \"SPEED=25 C\"", 2,
                  "quorvel: error: cannot set SPEED to '25 C': it takes a number in rpm, written without a unit\n",
                  Then::Nothing},
@@ -112,6 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The command stops at a fault of its command line: what the drive
         // would have found is not reached.
         ExitCase{"show WORKSTREAM --set W=2e8 --set NOSUCH=1", 2, "quorvel: error: unknown member 'NOSUCH'",
+                 Then::Nothing},
+        // The values are checked in the order given: the first fault is
+        // the one said.
+        ExitCase{"show WORKSTREAM --set W.SPEC=3 --set NOSUCH=1", 2, "quorvel: error: cannot set W.SPEC to '3'",
+                 Then::Nothing},
+        ExitCase{"show WORKSTREAM --set NOSUCH=1 --set W.SPEC=3", 2, "quorvel: error: unknown member 'NOSUCH'",
                  Then::Nothing},
         // Checks of the user's values that need the drive.
         ExitCase{"show WORKSTREAM --set W=2e8", 1, "quorvel: error: W: the number 2e8 given to it lies outside",
@@ -212,6 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                               kEveryCommand},
                     UsageCase{"help --bogus", "quorvel: error: unknown option '--bogus'", "usage: quorvel list [", 5,
                               kEveryCommand},
+                    UsageCase{"help --version extra", "quorvel: error: unexpected argument 'extra'",
+                              "usage: quorvel list [", 5, kEveryCommand},
                     UsageCase{"--help --json", "quorvel: error: help takes no option '--json'",
                               "usage: quorvel list [", 5, kEveryCommand},
                     UsageCase{"-h list types", "quorvel: error: unexpected argument 'types'", "usage: quorvel list [",
@@ -229,10 +243,6 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"show", "quorvel: error: show needs a type name", "usage: quorvel show TYPE [--components ",
                               1, kHelpShow},
                     UsageCase{"show WORKSTREAM --bogus", "quorvel: error: unknown option '--bogus'",
-                              "usage: quorvel show TYPE [--components ", 1, kHelpShow},
-                    UsageCase{"show WORKSTREAM --set W.SPEC=3",
-                              "quorvel: error: cannot set W.SPEC to '3': a specification code is 1 (calculated), 2 "
-                              "(initial), 4 (fixed) or 8 (lagged)",
                               "usage: quorvel show TYPE [--components ", 1, kHelpShow},
                     UsageCase{"list --library ./nosuch.so", "quorvel: error: --library ./nosuch.so: no such file",
                               "usage: quorvel list [--library PATH] [--json]", 1, kHelpList}));

@@ -83,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                     HelpCase{"help list", {"--library", "--json", "--help,", "--"}},
                     HelpCase{"list --help", {"--library", "--json", "--help,", "--"}},
                     HelpCase{"help types", {"--json", "--help,", "--"}},
-                    HelpCase{"help version", {"--help,", "--"}}),
+                    HelpCase{"help version", {"--help,", "--"}},
+                    // Any name of a command is a topic, one that looks like an option too.
+                    HelpCase{"help --version", {"--help,", "--"}}, HelpCase{"help -V", {"--help,", "--"}}),
     [](const testing::TestParamInfo<HelpCase>& info) { return "Case" + std::to_string(info.index); });
 
 // show's help explains each code its report prints; the others' do not.
