@@ -30,14 +30,8 @@ std::string TextAt(unsigned long long address) {
   return n > 0 ? std::string(text, strnlen(text, static_cast<size_t>(n))) : "";
 }
 
-std::string FileOfDescriptor(unsigned long long descriptor) {
-  char target[4096];
-  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), target, sizeof target);
-  return n > 0 ? std::string(target, static_cast<size_t>(n)) : "";
-}
-
 // What the thread `loader` waits for, as the system's record of the call it
-// is blocked in tells it: the file it opens or reads.
+// is blocked in tells it: the file it opens.
 std::string WhatItWaitsFor(pid_t loader) {
   const std::string unknown =
       "a FIFO where the loader looks for a library, or a file system that does not answer, may block it";
@@ -49,17 +43,16 @@ std::string WhatItWaitsFor(pid_t loader) {
       std::sscanf(line.c_str(), "%lld %llx %llx %llx %llx %llx %llx", &call, &a[0], &a[1], &a[2], &a[3], &a[4],
                   &a[5]) < 3)
     return unknown;
-  std::string verb, file;
-  if (call == SYS_openat) verb = "open", file = TextAt(a[1]);
+  std::string file;
+  if (call == SYS_openat) file = TextAt(a[1]);
 #if defined(SYS_open)
-  if (call == SYS_open) verb = "open", file = TextAt(a[0]);
+  if (call == SYS_open) file = TextAt(a[0]);
 #endif
-  if (call == SYS_read || call == SYS_pread64) verb = "read", file = FileOfDescriptor(a[0]);
   if (file.empty()) return unknown;
   struct stat what;
   const bool fifo = stat(file.c_str(), &what) == 0 && S_ISFIFO(what.st_mode);
-  return "the loader waits to " + verb + " " + file +
-         (fifo ? ", a FIFO, until something writes to it" : ", on a file system that does not answer");
+  return "the loader waits to open " + file +
+         (fifo ? ", a FIFO, until something writes to it" : ", and its file system does not answer");
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace host {
 
 // Watches a load on the thread that makes it, from its making to its end:
 // one that has not ended within kSlowLoadSeconds gets a warning on standard
-// error, naming `what` is loading and what the loader waits for (the file it
-// is opening or reading, and whether that is a FIFO), as the system tells
-// it. The load goes on: a slow file system may answer yet.
+// error naming `what` is loading and what the loader waits for (the file it
+// is opening, and whether that is a FIFO), as the system tells it. The load
+// goes on: a slow file system may answer yet.
 class SlowLoadWatch {
  public:
   static constexpr int kSlowLoadSeconds = 10;
