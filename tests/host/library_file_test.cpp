@@ -291,7 +291,7 @@ TEST(LibraryChecked, SwappedBesideTheCommandIsLoadedWholeOrRefused) {
     const fs::path folder = Scratch() / "swap" / c.name;
     fs::create_directories(folder);
     for (const fs::path& file : c.beside)
-      fs::copy_file(file, folder / file.filename(), fs::copy_options::overwrite_existing);
+      if (file != c.swapped) fs::copy_file(file, folder / file.filename(), fs::copy_options::overwrite_existing);
     // The top library is named by a name of its own; a dependency is
     // swapped under the name the top needs.
     const bool top = c.swapped == c.library;
