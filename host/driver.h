@@ -7,6 +7,7 @@
 // checks.cpp.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/guarded_load.h"
 #include "host/library_file.h"
 #include "runtime/component_list.h"
 #include "runtime/container.h"
@@ -61,7 +63,9 @@ class ModelLibrary {
   // The names of the factories the library exports (Linux: from its
   // dynamic symbols; Windows: from its export table).
   std::vector<std::string> ExportedFactories() const;
-  void Refuse(const std::string& file);
+  // Keeps the types of the library's factories (FactoryTypes); a library
+  // that exports none is closed, and refused as `file`.
+  void KeepFactoryTypesOrRefuse(const std::string& file);
   // Quorvel250_1 as this process already holds it (the command links it),
   // with a reference of its own, or null.
   static void* AlreadyLoaded();
@@ -72,6 +76,14 @@ class ModelLibrary {
   void* Open(const LibraryFile& file);
   // Lets the library go, and the file it was loaded from.
   void Close();
+#if !defined(_WIN32)
+  // The command's own reads of the library, guarded against a file cut
+  // while it is loaded or read (guarded_load.h).
+  void Guarded(const std::function<void()>& read) const;
+  void ScanDynamicSymbols(std::vector<std::string>& names) const;
+  void GuardAlreadyLoaded();
+  std::unique_ptr<FaultGuard> guard_;
+#endif
   void* handle_ = nullptr;
   LibraryFile file_;
   std::string path_;

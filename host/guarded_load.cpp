@@ -3,140 +3,146 @@
 #if !defined(_WIN32)
 
 #include <dlfcn.h>
-#include <setjmp.h>
+#include <limits.h>
 #include <signal.h>
-#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
-#include "host/image_headers.h"
-#include "host/opened_file.h"
-#include "host/report.h"
+#include "host/faulted_file.h"
+#include "host/fixed_line.h"
 #include "host/slow_load.h"
 
 namespace host {
 
+// What a fault in one kind of step says, made before the step.
+struct FaultGuard::Prepared {
+  FixedLine said;  // "quorvel: error: cannot load the model library NAME: "
+  char library[PATH_MAX];
+  const char* during;  // "while it was loaded"
+};
+
 namespace {
 
-// The handler is the process's while a load runs; a bus error of another
-// thread meanwhile gets the action that was there before.
-thread_local sigjmp_buf* t_load = nullptr;
-thread_local siginfo_t t_fault;
+// One guarded step at a time in the process, on the thread g_thread.
+std::mutex g_guarding;
+std::atomic<const FaultGuard::Prepared*> g_step{nullptr};
+std::atomic<pid_t> g_thread{0};
 struct sigaction g_before;
+FixedLine g_line;
 
-void OnBusError(int signal, siginfo_t* info, void* context) {
-  if (t_load != nullptr) {
-    t_fault = *info;
-    siglongjmp(*t_load, 1);
-  }
+pid_t ThisThread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+
+// A bus error that is not the guarded step's gets the action that was there
+// before, as the kernel would give it: a fault where that action is to
+// ignore the signal is delivered at the default action, since the
+// instruction that faulted would only fault again.
+void PassOn(int signal, siginfo_t* info, void* context) {
+  const bool fault = info->si_code > 0;
   if ((g_before.sa_flags & SA_SIGINFO) != 0) {
     g_before.sa_sigaction(signal, info, context);
-  } else if (g_before.sa_handler == SIG_DFL) {
-    sigaction(SIGBUS, &g_before, nullptr);
-    raise(signal);  // delivered, as before, once this handler returns
-  } else if (g_before.sa_handler != SIG_IGN) {
-    g_before.sa_handler(signal);
+    return;
   }
+  if (g_before.sa_handler == SIG_IGN && !fault) return;
+  if (g_before.sa_handler == SIG_DFL || g_before.sa_handler == SIG_IGN) {
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    // A fault repeats once this handler returns; a sent signal is sent again,
+    // and is delivered then.
+    if (!fault) raise(signal);
+    return;
+  }
+  g_before.sa_handler(signal);
+}
+
+void OnBusError(int signal, siginfo_t* info, void* context) {
+  const FaultGuard::Prepared* step = g_step.load();
+  if (step == nullptr || g_thread.load() != ThisThread()) return PassOn(signal, info, context);
+  g_line = step->said;
+  SayWhatFaulted(*info, step->library, step->during, g_line);
+  g_line.Say();
+  _exit(1);
 }
 
 bool IsOurs(const struct sigaction& action) {
   return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == OnBusError;
 }
 
-// The file mapped at an address, as /proc/self/maps gives it: its path
-// ("" where no file is mapped there) and its file number. Its device is not
-// compared with stat's: on btrfs and overlayfs the two differ for the same
-// file.
-struct MappedFile {
-  std::string path;
-  unsigned long long inode = 0;
+// The handler is put in place for the step and taken away after it, unless
+// the step put its own in place (a library's constructor may).
+class Guarding {
+ public:
+  explicit Guarding(const FaultGuard::Prepared& step) : one_(g_guarding) {
+    sigaction(SIGBUS, nullptr, &g_before);
+    g_step = &step;
+    g_thread = ThisThread();
+    struct sigaction onBusError = {};
+    onBusError.sa_sigaction = OnBusError;
+    onBusError.sa_flags = SA_SIGINFO;
+    sigemptyset(&onBusError.sa_mask);
+    sigaction(SIGBUS, &onBusError, nullptr);
+  }
+  ~Guarding() {
+    struct sigaction now;
+    if (sigaction(SIGBUS, nullptr, &now) == 0 && IsOurs(now)) sigaction(SIGBUS, &g_before, nullptr);
+    g_thread = 0;
+    g_step = nullptr;
+  }
+  Guarding(const Guarding&) = delete;
+  Guarding& operator=(const Guarding&) = delete;
+
+ private:
+  std::lock_guard<std::mutex> one_;
 };
 
-MappedFile MappedFileAt(const void* address) {
-  const auto at = reinterpret_cast<unsigned long long>(address);
-  std::ifstream maps("/proc/self/maps");
-  for (std::string line; std::getline(maps, line);) {
-    unsigned long long from = 0, to = 0, inode = 0;
-    int pathAt = 0;
-    if (std::sscanf(line.c_str(), "%llx-%llx %*s %*s %*x:%*x %llu %n", &from, &to, &inode, &pathAt) < 3 ||
-        at < from || at >= to)
-      continue;
-    return {pathAt > 0 ? line.substr(static_cast<size_t>(pathAt)) : "", inode};
-  }
-  return {};
-}
-
-// What a bus error inside the load of `path` says: the file whose mapping
-// faulted, as the library or a library it needs, measured against its
-// headers where the path still names the file mapped.
-std::string FaultText(const siginfo_t& fault, const std::string& path) {
-  const std::string ownCode = "its own code raised a bus error (SIGBUS) while it was loaded";
-  // Sent by a process (kill, raise), not raised by touching memory.
-  if (fault.si_code <= 0) return ownCode;
-  MappedFile mapped = MappedFileAt(fault.si_addr);
-  if (mapped.path.empty() || mapped.path.front() != '/') return ownCode;
-  const std::string gone = " (deleted)";
-  const bool deleted =
-      mapped.path.size() > gone.size() && mapped.path.compare(mapped.path.size() - gone.size(), gone.size(), gone) == 0;
-  if (deleted) mapped.path.resize(mapped.path.size() - gone.size());
-  std::string cut;
-  if (!deleted) {
-    const OpenedFile file(mapped.path);
-    struct stat now;
-    if (file.problem().empty() && fstat(file.descriptor(), &now) == 0 && now.st_ino == mapped.inode)
-      cut = CutShort(file.image());
-  }
-  if (cut.empty())
-    cut = "the loader faulted reading it past its end: it was cut short, or replaced by a file cut short, while it "
-          "was loaded";
-  std::error_code ignored;
-  const bool itself = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored) ==
-                      std::filesystem::path(mapped.path);
-  return itself ? cut : "it needs " + mapped.path + ", and " + cut;
-}
-
-[[noreturn]] void EndAfterFault(const std::string& path, const std::string& what) {
-  SayDuringLoad("error", "cannot load " + what + ": " + FaultText(t_fault, path));
-  _exit(1);
+// The path absolute and canonical, as the kernel names the file it maps.
+void Canonical(const std::string& path, char (&out)[PATH_MAX]) {
+  if (realpath(path.c_str(), out) != nullptr) return;
+  // Checked before: a file that cannot be resolved is named as given,
+  // from the current folder.
+  out[0] = '\0';
+  if (path.front() != '/' && getcwd(out, sizeof out - 2) != nullptr) std::strcat(out, "/");
+  std::strncat(out, path.c_str(), sizeof out - std::strlen(out) - 1);
 }
 
 }  // namespace
 
-void SayDuringLoad(const char* kind, const std::string& message) {
-  const std::string line = std::string("quorvel: ") + kind + ": " + Printable(message) + "\n";
-  for (size_t written = 0; written < line.size();) {
-    const ssize_t n = write(STDERR_FILENO, line.data() + written, line.size() - written);
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
+FaultGuard::FaultGuard(const std::string& path, const std::string& what)
+    : load_(std::make_unique<Prepared>()), read_(std::make_unique<Prepared>()), path_(path), what_(what) {
+  Canonical(path, load_->library);
+  std::memcpy(read_->library, load_->library, sizeof read_->library);
+  load_->said.Raw("quorvel: error: ").Shown("cannot load " + what + ": ");
+  load_->during = "while it was loaded";
+  read_->said.Raw("quorvel: error: ").Shown("cannot read " + what + ": ");
+  read_->during = "while the command read it";
 }
 
-void* WatchedOpen(const std::string& path, const std::string& what, std::string& error) {
-  static std::mutex loading;
-  const std::lock_guard<std::mutex> one(loading);
-  struct sigaction onBusError = {};
-  onBusError.sa_sigaction = OnBusError;
-  onBusError.sa_flags = SA_SIGINFO;
-  sigemptyset(&onBusError.sa_mask);
-  const SlowLoadWatch watch(what);
-  sigjmp_buf load;
-  sigaction(SIGBUS, &onBusError, &g_before);
-  if (sigsetjmp(load, 1) != 0) EndAfterFault(path, what);
-  t_load = &load;
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  t_load = nullptr;
-  // A handler the library put in place of this one while it loaded is its own.
-  struct sigaction now;
-  if (sigaction(SIGBUS, nullptr, &now) == 0 && IsOurs(now)) sigaction(SIGBUS, &g_before, nullptr);
+FaultGuard::~FaultGuard() = default;
+
+void* FaultGuard::Open(std::string& error) const {
+  void* handle = nullptr;
+  {
+    const SlowLoadWatch watch(what_);
+    const Guarding guarding(*load_);
+    handle = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+  }
   if (handle == nullptr) {
     const char* why = dlerror();
     error = why != nullptr ? why : "unknown reason";
   }
   return handle;
+}
+
+void FaultGuard::Read(const std::function<void()>& read) const {
+  if (g_thread.load() == ThisThread()) return read();
+  const Guarding guarding(*read_);
+  read();
 }
 
 }  // namespace host

@@ -1,34 +1,60 @@
-// Loading a library by its path, as the system's loader loads it, watched
-// for what the loader does not report itself. Linux only: on Windows the
-// loader checks an image against its file's size and reports a failure.
+// Loading a library by its path, as the system's loader loads it, and the
+// command's own reads of it, watched for what the loader does not report
+// itself. Linux only: on Windows the loader checks an image against its
+// file's size and reports a failure, and the file is held unchanged while it
+// is loaded.
 #pragma once
 
+#if !defined(_WIN32)
+
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace host {
 
-// dlopen(path, RTLD_NOW | RTLD_LOCAL): the handle, or null with the loader's
-// own message (dlerror()) in `error`. `what` names the library in messages
-// as the user named it ("the model library ../plugins/libtop.so").
+// A library file, named `what` in messages as the user named it ("the model
+// library ../plugins/libtop.so"), loaded from `path`.
 //
-// While the load runs:
-// - A bus error (SIGBUS) in it is said on standard error, and the process
-//   ends at once with exit status 1. The loader faults where it touches a
-//   page of a file mapped past the file's end: the library or one it needs
-//   cut short, or cut while it loads. The message names the file whose
-//   mapping faulted and, where that file is still the one mapped, what it
-//   holds against what its headers declare; a bus error outside any file
-//   mapping is the fault of the code the library runs as it loads. Nothing
-//   more runs in the process (no exit handler, no leak check): the loader
-//   still holds its lock and half an object in its list.
-// - A load that has not returned within 10 s gets a warning naming what the
-//   loader waits for (slow_load.h), and goes on.
-// A SIGBUS handler that the library installs while it loads stays.
-void* WatchedOpen(const std::string& path, const std::string& what, std::string& error);
+// While a guarded step runs (the load, or a read of the loaded library), a
+// bus error (SIGBUS) on its thread is said on standard error, and the
+// process ends at once with exit status 1. A file mapping faults where it is
+// touched past the file's end: the library or one it needs cut short, or cut
+// while it loads or is read. The line names the file and what it holds, as
+// far as the system tells it (faulted_file.h); nothing more runs in the
+// process (no exit handler, no leak check): the loader may hold its lock and
+// half an object in its list, and the allocator its own. A bus error of
+// another thread meanwhile gets the action that was there before.
+//
+// Everything the line needs that is known before the step (the path made
+// absolute and canonical, the name shown escaped) is made when the guard is;
+// at the fault, only system calls on fixed buffers run.
+class FaultGuard {
+ public:
+  FaultGuard(const std::string& path, const std::string& what);
+  ~FaultGuard();
+  FaultGuard(const FaultGuard&) = delete;
+  FaultGuard& operator=(const FaultGuard&) = delete;
 
-// "quorvel: KIND: MESSAGE" on standard error, the message shown escaped,
-// written at once with write(2): a load that faulted or blocks holds no
-// stream to write through.
-void SayDuringLoad(const char* kind, const std::string& message);
+  // dlopen(path, RTLD_NOW | RTLD_LOCAL): the handle, or null with the
+  // loader's own message (dlerror()) in `error`. A load that has not
+  // returned within 10 s gets a warning naming what it waits for
+  // (slow_load.h), and goes on. A SIGBUS handler that the library installs
+  // while it loads stays.
+  void* Open(std::string& error) const;
+
+  // Runs `read`, a read of the loaded library that the command makes itself
+  // (its symbol table, a name looked up in it), guarded as the load is. A
+  // step already guarded on this thread runs as it is.
+  void Read(const std::function<void()>& read) const;
+
+  struct Prepared;
+
+ private:
+  std::unique_ptr<Prepared> load_, read_;
+  std::string path_, what_;
+};
 
 }  // namespace host
+
+#endif

@@ -178,12 +178,14 @@ std::string Image::Text(FileSize offset) const {
   return text;
 }
 
+FileSize DeclaredEnd(Image f) {
+  if (IsElf(f)) return ElfEnd(f);
+  if (IsPe(f)) return PeEnd(f);
+  return 0;
+}
+
 std::string CutShort(Image f) {
-  Size end = 0;
-  if (IsElf(f))
-    end = ElfEnd(f);
-  else if (IsPe(f))
-    end = PeEnd(f);
+  const Size end = DeclaredEnd(f);
   if (end <= f.size()) return "";
   return "the file is cut short: it holds " + std::to_string(f.size()) + " bytes, its headers declare " +
          std::to_string(end);

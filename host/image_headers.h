@@ -38,11 +38,17 @@ class Image {
   FileSize size_;
 };
 
+// Where what an ELF or PE image's headers declare ends (the ELF header, the
+// program headers and each loaded segment; the PE headers, the section
+// table and each section's raw data), as far as its tables lie within the
+// file; 0 for a file that is neither, or of a class the reader does not
+// know. Reads only through the file and takes no memory, so a signal
+// handler may call it.
+FileSize DeclaredEnd(Image f);
+
 // Why the file's bytes are no image the loader may map, or "": an ELF or PE
-// image cut short before the end of what its headers declare (the ELF
-// header, the program headers and each loaded segment; the PE headers, the
-// section table and each section's raw data). A file that is neither is left
-// to the loader.
+// image cut short before DeclaredEnd. A file that is neither is left to the
+// loader.
 std::string CutShort(Image f);
 
 // The DLLs a PE image imports, in order; none for any other file.

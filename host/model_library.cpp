@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -119,8 +121,9 @@ std::vector<std::string> ModelLibrary::NextToProgram() {
 // path: where it finds the libraries this one needs, and what $ORIGIN and
 // dladdr() then say, is the loader's own.
 void* ModelLibrary::Open(const LibraryFile& file) {
+  guard_ = std::make_unique<FaultGuard>(file.loaderName(), "the model library " + file.name());
   std::string why;
-  void* handle = WatchedOpen(file.loaderName(), "the model library " + file.name(), why);
+  void* handle = guard_->Open(why);
   if (handle == nullptr) error_ = "cannot load the model library " + file.name() + ": " + why;
   return handle;
 }
@@ -129,6 +132,21 @@ void ModelLibrary::Close() {
   if (handle_ != nullptr) dlclose(handle_);
   handle_ = nullptr;
   file_ = LibraryFile();
+  guard_.reset();
+}
+
+// The file the process mapped Quorvel250_1 from, as the loader found it.
+void ModelLibrary::GuardAlreadyLoaded() {
+  link_map* map = nullptr;
+  if (dlinfo(handle_, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr && map->l_name != nullptr && *map->l_name != '\0')
+    guard_ = std::make_unique<FaultGuard>(map->l_name, "the model library " QV_MODEL_LIBRARY);
+}
+
+void ModelLibrary::Guarded(const std::function<void()>& read) const {
+  if (guard_ != nullptr)
+    guard_->Read(read);
+  else
+    read();
 }
 
 // The defined symbols of the library's dynamic symbol table. Its size is not
@@ -136,8 +154,13 @@ void ModelLibrary::Close() {
 // SysV table; past the last chain's end in the GNU table).
 std::vector<std::string> ModelLibrary::ExportedFactories() const {
   std::vector<std::string> names;
+  Guarded([&] { ScanDynamicSymbols(names); });
+  return names;
+}
+
+void ModelLibrary::ScanDynamicSymbols(std::vector<std::string>& names) const {
   link_map* map = nullptr;
-  if (dlinfo(handle_, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) return names;
+  if (dlinfo(handle_, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) return;
   const ElfW(Sym)* symbols = nullptr;
   const char* strings = nullptr;
   const ElfW(Word)* sysvHash = nullptr;
@@ -151,7 +174,7 @@ std::vector<std::string> ModelLibrary::ExportedFactories() const {
     if (d->d_tag == DT_HASH) sysvHash = reinterpret_cast<const ElfW(Word)*>(address(d->d_un.d_ptr));
     if (d->d_tag == DT_GNU_HASH) gnuHash = reinterpret_cast<const ElfW(Word)*>(address(d->d_un.d_ptr));
   }
-  if (symbols == nullptr || strings == nullptr) return names;
+  if (symbols == nullptr || strings == nullptr) return;
   size_t count = 0;
   if (sysvHash != nullptr) {
     count = sysvHash[1];
@@ -170,11 +193,13 @@ std::vector<std::string> ModelLibrary::ExportedFactories() const {
   for (size_t k = 1; k < count; ++k)
     if (symbols[k].st_shndx != SHN_UNDEF && symbols[k].st_name != 0 && NamesAFactory(strings + symbols[k].st_name))
       names.emplace_back(strings + symbols[k].st_name);
-  return names;
 }
 
 void* ModelLibrary::Symbol(const std::string& name) const {
-  return handle_ != nullptr ? dlsym(handle_, name.c_str()) : nullptr;
+  if (handle_ == nullptr) return nullptr;
+  void* found = nullptr;
+  Guarded([&] { found = dlsym(handle_, name.c_str()); });
+  return found;
 }
 
 #endif
@@ -187,7 +212,10 @@ ModelLibrary::ModelLibrary(const std::string& path) : path_(path) {
   if (path.empty()) {
     handle_ = AlreadyLoaded();
     if (handle_ != nullptr) {
-      Refuse(QV_MODEL_LIBRARY);
+#if !defined(_WIN32)
+      GuardAlreadyLoaded();
+#endif
+      KeepFactoryTypesOrRefuse(QV_MODEL_LIBRARY);
       return;
     }
     const std::vector<std::string> places = NextToProgram();
@@ -228,12 +256,11 @@ void ModelLibrary::Load(LibraryFile file) {
   if (handle_ == nullptr)
     file_ = LibraryFile();
   else
-    Refuse(file_.name());
+    KeepFactoryTypesOrRefuse(file_.name());
 }
 
-// Keeps the types of the library's factories; a library that exports none
-// is closed and refused.
-void ModelLibrary::Refuse(const std::string& file) {
+// A library that exports no factory is closed and refused.
+void ModelLibrary::KeepFactoryTypesOrRefuse(const std::string& file) {
   for (const std::string& name : ExportedFactories()) factoryTypes_.push_back(name.substr(0, name.size() - 7));
   if (!factoryTypes_.empty()) return;
   error_ = "cannot use " + file + " as a model library: it exports no model factory (a function named TYPEFactory)";

@@ -1,34 +1,38 @@
-// A load that does not return: the loader blocks opening a FIFO where it
-// looks for a library, and waits on a file system that does not answer,
-// without a word. Linux only.
+// A load that does not return: the loader blocks opening or reading a FIFO
+// where it looks for a library, or waits on a file system that does not
+// answer, and a library's constructors may take their time, all without a
+// word. Linux only.
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
+#if !defined(_WIN32)
+
+#include <memory>
 #include <string>
-#include <thread>
 
 namespace host {
 
 // Watches a load on the thread that makes it, from its making to its end:
-// one that has not ended within kSlowLoadSeconds gets a warning on standard
-// error naming `what` is loading and what the loader waits for (the file it
-// is opening, and whether that is a FIFO), as the system tells it. The load
-// goes on: a slow file system may answer yet.
+// one that has not ended within kSlowLoadSeconds gets one warning on
+// standard error naming `what` is loading and what the system says the
+// loading thread is in (slow_load.cpp). The load goes on: a slow file system
+// may answer yet. The watch never stops a load: where its thread cannot be
+// made, the load runs unwatched. Its thread blocks every signal, so that
+// none meant for the process is handled there.
 class SlowLoadWatch {
  public:
   static constexpr int kSlowLoadSeconds = 10;
 
-  explicit SlowLoadWatch(std::string what);
+  explicit SlowLoadWatch(const std::string& what);
   ~SlowLoadWatch();
   SlowLoadWatch(const SlowLoadWatch&) = delete;
   SlowLoadWatch& operator=(const SlowLoadWatch&) = delete;
 
+  struct Watch;
+
  private:
-  std::mutex mutex_;
-  std::condition_variable ended_;
-  bool done_ = false;
-  std::thread watcher_;
+  std::unique_ptr<Watch> watch_;  // null: unwatched
 };
 
 }  // namespace host
+
+#endif

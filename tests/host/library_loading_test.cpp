@@ -10,15 +10,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
+#include <optional>
+#include <regex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #if !defined(_WIN32)
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -120,10 +127,10 @@ std::pair<std::string, std::string> LoaderFolders() {
   return below.size() >= 2 ? std::make_pair(below[0], below[1]) : std::pair<std::string, std::string>{};
 }
 
-// A subfolder of a library's folder that the loader tries before the folder
-// itself, for a library that its run path $ORIGIN finds there, as the loader
-// reports its search (LD_DEBUG=libs): a legacy platform subfolder where it
-// tries one ("x86_64", "haswell"), else any ("glibc-hwcaps/x86-64-v2"); ""
+// The first subfolder of a library's folder that the loader tries, before
+// the folder itself, for a library that its run path $ORIGIN finds there, as
+// the loader reports its search (LD_DEBUG=libs): "glibc-hwcaps/x86-64-v3",
+// "tls/x86_64", "haswell" ... as the machine and the loader have it; ""
 // where it tries none.
 std::string SubfolderTheLoaderTriesFirst() {
   const fs::path folder = FreshFolder("loader_search");
@@ -143,20 +150,8 @@ std::string SubfolderTheLoaderTriesFirst() {
   if (line == std::string::npos || from == std::string::npos) return "";
   const size_t start = from + mark.size();
   const std::string path = said.substr(start, said.find_first_of("\t ", start) - start);
-  std::vector<std::string> folders;
-  for (size_t at = 0; at <= path.size();) {
-    const size_t to = std::min(path.find(':', at), path.size());
-    folders.push_back(path.substr(at, to - at));
-    at = to + 1;
-  }
-  const std::string own = folders.back() + "/";
-  std::string legacy, any;
-  for (const std::string& f : folders) {
-    if (f.rfind(own, 0) != 0) continue;
-    any = f.substr(own.size());
-    if (any.rfind("glibc-hwcaps/", 0) != 0) legacy = any;
-  }
-  return legacy.empty() ? any : legacy;
+  const std::string first = path.substr(0, path.find(':')), own = folder.string() + "/";
+  return first.rfind(own, 0) == 0 ? first.substr(own.size()) : "";
 }
 
 // How a plugin's file is put in its place: whole, its first page, cut in
@@ -230,12 +225,16 @@ struct Verdict {
   bool made = false;
   std::string error;  // dlerror(), where the loader refused it
   std::string where;
+  int status = -1;  // how the process ended: its exit status, or
+  int signal = 0;   // the signal that ended it
 };
 
-Verdict LoaderVerdict(const std::string& path, const fs::path& from, const fs::path& scratch) {
+Verdict LoaderVerdict(const std::string& path, const fs::path& from, const fs::path& scratch,
+                      bool ignoreBusErrors = false) {
   const fs::path where = scratch / "where_loader.txt", error = scratch / "error_loader.txt";
   const pid_t child = fork();
   if (child == 0) {
+    if (ignoreBusErrors) signal(SIGBUS, SIG_IGN);
     if (chdir(from.c_str()) != 0 || setenv("QV_PLUGIN_WHERE", where.c_str(), 1) != 0) _exit(2);
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
@@ -252,6 +251,8 @@ Verdict LoaderVerdict(const std::string& path, const fs::path& from, const fs::p
   v.made = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   v.error = Read(error);
   v.where = Read(where);
+  v.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  v.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return v;
 }
 
@@ -366,28 +367,53 @@ std::vector<Layout> Layouts() {
 INSTANTIATE_TEST_SUITE_P(Plugins, PluginLayout, testing::ValuesIn(Layouts()),
                          [](const testing::TestParamInfo<Layout>& info) { return info.param.name; });
 
-// A FIFO where the loader looks for a library blocks it: within 15 s the
-// command says what the loader waits for, and goes on waiting; once
-// something writes to the FIFO, the loader's answer is the command's.
-TEST(DependencyFifo, IsNamedWhileTheLoaderWaitsForIt) {
-  const fs::path folder = FreshFolder("fifo");
+// A FIFO where the loader looks for a library blocks it, in its open until
+// a writer comes, or in its read while a writer holds it open and writes
+// nothing: within 15 s the command says what the loader waits in, and goes
+// on waiting; once the writer comes, or goes, the loader's answer is the
+// command's.
+struct FifoCase {
+  const char* name;
+  bool writerHoldsIt;  // opened for writing before the command starts
+  const char* waits;   // "open", "reading"
+};
+
+void PrintTo(const FifoCase& c, std::ostream* os) { *os << c.name; }
+
+class DependencyFifo : public testing::TestWithParam<FifoCase> {};
+
+TEST_P(DependencyFifo, IsNamedWhileTheLoaderWaitsForIt) {
+  const FifoCase& c = GetParam();
+  const fs::path folder = FreshFolder(std::string("fifo_") + c.name);
   const fs::path plugin = folder / "plugin", elsewhere = folder / "elsewhere";
   fs::create_directories(plugin);
   fs::create_directories(elsewhere);
   fs::copy_file(Plugin("top_origin"), plugin / "libtop.so");
   const fs::path fifo = plugin / "libplugin_dep.so";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Opened for reading as well, so that opening it to write does not wait;
+  // the command inherits neither, or it would hold the FIFO open itself.
+  const int reader = c.writerHoldsIt ? open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+  const int heldWriter = c.writerHoldsIt ? open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+  if (c.writerHoldsIt) {
+    ASSERT_GE(heldWriter, 0);
+  }
   const std::string named = "../plugin/libtop.so";
   const ScopedFolder from(elsewhere);
   std::future<Output> run = std::async(std::launch::async, [&] { return testsupport::Quorvel("list --library " + named); });
   EXPECT_EQ(run.wait_for(std::chrono::seconds(15)), std::future_status::timeout);
-  const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-  EXPECT_GE(writer, 0);
-  if (writer >= 0) close(writer);
+  if (c.writerHoldsIt) {
+    close(reader);
+    close(heldWriter);
+  } else {
+    const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    EXPECT_GE(writer, 0);
+    if (writer >= 0) close(writer);
+  }
   const Output out = run.get();
   EXPECT_EQ(out.status, 1) << out.text;
-  const std::string warning = "quorvel: warning: the model library " + named +
-                              " has not loaded in 10 s: the loader waits to open ";
+  const std::string warning = "quorvel: warning: the model library " + named + " has not loaded in 10 s: it waits " +
+                              c.waits + " /";
   const std::string waits = "/libplugin_dep.so, a FIFO, until something writes to it; the command goes on waiting\n";
   const size_t end = out.err.find('\n');
   ASSERT_NE(end, std::string::npos) << out.err;
@@ -397,25 +423,58 @@ TEST(DependencyFifo, IsNamedWhileTheLoaderWaitsForIt) {
       << out.err;
 }
 
-// The command run as a child limited to `bytes` of address space.
-Output RunLimited(const std::vector<std::string>& arguments, rlim_t bytes) {
-  const fs::path out = Scratch() / "limited_out.txt", err = Scratch() / "limited_err.txt";
+INSTANTIATE_TEST_SUITE_P(Fifos, DependencyFifo,
+                         testing::Values(FifoCase{"opened", false, "to open"}, FifoCase{"read", true, "reading"}),
+                         [](const testing::TestParamInfo<FifoCase>& info) { return info.param.name; });
+
+// How a command run as a child of this process ended, and in what time.
+struct Ending {
+  Output output{"", "", "", -1};
+  int signal = 0;  // the signal that ended it; 0 where it exited
+  double seconds = 0;
+  bool hung = false;  // still running at the deadline, and killed then
+};
+
+// The command with `arguments`, from the current folder, `prepare` run in
+// the child before it starts (limits, signal actions, namespaces); killed
+// at `deadline` seconds.
+Ending RunCommand(const std::vector<std::string>& arguments, const std::function<bool()>& prepare = [] { return true; },
+                  int deadline = 60) {
+  const fs::path out = Scratch() / "child_out.txt", err = Scratch() / "child_err.txt";
+  const auto started = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
-    const rlimit limit{bytes, bytes};
-    if (setrlimit(RLIMIT_AS, &limit) != 0 || !freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
-      _exit(99);
+    if (!prepare() || !freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(99);
     std::vector<char*> argv{const_cast<char*>(testsupport::kQuorvel)};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(testsupport::kQuorvel, argv.data());
     _exit(98);
   }
+  Ending e;
   int status = 0;
-  waitpid(child, &status, 0);
-  Output o{Read(out), Read(err), "", WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-  o.text = o.out + o.err;
-  return o;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() - started > std::chrono::seconds(deadline)) {
+      e.hung = true;
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  e.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  e.output = Output{Read(out), Read(err), "", WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  e.output.text = e.output.out + e.output.err;
+  e.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return e;
+}
+
+// The command run as a child limited to `bytes` of address space.
+Output RunLimited(const std::vector<std::string>& arguments, rlim_t bytes) {
+  return RunCommand(arguments, [bytes] {
+           const rlimit limit{bytes, bytes};
+           return setrlimit(RLIMIT_AS, &limit) == 0;
+         }).output;
 }
 
 constexpr rlim_t kLimit = rlim_t{1} << 30;
@@ -451,6 +510,227 @@ TEST(LibraryLargerThanMemory, ThatIsALibraryLoadsAsTheLoaderMapsIt) {
   fs::remove(big);
   EXPECT_EQ(out.status, 0) << out.text;
   EXPECT_EQ(out.out.rfind("SHAFT_A  (Model WORKSTREAM", 0), 0u) << out.out;
+}
+
+// A plugin laid out as libtop.so (libplugin_TOP.so) beside the dependency
+// it needs, in plugin/ of a folder of its own, to be named from elsewhere/
+// as ../plugin/libtop.so.
+struct LaidOut {
+  fs::path folder, plugin, elsewhere;
+  std::string named = "../plugin/libtop.so";
+};
+
+LaidOut LayOut(const std::string& name, const std::string& top) {
+  LaidOut l;
+  l.folder = fs::canonical(FreshFolder(name));
+  l.plugin = l.folder / "plugin";
+  l.elsewhere = l.folder / "elsewhere";
+  fs::create_directories(l.plugin);
+  fs::create_directories(l.elsewhere);
+  fs::copy_file(Plugin(top), l.plugin / "libtop.so");
+  fs::copy_file(Plugin("dep"), l.plugin / "libplugin_dep.so");
+  return l;
+}
+
+// Whether `text` is `pattern`, where "{n}" in the pattern stands for any
+// number and everything else for itself.
+bool Matches(const std::string& text, const std::string& pattern) {
+  std::string expression;
+  for (size_t k = 0; k < pattern.size(); ++k) {
+    if (pattern.compare(k, 3, "{n}") == 0) {
+      expression += "[0-9]+";
+      k += 2;
+    } else {
+      if (std::string("\\^$.|?*+()[]{}").find(pattern[k]) != std::string::npos) expression += '\\';
+      expression += pattern[k];
+    }
+  }
+  return std::regex_match(text, std::regex(expression));
+}
+
+const std::string kListedTop = "TOP\tModel\tModel WORKSTREAM\\tV7.3\n";
+
+// A bus error while a plugin loads, from its own code or its own files,
+// compared with the loader alone: where the loader alone is killed, the
+// command ends within 5 s, either as the loader alone does or with exit
+// status 1 and one line that says what faulted, and no more than was
+// measured; where the loader alone loads the plugin, so does the command.
+struct FaultCase {
+  const char* name;
+  const char* top;  // libplugin_top_TOP.so (plugin_top.cpp)
+  bool dataFile = false;         // QV_PLUGIN_DATA names DATA, the folder's data.bin
+  bool replace = false;          // QV_PLUGIN_REPLACE is set
+  bool ignoreBusErrors = false;  // both start with SIGBUS ignored
+  // After "cannot load the model library ../plugin/libtop.so: ", "{data}"
+  // standing for DATA and "{n}" for any number; "" where the command ends
+  // as the loader alone does.
+  const char* says = "";
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(LoadFault, EndsAsTheLoaderDoesOrSaysWhatFaulted) {
+  const FaultCase& c = GetParam();
+  const LaidOut l = LayOut(std::string("fault_") + c.name, std::string("top_") + c.top);
+  const fs::path data = l.folder / "data.bin";
+  std::optional<ScopedVariable> dataFile, replace;
+  if (c.dataFile) dataFile.emplace("QV_PLUGIN_DATA", data.string());
+  if (c.replace) replace.emplace("QV_PLUGIN_REPLACE", "1");
+  const Verdict loader = LoaderVerdict(l.named, l.elsewhere, l.folder, c.ignoreBusErrors);
+  // The loader alone is run on a copy: the plugins that cut themselves
+  // leave it cut.
+  fs::remove(l.plugin / "libtop.so");
+  fs::copy_file(Plugin(std::string("top_") + c.top), l.plugin / "libtop.so");
+  const ScopedFolder from(l.elsewhere);
+  const bool ignore = c.ignoreBusErrors;
+  const Ending e = RunCommand({"list", "--library", l.named}, [ignore] {
+    return !ignore || signal(SIGBUS, SIG_IGN) != SIG_ERR;
+  });
+  ASSERT_FALSE(e.hung) << e.output.text;
+  if (loader.loads) {
+    // Under the address sanitizer, whose allocator writes no statistics
+    // through standard error, the plugin that faults there does not.
+    EXPECT_EQ(e.output.status, 0) << e.output.text;
+    EXPECT_EQ(e.output.out, kListedTop);
+    return;
+  }
+  EXPECT_LT(e.seconds, 5.0);
+  EXPECT_EQ(e.output.out, "");
+  if (std::string(c.says).empty()) {
+    EXPECT_EQ(e.signal, loader.signal) << e.output.text;
+    EXPECT_EQ(e.output.status, loader.status) << e.output.text;
+    return;
+  }
+  EXPECT_EQ(e.output.status, 1) << e.output.text;
+  const std::string says = "quorvel: error: cannot load the model library " + l.named + ": " +
+                           Replaced(c.says, "{data}", data.string()) + "\n";
+  EXPECT_TRUE(Matches(e.output.err, says)) << e.output.err << "is not\n" << says;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LoadFault,
+    testing::Values(
+        // A file of its own that it maps past its end, and a memory file,
+        // which is no file to name.
+        FaultCase{"in_a_data_file", "faults", true, false, false,
+                  "its own code raised a bus error (SIGBUS) while it was loaded, at byte 4096 of {data}, which "
+                  "holds 4096 bytes"},
+        FaultCase{"in_a_memory_file", "faults", false, false, false,
+                  "its own code raised a bus error (SIGBUS) while it was loaded"},
+        // With the allocator's lock held: the line takes no memory.
+        FaultCase{"inside_malloc", "faults_in_malloc", true, false, false,
+                  "its own code raised a bus error (SIGBUS) while it was loaded, at byte 4096 of {data}, which "
+                  "holds 4096 bytes"},
+        // Another thread's bus error is not the load's: it gets the action
+        // there was, and one that ignored it gets the default, as the kernel
+        // gives a fault, rather than faulting for ever.
+        FaultCase{"on_another_thread", "thread_faults", true},
+        FaultCase{"on_another_thread_ignored", "thread_faults", true, false, true},
+        // In its own file, named by a path from a folder it has left.
+        FaultCase{"itself_after_changing_folder", "cuts_itself", false, false, false,
+                  "the file is cut short: it holds 4096 bytes, its headers declare {n}"},
+        // Its path names another file, cut short, by the time it faults:
+        // that file is not the one that faulted.
+        FaultCase{"itself_replaced_by_a_cut_file", "cuts_itself", false, true, false,
+                  "it was replaced while it was loaded: a bus error (SIGBUS) at byte {n} of the file it was loaded "
+                  "from, and the path now names another file"},
+        FaultCase{"sent_by_a_process", "sends_sigbus", false, false, false,
+                  "process {n} sent the command a bus error (SIGBUS) while it was loaded"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// Where /proc cannot be read, the file a fault met cannot be named: the
+// line says so, and blames nobody. /proc is hidden in a mount namespace of
+// the command's own, which only root may make.
+TEST(LoadFaultWithoutProc, NamesNoFile) {
+  const LaidOut l = LayOut("fault_without_proc", "top_origin");
+  fs::remove(l.plugin / "libplugin_dep.so");
+  CutLibrary(l.plugin / "libplugin_dep.so", kCutBytes, Plugin("dep"));
+  ASSERT_FALSE(HasFatalFailure());
+  // The command finds its own libraries by $ORIGIN, which the loader reads
+  // from /proc: here they are named.
+  const std::string build = testsupport::kBuildTree;
+  const ScopedVariable libraries("LD_LIBRARY_PATH", build + ":" + build + "/basekit:" + build + "/runtime");
+  const ScopedFolder from(l.elsewhere);
+  const Ending e = RunCommand({"list", "--library", l.named}, [] {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
+  });
+  if (e.output.status == 99) GTEST_SKIP() << "no mount namespace of its own can be made here";
+  EXPECT_EQ(e.output.status, 1) << e.output.text;
+  EXPECT_EQ(e.output.err, "quorvel: error: cannot load the model library " + l.named +
+                              ": a bus error (SIGBUS) while it was loaded, at an address whose file cannot be named: "
+                              "/proc/self/maps cannot be read\n");
+}
+
+// A constructor that works for a while: the warning says its own code is
+// still running, and the library loads.
+TEST(SlowLoad, SaysItsOwnCodeStillRuns) {
+  const LaidOut l = LayOut("slow_constructor", "top_slow");
+  const ScopedVariable sleep("QV_PLUGIN_SLEEP", "12");
+  const ScopedFolder from(l.elsewhere);
+  const Output out = testsupport::Quorvel("list --library " + l.named);
+  EXPECT_EQ(out.status, 0) << out.text;
+  EXPECT_EQ(out.out, kListedTop);
+  EXPECT_EQ(out.err, "quorvel: warning: the model library " + l.named +
+                         " has not loaded in 10 s: its own code is still running as it loads (its constructors); "
+                         "the command goes on waiting\n");
+}
+
+// What the process meets around a load, preloaded (load_shims.cpp); not
+// under the sanitizers, whose runtime must be the first library loaded.
+class AroundTheLoad : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::string(testsupport::kLoadShims).empty()) GTEST_SKIP() << "no preloaded shims in this build";
+  }
+  Ending Run(const LaidOut& l, const char* variable, const std::string& value) {
+    const ScopedVariable preload("LD_PRELOAD", testsupport::kLoadShims), set(variable, value);
+    const ScopedFolder from(l.elsewhere);
+    return RunCommand({"list", "--library", l.named});
+  }
+};
+
+// A process that may make no more threads (at its limit, ulimit -u) loads
+// the library unwatched, as the loader alone does.
+TEST_F(AroundTheLoad, AThreadThatCannotBeMadeLeavesTheLoadUnwatched) {
+  const LaidOut l = LayOut("no_threads", "top_origin");
+  const Ending e = Run(l, "QV_REFUSE_THREADS", "1");
+  EXPECT_EQ(e.output.status, 0) << e.output.text;
+  EXPECT_EQ(e.output.out, kListedTop);
+  EXPECT_EQ(e.output.err, "");
+}
+
+// After a caught fault nothing more runs in the process: an exit handler
+// that runs after a load that ends well does not run after one that faults.
+TEST_F(AroundTheLoad, NothingRunsAfterACaughtFault) {
+  const LaidOut l = LayOut("exit_handlers", "top_origin");
+  const Ending loaded = Run(l, "QV_SAY_AT_EXIT", "1");
+  EXPECT_EQ(loaded.output.status, 0) << loaded.output.text;
+  EXPECT_EQ(loaded.output.err, "exit handlers ran\n");
+  fs::remove(l.plugin / "libplugin_dep.so");
+  CutLibrary(l.plugin / "libplugin_dep.so", kCutBytes, Plugin("dep"));
+  const Ending faulted = Run(l, "QV_SAY_AT_EXIT", "1");
+  EXPECT_EQ(faulted.output.status, 1) << faulted.output.text;
+  EXPECT_TRUE(Matches(faulted.output.err, "quorvel: error: cannot load the model library " + l.named +
+                                              ": it needs " + l.plugin.string() +
+                                              "/libplugin_dep.so, and the file is cut short: it holds 4096 bytes, "
+                                              "its headers declare {n}\n"))
+      << faulted.output.err;
+}
+
+// A library cut once the loader has loaded it faults where the command reads
+// it (its exports): the line names it, never a bare "Bus error".
+TEST_F(AroundTheLoad, ALibraryCutOnceLoadedIsNamedWhereTheCommandReadsIt) {
+  const LaidOut l = LayOut("cut_once_loaded", "top_origin");
+  const Ending e = Run(l, "QV_CUT_AFTER_LOAD", (l.plugin / "libtop.so").string());
+  EXPECT_EQ(e.signal, 0);
+  EXPECT_EQ(e.output.status, 1) << e.output.text;
+  EXPECT_EQ(e.output.out, "");
+  EXPECT_TRUE(Matches(e.output.err, "quorvel: error: cannot read the model library " + l.named +
+                                        ": the file is cut short: it holds 4096 bytes, its headers declare {n}\n"))
+      << e.output.err;
 }
 
 #endif

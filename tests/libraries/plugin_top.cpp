@@ -8,13 +8,36 @@
 //   QV_PLUGIN_OWN_HANDLER  a constructor installs a SIGBUS handler, which the
 //                          factory relies on
 //   QV_PLUGIN_RAISES       a constructor raises SIGBUS
+//   QV_PLUGIN_FAULTS       a constructor touches a page of a file it maps
+//                          past the file's end (PastItsEnd)
+//   QV_PLUGIN_FAULTS_IN_MALLOC
+//                          ... inside malloc_stats(), with the allocator's
+//                          lock held, through a standard error whose
+//                          writes touch that page
+//   QV_PLUGIN_THREAD_FAULTS
+//                          ... on a thread of its own, which it waits for
+//   QV_PLUGIN_CUTS_ITSELF  a constructor changes the current folder, then
+//                          cuts its own file to its first page (and with
+//                          QV_PLUGIN_REPLACE set first puts such a copy in
+//                          its place), and so faults in its own code
+//   QV_PLUGIN_SENDS_SIGBUS a constructor has a child process send the
+//                          command SIGBUS, and waits for it
+//   QV_PLUGIN_SLOW         a constructor sleeps QV_PLUGIN_SLEEP seconds
 // The factory writes where the plugin lies, as dladdr() names it, into the
 // file QV_PLUGIN_WHERE names.
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <pthread.h>
 #include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "frame/exports.h"
 
@@ -47,6 +70,97 @@ __attribute__((constructor)) void InstallHandler() {
 
 #if defined(QV_PLUGIN_RAISES)
 __attribute__((constructor)) void Raise() { raise(SIGBUS); }
+#endif
+
+// The page after the first of a file of one page mapped two pages long:
+// the file QV_PLUGIN_DATA names, or without it a memory file, which is no
+// file on disk.
+[[maybe_unused]] volatile char* PastItsEnd() {
+  const long page = sysconf(_SC_PAGESIZE);
+  const char* data = std::getenv("QV_PLUGIN_DATA");
+  const int file = data != nullptr ? open(data, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)
+                                   : memfd_create("plugin_data", MFD_CLOEXEC);
+  if (file < 0 || ftruncate(file, page) != 0) std::abort();
+  void* mapped = mmap(nullptr, 2 * static_cast<size_t>(page), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+  if (mapped == MAP_FAILED) std::abort();
+  return static_cast<volatile char*>(mapped) + page;
+}
+
+#if defined(QV_PLUGIN_FAULTS)
+__attribute__((constructor)) void Fault() { *PastItsEnd() = 1; }
+#endif
+
+#if defined(QV_PLUGIN_FAULTS_IN_MALLOC)
+volatile char* g_past = nullptr;
+ssize_t WritePastItsEnd(void*, const char*, size_t size) {
+  *g_past = 1;
+  return static_cast<ssize_t>(size);
+}
+__attribute__((constructor)) void FaultInMalloc() {
+  g_past = PastItsEnd();
+  stderr = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, WritePastItsEnd, nullptr, nullptr});
+  // Unbuffered, so that the stream asks the allocator for no buffer while
+  // malloc_stats() holds its lock.
+  setvbuf(stderr, nullptr, _IONBF, 0);
+  malloc_stats();
+}
+#endif
+
+#if defined(QV_PLUGIN_THREAD_FAULTS)
+void* FaultHere(void*) {
+  *PastItsEnd() = 1;
+  return nullptr;
+}
+__attribute__((constructor)) void FaultOnAThread() {
+  pthread_t thread;
+  if (pthread_create(&thread, nullptr, FaultHere, nullptr) == 0) pthread_join(thread, nullptr);
+}
+#endif
+
+#if defined(QV_PLUGIN_CUTS_ITSELF)
+__attribute__((constructor)) void CutItself() {
+  Dl_info info;
+  if (dladdr(reinterpret_cast<void*>(&CutItself), &info) == 0) std::abort();
+  const std::string self = info.dli_fname;  // as the command named it, from its folder
+  const int file = open(self.c_str(), O_RDWR | O_CLOEXEC);
+  if (file < 0) std::abort();
+  const long page = sysconf(_SC_PAGESIZE);
+  if (std::getenv("QV_PLUGIN_REPLACE") != nullptr) {
+    char head[65536];
+    const std::string copy = self + ".cut";
+    const int cut = open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0700);
+    if (cut < 0 || pread(file, head, static_cast<size_t>(page), 0) != page || write(cut, head, static_cast<size_t>(page)) != page ||
+        close(cut) != 0 || rename(copy.c_str(), self.c_str()) != 0)
+      std::abort();
+  }
+  if (chdir("/") != 0) std::abort();
+  // Its code lies past its first page: it faults on the way back here.
+  if (ftruncate(file, page) != 0) std::abort();
+}
+#endif
+
+#if defined(QV_PLUGIN_SENDS_SIGBUS)
+__attribute__((constructor)) void HaveItSent() {
+  const pid_t command = getpid();
+  const pid_t child = fork();
+  if (child == 0) {
+    kill(command, SIGBUS);
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+  timespec wait{5, 0};
+  while (nanosleep(&wait, &wait) != 0) {
+  }
+}
+#endif
+
+#if defined(QV_PLUGIN_SLOW)
+__attribute__((constructor)) void TakeItsTime() {
+  const char* seconds = std::getenv("QV_PLUGIN_SLEEP");
+  timespec wait{seconds != nullptr ? std::atoi(seconds) : 12, 0};
+  while (nanosleep(&wait, &wait) != 0) {
+  }
+}
 #endif
 
 #if defined(QV_PLUGIN_CHAIN)

@@ -11,6 +11,7 @@ extern const char* const kQuorvel;    // the quorvel command
 extern const char* const kModelLibrary;  // the model library the command loads
 extern const char* const kExportList; // the Linux library's export list, "" where there is none
 extern const char* const kRefuseAllocation;  // the preloaded allocation refuser, "" where there is none
+extern const char* const kLoadShims;  // the preloaded shims of the loading tests (load_shims.cpp), "" where there are none
 extern const char* const kNullFactoryLibrary;  // a model library whose one factory, NOTHING's, returns null
 extern const char* const kMixedFactoryLibrary;  // one whose factories of SHAFT_A and SHAFT_B make a model, SHAFT_C's null
 extern const char* const kBesideFactoryLibrary;  // one whose BESIDE needs the one above beside it ($ORIGIN)

@@ -1,0 +1,52 @@
+// Preloaded into a command run by the loading tests: what the process meets
+// around a load, each set by a variable.
+//
+//   QV_REFUSE_THREADS=1      pthread_create fails, as at the process limit
+//                            (ulimit -u, which does not bind root)
+//   QV_CUT_AFTER_LOAD=FILE   once dlopen() has loaded a library, FILE is cut
+//                            to its first page
+//   QV_SAY_AT_EXIT=1         an exit handler writes "exit handlers ran" to
+//                            standard error
+#include <dlfcn.h>
+#include <errno.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+template <class Function>
+Function Next(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+__attribute__((destructor)) void SayAtExit() {
+  static const char said[] = "exit handlers ran\n";
+  if (Set("QV_SAY_AT_EXIT") && write(STDERR_FILENO, said, sizeof said - 1) < 0) return;
+}
+
+}  // namespace
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*run)(void*),
+                              void* argument) {
+  if (Set("QV_REFUSE_THREADS")) return EAGAIN;
+  using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+  static const Create create = Next<Create>("pthread_create");
+  return create(thread, attributes, run, argument);
+}
+
+extern "C" void* dlopen(const char* file, int mode) {
+  using Open = void* (*)(const char*, int);
+  static const Open open = Next<Open>("dlopen");
+  void* handle = open(file, mode);
+  const char* cut = std::getenv("QV_CUT_AFTER_LOAD");
+  if (handle != nullptr && cut != nullptr && truncate(cut, sysconf(_SC_PAGESIZE)) != 0) std::abort();
+  return handle;
+}
