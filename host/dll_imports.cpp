@@ -15,7 +15,8 @@ namespace host {
 
 namespace {
 
-// The imports, one after another, looked for beside the library.
+// The imports, one after another, looked for beside the library; each DLL
+// once however many libraries of the load import it.
 class Beside {
  public:
   explicit Beside(std::string folder) : folder_(std::move(folder)) {}
@@ -24,7 +25,7 @@ class Beside {
   // `dlls` that is no image the loader may map, or "".
   std::string Problem(const std::vector<std::string>& dlls) {
     for (const std::string& name : dlls) {
-      if (!seen_.insert(name).second || GetModuleHandleA(name.c_str()) != nullptr) continue;
+      if (!seen_.insert(FoldedDllName(name)).second || GetModuleHandleA(name.c_str()) != nullptr) continue;
       const std::string path = (std::filesystem::path(folder_) / name).string();
       const OpenedFile file(path);
       if (file.missing()) continue;
@@ -57,8 +58,8 @@ std::string ImportBesideProblem(const std::string& file) {
   return problem.empty() ? "" : "it needs " + problem;
 }
 
-// Each is looked for as the loader would look for it when loading `file`,
-// without running or resolving it.
+// Each is looked for once, as the loader would look for it when loading
+// `file`, without running or resolving it.
 std::string MissingImports(const std::string& file) {
   std::string missing;
   const std::string folder = file.substr(0, file.find_last_of("\\/") + 1);

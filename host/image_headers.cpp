@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <set>
+#include <utility>
 
 #if defined(_WIN32)
 #include "runtime/windows_lean.h"
@@ -88,10 +90,6 @@ Size ElfEnd(Image& f) {
   return end;
 }
 
-// The PE image's section table: where it lies and how many entries it has.
-struct PeSections {
-  Size tableAt, count, optionalAt, optionalSize;
-};
 constexpr Size kPeSignature = 0x00004550;  // "PE\0\0"
 constexpr Size kPeNtHeaders = 24, kPeSectionHeader = 40;
 
@@ -117,65 +115,118 @@ Size PeEnd(Image& f) {
   return end;
 }
 
+// A little-endian field of `width` bytes at `at` of a block read before.
+Size Field(const std::string& block, std::size_t at, int width) {
+  Size n = 0;
+  for (int k = 0; k < width; ++k) n |= Size{static_cast<unsigned char>(block[at + k])} << (8 * k);
+  return n;
+}
+
+// A PE section: the addresses it spans once mapped, and where its bytes
+// lie in the file.
+struct PeSection {
+  Size start, span, rawAt;
+};
+
+// The entries of the section table that the file holds, read in one block.
+std::vector<PeSection> ReadSections(const Image& f, Size tableAt, Size count) {
+  const std::string table = f.Bytes(tableAt, static_cast<std::size_t>(count * kPeSectionHeader));
+  std::vector<PeSection> sections;
+  for (std::size_t at = 0; at + kPeSectionHeader <= table.size(); at += kPeSectionHeader) {
+    const Size virtualSize = Field(table, at + 8, 4), rawSize = Field(table, at + 16, 4);
+    sections.push_back({Field(table, at + 12, 4), std::max(virtualSize, rawSize), Field(table, at + 20, 4)});
+  }
+  return sections;
+}
+
+// Where the byte at `address` lies in the file: in the first section that
+// spans it.
+std::optional<Size> FileOffset(const std::vector<PeSection>& sections, Size address) {
+  for (const PeSection& s : sections)
+    if (address >= s.start && address - s.start < s.span) return s.rawAt + (address - s.start);
+  return std::nullopt;
+}
+
+constexpr std::size_t kImportDescriptor = 20;
+// A name is read in one block of MAX_PATH bytes: a path's longest and its
+// NUL, longer than any file name a DLL is looked for by.
+constexpr std::size_t kLongestName = 260;
+
 }  // namespace
 
+std::string FoldedDllName(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
 // From the import directory, whose addresses are found in the file through
-// the section that holds them.
+// the section that holds them. The descriptors are read in one block, as is
+// each name.
 std::vector<std::string> ImportedDlls(Image f) {
   if (!IsPe(f)) return {};
   const Size nt = f.Number(0x3C, 4);
   if (!f.Holds(nt, kPeNtHeaders) || f.Number(nt, 4) != kPeSignature) return {};
-  const Size sections = f.Number(nt + 6, 2), optionalAt = nt + kPeNtHeaders;
+  const Size optionalAt = nt + kPeNtHeaders, optionalSize = f.Number(nt + 20, 2);
   const Size magic = f.Number(optionalAt, 2);  // 0x10B a 32-bit image, 0x20B a 64-bit one
   const Size directories = optionalAt + (magic == 0x20B ? 112 : 96);
-  const Size importsAt = f.Number(directories + 8, 4);  // the second directory: the imports
-  const Size tableAt = optionalAt + f.Number(nt + 20, 2);
-  const auto fileOffset = [&](Size address) -> std::optional<Size> {
-    for (Size k = 0; k < sections; ++k) {
-      const Size at = tableAt + k * kPeSectionHeader;
-      const Size virtualSize = f.Number(at + 8, 4), start = f.Number(at + 12, 4);
-      const Size rawSize = f.Number(at + 16, 4), rawAt = f.Number(at + 20, 4);
-      if (address >= start && address < start + std::max(virtualSize, rawSize)) return address - start + rawAt;
-    }
-    return std::nullopt;
-  };
+  // The second directory, the imports', lies within the optional header.
+  if (directories + 16 > optionalAt + optionalSize) return {};
+  const Size importsAt = f.Number(directories + 8, 4);
+  const std::vector<PeSection> sections = ReadSections(f, optionalAt + optionalSize, f.Number(nt + 6, 2));
+  const std::optional<Size> descriptorsAt = importsAt == 0 ? std::nullopt : FileOffset(sections, importsAt);
+  if (!descriptorsAt) return {};
+  const std::string table = f.Bytes(*descriptorsAt, kMostImportDescriptors * kImportDescriptor);
   std::vector<std::string> dlls;
-  const std::optional<Size> descriptors = importsAt == 0 ? std::nullopt : fileOffset(importsAt);
-  for (Size at = descriptors.value_or(0); descriptors && f.Holds(at, 20); at += 20) {
-    const Size name = f.Number(at + 12, 4);
-    if (name == 0) break;
-    if (const std::optional<Size> text = fileOffset(name)) dlls.push_back(f.Text(*text));
+  std::set<std::string> seen;
+  for (std::size_t at = 0; at + kImportDescriptor <= table.size(); at += kImportDescriptor) {
+    // An all-zero descriptor ends the table, as the format has it. So does
+    // one whose name is 0 with other fields set, which the format does not
+    // allow: stopping there names no DLL that the loader may never look
+    // for, where going on would take the bytes after a broken table for
+    // descriptors.
+    const Size nameAt = Field(table, at + 12, 4);
+    if (nameAt == 0) break;
+    const std::optional<Size> text = FileOffset(sections, nameAt);
+    if (!text) continue;
+    // A name whose NUL is not in its block, past the file's end or longer
+    // than any file name, names no DLL; nor does an empty one.
+    std::string name = f.Bytes(*text, kLongestName);
+    const std::size_t end = name.find('\0');
+    if (end == std::string::npos || end == 0) continue;
+    name.resize(end);
+    if (seen.insert(FoldedDllName(name)).second) dlls.push_back(std::move(name));
   }
   return dlls;
 }
 
-FileSize Image::Number(FileSize offset, int width) const {
-  if (!Holds(offset, static_cast<FileSize>(width))) return 0;
-  unsigned char bytes[8] = {};
+std::size_t Image::ReadAt(FileSize offset, void* into, std::size_t length) const {
 #if defined(_WIN32)
   OVERLAPPED at = {};
   at.Offset = static_cast<DWORD>(offset);
   at.OffsetHigh = static_cast<DWORD>(offset >> 32);
   DWORD read = 0;
-  if (!ReadFile(static_cast<HANDLE>(file_), bytes, static_cast<DWORD>(width), &read, &at) ||
-      read != static_cast<DWORD>(width))
-    return 0;
+  return ReadFile(static_cast<HANDLE>(file_), into, static_cast<DWORD>(length), &read, &at) ? read : 0;
 #else
-  if (pread(file_, bytes, static_cast<size_t>(width), static_cast<off_t>(offset)) != width) return 0;
+  const ssize_t read = pread(file_, into, length, static_cast<off_t>(offset));
+  return read < 0 ? 0 : static_cast<std::size_t>(read);
 #endif
+}
+
+FileSize Image::Number(FileSize offset, int width) const {
+  if (!Holds(offset, static_cast<FileSize>(width))) return 0;
+  unsigned char bytes[8] = {};
+  if (ReadAt(offset, bytes, static_cast<std::size_t>(width)) != static_cast<std::size_t>(width)) return 0;
   FileSize n = 0;
   for (int k = 0; k < width; ++k) n |= FileSize{bytes[bigEndian ? width - 1 - k : k]} << (8 * k);
   return n;
 }
 
-std::string Image::Text(FileSize offset) const {
-  std::string text;
-  for (FileSize k = offset; Holds(k, 1) && text.size() < 4096; ++k) {
-    const char c = static_cast<char>(Number(k, 1));
-    if (c == '\0') break;
-    text += c;
-  }
-  return text;
+std::string Image::Bytes(FileSize offset, std::size_t length) const {
+  if (offset >= size_) return "";
+  std::string bytes(static_cast<std::size_t>(std::min<FileSize>(length, size_ - offset)), '\0');
+  bytes.resize(ReadAt(offset, bytes.data(), bytes.size()));
+  return bytes;
 }
 
 FileSize DeclaredEnd(Image f) {

@@ -1,9 +1,10 @@
-// What an ELF or PE image's headers say, read through an opened file a few
-// bytes at a time: where what they declare ends, and the DLLs a PE image
-// imports. Nothing here maps the file or reads it whole, so a file cut
-// short, or one that is no image, costs no more than its headers.
+// What an ELF or PE image's headers say, read through an opened file a
+// field or a bounded block at a time: where what they declare ends, and the
+// DLLs a PE image imports. Nothing here maps the file or reads it whole, so
+// a file cut short, or one that is no image, costs no more than its headers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,12 +29,15 @@ class Image {
   // The number of `width` bytes (at most 8) at `offset`; 0 where the file
   // does not hold them.
   FileSize Number(FileSize offset, int width) const;
-  // The text at `offset` up to its NUL, within the file.
-  std::string Text(FileSize offset) const;
+  // The bytes at `offset`, at most `length` of them, in one read: fewer
+  // where the file ends first.
+  std::string Bytes(FileSize offset, std::size_t length) const;
   FileSize size() const { return size_; }
   bool bigEndian = false;
 
  private:
+  // Reads into `into` in one call; how many bytes it read.
+  std::size_t ReadAt(FileSize offset, void* into, std::size_t length) const;
   Descriptor file_;
   FileSize size_;
 };
@@ -51,7 +55,18 @@ FileSize DeclaredEnd(Image f);
 // loader.
 std::string CutShort(Image f);
 
-// The DLLs a PE image imports, in order; none for any other file.
+// The most import descriptors read. A DLL imports tens of DLLs, the largest
+// programs a few hundred (each of the system's API sets counts as one): no
+// real table reaches this, and a table that runs on past it (one a file's
+// bytes make by chance) costs a bounded read.
+constexpr std::size_t kMostImportDescriptors = 1024;
+
+// The DLLs a PE image imports, in order, each once (see FoldedDllName), from
+// at most kMostImportDescriptors descriptors; none for any other file.
 std::vector<std::string> ImportedDlls(Image f);
+
+// A DLL's name as names are compared: two that differ only in the case of
+// ASCII letters name one DLL.
+std::string FoldedDllName(std::string name);
 
 }  // namespace host

@@ -41,8 +41,6 @@ std::filesystem::file_type TypeOf(mode_t mode) {
   if (S_ISSOCK(mode)) return std::filesystem::file_type::socket;
   return std::filesystem::file_type::unknown;
 }
-
-bool NamesNothing(int error) { return error == ENOENT || error == ENOTDIR; }
 #endif
 
 }  // namespace
@@ -102,13 +100,11 @@ Descriptor OpenedFile::Release() {
 OpenedFile::OpenedFile(const std::string& path) : descriptor_(-1), path_(path) {
   struct stat named;
   if (stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
-    irregular_ = true;
     problem_ = NotARegularFile(TypeOf(named.st_mode));
     return;
   }
   descriptor_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (descriptor_ < 0) {
-    missing_ = NamesNothing(errno);
     problem_ = std::string("it cannot be opened: ") + std::strerror(errno);
     return;
   }
@@ -118,7 +114,6 @@ OpenedFile::OpenedFile(const std::string& path) : descriptor_(-1), path_(path) {
     return;
   }
   if (!S_ISREG(opened.st_mode)) {
-    irregular_ = true;
     problem_ = NotARegularFile(TypeOf(opened.st_mode));
     return;
   }
@@ -127,12 +122,6 @@ OpenedFile::OpenedFile(const std::string& path) : descriptor_(-1), path_(path) {
 
 OpenedFile::~OpenedFile() {
   if (descriptor_ >= 0) close(descriptor_);
-}
-
-Descriptor OpenedFile::Release() {
-  const Descriptor d = descriptor_;
-  descriptor_ = -1;
-  return d;
 }
 
 #endif

@@ -18,11 +18,13 @@ class OpenedFile {
   OpenedFile(const OpenedFile&) = delete;
   OpenedFile& operator=(const OpenedFile&) = delete;
 
+#if defined(_WIN32)
   // Whether nothing is there: no such file, or a folder of its path that is
   // none.
   bool missing() const { return missing_; }
   // Whether something other than a regular file is there.
   bool irregular() const { return irregular_; }
+#endif
   // Why it cannot be looked at, or "": it cannot be opened or read, or it is
   // not a regular file ("it is a FIFO, not a regular file").
   const std::string& problem() const { return problem_; }
@@ -30,13 +32,17 @@ class OpenedFile {
   // The path it was opened by: as given, or on Windows its full path.
   const std::string& path() const { return path_; }
   Descriptor descriptor() const { return descriptor_; }
+#if defined(_WIN32)
   // Hands the descriptor over to the caller, who closes it.
   Descriptor Release();
+#endif
 
  private:
   Descriptor descriptor_;
   FileSize size_ = 0;
+#if defined(_WIN32)
   bool missing_ = false, irregular_ = false;
+#endif
   std::string path_, problem_;
 };
 

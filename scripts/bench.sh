@@ -16,6 +16,10 @@
 #                     comparing ITEMS values with a block, and after an input
 #                     changed (one call of an entry that returns at once)
 #                     against the unchanged case; ns/item per value
+#   imports           the DLLs a PE image of SIZE MiB and 96 sections imports,
+#                     its import table running on to the file's end, read
+#                     through the opened file as after a refused load (ITEMS
+#                     names); ns/item per name
 # and after it the goals, each row that misses one named:
 #   growth   time from one size to the next grows no more than 1.1 times as
 #            the tokens do
@@ -27,6 +31,7 @@
 #            than 3 times as its size from a tenth of it (a walk of the tree
 #            per sub-model made grows 100 times)
 #   residual unchanged inputs cost at most twice the comparison
+#   imports  a refused DLL's imports read in under 0.1 s
 # Run it pinned to one core (taskset -c 5 scripts/bench.sh). Extra arguments
 # go to the benchmark (as --benchmark_filter=WORKSTREAM).
 set -euo pipefail
@@ -100,11 +105,17 @@ build/bench/bench/drive_bench --benchmark_format=csv "$@" 2>/dev/null | awk -F, 
         ref = took["ResidualUnchanged", key]
         printf "%-32s %5s %7d %12.0f %10s %7s %8s\n", "residual, one call", key, items[kind, key], took[kind, key],
                fixed(ref, 0), fixed(took[kind, key] / ref, 1), fixed(took[kind, key] / items[kind, key], 1)
+      } else if (kind == "Imports") {
+        if (key in failed) { printf "%-32s %5s  failed: %s\n", "imports", key, failed[key]; continue }
+        t = took[kind, key]
+        printf "%-32s %5s %7d %12.0f %10s %7s %8s\n", "imports", key, items[kind, key], t, "-", "-",
+               (items[kind, key] > 0 ? fixed(t / items[kind, key], 0) : "-")
+        if (t >= 1e8) miss("imports", key " MiB: " fixed(t / 1e6, 0) " ms")
       }
     }
-    split("growth token flash3 count counts residual", goals, " ")
+    split("growth token flash3 count counts residual imports", goals, " ")
     print ""
-    for (g = 1; g <= 6; g++)
+    for (g = 1; g <= 7; g++)
       printf "goal %-8s %s%s\n", goals[g], (misses[goals[g]] ? "missed by " misses[goals[g]] " rows:" : "met"),
              missed[goals[g]]
   }'
