@@ -40,13 +40,18 @@ class ModelLibrary {
   void* Symbol(const std::string& name) const;
 
   using Factory = IUnknown* (*)();
-  // The factory of a type of this library or of one it builds on.
+  // The factory of a type of this library (its name in any case) or of one
+  // it builds on (as that library names it).
   Factory FindFactory(const std::string& type) const;
-  // Whether the library itself exports the type's factory.
+  // Whether the library itself exports the type's factory, the name in any
+  // case.
   bool Exports(const std::string& type) const;
+  // The library's own type of that name in any case, as its factory names
+  // it ("GearTrain" for "GEARTRAIN"); empty when it exports none.
+  std::string OwnType(const std::string& type) const;
   // The types whose factories (plain functions named <TYPE>Factory) the
-  // library exports, in the order of its export table. A library with none
-  // is no model library: it is refused when loaded.
+  // library exports, in the order of its export table. A library with none,
+  // or with two whose names differ only in case, is refused when loaded.
   const std::vector<std::string>& FactoryTypes() const { return factoryTypes_; }
 
   // Every type name the library knows, and whether its class is exported.
