@@ -263,9 +263,9 @@ class Session {
   bool Apply(EQ_VarParamProp* found, const HeldSet& h);
   // "cannot set PATH", "cannot give components to PATH" ...
   std::string Refusal(const HeldSet& h) const;
-  // The component list that a list input gives to, or null with the error
-  // recorded.
-  EQ_COMPONENTLISTNAME* ListOf(EQ_VarParamProp* found, const HeldSet& h);
+  // What is wrong with giving `h` to `found` (null: an element not made
+  // yet), the member's fault before the value's; "" when nothing.
+  std::string InputProblem(EQ_VarParamProp* found, const HeldSet& h) const;
   // Whether an element made anew has lost what the user gave the one before.
   bool Lost(EQ_VarParamProp* found, const HeldSet& h);
   std::vector<HeldSet> held_;

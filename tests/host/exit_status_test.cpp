@@ -98,6 +98,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "quorvel: error: cannot set W.SPEC to '3': a specification code is 1 (calculated), 2 (initial), 4 "
                  "(fixed) or 8 (lagged)\n",
                  Then::Nothing},
+        // The member's fault is told before its code's.
+        ExitCase{"show WORKSTREAM --set NOSUCH.SPEC=3", 2,
+                 "quorvel: error: unknown member 'NOSUCH': the model has no member 'NOSUCH'", Then::Nothing},
+        ExitCase{"show WORKSTREAM --set NOSUCH.SPEC=9", 2,
+                 "quorvel: error: unknown member 'NOSUCH': the model has no member 'NOSUCH'", Then::Nothing},
+        ExitCase{"show WORKSTREAM --set IN_WS.NOSUCH.SPEC=fixed", 2,
+                 "quorvel: error: unknown member 'IN_WS.NOSUCH': IN_WS has no member 'NOSUCH'", Then::Nothing},
+        ExitCase{"show WORKSTREAM --set IN_WS.SPEC=3", 2,
+                 "quorvel: error: cannot set IN_WS.SPEC: IN_WS is not a variable\n", Then::Nothing},
+        ExitCase{"show WORKSTREAM --set IN_WS.W.SPEC=9", 2,
+                 "quorvel: error: cannot set IN_WS.W.SPEC to '9': a specification code is 1 (calculated), 2 "
+                 "(initial), 4 (fixed) or 8 (lagged)\n",
+                 Then::Nothing},
+        // An element not made yet waits for the drive; its code is checked at once.
+        ExitCase{"show LOGICGATE --set \"INPUT_(9).SPEC=3\"", 2,
+                 "quorvel: error: cannot set INPUT_(9).SPEC to '3': a specification code is", Then::Nothing},
         ExitCase{"show WORKSTREAM --set \"SPEED=25 C\"", 2,
                  "quorvel: error: cannot set SPEED to '25 C': it takes a number in rpm, written without a unit\n",
                  Then::Nothing},
