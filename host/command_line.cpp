@@ -192,7 +192,7 @@ const OptionSpec kOptions[] = {
        line.json = true;
        return std::string();
      },
-     "JSON instead of text (the schema: share/Quorvel250_1/report-schema.json)"},
+     "JSON instead of text (its schema: docs/report-schema.json, installed as share/Quorvel250_1/report-schema.json)"},
 };
 
 const OptionSpec* FindOption(const std::string& name) {
@@ -227,7 +227,9 @@ bool TakesAPath(const OptionSpec& option) { return std::string(option.name) == "
 std::string The(const char* operandName) { return std::string("the") + (operandName + 1); }
 
 // Reads the arguments after the command; gives what is wrong, or nothing.
+// Messages name the command as the user wrote it (-V, not --version).
 std::string ReadArguments(const CommandSpec& command, const std::vector<std::string>& args, CommandLine& line) {
+  const std::string& typed = args[0];
   std::vector<const OptionSpec*> seen;
   bool hasOperand = false;
   bool optionsEnded = false;
@@ -237,14 +239,15 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
       optionsEnded = true;
       continue;
     }
+    // After any command, help's too, --help and -h ask for its own page.
     if (!optionsEnded && IsHelp(args[k])) {
       line = CommandLine{};
       line.command = Command::Help;
-      if (command.command != Command::Help) line.topic = command.name;
+      line.topic = command.name;
       return "";
     }
     // help's topic is any name of a command, one that starts with "--" too
-    // ("help --version"); --help and -h asked for the usage above.
+    // ("help --version"); --help and -h asked for help's own page above.
     const bool topic = command.command == Command::Help && !hasOperand && FindCommand(args[k]) != nullptr;
     // --name=value is --name value.
     const bool asOption = !optionsEnded && !topic && LooksLikeOption(args[k]);
@@ -255,7 +258,7 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
       const OptionSpec* option = FindOption(arg);
       if (option == nullptr) return "unknown option '" + arg + "'";
       if ((option->commands & Bit(command.command)) == 0)
-        return std::string(command.name) + " takes no option '" + arg + "'" + WhyNot(command.command, *option);
+        return typed + " takes no option '" + arg + "'" + WhyNot(command.command, *option);
       for (const OptionSpec* s : seen)
         if (s == option && !option->repeatable) return arg + " given twice";
       seen.push_back(option);
@@ -277,7 +280,7 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
       if (const std::string refused = option->apply(line, value); !refused.empty()) return refused;
     } else if (command.operand != nullptr && !hasOperand) {
       if (std::string problem = NotUtf8(The(command.operandName), arg); !problem.empty()) return problem;
-      if (arg.empty()) return std::string(command.name) + " needs " + command.operandName + ", not ''";
+      if (arg.empty()) return typed + " needs " + command.operandName + ", not ''";
       if (command.command == Command::Help) {
         if (FindCommand(arg) == nullptr) return "unknown command '" + arg + "'";
         line.topic = FindCommand(arg)->name;
@@ -291,7 +294,7 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
     }
   }
   if (command.operand != nullptr && !command.operandOptional && !hasOperand)
-    return std::string(command.name) + " needs " + command.operandName;
+    return typed + " needs " + command.operandName;
   return "";
 }
 

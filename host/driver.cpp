@@ -50,7 +50,8 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// A new object of the library's exported type of that name, or null.
+// A new object of the library's exported type of that name (in any case),
+// or null.
 EQ_Type* MakeExported(const char* name, void* library) {
   const auto factory = static_cast<const ModelLibrary*>(library)->FindFactory(Upper(name));
   IUnknown* object = factory != nullptr ? factory() : nullptr;
@@ -79,19 +80,23 @@ bool Session::Create(const ModelLibrary& library, const std::string& type) {
     return false;
   }
   UseLibrary(library);
-  const std::string name = Upper(type);
-  // A library of one's own shows its own types: on Linux the factory of a
-  // type of Quorvel250_1 is found through it as well, but is not its own.
-  ModelLibrary::Factory factory = library.Exports(name) ? library.FindFactory(name) : nullptr;
+  // Named in any case; shown as the library names it. A library of one's
+  // own shows its own types: on Linux the factory of a type of Quorvel250_1
+  // is found through it as well, but is not its own.
+  const std::string name = library.OwnType(type);
+  ModelLibrary::Factory factory = name.empty() ? nullptr : library.FindFactory(name);
   if (factory == nullptr) {
     const std::string in = library.path().empty() ? "" : " in " + library.path();
-    const auto& own = ModelLibrary::TypeNames();
-    if (!in.empty() && std::any_of(own.begin(), own.end(), [&](const auto& t) { return t.exported && t.name == name; })) {
-      r.Error("unknown type '" + type + "'" + in + ": " + name +
+    const std::string upper = Upper(type);
+    const auto& base = ModelLibrary::TypeNames();
+    const auto ofBase = [&](const ModelLibrary::TypeName& t) { return t.exported && t.name == upper; };
+    if (!in.empty() && std::any_of(base.begin(), base.end(), ofBase)) {
+      r.Error("unknown type '" + type + "'" + in + ": " + upper +
               " is a type of Quorvel250_1, which the library builds on; show it without --library");
       return false;
     }
-    // Near matches among the types this library offers.
+    // Near matches among the types this library offers (none is the name
+    // typed in another case: that would have been found).
     r.Error("unknown type '" + type + "'" + in + NearNote(type, library.FactoryTypes()));
     return false;
   }

@@ -42,13 +42,18 @@ class ModelLibrary {
   void* Symbol(const std::string& name) const;
 
   using Factory = IUnknown* (*)();
-  // The factory of a type of this library or of one it builds on.
+  // The factory of a type of this library (its name in any case) or of one
+  // it builds on (as that library names it).
   Factory FindFactory(const std::string& type) const;
-  // Whether the library itself exports the type's factory.
+  // Whether the library itself exports the type's factory, the name in any
+  // case.
   bool Exports(const std::string& type) const;
+  // The library's own type of that name in any case, as its factory names
+  // it ("GearTrain" for "GEARTRAIN"); empty when it exports none.
+  std::string OwnType(const std::string& type) const;
   // The types whose factories (plain functions named <TYPE>Factory) the
-  // library exports, in the order of its export table. A library with none
-  // is no model library: it is refused when loaded.
+  // library exports, in the order of its export table. A library with none,
+  // or with two whose names differ only in case, is refused when loaded.
   const std::vector<std::string>& FactoryTypes() const { return factoryTypes_; }
 
   // Every type name the library knows, and whether its class is exported.
@@ -64,7 +69,8 @@ class ModelLibrary {
   // dynamic symbols; Windows: from its export table).
   std::vector<std::string> ExportedFactories() const;
   // Keeps the types of the library's factories (FactoryTypes); a library
-  // that exports none is closed, and refused as `file`.
+  // that exports none, or two whose types differ only in case, is closed,
+  // and refused as `file`.
   void KeepFactoryTypesOrRefuse(const std::string& file);
   // Quorvel250_1 as this process already holds it (the command links it),
   // with a reference of its own, or null.
@@ -270,9 +276,9 @@ class Session {
   bool Apply(EQ_VarParamProp* found, const HeldSet& h);
   // "cannot set PATH", "cannot give components to PATH" ...
   std::string Refusal(const HeldSet& h) const;
-  // The component list that a list input gives to, or null with the error
-  // recorded.
-  EQ_COMPONENTLISTNAME* ListOf(EQ_VarParamProp* found, const HeldSet& h);
+  // What is wrong with giving `h` to `found` (null: an element not made
+  // yet), the member's fault before the value's; "" when nothing.
+  std::string InputProblem(EQ_VarParamProp* found, const HeldSet& h) const;
   // Whether an element made anew has lost what the user gave the one before.
   bool Lost(EQ_VarParamProp* found, const HeldSet& h);
   std::vector<HeldSet> held_;

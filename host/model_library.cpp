@@ -259,21 +259,40 @@ void ModelLibrary::Load(LibraryFile file) {
     KeepFactoryTypesOrRefuse(file_.name());
 }
 
-// A library that exports no factory is closed and refused.
+// A library that exports no factory, or two whose types differ only in
+// case, is closed and refused.
 void ModelLibrary::KeepFactoryTypesOrRefuse(const std::string& file) {
-  for (const std::string& name : ExportedFactories()) factoryTypes_.push_back(name.substr(0, name.size() - 7));
+  for (const std::string& name : ExportedFactories()) {
+    const std::string type = name.substr(0, name.size() - 7);
+    // A type is named in any case: two whose names differ only in case
+    // could not be told apart.
+    if (const std::string twin = OwnType(type); !twin.empty()) {
+      error_ = "cannot use " + file + " as a model library: its types " + std::min(twin, type) + " and " +
+               std::max(twin, type) + " differ only in case, and a type is named in any case";
+      factoryTypes_.clear();
+      Close();
+      return;
+    }
+    factoryTypes_.push_back(type);
+  }
   if (!factoryTypes_.empty()) return;
   error_ = "cannot use " + file + " as a model library: it exports no model factory (a function named TYPEFactory)";
   Close();
 }
 
-ModelLibrary::Factory ModelLibrary::FindFactory(const std::string& type) const {
-  return reinterpret_cast<Factory>(Symbol(type + "Factory"));
+std::string ModelLibrary::OwnType(const std::string& type) const {
+  const auto named = std::find_if(factoryTypes_.begin(), factoryTypes_.end(), [&](const std::string& t) {
+    return SUValue::CompareCI(t.c_str(), type.c_str()) == 0;
+  });
+  return named != factoryTypes_.end() ? *named : std::string();
 }
 
-bool ModelLibrary::Exports(const std::string& type) const {
-  return std::find(factoryTypes_.begin(), factoryTypes_.end(), type) != factoryTypes_.end();
+ModelLibrary::Factory ModelLibrary::FindFactory(const std::string& type) const {
+  const std::string own = OwnType(type);
+  return reinterpret_cast<Factory>(Symbol((own.empty() ? type : own) + "Factory"));
 }
+
+bool ModelLibrary::Exports(const std::string& type) const { return !OwnType(type).empty(); }
 
 const std::vector<ModelLibrary::TypeName>& ModelLibrary::TypeNames() {
   static const std::vector<TypeName> names = {

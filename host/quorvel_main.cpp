@@ -126,14 +126,6 @@ bool Create(host::Session& session, const host::ModelLibrary& library, const std
   return session.Create(library, type);
 }
 
-// Whether the library exports a factory of the type (ignoring case): a type
-// it has not is bad usage, a factory of its own that fails is not.
-bool Exports(const host::ModelLibrary& library, const std::string& type) {
-  const std::vector<std::string>& types = library.FactoryTypes();
-  return std::any_of(types.begin(), types.end(),
-                     [&](const std::string& t) { return SUValue::CompareCI(t.c_str(), type.c_str()) == 0; });
-}
-
 // "\ttakes P, T, X from its holder" for a type whose references reach into
 // what holds it; nothing for the others.
 std::string HolderColumn(const std::vector<std::string>& names) {
@@ -227,10 +219,10 @@ int Show(std::ostream& out, const host::ModelLibrary& library, const host::Comma
   }
   // Until the drive the session has only read the command line: what it
   // refused is the command line's fault, unless memory ran out or the
-  // library's own factory failed.
+  // library's own factory failed (a type it has not is bad usage).
   if (!ok) {
     for (const std::string& e : session.recorder().errors) Complain(e);
-    return session.OutOfMemory() || (session.root() == nullptr && Exports(library, line.type)) ? kFailed : kUsage;
+    return session.OutOfMemory() || (session.root() == nullptr && library.Exports(line.type)) ? kFailed : kUsage;
   }
   session.SetTime(line.time);
   session.Drive();

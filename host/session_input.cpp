@@ -250,36 +250,60 @@ std::string SpecHolder(const std::string& path) {
   return path.substr(0, path.size() - segments.back().size() - 1);
 }
 
-// What is wrong with `--set PATH.SPEC=CODE`: a code that is not one of the
-// specification codes, named with them; "" when the code is one.
-std::string SpecCodeProblem(const std::string& path, const std::string& code) {
+// Whether `code` is one of the specification codes a user may give.
+bool IsSpecCode(const std::string& code) {
   int n = 0;
-  if (ReadInteger(code, n) == NumberRead::Ok && std::find(std::begin(kSpecCodes), std::end(kSpecCodes), n) != std::end(kSpecCodes))
-    return "";
-  return "cannot set " + path + " to '" + code + "': a specification code is " + kSpecCodesNamed;
+  return ReadInteger(code, n) == NumberRead::Ok &&
+         std::find(std::begin(kSpecCodes), std::end(kSpecCodes), n) != std::end(kSpecCodes);
 }
 
 }  // namespace
 
-EQ_COMPONENTLISTNAME* Session::ListOf(EQ_VarParamProp* found, const HeldSet& h) {
-  EQ_COMPONENTLISTNAME* list = HeldList(found);
-  if (list == nullptr) recorder_->Error(Refusal(h) + ": it is neither a port, a sub-model nor a component list");
-  return list;
+// A member that cannot take the input at all says so before anything is
+// said of what it was given: an unknown member (found by the caller) or a
+// port given a specification code is told before the code.
+std::string Session::InputProblem(EQ_VarParamProp* found, const HeldSet& h) const {
+  const std::string where = h.path.empty() ? typeName_ : h.path;
+  std::string problem;
+  switch (h.action) {
+    case Held::Spec:
+      if (found != nullptr && dynamic_cast<EQ_Variable*>(found) == nullptr)
+        return Refusal(h) + ": " + h.path + " is not a variable";
+      if (!IsSpecCode(h.value))
+        return Refusal(h) + " to '" + h.value + "': a specification code is " + kSpecCodesNamed;
+      return "";
+    case Held::Components:
+    case Held::Option:
+      if (found != nullptr && HeldList(found) == nullptr)
+        return Refusal(h) + ": it is neither a port, a sub-model nor a component list";
+      if (h.action == Held::Components) {
+        problem = ListInputProblem(h.items);
+        return problem.empty() ? "" : Refusal(h) + ": " + problem;
+      }
+      problem = OptionNameProblem(h.value);
+      if (!problem.empty()) return Refusal(h) + ": " + problem;
+      problem = ListInputProblem(h.items);
+      return problem.empty() ? "" : "cannot give option " + h.value + " to " + where + ": " + problem;
+    case Held::Value:
+    case Held::Input:
+    case Held::Output:
+    case Held::Match: return "";
+  }
+  return "";
 }
 
 bool Session::Apply(EQ_VarParamProp* found, const HeldSet& h) {
+  if (const std::string problem = InputProblem(found, h); !problem.empty()) {
+    recorder_->Error(problem);
+    return false;
+  }
   switch (h.action) {
     case Held::Value: return SetFound(found, h.path, h.value);
     case Held::Spec: {
-      auto* variable = dynamic_cast<EQ_Variable*>(found);
-      if (variable == nullptr) {
-        recorder_->Error(Refusal(h) + ": " + h.path + " is not a variable");
-        return false;
-      }
       int code = 0;
       ReadInteger(h.value, code);
       EQ_Value spec(static_cast<EQ_SpecType>(code), 0, zrk::kUserLevel, 0);
-      return variable->AssignAttribute(zrk::Attribute::Spec, &spec) == EQ_AssignStatus::Ok;
+      return dynamic_cast<EQ_Variable&>(*found).AssignAttribute(zrk::Attribute::Spec, &spec) == EQ_AssignStatus::Ok;
     }
     case Held::Input: return ConnectFound(found, h.path, false);
     case Held::Output: return ConnectFound(found, h.path, true);
@@ -292,8 +316,7 @@ bool Session::Apply(EQ_VarParamProp* found, const HeldSet& h) {
       return false;
     case Held::Components:
     case Held::Option: {
-      EQ_COMPONENTLISTNAME* list = ListOf(found, h);
-      if (list == nullptr) return false;
+      EQ_COMPONENTLISTNAME* list = HeldList(found);
       // Names make the list its own; an option alone is that option only,
       // the names and the other options still the holder's.
       if (h.action == Held::Option) {
@@ -321,6 +344,11 @@ bool Session::Hold(HeldSet h) {
   EQ_VarParamProp* found = Target(h, &walk);
   h.order = inputs_.size();
   if (found == nullptr && !walk.missing.empty() && r.errors.size() == errorsBefore) {
+    // What is given is checked now, whatever the element turns out to be.
+    if (const std::string problem = InputProblem(nullptr, h); !problem.empty()) {
+      r.Error(problem);
+      return false;
+    }
     h.missing = walk.missing;
     inputs_.push_back(h);
     held_.push_back(std::move(h));
@@ -427,12 +455,7 @@ std::string Session::TypesTaken(EQ_VirtualBase& slot) {
 
 bool Session::Set(const std::string& path, const std::string& text) {
   const std::string holder = SpecHolder(path);
-  if (holder.empty()) return Hold({Held::Value, path, text});
-  if (const std::string problem = SpecCodeProblem(path, text); !problem.empty()) {
-    recorder_->Error(problem);
-    return false;
-  }
-  return Hold({Held::Spec, holder, text});
+  return holder.empty() ? Hold({Held::Value, path, text}) : Hold({Held::Spec, holder, text});
 }
 
 std::vector<std::pair<std::string, std::string>> Session::HeldSets() const {
@@ -658,26 +681,10 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
 }
 
 bool Session::SetComponents(const std::string& path, const std::vector<std::string>& names) {
-  const std::string problem = ListInputProblem(names);
-  if (!problem.empty()) {
-    recorder_->Error("cannot give components to " + (path.empty() ? typeName_ : path) + ": " + problem);
-    return false;
-  }
   return Hold({Held::Components, path, "", names});
 }
 
 bool Session::SetOption(const std::string& path, const std::string& name, const std::vector<std::string>& values) {
-  const std::string where = (path.empty() ? typeName_ : path);
-  std::string problem = OptionNameProblem(name);
-  if (!problem.empty()) {
-    recorder_->Error("cannot give options to " + where + ": " + problem);
-    return false;
-  }
-  problem = ListInputProblem(values);
-  if (!problem.empty()) {
-    recorder_->Error("cannot give option " + name + " to " + where + ": " + problem);
-    return false;
-  }
   return Hold({Held::Option, path, name, values});
 }
 

@@ -47,6 +47,7 @@ std::vector<std::string> Section(const std::string& help, const std::string& tit
 
 struct HelpCase {
   const char* arguments;
+  const char* usage;                 // how the help starts: the whole usage starts as list's own
   std::vector<std::string> options;  // each line's first word
 };
 
@@ -58,6 +59,7 @@ TEST_P(QuorvelHelp, GivesOneLineForEachOptionItTakes) {
   const Output out = Quorvel(GetParam().arguments);
   ASSERT_EQ(out.status, 0) << out.text;
   EXPECT_EQ(out.err, "");
+  EXPECT_EQ(out.out.rfind(GetParam().usage, 0), 0u) << out.out;
   std::vector<std::string> options;
   for (const std::string& line : Section(out.out, "Options:")) {
     ASSERT_EQ(line.rfind("  --", 0), 0u) << line;
@@ -75,18 +77,41 @@ const std::vector<std::string> kShowOptions = {"--components", "--option",  "--s
                                                "--connect",    "--connect-output", "--match", "--time",
                                                "--evaluate",   "--library", "--json", "--help,", "--"};
 
+const char* const kWhole = "usage: quorvel list [--library PATH] [--json]\n       quorvel types";
+const char* const kShow = "usage: quorvel show TYPE [--components";
+const char* const kList = "usage: quorvel list [--library PATH] [--json]\n\n";
+const char* const kHelp = "usage: quorvel help [COMMAND]\n\n";
+const char* const kVersion = "usage: quorvel --version\n\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Commands, QuorvelHelp,
-    testing::Values(HelpCase{"--help", kShowOptions}, HelpCase{"help", kShowOptions},
-                    HelpCase{"help show", kShowOptions}, HelpCase{"show --help", kShowOptions},
-                    HelpCase{"show WORKSTREAM -h", kShowOptions},
-                    HelpCase{"help list", {"--library", "--json", "--help,", "--"}},
-                    HelpCase{"list --help", {"--library", "--json", "--help,", "--"}},
-                    HelpCase{"help types", {"--json", "--help,", "--"}},
-                    HelpCase{"help version", {"--help,", "--"}},
+    testing::Values(HelpCase{"--help", kWhole, kShowOptions}, HelpCase{"-h", kWhole, kShowOptions},
+                    HelpCase{"help", kWhole, kShowOptions}, HelpCase{"help show", kShow, kShowOptions},
+                    HelpCase{"show --help", kShow, kShowOptions}, HelpCase{"show WORKSTREAM -h", kShow, kShowOptions},
+                    HelpCase{"help list", kList, {"--library", "--json", "--help,", "--"}},
+                    HelpCase{"list --help", kList, {"--library", "--json", "--help,", "--"}},
+                    HelpCase{"help types", "usage: quorvel types [--json]\n\n", {"--json", "--help,", "--"}},
+                    HelpCase{"help version", kVersion, {"--help,", "--"}},
                     // Any name of a command is a topic, one that looks like an option too.
-                    HelpCase{"help --version", {"--help,", "--"}}, HelpCase{"help -V", {"--help,", "--"}}),
+                    HelpCase{"help --version", kVersion, {"--help,", "--"}},
+                    HelpCase{"help -V", kVersion, {"--help,", "--"}},
+                    // --help and -h after help, as after any command, ask for its own page.
+                    HelpCase{"help help", kHelp, {"--help,", "--"}}, HelpCase{"help --help", kHelp, {"--help,", "--"}},
+                    HelpCase{"help -h", kHelp, {"--help,", "--"}}, HelpCase{"-h --help", kHelp, {"--help,", "--"}},
+                    HelpCase{"--help -h", kHelp, {"--help,", "--"}}),
     [](const testing::TestParamInfo<HelpCase>& info) { return "Case" + std::to_string(info.index); });
+
+// The --json line names its schema where the build tree's user finds it and
+// where the install puts it.
+TEST(QuorvelHelpJson, NamesTheSchemaInTheSourceTreeAndTheInstall) {
+  const Output out = Quorvel("help list");
+  std::smatch line;
+  ASSERT_TRUE(std::regex_search(out.out, line, std::regex(R"(\n  --json +(.*)\n)"))) << out.out;
+  EXPECT_EQ(line[1].str(),
+            "JSON instead of text (its schema: docs/report-schema.json, installed as "
+            "share/Quorvel250_1/report-schema.json)");
+  EXPECT_TRUE(std::ifstream(std::string(testsupport::kSourceTree) + "/docs/report-schema.json").good());
+}
 
 // show's help explains each code its report prints; the others' do not.
 TEST(QuorvelHelpCodes, ShowsHelpExplainsEveryCodeOfItsReport) {

@@ -270,7 +270,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"RepeatedOptionValue", "", "POLYMER", {"PE", "pe"}, "'pe' repeats 'PE'"},
                     BadInput{"UnknownPath", "NOPE", nullptr, {"A"}, "NOPE"},
                     BadInput{"NotAHolder", "F", nullptr, {"A"}, "cannot give components to F"},
-                    BadInput{"OptionOnAVariable", "F", "POLYMER", {"A"}, "cannot give options to F"}),
+                    BadInput{"OptionOnAVariable", "F", "POLYMER", {"A"}, "cannot give options to F"},
+                    // What holds no list is told before what is wrong with the list.
+                    BadInput{"UnknownPathBeforeRepeat", "NOPE", nullptr, {"A", "a"}, "unknown member 'NOPE'"},
+                    BadInput{"NotAHolderBeforeRepeat", "F", nullptr, {"A", "a"},
+                             "cannot give components to F: it is neither a port, a sub-model nor a component list"},
+                    BadInput{"UnknownPathBeforeOptionName", "NOPE", "", {"X"}, "unknown member 'NOPE'"},
+                    BadInput{"VariableBeforeRepeatedOptionValue", "F", "POLYMER", {"X", "x"},
+                             "cannot give options to F: it is neither a port, a sub-model nor a component list"}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 }  // namespace

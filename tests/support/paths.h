@@ -15,6 +15,8 @@ extern const char* const kLoadShims;  // the preloaded shims of the loading test
 extern const char* const kNullFactoryLibrary;  // a model library whose one factory, NOTHING's, returns null
 extern const char* const kMixedFactoryLibrary;  // one whose factories of SHAFT_A and SHAFT_B make a model, SHAFT_C's null
 extern const char* const kBesideFactoryLibrary;  // one whose BESIDE needs the one above beside it ($ORIGIN)
+extern const char* const kCaseTypesLibrary;  // one with SHAFT, GearTrain, RateBlock and RxnModel (case_types.cpp)
+extern const char* const kCaseTwinsLibrary;  // the same with GEARTRAIN beside GearTrain
 extern const char* const kPluginFolder;  // plugins built as users build them (libplugin_*.so), "" on Windows
 extern const char* const kBuildTree;  // the top of the build tree
 extern const char* const kSourceTree;  // the top of the source tree
