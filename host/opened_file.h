@@ -31,7 +31,6 @@ class OpenedFile {
   Image image() const { return Image(descriptor_, size_); }
   // The path it was opened by: as given, or on Windows its full path.
   const std::string& path() const { return path_; }
-  Descriptor descriptor() const { return descriptor_; }
 #if defined(_WIN32)
   // Hands the descriptor over to the caller, who closes it.
   Descriptor Release();

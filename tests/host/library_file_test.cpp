@@ -267,7 +267,8 @@ void RenameOver(const fs::path& from, const fs::path& to) {
 // command between the whole file and its first page (a link to either made
 // and renamed over the path), as a re-link or an install beside it replaces
 // a file: runs of the command side by side either load the whole library or
-// refuse it, naming the file cut short. None is ended by a signal: a run
+// refuse it, naming the file cut short, or replaced where its path names
+// the other file by the time it faults. None is ended by a signal: a run
 // whose loader maps the cut file faults (SIGBUS) reading past its end, which
 // the command reports. A swap takes microseconds and a run tens of
 // milliseconds, so every run meets many; three seconds of three runs at a
@@ -330,20 +331,29 @@ TEST(LibraryChecked, SwappedBesideTheCommandIsLoadedWholeOrRefused) {
     done = true;
     swapper.join();
     EXPECT_FALSE(seen.empty());
+    // Refused as it loads, or (Linux) as the command reads it once loaded.
     const std::string refused = "quorvel: error: cannot load the model library " + Shown(named) + ": ";
+    const std::string refusedOnceLoaded = "quorvel: error: cannot read the model library " + Shown(named) + ": ";
     for (const Output& out : seen) {
       if (out.status == 0) {
         EXPECT_EQ(out.out.rfind(std::string(c.type) + "  (Model WORKSTREAM", 0), 0u) << out.out;
         continue;
       }
-      EXPECT_TRUE(out.status == 1 && out.err.rfind(refused, 0) == 0) << "status " << out.status << "\n" << out.err;
+      EXPECT_TRUE(out.status == 1 && (out.err.rfind(refused, 0) == 0 || out.err.rfind(refusedOnceLoaded, 0) == 0))
+          << "status " << out.status << "\n" << out.err;
 #if !defined(_WIN32)
       // What the loader met cut short is named: the top by its own message,
-      // a dependency by its path.
-      EXPECT_NE(out.err.find(top ? "cut short" : "it needs " + fs::canonical(folder).string() + "/" +
-                                                     target.filename().string()),
-                std::string::npos)
-          << out.err;
+      // or as replaced where its path names the other file by then; a
+      // dependency by its path.
+      if (top)
+        EXPECT_TRUE(out.err.find("cut short") != std::string::npos ||
+                    out.err.find("it was replaced while it was loaded") != std::string::npos ||
+                    out.err.find("it was replaced while the command read it") != std::string::npos)
+            << out.err;
+      else
+        EXPECT_NE(out.err.find("it needs " + fs::canonical(folder).string() + "/" + target.filename().string()),
+                  std::string::npos)
+            << out.err;
 #endif
     }
   }

@@ -637,7 +637,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "it was replaced while it was loaded: a bus error (SIGBUS) at byte {n} of the file it was loaded "
                   "from, and the path now names another file"},
         FaultCase{"sent_by_a_process", "sends_sigbus", false, false, false,
-                  "process {n} sent the command a bus error (SIGBUS) while it was loaded"}),
+                  "process {n} sent the command a bus error (SIGBUS) while it was loaded"},
+        // ... which the process ignores: the load goes on, as it does
+        // without the command.
+        FaultCase{"sent_by_a_process_ignored", "sends_sigbus", false, false, true}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 // Where /proc cannot be read, the file a fault met cannot be named: the
