@@ -61,13 +61,13 @@ void PassOn(int signal, siginfo_t* info, void* context) {
   g_before.sa_handler(signal);
 }
 
-// The step's own fault is said, and so is a signal sent to it that would
-// end the process by default; a sent one that the process ignores or
-// handles gets that, as it would without the guard.
+// The step's own fault is said, and so is a signal sent to it; one sent
+// while the process ignores the signal is ignored, as it would be without
+// the guard.
 void OnBusError(int signal, siginfo_t* info, void* context) {
   const FaultGuard::Prepared* step = g_step.load();
-  const bool sentElsewhere = info->si_code <= 0 && ((g_before.sa_flags & SA_SIGINFO) != 0 || g_before.sa_handler != SIG_DFL);
-  if (step == nullptr || g_thread.load() != ThisThread() || sentElsewhere) return PassOn(signal, info, context);
+  const bool ignored = info->si_code <= 0 && (g_before.sa_flags & SA_SIGINFO) == 0 && g_before.sa_handler == SIG_IGN;
+  if (step == nullptr || g_thread.load() != ThisThread() || ignored) return PassOn(signal, info, context);
   g_line = step->said;
   SayWhatFaulted(*info, step->library, step->during, g_line);
   g_line.Say();

@@ -573,6 +573,9 @@ class LoadFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(LoadFault, EndsAsTheLoaderDoesOrSaysWhatFaulted) {
   const FaultCase& c = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+  if (c.ignoreBusErrors) GTEST_SKIP() << "the sanitizer's runtime puts a SIGBUS handler of its own in place of SIG_IGN";
+#endif
   const LaidOut l = LayOut(std::string("fault_") + c.name, std::string("top_") + c.top);
   const fs::path data = l.folder / "data.bin";
   std::optional<ScopedVariable> dataFile, replace;
