@@ -5,6 +5,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,8 +169,24 @@ struct PathNow {
   PathNow& operator=(const PathNow&) = delete;
 };
 
-// The inode alone tells the file mapped from another: the device that
-// /proc/self/maps gives differs from stat's for the same file on btrfs.
+// The inode of the file open as `file`, as /proc/self/maps gives it for a
+// mapping of it: stat's may differ for the same file (overlayfs gives a
+// copied-up file the number of the one below it). That of stat where it
+// cannot be mapped.
+unsigned long long MappedInode(int file, const struct stat& held) {
+  void* page = mmap(nullptr, 1, PROT_READ, MAP_SHARED, file, 0);
+  if (page == MAP_FAILED) return held.st_ino;
+  static char path[PATH_MAX + 16];
+  Mapping m;
+  const auto at = reinterpret_cast<std::uintptr_t>(page);
+  const bool found = FindMapping([&](const Mapping& c) { return c.start == at; }, m, path) == Maps::Found;
+  munmap(page, 1);
+  return found ? m.inode : held.st_ino;
+}
+
+// Which file the path names is asked of the system as it maps files: the
+// device that /proc/self/maps gives differs from stat's for the same file on
+// btrfs, so the inode alone tells them apart.
 PathNow::PathNow(const char* path, bool deleted, unsigned long long inode) {
   struct stat named;
   if (stat(path, &named) != 0) {
@@ -177,12 +194,12 @@ PathNow::PathNow(const char* path, bool deleted, unsigned long long inode) {
     return;
   }
   names = Other;
-  if (deleted || !S_ISREG(named.st_mode) || named.st_ino != inode) return;
+  if (deleted || !S_ISREG(named.st_mode)) return;
   // Opened without blocking: the path may name a FIFO by now.
   const int opened = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (opened < 0) return;
   struct stat held;
-  if (fstat(opened, &held) != 0 || !S_ISREG(held.st_mode) || held.st_ino != inode) {
+  if (fstat(opened, &held) != 0 || !S_ISREG(held.st_mode) || MappedInode(opened, held) != inode) {
     close(opened);
     return;
   }

@@ -670,6 +670,32 @@ TEST(LoadFaultWithoutProc, NamesNoFile) {
                               "/proc/self/maps cannot be read\n");
 }
 
+// A dependency cut short in the upper layer of an overlay, copied up from
+// the whole one below it: stat gives it the number of the file below, the
+// loader maps the one above. The command names it cut short, as it is, not
+// replaced. The overlay is mounted in a mount namespace of the command's
+// own, which only root may make.
+TEST(LoadFaultOnOverlay, NamesACopiedUpDependencyCutShort) {
+  const fs::path folder = fs::canonical(FreshFolder("overlay"));
+  const fs::path lower = folder / "lower", upper = folder / "upper", work = folder / "work", merged = folder / "merged";
+  for (const fs::path& f : {lower / "plugin", lower / "elsewhere", upper, work, merged}) fs::create_directories(f);
+  fs::copy_file(Plugin("top_origin"), lower / "plugin" / "libtop.so");
+  fs::copy_file(Plugin("dep"), lower / "plugin" / "libplugin_dep.so");
+  const std::string options = "lowerdir=" + lower.string() + ",upperdir=" + upper.string() + ",workdir=" + work.string();
+  const fs::path dependency = merged / "plugin" / "libplugin_dep.so", elsewhere = merged / "elsewhere";
+  const Ending e = RunCommand({"list", "--library", "../plugin/libtop.so"}, [&] {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("overlay", merged.c_str(), "overlay", 0, options.c_str()) == 0 &&
+           truncate(dependency.c_str(), kCutBytes) == 0 && chdir(elsewhere.c_str()) == 0;
+  });
+  if (e.output.status == 99) GTEST_SKIP() << "no overlay of its own can be mounted here";
+  EXPECT_EQ(e.output.status, 1) << e.output.text;
+  EXPECT_TRUE(Matches(e.output.err, "quorvel: error: cannot load the model library ../plugin/libtop.so: it needs " +
+                                        dependency.string() +
+                                        ", and the file is cut short: it holds 4096 bytes, its headers declare {n}\n"))
+      << e.output.err;
+}
+
 // A constructor that works for a while: the warning says its own code is
 // still running, and the library loads.
 TEST(SlowLoad, SaysItsOwnCodeStillRuns) {
