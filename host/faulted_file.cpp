@@ -59,7 +59,7 @@ class LineReader {
 
 // A line of /proc/self/maps: "START-END PERMS OFFSET DEV INODE   PATH".
 struct Mapping {
-  unsigned long long start = 0, end = 0, offset = 0, inode = 0;
+  unsigned long long start = 0, end = 0, offset = 0, device = 0, inode = 0;
   std::string_view path;  // "" for memory that maps no file
 };
 
@@ -98,7 +98,12 @@ bool Parse(std::string_view s, Mapping& m) {
   SkipField(s);  // the permissions
   if (!Hex(s, m.offset)) return false;
   SkipField(s);
-  SkipField(s);  // the device
+  unsigned long long major = 0, minor = 0;
+  if (!Hex(s, major) || s.empty() || s.front() != ':') return false;
+  s.remove_prefix(1);
+  if (!Hex(s, minor)) return false;
+  m.device = major << 32 | minor;
+  SkipField(s);
   if (!Decimal(s, m.inode)) return false;
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   m.path = s;
@@ -144,7 +149,9 @@ Kind KindOf(const unsigned char (&head)[4], ssize_t read) {
 Kind MappedKind(const Mapping& m) {
   static char path[PATH_MAX + 16];
   Mapping head;
-  if (FindMapping([&](const Mapping& c) { return c.inode == m.inode && c.offset == 0 && c.path == m.path; }, head,
+  // By device and inode: the path shown may change meanwhile, as the file
+  // is renamed or removed.
+  if (FindMapping([&](const Mapping& c) { return c.device == m.device && c.inode == m.inode && c.offset == 0; }, head,
                   path) != Maps::Found)
     return Kind::Unknown;
   const int memory = open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
@@ -161,7 +168,7 @@ struct PathNow {
   enum { Same, Other, None } names = None;
   int file = -1;
   FileSize size = 0;
-  PathNow(const char* path, bool deleted, unsigned long long inode);
+  PathNow(const char* path, bool deleted, const Mapping& mapped);
   ~PathNow() {
     if (file >= 0) close(file);
   }
@@ -169,25 +176,29 @@ struct PathNow {
   PathNow& operator=(const PathNow&) = delete;
 };
 
-// The inode of the file open as `file`, as /proc/self/maps gives it for a
-// mapping of it: stat's may differ for the same file (overlayfs gives a
-// copied-up file the number of the one below it). That of stat where it
-// cannot be mapped.
-unsigned long long MappedInode(int file, const struct stat& held) {
+// The file open as `file` as /proc/self/maps names a mapping of it: stat's
+// device and inode may differ for the same file (btrfs gives another
+// device; overlayfs, on kernels that show the file below in the maps, the
+// number of the file above).
+bool MappedIdentity(int file, FileIdentity& identity) {
   void* page = mmap(nullptr, 1, PROT_READ, MAP_SHARED, file, 0);
-  if (page == MAP_FAILED) return held.st_ino;
+  if (page == MAP_FAILED) return false;
   static char path[PATH_MAX + 16];
   Mapping m;
   const auto at = reinterpret_cast<std::uintptr_t>(page);
   const bool found = FindMapping([&](const Mapping& c) { return c.start == at; }, m, path) == Maps::Found;
   munmap(page, 1);
-  return found ? m.inode : held.st_ino;
+  if (found) identity = {m.device, m.inode};
+  return found;
 }
 
-// Which file the path names is asked of the system as it maps files: the
-// device that /proc/self/maps gives differs from stat's for the same file on
-// btrfs, so the inode alone tells them apart.
-PathNow::PathNow(const char* path, bool deleted, unsigned long long inode) {
+bool Identifies(const FileIdentity& identity, const Mapping& m) {
+  return identity.inode != 0 && identity.device == m.device && identity.inode == m.inode;
+}
+
+// Which file the path names is asked of the system as it maps files, the
+// inode alone where the file cannot be mapped.
+PathNow::PathNow(const char* path, bool deleted, const Mapping& mapped) {
   struct stat named;
   if (stat(path, &named) != 0) {
     names = errno == ENOENT || errno == ENOTDIR ? None : Other;
@@ -199,7 +210,10 @@ PathNow::PathNow(const char* path, bool deleted, unsigned long long inode) {
   const int opened = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (opened < 0) return;
   struct stat held;
-  if (fstat(opened, &held) != 0 || !S_ISREG(held.st_mode) || MappedInode(opened, held) != inode) {
+  FileIdentity identity;
+  const bool same = fstat(opened, &held) == 0 && S_ISREG(held.st_mode) &&
+                    (MappedIdentity(opened, identity) ? Identifies(identity, mapped) : held.st_ino == mapped.inode);
+  if (!same) {
     close(opened);
     return;
   }
@@ -236,7 +250,7 @@ void SayOwnCode(std::string_view during, FixedLine& line) {
 }
 
 // A fault at byte `at` of the file mapped at `m` (its path "/...").
-void SayFileFault(const Mapping& m, unsigned long long at, const char* library, std::string_view during,
+void SayFileFault(const Mapping& m, unsigned long long at, const FaultedLibrary& library, std::string_view during,
                   FixedLine& line) {
   constexpr std::string_view kDeleted = " (deleted)";
   std::string_view file = m.path;
@@ -245,8 +259,8 @@ void SayFileFault(const Mapping& m, unsigned long long at, const char* library, 
   char named[PATH_MAX + 16];
   std::memcpy(named, file.data(), file.size());
   named[file.size()] = '\0';
-  const PathNow now(named, deleted, m.inode);
-  if (std::strcmp(named, library) == 0) {
+  const PathNow now(named, deleted, m);
+  if (std::strcmp(named, library.path) == 0 || Identifies(library.identity, m)) {
     if (now.names == PathNow::Same) return SayWhatItHolds(now, at, line);
     line.Raw("it was replaced ").Raw(during).Raw(": a bus error (SIGBUS) at byte ").Number(at).Raw(
         " of the file it was loaded from");
@@ -281,7 +295,15 @@ void SayFileFault(const Mapping& m, unsigned long long at, const char* library, 
 
 }  // namespace
 
-void SayWhatFaulted(const siginfo_t& fault, const char* library, std::string_view during, FixedLine& line) {
+bool IdentityAsMapped(const char* path, FileIdentity& identity) {
+  const int file = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (file < 0) return false;
+  const bool known = MappedIdentity(file, identity);
+  close(file);
+  return known;
+}
+
+void SayWhatFaulted(const siginfo_t& fault, const FaultedLibrary& library, std::string_view during, FixedLine& line) {
   if (fault.si_code <= 0) {
     // Sent by kill(), sigqueue() or raise(), not raised by touching memory.
     if (fault.si_pid == getpid()) return SayOwnCode(during, line);

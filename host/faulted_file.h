@@ -7,6 +7,7 @@
 
 #if !defined(_WIN32)
 
+#include <limits.h>
 #include <signal.h>
 
 #include <string_view>
@@ -15,9 +16,24 @@
 
 namespace host {
 
-// Appends to `line` what `fault` says of the step on the library whose path,
-// absolute and canonical as it stood before the step, is `library`;
-// `during` says when ("while it was loaded"). It says what was measured:
+// A file as /proc/self/maps names a mapping of it: its device and inode.
+struct FileIdentity {
+  unsigned long long device = 0, inode = 0;
+};
+
+// The identity of the file at `path` as the system maps it (it maps a byte
+// of it and looks); false where it cannot be told.
+bool IdentityAsMapped(const char* path, FileIdentity& identity);
+
+// The library a guarded step works on, as its path stood before the step:
+// the path absolute and canonical, and the file it named.
+struct FaultedLibrary {
+  char path[PATH_MAX];
+  FileIdentity identity;
+};
+
+// Appends to `line` what `fault` says of the step on `library`; `during`
+// says when ("while it was loaded"). It says what was measured:
 // - sent by another process (si_pid), or raised by the process itself;
 // - in the library's own file, or another image the loader mapped ("it
 //   needs PATH"): what the file the path names holds against what its
@@ -25,7 +41,7 @@ namespace host {
 // - in a file that is no image, or in memory that maps no file: the
 //   library's own code faulted, naming the file where there is one;
 // - where /proc/self/maps cannot be read, that the file cannot be named.
-void SayWhatFaulted(const siginfo_t& fault, const char* library, std::string_view during, FixedLine& line);
+void SayWhatFaulted(const siginfo_t& fault, const FaultedLibrary& library, std::string_view during, FixedLine& line);
 
 }  // namespace host
 

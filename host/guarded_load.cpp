@@ -22,7 +22,7 @@ namespace host {
 // What a fault in one kind of step says, made before the step.
 struct FaultGuard::Prepared {
   FixedLine said;  // "quorvel: error: cannot load the model library NAME: "
-  char library[PATH_MAX];
+  FaultedLibrary library;
   const char* during;  // "while it was loaded"
 };
 
@@ -119,8 +119,9 @@ void Canonical(const std::string& path, char (&out)[PATH_MAX]) {
 
 FaultGuard::FaultGuard(const std::string& path, const std::string& what)
     : load_(std::make_unique<Prepared>()), read_(std::make_unique<Prepared>()), path_(path), what_(what) {
-  Canonical(path, load_->library);
-  std::memcpy(read_->library, load_->library, sizeof read_->library);
+  Canonical(path, load_->library.path);
+  IdentityAsMapped(load_->library.path, load_->library.identity);
+  read_->library = load_->library;
   load_->said.Raw("quorvel: error: ").Shown("cannot load " + what + ": ");
   load_->during = "while it was loaded";
   read_->said.Raw("quorvel: error: ").Shown("cannot read " + what + ": ");
