@@ -665,9 +665,15 @@ TEST(LoadFaultWithoutProc, NamesNoFile) {
   });
   if (e.output.status == 99) GTEST_SKIP() << "no mount namespace of its own can be made here";
   EXPECT_EQ(e.output.status, 1) << e.output.text;
-  EXPECT_EQ(e.output.err, "quorvel: error: cannot load the model library " + l.named +
-                              ": a bus error (SIGBUS) while it was loaded, at an address whose file cannot be named: "
-                              "/proc/self/maps cannot be read\n");
+  const std::string said = "quorvel: error: cannot load the model library " + l.named +
+                           ": a bus error (SIGBUS) while it was loaded, at an address whose file cannot be named: "
+                           "/proc/self/maps cannot be read\n";
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's runtime warns of what it cannot read without /proc.
+  EXPECT_NE(e.output.err.find(said), std::string::npos) << e.output.err;
+#else
+  EXPECT_EQ(e.output.err, said);
+#endif
 }
 
 // A dependency cut short in the upper layer of an overlay, copied up from
