@@ -559,7 +559,7 @@ struct FaultCase {
   const char* name;
   const char* top;  // libplugin_top_TOP.so (plugin_top.cpp)
   bool dataFile = false;         // QV_PLUGIN_DATA names DATA, the folder's data.bin
-  bool replace = false;          // QV_PLUGIN_REPLACE is set
+  const char* set = nullptr;     // a variable of the plugin's, set
   bool ignoreBusErrors = false;  // both start with SIGBUS ignored
   // After "cannot load the model library ../plugin/libtop.so: ", "{data}"
   // standing for DATA and "{n}" for any number; "" where the command ends
@@ -578,9 +578,9 @@ TEST_P(LoadFault, EndsAsTheLoaderDoesOrSaysWhatFaulted) {
 #endif
   const LaidOut l = LayOut(std::string("fault_") + c.name, std::string("top_") + c.top);
   const fs::path data = l.folder / "data.bin";
-  std::optional<ScopedVariable> dataFile, replace;
+  std::optional<ScopedVariable> dataFile, set;
   if (c.dataFile) dataFile.emplace("QV_PLUGIN_DATA", data.string());
-  if (c.replace) replace.emplace("QV_PLUGIN_REPLACE", "1");
+  if (c.set != nullptr) set.emplace(c.set, "1");
   const Verdict loader = LoaderVerdict(l.named, l.elsewhere, l.folder, c.ignoreBusErrors);
   // The loader alone is run on a copy: the plugins that cut themselves
   // leave it cut.
@@ -617,33 +617,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A file of its own that it maps past its end, and a memory file,
         // which is no file to name.
-        FaultCase{"in_a_data_file", "faults", true, false, false,
+        FaultCase{"in_a_data_file", "faults", true, nullptr, false,
                   "its own code raised a bus error (SIGBUS) while it was loaded, at byte 4096 of {data}, which "
                   "holds 4096 bytes"},
-        FaultCase{"in_a_memory_file", "faults", false, false, false,
+        FaultCase{"in_a_memory_file", "faults", false, nullptr, false,
                   "its own code raised a bus error (SIGBUS) while it was loaded"},
         // With the allocator's lock held: the line takes no memory.
-        FaultCase{"inside_malloc", "faults_in_malloc", true, false, false,
+        FaultCase{"inside_malloc", "faults_in_malloc", true, nullptr, false,
                   "its own code raised a bus error (SIGBUS) while it was loaded, at byte 4096 of {data}, which "
                   "holds 4096 bytes"},
         // Another thread's bus error is not the load's: it gets the action
         // there was, and one that ignored it gets the default, as the kernel
         // gives a fault, rather than faulting for ever.
         FaultCase{"on_another_thread", "thread_faults", true},
-        FaultCase{"on_another_thread_ignored", "thread_faults", true, false, true},
+        FaultCase{"on_another_thread_ignored", "thread_faults", true, nullptr, true},
         // In its own file, named by a path from a folder it has left.
-        FaultCase{"itself_after_changing_folder", "cuts_itself", false, false, false,
+        FaultCase{"itself_after_changing_folder", "cuts_itself", false, nullptr, false,
                   "the file is cut short: it holds 4096 bytes, its headers declare {n}"},
         // Its path names another file, cut short, by the time it faults:
         // that file is not the one that faulted.
-        FaultCase{"itself_replaced_by_a_cut_file", "cuts_itself", false, true, false,
+        FaultCase{"itself_replaced_by_a_cut_file", "cuts_itself", false, "QV_PLUGIN_REPLACE", false,
                   "it was replaced while it was loaded: a bus error (SIGBUS) at byte {n} of the file it was loaded "
                   "from, and the path now names another file"},
-        FaultCase{"sent_by_a_process", "sends_sigbus", false, false, false,
+        FaultCase{"sent_by_a_process", "sends_sigbus", false, nullptr, false,
+                  "process {n} sent the command a bus error (SIGBUS) while it was loaded"},
+        // ... while the loading thread blocks it: the kernel hands it to any
+        // thread that does not, and the watch's blocks every signal.
+        FaultCase{"sent_while_the_loading_thread_blocks_it", "sends_sigbus", false, "QV_PLUGIN_BLOCK", false,
                   "process {n} sent the command a bus error (SIGBUS) while it was loaded"},
         // ... which the process ignores: the load goes on, as it does
         // without the command.
-        FaultCase{"sent_by_a_process_ignored", "sends_sigbus", false, false, true}),
+        FaultCase{"sent_by_a_process_ignored", "sends_sigbus", false, nullptr, true}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 // Where /proc cannot be read, the file a fault met cannot be named: the

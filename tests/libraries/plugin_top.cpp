@@ -21,7 +21,9 @@
 //                          QV_PLUGIN_REPLACE set first puts such a copy in
 //                          its place), and so faults in its own code
 //   QV_PLUGIN_SENDS_SIGBUS a constructor has a child process send the
-//                          command SIGBUS, and waits for it
+//                          command SIGBUS, and waits for it (with
+//                          QV_PLUGIN_BLOCK set, blocking it on its own
+//                          thread until the child has sent it)
 //   QV_PLUGIN_SLOW         a constructor sleeps QV_PLUGIN_SLEEP seconds
 // The factory writes where the plugin lies, as dladdr() names it, into the
 // file QV_PLUGIN_WHERE names.
@@ -141,6 +143,11 @@ __attribute__((constructor)) void CutItself() {
 
 #if defined(QV_PLUGIN_SENDS_SIGBUS)
 __attribute__((constructor)) void HaveItSent() {
+  sigset_t bus;
+  sigemptyset(&bus);
+  sigaddset(&bus, SIGBUS);
+  const bool block = std::getenv("QV_PLUGIN_BLOCK") != nullptr;
+  if (block) pthread_sigmask(SIG_BLOCK, &bus, nullptr);
   const pid_t command = getpid();
   const pid_t child = fork();
   if (child == 0) {
@@ -148,6 +155,12 @@ __attribute__((constructor)) void HaveItSent() {
     _exit(0);
   }
   waitpid(child, nullptr, 0);
+  if (block) {
+    // Any thread of the process that does not block it may take it meanwhile.
+    timespec moment{0, 200 * 1000 * 1000};
+    nanosleep(&moment, nullptr);
+    pthread_sigmask(SIG_UNBLOCK, &bus, nullptr);
+  }
   timespec wait{5, 0};
   while (nanosleep(&wait, &wait) != 0) {
   }
