@@ -239,7 +239,14 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
       optionsEnded = true;
       continue;
     }
-    // After any command, help's too, --help and -h ask for its own page.
+    // Right after help, --help and -h name help's own page as "help help"
+    // does, and take no more words than it: "help -h bogus" is bad usage.
+    if (!optionsEnded && IsHelp(args[k]) && command.command == Command::Help && !hasOperand) {
+      line.topic = command.name;
+      hasOperand = true;
+      continue;
+    }
+    // After any other command, or help's topic, they ask for its own page.
     if (!optionsEnded && IsHelp(args[k])) {
       line = CommandLine{};
       line.command = Command::Help;

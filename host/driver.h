@@ -65,9 +65,10 @@ class ModelLibrary {
   static const std::vector<TypeName>& TypeNames();
 
  private:
-  // The names of the factories the library exports (Linux: from its
-  // dynamic symbols; Windows: from its export table).
-  std::vector<std::string> ExportedFactories() const;
+  // The factories the library exports, by name (Linux: from its dynamic
+  // symbols, all found in one guarded read; Windows: from its export
+  // table).
+  std::vector<std::pair<std::string, Factory>> ExportedFactories() const;
   // Keeps the types of the library's factories (FactoryTypes); a library
   // that exports none, or two whose types differ only in case, is closed,
   // and refused as `file`.
@@ -95,6 +96,7 @@ class ModelLibrary {
   std::string path_;
   std::string error_;
   std::vector<std::string> factoryTypes_;
+  std::vector<Factory> factories_;  // of factoryTypes_, in its order
 };
 
 // A container in the driven tree, with what the driver learned about it.
@@ -260,6 +262,7 @@ class Session {
     std::string missing = {};             // the deepest element not made yet
     const EQ_VarParamProp* target = nullptr;  // what it was last given to
     size_t order = 0;                     // its place in inputs_
+    std::string spec = {};                // Spec: the path's last segment, spelt as given
   };
   // Does `action` to the member at `path` (empty: the model) now, or holds
   // it until the drive makes the element it lies in.

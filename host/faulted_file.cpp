@@ -5,12 +5,15 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <sys/mman.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "host/image_headers.h"
 
@@ -18,157 +21,48 @@ namespace host {
 
 namespace {
 
-// The lines of a file read through a descriptor into a fixed buffer. A line
-// longer than the buffer comes in pieces, which parse as no mapping.
-class LineReader {
- public:
-  explicit LineReader(int file) : file_(file) {}
-
-  bool Next(std::string_view& line) {
-    for (;;) {
-      const char* start = buffer_ + from_;
-      if (const void* end = std::memchr(start, '\n', to_ - from_)) {
-        line = {start, static_cast<size_t>(static_cast<const char*>(end) - start)};
-        from_ = static_cast<size_t>(static_cast<const char*>(end) - buffer_) + 1;
-        return true;
-      }
-      if (ended_ || to_ - from_ == sizeof buffer_) {
-        if (from_ == to_) return false;
-        line = {start, to_ - from_};
-        from_ = to_;
-        return true;
-      }
-      std::memmove(buffer_, start, to_ - from_);
-      to_ -= from_;
-      from_ = 0;
-      const ssize_t n = read(file_, buffer_ + to_, sizeof buffer_ - to_);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0)
-        ended_ = true;
-      else
-        to_ += static_cast<size_t>(n);
-    }
-  }
-
- private:
-  int file_;
-  char buffer_[8192];
-  size_t from_ = 0, to_ = 0;
-  bool ended_ = false;
-};
-
-// A line of /proc/self/maps: "START-END PERMS OFFSET DEV INODE   PATH".
-struct Mapping {
-  unsigned long long start = 0, end = 0, offset = 0, device = 0, inode = 0;
-  std::string_view path;  // "" for memory that maps no file
-};
-
-bool Hex(std::string_view& s, unsigned long long& n) {
-  size_t k = 0;
-  n = 0;
-  for (; k < s.size(); ++k) {
-    const char c = s[k];
-    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-    if (digit < 0) break;
-    n = n * 16 + static_cast<unsigned>(digit);
-  }
-  s.remove_prefix(k);
-  return k > 0;
-}
-
-bool Decimal(std::string_view& s, unsigned long long& n) {
-  size_t k = 0;
-  n = 0;
-  for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) n = n * 10 + static_cast<unsigned>(s[k] - '0');
-  s.remove_prefix(k);
-  return k > 0;
-}
-
-// Past the field and the blanks after it.
-void SkipField(std::string_view& s) {
-  while (!s.empty() && s.front() != ' ') s.remove_prefix(1);
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-}
-
-bool Parse(std::string_view s, Mapping& m) {
-  if (!Hex(s, m.start) || s.empty() || s.front() != '-') return false;
-  s.remove_prefix(1);
-  if (!Hex(s, m.end)) return false;
-  SkipField(s);  // the end's blank
-  SkipField(s);  // the permissions
-  if (!Hex(s, m.offset)) return false;
-  SkipField(s);
-  unsigned long long major = 0, minor = 0;
-  if (!Hex(s, major) || s.empty() || s.front() != ':') return false;
-  s.remove_prefix(1);
-  if (!Hex(s, minor)) return false;
-  m.device = major << 32 | minor;
-  SkipField(s);
-  if (!Decimal(s, m.inode)) return false;
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  m.path = s;
+// The place of the instruction that faulted, from the handler's context.
+bool FaultingInstruction(const void* context, unsigned long long& at) {
+  if (context == nullptr) return false;
+  const auto& machine = static_cast<const ucontext_t*>(context)->uc_mcontext;
+#if defined(__x86_64__)
+  at = static_cast<unsigned long long>(machine.gregs[REG_RIP]);
+#elif defined(__i386__)
+  at = static_cast<unsigned long long>(machine.gregs[REG_EIP]);
+#elif defined(__aarch64__)
+  at = machine.pc;
+#else
+  (void)machine;
+  return false;
+#endif
   return true;
 }
 
-enum class Maps { Unreadable, Found, NotFound };
+// Who touched the page: the system's loader, mapping or relocating a file
+// it loads; code that it loaded (the library's, and what it needs); or, where
+// the instruction's place cannot be told, nobody is named.
+enum class Toucher { Loader, Loaded, Unknown };
 
-// The mapping that `test` accepts, its path copied into `path`.
-template <class Test>
-Maps FindMapping(Test test, Mapping& found, char (&path)[PATH_MAX + 16]) {
-  const int file = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
-  if (file < 0) return Maps::Unreadable;
-  LineReader lines(file);
-  Maps result = Maps::NotFound;
-  for (std::string_view line; lines.Next(line);) {
-    Mapping m;
-    if (!Parse(line, m) || !test(m)) continue;
-    const size_t n = m.path.size() < sizeof path - 1 ? m.path.size() : sizeof path - 1;
-    std::memcpy(path, m.path.data(), n);
-    path[n] = '\0';
-    found = m;
-    found.path = {path, n};
-    result = Maps::Found;
-    break;
+Toucher WhoTouched(const void* context, const FaultedLibrary& library) {
+  unsigned long long at = 0;
+  if (!library.loader.known() || !FaultingInstruction(context, at)) return Toucher::Unknown;
+  static char path[kMapsLine];
+  Mapping code;
+  switch (MappingAt(at, code, path)) {
+    case Maps::Unreadable: return Toucher::Unknown;
+    case Maps::NotFound: return Toucher::Loaded;
+    case Maps::Found: return code.file == library.loader ? Toucher::Loader : Toucher::Loaded;
   }
-  close(file);
-  return result;
+  return Toucher::Unknown;
 }
 
-constexpr unsigned char kElfMagic[4] = {0x7F, 'E', 'L', 'F'};
-
-enum class Kind { Image, NotImage, Unknown };
-
-Kind KindOf(const unsigned char (&head)[4], ssize_t read) {
-  if (read != 4) return Kind::Unknown;
-  return std::memcmp(head, kElfMagic, 4) == 0 ? Kind::Image : Kind::NotImage;
-}
-
-// Whether the file mapped at `m` is an ELF image, as its first bytes where
-// the process maps them say: read through /proc/self/mem, which gives an
-// error where touching them would fault.
-Kind MappedKind(const Mapping& m) {
-  static char path[PATH_MAX + 16];
-  Mapping head;
-  // By device and inode: the path shown may change meanwhile, as the file
-  // is renamed or removed.
-  if (FindMapping([&](const Mapping& c) { return c.device == m.device && c.inode == m.inode && c.offset == 0; }, head,
-                  path) != Maps::Found)
-    return Kind::Unknown;
-  const int memory = open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
-  if (memory < 0) return Kind::Unknown;
-  unsigned char bytes[4];
-  const ssize_t got = pread(memory, bytes, sizeof bytes, static_cast<off_t>(head.start));
-  close(memory);
-  return KindOf(bytes, got);
-}
-
-// What the path of a mapping names now: the file mapped (opened), another
-// file, or nothing.
+// What a path names now, against the file that faulted: that file (opened),
+// another file, none, or what cannot be told.
 struct PathNow {
-  enum { Same, Other, None } names = None;
+  enum { Same, Other, None, Unknown } names = Unknown;
   int file = -1;
   FileSize size = 0;
-  PathNow(const char* path, bool deleted, const Mapping& mapped);
+  PathNow(const char* path, const FileIdentity& mapped);
   ~PathNow() {
     if (file >= 0) close(file);
   }
@@ -176,48 +70,33 @@ struct PathNow {
   PathNow& operator=(const PathNow&) = delete;
 };
 
-// The file open as `file` as /proc/self/maps names a mapping of it: stat's
-// device and inode may differ for the same file (btrfs gives another
-// device; overlayfs, on kernels that show the file below in the maps, the
-// number of the file above).
-bool MappedIdentity(int file, FileIdentity& identity) {
-  void* page = mmap(nullptr, 1, PROT_READ, MAP_SHARED, file, 0);
-  if (page == MAP_FAILED) return false;
-  static char path[PATH_MAX + 16];
-  Mapping m;
-  const auto at = reinterpret_cast<std::uintptr_t>(page);
-  const bool found = FindMapping([&](const Mapping& c) { return c.start == at; }, m, path) == Maps::Found;
-  munmap(page, 1);
-  if (found) identity = {m.device, m.inode};
-  return found;
-}
-
-bool Identifies(const FileIdentity& identity, const Mapping& m) {
-  return identity.inode != 0 && identity.device == m.device && identity.inode == m.inode;
-}
-
-// Which file the path names is asked of the system as it maps files, the
-// inode alone where the file cannot be mapped.
-PathNow::PathNow(const char* path, bool deleted, const Mapping& mapped) {
+// "Same" and "Other" are said only where both files' identities were
+// measured as the system maps them; a path that names no regular file now
+// names another than the one mapped.
+PathNow::PathNow(const char* path, const FileIdentity& mapped) {
   struct stat named;
-  if (stat(path, &named) != 0) {
-    names = errno == ENOENT || errno == ENOTDIR ? None : Other;
+  if (StatAnyLength(path, named) != 0) {
+    names = errno == ENOENT || errno == ENOTDIR ? None : Unknown;
     return;
   }
-  names = Other;
-  if (deleted || !S_ISREG(named.st_mode)) return;
+  if (!S_ISREG(named.st_mode)) {
+    names = Other;
+    return;
+  }
   // Opened without blocking: the path may name a FIFO by now.
-  const int opened = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  const int opened = OpenAnyLength(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (opened < 0) return;
   struct stat held;
   FileIdentity identity;
-  const bool same = fstat(opened, &held) == 0 && S_ISREG(held.st_mode) &&
-                    (MappedIdentity(opened, identity) ? Identifies(identity, mapped) : held.st_ino == mapped.inode);
-  if (!same) {
+  if (fstat(opened, &held) != 0 || !S_ISREG(held.st_mode)) {
+    names = Other;
+  } else if (MappedIdentity(opened, identity)) {
+    names = identity == mapped ? Same : Other;
+  }
+  if (names != Same) {
     close(opened);
     return;
   }
-  names = Same;
   file = opened;
   size = static_cast<FileSize>(held.st_size);
 }
@@ -225,6 +104,41 @@ PathNow::PathNow(const char* path, bool deleted, const Mapping& mapped) {
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
+
+constexpr std::string_view kDeleted = " (deleted)";
+
+// The name of a file the maps show, read back: a path whose file is the one
+// mapped; or, where the maps mark it removed, the path it had; or none,
+// where neither reading of what the maps show can be confirmed (a line too
+// long to read whole, a name that itself ends in " (deleted)" or holds
+// "\012" that names some other file).
+struct FileName {
+  enum { Live, Removed, Unnameable } kind = Unnameable;
+  char path[kMapsLine];
+  std::optional<PathNow> now;  // what the path names now, made in place
+};
+
+// Each path the maps' text can be read as, tried against the file mapped.
+void ReadBack(const Mapping& m, FileName& name) {
+  if (!m.pathWhole || !DecodedPath(m.path, name.path, sizeof name.path)) return;
+  name.now.emplace(name.path, m.file);
+  if (name.now->names == PathNow::Same) {
+    name.kind = FileName::Live;
+    return;
+  }
+  const bool absent = name.now->names == PathNow::None;
+  name.now.reset();
+  if (!absent || !EndsWith(m.path, kDeleted)) return;
+  // The maps mark the file removed, and no file of the whole name is there:
+  // the path it had, and what that names now.
+  if (!DecodedPath(m.path.substr(0, m.path.size() - kDeleted.size()), name.path, sizeof name.path)) return;
+  name.kind = FileName::Removed;
+  name.now.emplace(name.path, m.file);
+}
+
+// Made at start-up, not in the handler: a static made on first use there
+// would take the guard lock of its making.
+FileName g_name;
 
 // "the file is cut short: it holds N bytes, its headers declare M", or the
 // byte the fault met in a file that is not.
@@ -237,73 +151,156 @@ void SayWhatItHolds(const PathNow& now, unsigned long long at, FixedLine& line) 
   line.Raw("a bus error (SIGBUS) at byte ").Number(at).Raw(" of it, which holds ").Number(now.size).Raw(" bytes");
 }
 
-// ", which holds N bytes", or that the path names another file or none.
-void SayHeldOrGone(const PathNow& now, FixedLine& line) {
-  if (now.names == PathNow::Same)
-    line.Raw(", which holds ").Number(now.size).Raw(" bytes");
-  else
-    line.Raw(", and the path now names ").Raw(now.names == PathNow::None ? "no file" : "another file");
-}
-
 void SayOwnCode(std::string_view during, FixedLine& line) {
   line.Raw("its own code raised a bus error (SIGBUS) ").Raw(during);
 }
 
-// A fault at byte `at` of the file mapped at `m` (its path "/...").
-void SayFileFault(const Mapping& m, unsigned long long at, const FaultedLibrary& library, std::string_view during,
-                  FixedLine& line) {
-  constexpr std::string_view kDeleted = " (deleted)";
-  std::string_view file = m.path;
-  const bool deleted = EndsWith(file, kDeleted);
-  if (deleted) file.remove_suffix(kDeleted.size());
-  char named[PATH_MAX + 16];
-  std::memcpy(named, file.data(), file.size());
-  named[file.size()] = '\0';
-  const PathNow now(named, deleted, m);
-  if (std::strcmp(named, library.path) == 0 || Identifies(library.identity, m)) {
-    if (now.names == PathNow::Same) return SayWhatItHolds(now, at, line);
-    line.Raw("it was replaced ").Raw(during).Raw(": a bus error (SIGBUS) at byte ").Number(at).Raw(
-        " of the file it was loaded from");
-    return SayHeldOrGone(now, line);
+// A fault in the library's own file, known by its identity: what its path
+// names now, and what that holds where it is the same file.
+void SayLibraryFault(const FaultedLibrary& library, const Mapping& m, unsigned long long at, std::string_view during,
+                     FixedLine& line) {
+  const PathNow now(library.path.c_str(), m.file);
+  switch (now.names) {
+    case PathNow::Same: return SayWhatItHolds(now, at, line);
+    case PathNow::Other:
+      line.Raw("it was replaced ").Raw(during).Raw(": a bus error (SIGBUS) at byte ").Number(at).Raw(
+          " of the file it was loaded from, and the path now names another file");
+      return;
+    case PathNow::None:
+    case PathNow::Unknown:
+      line.Raw("a bus error (SIGBUS) ").Raw(during).Raw(", at byte ").Number(at).Raw(
+          " of the file it was loaded from, and ");
+      line.Raw(now.names == PathNow::None ? "the path now names no file" : "what the path names now cannot be told");
+      return;
   }
-  Kind kind = MappedKind(m);
-  if (kind == Kind::Unknown && now.names == PathNow::Same) {
-    unsigned char bytes[4];
-    kind = KindOf(bytes, pread(now.file, bytes, sizeof bytes, 0));
+}
+
+// A file the loader found at the library's path, of another identity than
+// the one the path named before the step: the path was swapped in between.
+void SaySwapped(const FileName& name, unsigned long long at, std::string_view during, FixedLine& line) {
+  line.Raw("it was replaced ").Raw(during);
+  if (name.kind == FileName::Removed) {
+    line.Raw(": a bus error (SIGBUS) at byte ").Number(at).Raw(" of a file loaded from its path and removed since");
+    return;
   }
-  switch (kind) {
-    case Kind::Image:
-      line.Raw("it needs ").Shown(file);
-      if (now.names == PathNow::Same) return SayWhatItHolds(now, at, line.Raw(", and "));
-      line.Raw(", which was replaced ").Raw(during).Raw(": a bus error (SIGBUS) at byte ").Number(at).Raw(
-          " of the file mapped");
-      return SayHeldOrGone(now, line);
-    case Kind::NotImage:
-      // A file the loader does not map: the library's code mapped it. One
-      // removed since is no file to name (memfd and huge-page mappings
-      // among them).
-      SayOwnCode(during, line);
-      if (deleted) return;
-      line.Raw(", at byte ").Number(at).Raw(" of ").Shown(file);
-      return SayHeldOrGone(now, line);
-    case Kind::Unknown:
-      // Neither the mapping nor the file tells what it was: nobody is blamed.
-      line.Raw("a bus error (SIGBUS) ").Raw(during).Raw(", at byte ").Number(at).Raw(" of ").Shown(file);
-      return SayHeldOrGone(now, line);
+  const PathNow& now = *name.now;
+  const FileSize declared = DeclaredEnd(Image(now.file, now.size));
+  if (declared > now.size) {
+    line.Raw(", and the file now at its path is cut short: it holds ").Number(now.size).Raw(
+        " bytes, its headers declare ").Number(declared);
+    return;
   }
+  line.Raw(": a bus error (SIGBUS) at byte ").Number(at).Raw(" of the file now at its path, which holds ").Number(
+      now.size).Raw(" bytes");
+}
+
+// ", which was removed" or ", which was replaced: ...", of a removed file.
+void SayRemoved(const PathNow& now, FixedLine& line) {
+  if (now.names == PathNow::Other)
+    line.Raw(", which was replaced: the path now names another file");
+  else
+    line.Raw(", which was removed");
+}
+
+// A fault in a file the loader touched: the library needs it.
+void SayNeeded(const FileName& name, unsigned long long at, FixedLine& line) {
+  switch (name.kind) {
+    case FileName::Live:
+      line.Raw("it needs ").Shown(name.path).Raw(", and ");
+      return SayWhatItHolds(*name.now, at, line);
+    case FileName::Removed:
+      line.Raw("it needs ").Shown(name.path);
+      SayRemoved(*name.now, line);
+      line.Raw(": a bus error (SIGBUS) at byte ").Number(at).Raw(" of the file mapped");
+      return;
+    case FileName::Unnameable:
+      line.Raw("it needs a file whose name cannot be read back: a bus error (SIGBUS) at byte ").Number(at).Raw(
+          " of it");
+      return;
+  }
+}
+
+// ", at byte B of FILE, which holds N bytes" and the like.
+void SayByteOf(const FileName& name, unsigned long long at, FixedLine& line) {
+  line.Raw(", at byte ").Number(at).Raw(" of ");
+  switch (name.kind) {
+    case FileName::Live: {
+      line.Shown(name.path);
+      const PathNow& now = *name.now;
+      const FileSize declared = DeclaredEnd(Image(now.file, now.size));
+      if (declared > now.size) {
+        line.Raw(", which is cut short: it holds ").Number(now.size).Raw(" bytes, its headers declare ").Number(
+            declared);
+        return;
+      }
+      line.Raw(", which holds ").Number(now.size).Raw(" bytes");
+      return;
+    }
+    case FileName::Removed:
+      line.Shown(name.path);
+      return SayRemoved(*name.now, line);
+    case FileName::Unnameable: line.Raw("a file whose name cannot be read back"); return;
+  }
+}
+
+void SayFileFault(const siginfo_t& fault, const void* context, const FaultedLibrary& library, const Mapping& m,
+                  std::string_view during, FixedLine& line) {
+  const unsigned long long at = m.offset + (reinterpret_cast<std::uintptr_t>(fault.si_addr) - m.start);
+  if (library.identity.known() && m.file == library.identity) return SayLibraryFault(library, m, at, during, line);
+  FileName& name = g_name;
+  ReadBack(m, name);
+  if (name.kind != FileName::Unnameable && library.path == name.path) return SaySwapped(name, at, during, line);
+  // Where the library's own file cannot be told, neither can whether a file
+  // the loader touched is another one.
+  const Toucher who = library.identity.known() ? WhoTouched(context, library) : Toucher::Unknown;
+  switch (who) {
+    case Toucher::Loader: return SayNeeded(name, at, line);
+    case Toucher::Loaded: SayOwnCode(during, line); break;
+    case Toucher::Unknown: line.Raw("a bus error (SIGBUS) ").Raw(during); break;
+  }
+  SayByteOf(name, at, line);
+}
+
+// The loader's file: the interpreter the kernel mapped, or, for a program
+// started by the loader itself, the file that holds the loader's own data.
+FileIdentity Loader() {
+  FileIdentity loader;
+  unsigned long long base = getauxval(AT_BASE);
+  if (base == 0) base = reinterpret_cast<std::uintptr_t>(&getauxval);  // statically linked: nothing else loads
+  char path[kMapsLine];
+  Mapping m;
+  if (MappingAt(base, m, path) == Maps::Found) loader = m.file;
+  return loader;
+}
+
+// The path absolute, and canonical where it can be made, as the kernel
+// names the file it maps; a path too long to resolve is made absolute from
+// the current folder.
+std::string Absolute(const std::string& path) {
+  if (char* resolved = realpath(path.c_str(), nullptr)) {
+    std::string canonical = resolved;
+    std::free(resolved);
+    return canonical;
+  }
+  if (path.front() == '/') return path;
+  char* folder = getcwd(nullptr, 0);
+  const std::string absolute = folder != nullptr ? std::string(folder) + "/" + path : path;
+  std::free(folder);
+  return absolute;
 }
 
 }  // namespace
 
-bool IdentityAsMapped(const char* path, FileIdentity& identity) {
-  const int file = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (file < 0) return false;
-  const bool known = MappedIdentity(file, identity);
-  close(file);
-  return known;
+FaultedLibrary LibraryToGuard(const std::string& path) {
+  FaultedLibrary library;
+  library.path = Absolute(path);
+  IdentityAsMapped(library.path.c_str(), library.identity);
+  library.loader = Loader();
+  return library;
 }
 
-void SayWhatFaulted(const siginfo_t& fault, const FaultedLibrary& library, std::string_view during, FixedLine& line) {
+void SayWhatFaulted(const siginfo_t& fault, const void* context, const FaultedLibrary& library,
+                    std::string_view during, FixedLine& line) {
   if (fault.si_code <= 0) {
     // Sent by kill(), sigqueue() or raise(), not raised by touching memory.
     if (fault.si_pid == getpid()) return SayOwnCode(during, line);
@@ -311,10 +308,9 @@ void SayWhatFaulted(const siginfo_t& fault, const FaultedLibrary& library, std::
         " sent the command a bus error (SIGBUS) ").Raw(during);
     return;
   }
-  const auto address = reinterpret_cast<std::uintptr_t>(fault.si_addr);
-  static char path[PATH_MAX + 16];
+  static char path[kMapsLine];
   Mapping m;
-  switch (FindMapping([&](const Mapping& c) { return address >= c.start && address < c.end; }, m, path)) {
+  switch (MappingAt(reinterpret_cast<std::uintptr_t>(fault.si_addr), m, path)) {
     case Maps::Unreadable:
       line.Raw("a bus error (SIGBUS) ").Raw(during).Raw(
           ", at an address whose file cannot be named: /proc/self/maps cannot be read");
@@ -325,7 +321,7 @@ void SayWhatFaulted(const siginfo_t& fault, const FaultedLibrary& library, std::
   // Memory that maps no file ("", "[heap]", "[anon:...]") is the library's
   // own to have touched.
   if (m.path.empty() || m.path.front() != '/') return SayOwnCode(during, line);
-  SayFileFault(m, m.offset + (address - m.start), library, during, line);
+  SayFileFault(fault, context, library, m, during, line);
 }
 
 }  // namespace host

@@ -1,47 +1,50 @@
 // What a bus error (SIGBUS) in a guarded step says (guarded_load.h): the
-// file whose mapping faulted and what it holds, or who sent the signal, as
-// far as the system tells it. Called from the signal handler: it reads
-// /proc/self/maps, the file and the process's own memory through system
-// calls on fixed buffers, and takes no memory and no lock. Linux only.
+// file whose mapping faulted, who touched it and what it holds, or who sent
+// the signal, as far as the system tells it. Called from the signal handler:
+// it reads /proc/self/maps and the files it names through system calls on
+// fixed buffers, and takes no memory and no lock. Linux only.
 #pragma once
 
 #if !defined(_WIN32)
 
-#include <limits.h>
 #include <signal.h>
 
+#include <string>
 #include <string_view>
 
 #include "host/fixed_line.h"
+#include "host/mapped_files.h"
 
 namespace host {
 
-// A file as /proc/self/maps names a mapping of it: its device and inode.
-struct FileIdentity {
-  unsigned long long device = 0, inode = 0;
-};
-
-// The identity of the file at `path` as the system maps it (it maps a byte
-// of it and looks); false where it cannot be told.
-bool IdentityAsMapped(const char* path, FileIdentity& identity);
-
-// The library a guarded step works on, as its path stood before the step:
-// the path absolute and canonical, and the file it named.
+// What is known of a guarded step's library before the step: its path
+// absolute (and canonical where it can be made, of any length), and the
+// identities as mapped of its file and of the system's loader, unknown
+// where they cannot be told.
 struct FaultedLibrary {
-  char path[PATH_MAX];
+  std::string path;
   FileIdentity identity;
+  FileIdentity loader;
 };
 
-// Appends to `line` what `fault` says of the step on `library`; `during`
-// says when ("while it was loaded"). It says what was measured:
+// Made before the step.
+FaultedLibrary LibraryToGuard(const std::string& path);
+
+// Appends to `line` what `fault` says of the step on `library`; `context`
+// is the handler's (the faulting instruction's place); `during` says when
+// ("while it was loaded"). Each word is measured:
 // - sent by another process (si_pid), or raised by the process itself;
-// - in the library's own file, or another image the loader mapped ("it
-//   needs PATH"): what the file the path names holds against what its
-//   headers declare, or that the path now names another file or none;
-// - in a file that is no image, or in memory that maps no file: the
-//   library's own code faulted, naming the file where there is one;
+// - in the library's own file, known by its identity: what the file its
+//   path names holds against what its headers declare, where that is the
+//   same file; that the path names another file or none, where it is not;
+// - in another file: "it needs" it where the faulting instruction is the
+//   loader's own (it was mapping or relocating the file), or else the
+//   library's own code touched it; what it holds, or that it was removed,
+//   or that its name cannot be read back;
+// - in memory that maps no file: the library's own code;
 // - where /proc/self/maps cannot be read, that the file cannot be named.
-void SayWhatFaulted(const siginfo_t& fault, const FaultedLibrary& library, std::string_view during, FixedLine& line);
+void SayWhatFaulted(const siginfo_t& fault, const void* context, const FaultedLibrary& library,
+                    std::string_view during, FixedLine& line);
 
 }  // namespace host
 

@@ -3,14 +3,12 @@
 #if !defined(_WIN32)
 
 #include <dlfcn.h>
-#include <limits.h>
+#include <errno.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <cstring>
 #include <mutex>
 
 #include "host/faulted_file.h"
@@ -34,42 +32,41 @@ std::atomic<const FaultGuard::Prepared*> g_step{nullptr};
 std::atomic<pid_t> g_thread{0};
 struct sigaction g_before;
 FixedLine g_line;
+// Whether this thread runs a guarded step, asked without a system call.
+thread_local bool t_guarded = false;
 
 pid_t ThisThread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
 
-// A bus error that is not the guarded step's gets the action that was there
-// before, as the kernel would give it: a fault where that action is to
-// ignore the signal is delivered at the default action, since the
-// instruction that faulted would only fault again.
-void PassOn(int signal, siginfo_t* info, void* context) {
-  const bool fault = info->si_code > 0;
-  if ((g_before.sa_flags & SA_SIGINFO) != 0) {
-    g_before.sa_sigaction(signal, info, context);
-    return;
-  }
-  if (g_before.sa_handler == SIG_IGN && !fault) return;
-  if (g_before.sa_handler == SIG_DFL || g_before.sa_handler == SIG_IGN) {
-    struct sigaction byDefault = {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    sigaction(signal, &byDefault, nullptr);
-    // A fault repeats once this handler returns; a sent signal is sent again,
-    // and is delivered then.
-    if (!fault) raise(signal);
-    return;
-  }
-  g_before.sa_handler(signal);
+bool Ignored(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
 }
 
-// The step's own fault is said, and so is a signal sent to it; one sent
-// while the process ignores the signal is ignored, as it would be without
-// the guard.
+// A bus error that is not the guarded step's gets the action that was there
+// before (never "ignore": the handler is not put over that), as the kernel
+// would give it.
+void PassOn(int signal, siginfo_t* info, void* context) {
+  if ((g_before.sa_flags & SA_SIGINFO) != 0) return g_before.sa_sigaction(signal, info, context);
+  if (g_before.sa_handler != SIG_DFL) return g_before.sa_handler(signal);
+  struct sigaction byDefault = {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(signal, &byDefault, nullptr);
+  // A fault repeats once this handler returns; a sent signal is sent again,
+  // and is delivered then.
+  if (info->si_code <= 0) raise(signal);
+}
+
+// The step's own fault is said, and so is a signal sent to it.
 void OnBusError(int signal, siginfo_t* info, void* context) {
+  const int error = errno;
   const FaultGuard::Prepared* step = g_step.load();
-  const bool ignored = info->si_code <= 0 && (g_before.sa_flags & SA_SIGINFO) == 0 && g_before.sa_handler == SIG_IGN;
-  if (step == nullptr || g_thread.load() != ThisThread() || ignored) return PassOn(signal, info, context);
+  if (step == nullptr || g_thread.load() != ThisThread()) {
+    PassOn(signal, info, context);
+    errno = error;
+    return;
+  }
   g_line = step->said;
-  SayWhatFaulted(*info, step->library, step->during, g_line);
+  SayWhatFaulted(*info, context, step->library, step->during, g_line);
   g_line.Say();
   _exit(1);
 }
@@ -79,48 +76,47 @@ bool IsOurs(const struct sigaction& action) {
 }
 
 // The handler is put in place for the step and taken away after it, unless
-// the step put its own in place (a library's constructor may).
+// the step put its own in place (a library's constructor may). Where the
+// process ignores SIGBUS nothing is put in place: a signal sent is dropped
+// by the kernel, interrupting nothing, and a fault ends the process by the
+// default action, as without the command.
 class Guarding {
  public:
   explicit Guarding(const FaultGuard::Prepared& step) : one_(g_guarding) {
+    t_guarded = true;
     sigaction(SIGBUS, nullptr, &g_before);
+    if (Ignored(g_before)) return;
     g_step = &step;
     g_thread = ThisThread();
     struct sigaction onBusError = {};
     onBusError.sa_sigaction = OnBusError;
-    onBusError.sa_flags = SA_SIGINFO;
+    // As the action before restarted the calls it interrupted, and ran on
+    // the alternate stack, so does this one where it passes a signal on.
+    onBusError.sa_flags = SA_SIGINFO | (g_before.sa_flags & (SA_RESTART | SA_ONSTACK));
     sigemptyset(&onBusError.sa_mask);
     sigaction(SIGBUS, &onBusError, nullptr);
+    installed_ = true;
   }
   ~Guarding() {
     struct sigaction now;
-    if (sigaction(SIGBUS, nullptr, &now) == 0 && IsOurs(now)) sigaction(SIGBUS, &g_before, nullptr);
+    if (installed_ && sigaction(SIGBUS, nullptr, &now) == 0 && IsOurs(now)) sigaction(SIGBUS, &g_before, nullptr);
     g_thread = 0;
     g_step = nullptr;
+    t_guarded = false;
   }
   Guarding(const Guarding&) = delete;
   Guarding& operator=(const Guarding&) = delete;
 
  private:
   std::lock_guard<std::mutex> one_;
+  bool installed_ = false;
 };
-
-// The path absolute and canonical, as the kernel names the file it maps.
-void Canonical(const std::string& path, char (&out)[PATH_MAX]) {
-  if (realpath(path.c_str(), out) != nullptr) return;
-  // Checked before: a file that cannot be resolved is named as given,
-  // from the current folder.
-  out[0] = '\0';
-  if (path.front() != '/' && getcwd(out, sizeof out - 2) != nullptr) std::strcat(out, "/");
-  std::strncat(out, path.c_str(), sizeof out - std::strlen(out) - 1);
-}
 
 }  // namespace
 
 FaultGuard::FaultGuard(const std::string& path, const std::string& what)
     : load_(std::make_unique<Prepared>()), read_(std::make_unique<Prepared>()), path_(path), what_(what) {
-  Canonical(path, load_->library.path);
-  IdentityAsMapped(load_->library.path, load_->library.identity);
+  load_->library = LibraryToGuard(path);
   read_->library = load_->library;
   load_->said.Raw("quorvel: error: ").Shown("cannot load " + what + ": ");
   load_->during = "while it was loaded";
@@ -145,7 +141,7 @@ void* FaultGuard::Open(std::string& error) const {
 }
 
 void FaultGuard::Read(const std::function<void()>& read) const {
-  if (g_thread.load() == ThisThread()) return read();
+  if (t_guarded) return read();
   const Guarding guarding(*read_);
   read();
 }

@@ -82,19 +82,20 @@ void ModelLibrary::Close() {
   file_ = LibraryFile();
 }
 
-std::vector<std::string> ModelLibrary::ExportedFactories() const {
-  std::vector<std::string> names;
+std::vector<std::pair<std::string, ModelLibrary::Factory>> ModelLibrary::ExportedFactories() const {
+  std::vector<std::pair<std::string, Factory>> factories;
   const auto* base = static_cast<const unsigned char*>(handle_);
   const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
   const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
   const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
-  if (directory.VirtualAddress == 0) return names;
+  if (directory.VirtualAddress == 0) return factories;
   const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + directory.VirtualAddress);
   const auto* offsets = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
-  for (DWORD k = 0; k < exports->NumberOfNames; ++k)
-    if (NamesAFactory(reinterpret_cast<const char*>(base + offsets[k])))
-      names.emplace_back(reinterpret_cast<const char*>(base + offsets[k]));
-  return names;
+  for (DWORD k = 0; k < exports->NumberOfNames; ++k) {
+    const auto* name = reinterpret_cast<const char*>(base + offsets[k]);
+    if (NamesAFactory(name)) factories.emplace_back(name, reinterpret_cast<Factory>(Symbol(name)));
+  }
+  return factories;
 }
 
 void* ModelLibrary::Symbol(const std::string& name) const {
@@ -149,14 +150,24 @@ void ModelLibrary::Guarded(const std::function<void()>& read) const {
     read();
 }
 
+// The scan and each factory's look-up are one guarded read: the guard's
+// cost is paid once, not once a type.
+std::vector<std::pair<std::string, ModelLibrary::Factory>> ModelLibrary::ExportedFactories() const {
+  std::vector<std::pair<std::string, Factory>> factories;
+  Guarded([&] {
+    std::vector<std::string> names;
+    ScanDynamicSymbols(names);
+    for (std::string& name : names) {
+      const auto factory = reinterpret_cast<Factory>(dlsym(handle_, name.c_str()));
+      factories.emplace_back(std::move(name), factory);
+    }
+  });
+  return factories;
+}
+
 // The defined symbols of the library's dynamic symbol table. Its size is not
 // recorded anywhere: the hash table gives it (the number of chains of the
 // SysV table; past the last chain's end in the GNU table).
-std::vector<std::string> ModelLibrary::ExportedFactories() const {
-  std::vector<std::string> names;
-  Guarded([&] { ScanDynamicSymbols(names); });
-  return names;
-}
 
 void ModelLibrary::ScanDynamicSymbols(std::vector<std::string>& names) const {
   link_map* map = nullptr;
@@ -262,7 +273,7 @@ void ModelLibrary::Load(LibraryFile file) {
 // A library that exports no factory, or two whose types differ only in
 // case, is closed and refused.
 void ModelLibrary::KeepFactoryTypesOrRefuse(const std::string& file) {
-  for (const std::string& name : ExportedFactories()) {
+  for (const auto& [name, factory] : ExportedFactories()) {
     const std::string type = name.substr(0, name.size() - 7);
     // A type is named in any case: two whose names differ only in case
     // could not be told apart.
@@ -270,10 +281,12 @@ void ModelLibrary::KeepFactoryTypesOrRefuse(const std::string& file) {
       error_ = "cannot use " + file + " as a model library: its types " + std::min(twin, type) + " and " +
                std::max(twin, type) + " differ only in case, and a type is named in any case";
       factoryTypes_.clear();
+      factories_.clear();
       Close();
       return;
     }
     factoryTypes_.push_back(type);
+    factories_.push_back(factory);
   }
   if (!factoryTypes_.empty()) return;
   error_ = "cannot use " + file + " as a model library: it exports no model factory (a function named TYPEFactory)";
@@ -287,9 +300,12 @@ std::string ModelLibrary::OwnType(const std::string& type) const {
   return named != factoryTypes_.end() ? *named : std::string();
 }
 
+// The library's own types' factories were found as it was loaded; another
+// type's is looked up by its name.
 ModelLibrary::Factory ModelLibrary::FindFactory(const std::string& type) const {
-  const std::string own = OwnType(type);
-  return reinterpret_cast<Factory>(Symbol((own.empty() ? type : own) + "Factory"));
+  for (size_t k = 0; k < factoryTypes_.size(); ++k)
+    if (SUValue::CompareCI(factoryTypes_[k].c_str(), type.c_str()) == 0) return factories_[k];
+  return reinterpret_cast<Factory>(Symbol(type + "Factory"));
 }
 
 bool ModelLibrary::Exports(const std::string& type) const { return !OwnType(type).empty(); }

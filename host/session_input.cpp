@@ -186,7 +186,7 @@ std::string Session::Refusal(const HeldSet& h) const {
   const std::string where = h.path.empty() ? typeName_ : h.path;
   switch (h.action) {
     case Held::Value: return "cannot set " + where;
-    case Held::Spec: return "cannot set " + where + ".SPEC";
+    case Held::Spec: return "cannot set " + where + "." + h.spec;
     case Held::Input:
     case Held::Output: return "cannot connect " + where;
     case Held::Match: return "cannot match " + where;
@@ -455,7 +455,11 @@ std::string Session::TypesTaken(EQ_VirtualBase& slot) {
 
 bool Session::Set(const std::string& path, const std::string& text) {
   const std::string holder = SpecHolder(path);
-  return holder.empty() ? Hold({Held::Value, path, text}) : Hold({Held::Spec, holder, text});
+  if (holder.empty()) return Hold({Held::Value, path, text});
+  HeldSet h{Held::Spec, holder, text};
+  // Messages name the path as the user wrote it, "w.spec" as well.
+  h.spec = path.substr(holder.size() + 1);
+  return Hold(std::move(h));
 }
 
 std::vector<std::pair<std::string, std::string>> Session::HeldSets() const {
@@ -618,7 +622,17 @@ bool Session::SetFound(EQ_VarParamProp* found, const std::string& path, const st
   }
   auto assign = [&](EQ_Value value) {
     valuesGiven_ = true;
-    return target->AssignAttribute(zrk::Attribute::Value, &value) == EQ_AssignStatus::Ok;
+    const size_t errorsBefore = r.errors.size();
+    if (target->AssignAttribute(zrk::Attribute::Value, &value) == EQ_AssignStatus::Ok) return true;
+    // The member refuses it under the model's own spelling of its path;
+    // the user is told the path as given, which may differ in case or go
+    // through a structure reference.
+    if (r.errors.size() > errorsBefore) {
+      std::string& refused = r.errors[errorsBefore];
+      const std::string named = zrk::PathOf(target, nullptr) + ": ";
+      if (refused.rfind(named, 0) == 0) refused.replace(0, named.size(), path + ": ");
+    }
+    return false;
   };
   const unsigned level = zrk::kUserLevel;
   if (dynamic_cast<EQ_Variable*>(target) != nullptr || dynamic_cast<EQ_REALPARAMETER*>(target) != nullptr) {

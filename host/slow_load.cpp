@@ -5,10 +5,9 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <poll.h>
 #include <pthread.h>
+#include <semaphore.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -19,15 +18,18 @@
 #include <string_view>
 
 #include "host/fixed_line.h"
+#include "host/mapped_files.h"
 
 namespace host {
 
 // What the watching thread reads: made before it starts, so that it takes
-// no memory and no lock of its own while the load may hold them.
+// no memory and no lock of its own while the load may hold them. It is woken
+// by a semaphore, which no process the library forks and no descriptor it
+// closes can reach.
 struct SlowLoadWatch::Watch {
   FixedLine line;  // "quorvel: warning: WHAT has not loaded in 10 s: "
   pid_t loader = 0;
-  int wake[2] = {-1, -1};  // closed at the load's end
+  sem_t ended;  // posted at the load's end
   pthread_t thread;
 };
 
@@ -50,14 +52,32 @@ struct ProcPath {
   }
 };
 
-// The file behind a descriptor of this process, as the system names it
-// ("/home/me/libdep.so", "pipe:[1234]"); false where it cannot say.
-bool FileBehind(unsigned long long descriptor, char (&name)[PATH_MAX]) {
-  const ProcPath link("/proc/self/fd/", descriptor);
-  const ssize_t n = readlink(link.text, name, sizeof name - 1);
+// A small file of /proc, read whole in one call; its length, 0 where it
+// cannot be read.
+size_t ReadProc(const char* path, char* text, size_t room) {
+  const int file = open(path, O_RDONLY | O_CLOEXEC);
+  if (file < 0) return 0;
+  const ssize_t n = read(file, text, room - 1);
+  close(file);
+  if (n <= 0) return 0;
+  text[n] = '\0';
+  return static_cast<size_t>(n);
+}
+
+// What a link of /proc says ("/home/me/libdep.so", "pipe:[1234]"); false
+// where it cannot say. The system answers from its own record: no file
+// system is asked.
+bool LinkText(const char* link, char (&text)[PATH_MAX]) {
+  const ssize_t n = readlink(link, text, sizeof text - 1);
   if (n <= 0) return false;
-  name[n] = '\0';
+  text[n] = '\0';
   return true;
+}
+
+// The file behind a descriptor of this process, or the current folder.
+bool FileBehind(int descriptor, char (&name)[PATH_MAX]) {
+  if (descriptor == AT_FDCWD) return LinkText("/proc/self/cwd", name);
+  return LinkText(ProcPath("/proc/self/fd/", static_cast<unsigned>(descriptor)).text, name);
 }
 
 // The text at `address` in this process, read through /proc/self/mem: an
@@ -72,15 +92,84 @@ bool TextAt(unsigned long long address, char (&text)[PATH_MAX]) {
   return text[0] != '\0';
 }
 
-bool IsFifo(const struct stat& s) { return S_ISFIFO(s.st_mode); }
+// What a system call the record may show does with a file: where its
+// arguments name the file (a path, the folder a relative path is in, a
+// descriptor), and how the warning says it waits there.
+enum class Waits { Opening, Reading, Mapping, InCall };
 
-// "WAITS FILE", and whether that is a FIFO.
-void SayFile(const char* waits, const char* file, bool fifo, FixedLine& line) {
-  line.Raw(waits).Shown(file);
-  if (fifo) line.Raw(", a FIFO, until something writes to it");
+struct FileCall {
+  long number;
+  Waits waits;
+  int path = -1, folder = -1, descriptor = -1;  // the argument that holds each
+};
+
+constexpr FileCall kFileCalls[] = {
+    {SYS_openat, Waits::Opening, 1, 0},
+#if defined(SYS_openat2)
+    {SYS_openat2, Waits::Opening, 1, 0},
+#endif
+#if defined(SYS_open)
+    {SYS_open, Waits::Opening, 0},
+#endif
+    {SYS_read, Waits::Reading, -1, -1, 0},
+    {SYS_pread64, Waits::Reading, -1, -1, 0},
+    {SYS_readv, Waits::Reading, -1, -1, 0},
+    {SYS_preadv, Waits::Reading, -1, -1, 0},
+#if defined(SYS_mmap)
+    {SYS_mmap, Waits::Mapping, -1, -1, 4},
+#endif
+#if defined(SYS_mmap2)
+    {SYS_mmap2, Waits::Mapping, -1, -1, 4},
+#endif
+    // What the loader and a library's constructors look a file up with.
+#if defined(SYS_newfstatat)
+    {SYS_newfstatat, Waits::InCall, 1, 0},
+#endif
+#if defined(SYS_fstatat64)
+    {SYS_fstatat64, Waits::InCall, 1, 0},
+#endif
+    {SYS_statx, Waits::InCall, 1, 0},
+#if defined(SYS_stat)
+    {SYS_stat, Waits::InCall, 0},
+    {SYS_lstat, Waits::InCall, 0},
+#endif
+#if defined(SYS_access)
+    {SYS_access, Waits::InCall, 0},
+#endif
+    {SYS_faccessat, Waits::InCall, 1, 0},
+#if defined(SYS_faccessat2)
+    {SYS_faccessat2, Waits::InCall, 1, 0},
+#endif
+#if defined(SYS_readlink)
+    {SYS_readlink, Waits::InCall, 0},
+#endif
+    {SYS_readlinkat, Waits::InCall, 1, 0},
+    {SYS_fstat, Waits::InCall, -1, -1, 0},
+    {SYS_getdents64, Waits::InCall, -1, -1, 0},
+    {SYS_close, Waits::InCall, -1, -1, 0},
+};
+
+const FileCall* FileCallOf(long long number) {
+  for (const FileCall& c : kFileCalls)
+    if (c.number == number) return &c;
+  return nullptr;
 }
 
-bool ReadNumbers(std::string_view s, long long& call, unsigned long long (&a)[6]) {
+// The record's fields: the call's number, then its six arguments, or
+// "running", or a negative number for a thread in the kernel outside any
+// call, with its stack and instruction places.
+struct Record {
+  bool running = false;
+  long long call = -1;
+  unsigned long long a[6] = {};
+  unsigned long long instruction = 0;
+};
+
+bool ReadRecord(std::string_view s, Record& r) {
+  if (s.rfind("running", 0) == 0) {
+    r.running = true;
+    return true;
+  }
   const auto take = [&s](unsigned long long& n, int base) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     if (base == 16 && s.size() > 2 && s[0] == '0' && s[1] == 'x') s.remove_prefix(2);
@@ -99,80 +188,104 @@ bool ReadNumbers(std::string_view s, long long& call, unsigned long long (&a)[6]
   const bool negative = !s.empty() && s.front() == '-';
   if (negative) s.remove_prefix(1);
   if (!take(number, 10)) return false;
-  call = negative ? -static_cast<long long>(number) : static_cast<long long>(number);
-  for (unsigned long long& arg : a)
+  r.call = negative ? -static_cast<long long>(number) : static_cast<long long>(number);
+  if (negative) {
+    unsigned long long stack = 0;
+    return take(stack, 16) && take(r.instruction, 16);
+  }
+  for (unsigned long long& arg : r.a)
     if (!take(arg, 16)) return false;
   return true;
 }
 
-// What the system's record of the loading thread says it is in: the call
-// it is blocked in (/proc/self/task/TID/syscall), with the file that call
-// opens, reads or maps; anything else is the library's own code at work.
-void SayWhatItIsIn(pid_t loader, FixedLine& line) {
-  const ProcPath record("/proc/self/task/", static_cast<unsigned long long>(loader), "/syscall");
-  char text[512];
-  ssize_t n = -1;
-  if (const int file = open(record.text, O_RDONLY | O_CLOEXEC); file >= 0) {
-    n = read(file, text, sizeof text - 1);
-    close(file);
-  }
-  if (n <= 0) {
-    line.Raw("what it is doing cannot be told: ").Raw(record.text).Raw(" cannot be read");
-    return;
-  }
-  long long call = -1;
-  unsigned long long a[6] = {};
-  const bool inCall = ReadNumbers({text, static_cast<size_t>(n)}, call, a);
-  char file[PATH_MAX];
-  struct stat what;
-  if (inCall && (call == SYS_openat
-#if defined(SYS_openat2)
-                 || call == SYS_openat2
-#endif
-                 ) &&
-      TextAt(a[1], file)) {
-    const int folder = static_cast<int>(a[0]);
-    const bool fifo = fstatat(folder, file, &what, 0) == 0 && IsFifo(what);
-    char in[PATH_MAX];
-    if (file[0] != '/' && folder != AT_FDCWD && FileBehind(static_cast<unsigned>(folder), in)) {
-      line.Raw("it waits to open ").Shown(in).Raw("/");
-      return SayFile("", file, fifo, line);
-    }
-    return SayFile("it waits to open ", file, fifo, line);
-  }
-#if defined(SYS_open)
-  if (inCall && call == SYS_open && TextAt(a[0], file))
-    return SayFile("it waits to open ", file, stat(file, &what) == 0 && IsFifo(what), line);
-#endif
-  // The descriptor a read or a mapping waits on: it is this process's own.
-  long long descriptor = -1;
-  const char* waits = "it waits reading ";
-  if (inCall && (call == SYS_read || call == SYS_pread64 || call == SYS_readv || call == SYS_preadv)) {
-    descriptor = static_cast<int>(a[0]);
-  } else if (inCall && call == SYS_mmap) {
-    descriptor = static_cast<int>(a[4]);
-    waits = "it waits mapping ";
-  }
-  if (descriptor >= 0 && FileBehind(static_cast<unsigned long long>(descriptor), file))
-    return SayFile(waits, file, fstat(static_cast<int>(descriptor), &what) == 0 && IsFifo(what), line);
-  line.Raw("its own code is still running as it loads (its constructors)");
+// Whether the thread sleeps where a FIFO (or pipe) waits for the other end,
+// as the kernel's record of where it sleeps (wchan) names it: no file is
+// looked at. The functions' names change between kernels ("pipe_read",
+// "anon_pipe_read", "pipe_wait"; "wait_for_partner" in "fifo_open"): the
+// words they share are looked for.
+bool WaitsOnAFifo(pid_t thread, Waits waits) {
+  const ProcPath record("/proc/self/task/", static_cast<unsigned long long>(thread), "/wchan");
+  char where[128];
+  if (ReadProc(record.text, where, sizeof where) == 0) return false;
+  const std::string_view in = where;
+  const auto has = [&in](std::string_view word) { return in.find(word) != std::string_view::npos; };
+  if (waits == Waits::Opening) return has("partner") || has("fifo");
+  if (waits == Waits::Reading) return has("pipe");
+  return false;
 }
 
-// Milliseconds on the monotonic clock.
-long long Now() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+// The file a call of the record names, as the system names it; false where
+// it names none that can be read.
+bool FileOfCall(const FileCall& c, const Record& r, char (&file)[PATH_MAX]) {
+  if (c.descriptor >= 0) return FileBehind(static_cast<int>(r.a[c.descriptor]), file);
+  if (!TextAt(r.a[c.path], file)) return false;
+  char in[PATH_MAX];
+  const int folder = c.folder >= 0 ? static_cast<int>(r.a[c.folder]) : AT_FDCWD;
+  if (file[0] == '/' || !FileBehind(folder, in)) return true;
+  // A relative name, joined to its folder's.
+  const size_t head = std::strlen(in), tail = std::strlen(file);
+  if (head + 1 + tail >= sizeof file) return true;
+  std::memmove(file + head + 1, file, tail + 1);
+  std::memcpy(file, in, head);
+  file[head] = '/';
+  return true;
+}
+
+// What the system's record of the loading thread says it is in
+// (/proc/self/task/TID/syscall), from the record alone: the call it waits
+// in and the file that call names; the file of the instruction where it
+// waits in the kernel outside any call; or that it runs.
+void SayWhatItIsIn(pid_t loader, FixedLine& line) {
+  const ProcPath path("/proc/self/task/", static_cast<unsigned long long>(loader), "/syscall");
+  char text[512];
+  Record r;
+  const size_t n = ReadProc(path.text, text, sizeof text);
+  if (n == 0 || !ReadRecord({text, n}, r)) {
+    line.Raw("what it is doing cannot be told: ").Raw(path.text).Raw(" cannot be read");
+    return;
+  }
+  if (r.running) {
+    line.Raw("its own code is still running as it loads (its constructors)");
+    return;
+  }
+  if (r.call < 0) {
+    line.Raw("it waits in the kernel outside any system call");
+    char shown[kMapsLine];
+    char named[kMapsLine];
+    Mapping m;
+    if (MappingAt(r.instruction, m, shown) == Maps::Found && !m.path.empty() &&
+        DecodedPath(m.path, named, sizeof named))
+      line.Raw(", at an instruction of ").Shown(named);
+    return;
+  }
+  const FileCall* c = FileCallOf(r.call);
+  char file[PATH_MAX];
+  if (c == nullptr || !FileOfCall(*c, r, file)) {
+    line.Raw("it waits in the kernel, in system call ").Number(static_cast<unsigned long long>(r.call));
+    return;
+  }
+  switch (c->waits) {
+    case Waits::Opening: line.Raw("it waits to open ").Shown(file); break;
+    case Waits::Reading: line.Raw("it waits reading ").Shown(file); break;
+    case Waits::Mapping: line.Raw("it waits mapping ").Shown(file); break;
+    case Waits::InCall:
+      line.Raw("it waits in the kernel, in system call ").Number(static_cast<unsigned long long>(r.call)).Raw(
+          " on ").Shown(file);
+      break;
+  }
+  if (WaitsOnAFifo(loader, c->waits)) line.Raw(", a FIFO, until something writes to it");
 }
 
 void* WatchTheLoad(void* argument) {
   auto& watch = *static_cast<SlowLoadWatch::Watch*>(argument);
-  pollfd ended{watch.wake[0], POLLIN, 0};
-  const long long deadline = Now() + SlowLoadWatch::kSlowLoadSeconds * 1000LL;
-  for (long long left = deadline - Now(); left > 0; left = deadline - Now()) {
-    const int n = poll(&ended, 1, static_cast<int>(left));
-    if (n > 0 || (n < 0 && errno != EINTR)) return nullptr;
+  timespec deadline;
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  deadline.tv_sec += SlowLoadWatch::kSlowLoadSeconds;
+  for (;;) {
+    if (sem_clockwait(&watch.ended, CLOCK_MONOTONIC, &deadline) == 0) return nullptr;
+    if (errno != EINTR) break;
   }
+  if (errno != ETIMEDOUT) return nullptr;
   SayWhatItIsIn(watch.loader, watch.line);
   watch.line.Raw("; the command goes on waiting").Say();
   return nullptr;
@@ -181,17 +294,15 @@ void* WatchTheLoad(void* argument) {
 }  // namespace
 
 SlowLoadWatch::SlowLoadWatch(const std::string& what) {
-  // Memory, a pipe or a thread the process cannot have leaves the load
-  // unwatched.
+  // Memory or a thread the process cannot have leaves the load unwatched.
   std::unique_ptr<Watch> watch(new (std::nothrow) Watch);
-  if (watch == nullptr || pipe2(watch->wake, O_CLOEXEC) != 0) return;
+  if (watch == nullptr || sem_init(&watch->ended, 0, 0) != 0) return;
   watch->loader = static_cast<pid_t>(syscall(SYS_gettid));
   try {
     watch->line.Raw("quorvel: warning: ")
         .Shown(what + " has not loaded in " + std::to_string(kSlowLoadSeconds) + " s: ");
   } catch (const std::bad_alloc&) {
-    close(watch->wake[0]);
-    close(watch->wake[1]);
+    sem_destroy(&watch->ended);
     return;
   }
   sigset_t all, before;
@@ -204,8 +315,7 @@ SlowLoadWatch::SlowLoadWatch(const std::string& what) {
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
   if (sized) pthread_attr_destroy(&attributes);
   if (made != 0) {
-    close(watch->wake[0]);
-    close(watch->wake[1]);
+    sem_destroy(&watch->ended);
     return;
   }
   watch_ = std::move(watch);
@@ -213,9 +323,9 @@ SlowLoadWatch::SlowLoadWatch(const std::string& what) {
 
 SlowLoadWatch::~SlowLoadWatch() {
   if (watch_ == nullptr) return;
-  close(watch_->wake[1]);
+  sem_post(&watch_->ended);
   pthread_join(watch_->thread, nullptr);
-  close(watch_->wake[0]);
+  sem_destroy(&watch_->ended);
 }
 
 }  // namespace host

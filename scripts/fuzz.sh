@@ -35,7 +35,12 @@ for source in tests/fuzz/*_fuzz.cpp; do
   name=$(basename "$source" _fuzz.cpp)
   work="$build/tests/fuzz/corpus/$name"
   mkdir -p "$work"
-  "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -artifact_prefix="$work/" \
+  # Longer inputs than the drivers' default of 4096 bytes where a target's
+  # bounds lie past it, as tests/fuzz/CMakeLists.txt gives ctest: the import
+  # reader stops after 1024 descriptors of 20 bytes each.
+  flags=()
+  if [[ $name == image_headers ]]; then flags=(-max_len=65536); fi
+  "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" "${flags[@]}" -artifact_prefix="$work/" \
     "$work" "tests/fuzz/corpus/$name" >"$build/tests/fuzz/$name.log" 2>&1 &
   pids+=($!) names+=("$name")
 done

@@ -43,7 +43,9 @@ void CheckCutShort(std::string_view bytes) {
 void CheckImports(std::string_view bytes) {
   const std::vector<std::string> dlls = host::ImportedDlls(host::Image(File(), bytes.size()));
   if (bytes.substr(0, 2) != "MZ") FUZZ_CHECK(dlls.empty());
-  FUZZ_CHECK(dlls.size() <= host::kMostImportDescriptors);
+  // kMostImportDescriptors written out, so that a bound raised by mistake
+  // fails here as well as one the reader reads past.
+  FUZZ_CHECK(dlls.size() <= 1024);
   std::set<std::string> folded;
   for (const std::string& dll : dlls) {
     // Bytes of the file that a NUL ends, shorter than a path.

@@ -2,11 +2,14 @@
 // every input of the corpus directories and files given, then inputs made by
 // mutating them at random, until the time or the run count is used up.
 //
-//   fuzz_X [-max_total_time=SECONDS] [-runs=N] [-seed=N] CORPUS...
+//   fuzz_X [-max_total_time=SECONDS] [-runs=N] [-seed=N] [-max_len=BYTES] CORPUS...
 //
-// Runs are reproducible: the same seed and corpus give the same inputs. An
-// input that stops the run is written to the artifact prefix's
-// "crash-random".
+// As with libFuzzer, no input run is longer than -max_len, a longer corpus
+// file cut to it; without it, the longest corpus input or 4096 bytes,
+// whichever is more. Runs are reproducible: the same seed and corpus give
+// the same inputs. An input that stops the run is written to the artifact
+// prefix's "crash-random".
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -53,7 +56,7 @@ void Run(const Input& input) {
   LLVMFuzzerTestOneInput(copy.empty() ? nullptr : copy.data(), copy.size());
 }
 
-Input Mutate(const std::vector<Input>& corpus, std::mt19937& random) {
+Input Mutate(const std::vector<Input>& corpus, std::size_t maxLen, std::mt19937& random) {
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % (n == 0 ? 1 : n)); };
   Input out = corpus.empty() ? Input{} : corpus[pick(corpus.size())];
   const int steps = 1 + static_cast<int>(pick(8));
@@ -81,13 +84,14 @@ Input Mutate(const std::vector<Input>& corpus, std::mt19937& random) {
         break;
       }
       default:  // a piece repeated
-        if (out.empty() || out.size() > 4096) break;
+        if (out.empty() || out.size() >= maxLen) break;
         const size_t from = pick(out.size()), length = 1 + pick(out.size() - from);
         const Input piece(out.begin() + static_cast<long>(from), out.begin() + static_cast<long>(from + length));
         out.insert(out.begin() + static_cast<long>(from), piece.begin(), piece.end());
         break;
     }
   }
+  if (out.size() > maxLen) out.resize(maxLen);
   return out;
 }
 
@@ -97,6 +101,7 @@ int main(int argc, char** argv) {
   double seconds = 10;
   long long runs = -1;
   unsigned seed = 1;
+  std::size_t maxLen = 0;  // 0: from the corpus
   std::vector<Input> corpus;
   for (int k = 1; k < argc; ++k) {
     const std::string a = argv[k];
@@ -106,6 +111,14 @@ int main(int argc, char** argv) {
       runs = std::atoll(a.c_str() + 6);
     } else if (a.rfind("-seed=", 0) == 0) {
       seed = static_cast<unsigned>(std::strtoul(a.c_str() + 6, nullptr, 10));
+    } else if (a.rfind("-max_len=", 0) == 0) {
+      const char* digits = a.c_str() + 9;
+      char* end = nullptr;
+      maxLen = static_cast<std::size_t>(std::strtoull(digits, &end, 10));
+      if (maxLen == 0 || *end != '\0' || *digits < '0' || *digits > '9') {
+        std::fprintf(stderr, "-max_len takes a number of bytes above 0, not %s\n", a.c_str() + 9);
+        return 2;
+      }
     } else if (a.rfind("-artifact_prefix=", 0) == 0) {
       g_artifact = a.substr(17) + "crash-random";
     } else if (a.rfind("-", 0) == 0) {
@@ -118,15 +131,22 @@ int main(int argc, char** argv) {
       corpus.push_back(ReadFile(a));
     }
   }
+  if (maxLen == 0) {
+    maxLen = 4096;
+    for (const Input& input : corpus) maxLen = std::max(maxLen, input.size());
+  }
+  for (Input& input : corpus)
+    if (input.size() > maxLen) input.resize(maxLen);
   std::signal(SIGABRT, SaveCurrentInput);
   std::signal(SIGSEGV, SaveCurrentInput);
   for (const Input& input : corpus) Run(input);
-  std::printf("random driver: %zu corpus inputs run, seed %u\n", corpus.size(), seed);
+  std::printf("random driver: %zu corpus inputs run, seed %u, inputs of at most %zu bytes\n", corpus.size(), seed,
+              maxLen);
   std::mt19937 random(seed);
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   long long done = 0;
   while ((runs < 0 || done < runs) && std::chrono::steady_clock::now() < end) {
-    Run(Mutate(corpus, random));
+    Run(Mutate(corpus, maxLen, random));
     ++done;
   }
   std::printf("random driver: %lld mutated inputs run\n", done);

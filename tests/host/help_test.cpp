@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // --help and -h after help, as after any command, ask for its own page.
                     HelpCase{"help help", kHelp, {"--help,", "--"}}, HelpCase{"help --help", kHelp, {"--help,", "--"}},
                     HelpCase{"help -h", kHelp, {"--help,", "--"}}, HelpCase{"-h --help", kHelp, {"--help,", "--"}},
-                    HelpCase{"--help -h", kHelp, {"--help,", "--"}}),
+                    HelpCase{"--help -h", kHelp, {"--help,", "--"}},
+                    // "--" ends the options and is no word of its own.
+                    HelpCase{"help -h --", kHelp, {"--help,", "--"}}),
     [](const testing::TestParamInfo<HelpCase>& info) { return "Case" + std::to_string(info.index); });
 
 // The --json line names its schema where the build tree's user finds it and

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #if !defined(_WIN32)
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -229,13 +232,18 @@ struct Verdict {
   int signal = 0;   // the signal that ended it
 };
 
-Verdict LoaderVerdict(const std::string& path, const fs::path& from, const fs::path& scratch,
-                      bool ignoreBusErrors = false) {
+// The loader alone, started in a child: `prepare` runs there first (limits,
+// namespaces; the child ends with 99 where it fails), then the current
+// folder becomes `from` where one is given.
+pid_t StartLoader(const std::string& path, const fs::path& from, const fs::path& scratch, bool ignoreBusErrors = false,
+                  const std::function<bool()>& prepare = {}) {
   const fs::path where = scratch / "where_loader.txt", error = scratch / "error_loader.txt";
+  fs::remove(error);
   const pid_t child = fork();
   if (child == 0) {
+    if (prepare && !prepare()) _exit(99);
     if (ignoreBusErrors) signal(SIGBUS, SIG_IGN);
-    if (chdir(from.c_str()) != 0 || setenv("QV_PLUGIN_WHERE", where.c_str(), 1) != 0) _exit(2);
+    if ((!from.empty() && chdir(from.c_str()) != 0) || setenv("QV_PLUGIN_WHERE", where.c_str(), 1) != 0) _exit(2);
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
       std::ofstream(error) << dlerror();
@@ -244,16 +252,25 @@ Verdict LoaderVerdict(const std::string& path, const fs::path& from, const fs::p
     auto* factory = reinterpret_cast<void* (*)()>(dlsym(library, "TOPFactory"));
     _exit(factory != nullptr && factory() != nullptr ? 0 : 3);
   }
+  return child;
+}
+
+Verdict FinishLoader(pid_t child, const fs::path& scratch) {
   int status = 0;
   waitpid(child, &status, 0);
   Verdict v;
   v.loads = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3);
   v.made = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  v.error = Read(error);
-  v.where = Read(where);
+  v.error = Read(scratch / "error_loader.txt");
+  v.where = Read(scratch / "where_loader.txt");
   v.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   v.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return v;
+}
+
+Verdict LoaderVerdict(const std::string& path, const fs::path& from, const fs::path& scratch,
+                      bool ignoreBusErrors = false, const std::function<bool()>& prepare = {}) {
+  return FinishLoader(StartLoader(path, from, scratch, ignoreBusErrors, prepare), scratch);
 }
 
 class PluginLayout : public testing::TestWithParam<Layout> {};
@@ -436,10 +453,11 @@ struct Ending {
 };
 
 // The command with `arguments`, from the current folder, `prepare` run in
-// the child before it starts (limits, signal actions, namespaces); killed
-// at `deadline` seconds.
+// the child before it starts (limits, signal actions, namespaces), and
+// `meanwhile` in this process once it has started; killed at `deadline`
+// seconds.
 Ending RunCommand(const std::vector<std::string>& arguments, const std::function<bool()>& prepare = [] { return true; },
-                  int deadline = 60) {
+                  int deadline = 60, const std::function<void(pid_t)>& meanwhile = {}) {
   const fs::path out = Scratch() / "child_out.txt", err = Scratch() / "child_err.txt";
   const auto started = std::chrono::steady_clock::now();
   const pid_t child = fork();
@@ -451,6 +469,7 @@ Ending RunCommand(const std::vector<std::string>& arguments, const std::function
     execv(testsupport::kQuorvel, argv.data());
     _exit(98);
   }
+  if (meanwhile) meanwhile(child);
   Ending e;
   int status = 0;
   while (waitpid(child, &status, WNOHANG) == 0) {
@@ -550,6 +569,12 @@ bool Matches(const std::string& text, const std::string& pattern) {
 
 const std::string kListedTop = "TOP\tModel\tModel WORKSTREAM\\tV7.3\n";
 
+// A mount namespace of the calling process's own, whose mounts reach no
+// other process; only root may make one.
+bool OwnMountNamespace() {
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
 // A bus error while a plugin loads, from its own code or its own files,
 // compared with the loader alone: where the loader alone is killed, the
 // command ends within 5 s, either as the loader alone does or with exit
@@ -565,6 +590,10 @@ struct FaultCase {
   // standing for DATA and "{n}" for any number; "" where the command ends
   // as the loader alone does.
   const char* says = "";
+  // QV_PLUGIN_READ names DATA, made as this says: an ELF image that is
+  // whole, a file of no bytes.
+  enum class Read { Nothing, Image, Empty } read = Read::Nothing;
+  bool ownMounts = false;  // both run in a mount namespace of their own
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -578,18 +607,24 @@ TEST_P(LoadFault, EndsAsTheLoaderDoesOrSaysWhatFaulted) {
 #endif
   const LaidOut l = LayOut(std::string("fault_") + c.name, std::string("top_") + c.top);
   const fs::path data = l.folder / "data.bin";
-  std::optional<ScopedVariable> dataFile, set;
+  std::optional<ScopedVariable> dataFile, set, read;
   if (c.dataFile) dataFile.emplace("QV_PLUGIN_DATA", data.string());
   if (c.set != nullptr) set.emplace(c.set, "1");
-  const Verdict loader = LoaderVerdict(l.named, l.elsewhere, l.folder, c.ignoreBusErrors);
+  if (c.read == FaultCase::Read::Image) fs::copy_file(Plugin("dep"), data);
+  if (c.read == FaultCase::Read::Empty) std::ofstream(data.string()).close();
+  if (c.read != FaultCase::Read::Nothing) read.emplace("QV_PLUGIN_READ", data.string());
+  const bool ownMounts = c.ownMounts;
+  const auto mounts = [ownMounts] { return !ownMounts || OwnMountNamespace(); };
+  const Verdict loader = LoaderVerdict(l.named, l.elsewhere, l.folder, c.ignoreBusErrors, mounts);
+  if (loader.status == 99) GTEST_SKIP() << "no mount namespace of its own can be made here";
   // The loader alone is run on a copy: the plugins that cut themselves
   // leave it cut.
   fs::remove(l.plugin / "libtop.so");
   fs::copy_file(Plugin(std::string("top_") + c.top), l.plugin / "libtop.so");
   const ScopedFolder from(l.elsewhere);
   const bool ignore = c.ignoreBusErrors;
-  const Ending e = RunCommand({"list", "--library", l.named}, [ignore] {
-    return !ignore || signal(SIGBUS, SIG_IGN) != SIG_ERR;
+  const Ending e = RunCommand({"list", "--library", l.named}, [ignore, mounts] {
+    return mounts() && (!ignore || signal(SIGBUS, SIG_IGN) != SIG_ERR);
   });
   ASSERT_FALSE(e.hung) << e.output.text;
   if (loader.loads) {
@@ -621,7 +656,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "its own code raised a bus error (SIGBUS) while it was loaded, at byte 4096 of {data}, which "
                   "holds 4096 bytes"},
         FaultCase{"in_a_memory_file", "faults", false, nullptr, false,
-                  "its own code raised a bus error (SIGBUS) while it was loaded"},
+                  "its own code raised a bus error (SIGBUS) while it was loaded, at byte 4096 of "
+                  "/memfd:plugin_data, which was removed"},
+        // An image it reads as data is none it needs, and neither is a file
+        // of no bytes, on disk or in memory.
+        FaultCase{.name = "reading_an_image_past_its_end",
+                  .top = "reads_past",
+                  .says = "its own code raised a bus error (SIGBUS) while it was loaded, at byte {n} of {data}, which "
+                          "holds {n} bytes",
+                  .read = FaultCase::Read::Image},
+        FaultCase{.name = "reading_an_empty_file",
+                  .top = "reads_past",
+                  .says = "its own code raised a bus error (SIGBUS) while it was loaded, at byte 0 of {data}, which "
+                          "holds 0 bytes",
+                  .read = FaultCase::Read::Empty},
+        FaultCase{.name = "reading_an_empty_memory_file",
+                  .top = "reads_past",
+                  .says = "its own code raised a bus error (SIGBUS) while it was loaded, at byte 0 of "
+                          "/memfd:qv-empty, which was removed"},
         // With the allocator's lock held: the line takes no memory.
         FaultCase{"inside_malloc", "faults_in_malloc", true, nullptr, false,
                   "its own code raised a bus error (SIGBUS) while it was loaded, at byte 4096 of {data}, which "
@@ -639,6 +691,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"itself_replaced_by_a_cut_file", "cuts_itself", false, "QV_PLUGIN_REPLACE", false,
                   "it was replaced while it was loaded: a bus error (SIGBUS) at byte {n} of the file it was loaded "
                   "from, and the path now names another file"},
+        // ... mounted over its path, which the maps then still show for the
+        // file it was loaded from: only the files' identities tell them
+        // apart.
+        FaultCase{.name = "itself_covered_by_a_cut_file",
+                  .top = "cuts_itself",
+                  .set = "QV_PLUGIN_BIND",
+                  .says = "it was replaced while it was loaded: a bus error (SIGBUS) at byte {n} of the file it was "
+                          "loaded from, and the path now names another file",
+                  .ownMounts = true},
         FaultCase{"sent_by_a_process", "sends_sigbus", false, nullptr, false,
                   "process {n} sent the command a bus error (SIGBUS) while it was loaded"},
         // ... while the loading thread blocks it: the kernel hands it to any
@@ -706,18 +767,19 @@ TEST(LoadFaultOnOverlay, NamesACopiedUpDependencyCutShort) {
       << e.output.err;
 }
 
-// A constructor that works for a while: the warning says its own code is
-// still running, and the library loads.
-TEST(SlowLoad, SaysItsOwnCodeStillRuns) {
+// A constructor that sleeps for a while: the warning names the call it
+// waits in, as the system records it, and the library loads.
+TEST(SlowLoad, SaysTheCallItWaitsIn) {
   const LaidOut l = LayOut("slow_constructor", "top_slow");
-  const ScopedVariable sleep("QV_PLUGIN_SLEEP", "12");
+  const ScopedVariable sleep("QV_PLUGIN_SLEEP", "11");
   const ScopedFolder from(l.elsewhere);
   const Output out = testsupport::Quorvel("list --library " + l.named);
   EXPECT_EQ(out.status, 0) << out.text;
   EXPECT_EQ(out.out, kListedTop);
-  EXPECT_EQ(out.err, "quorvel: warning: the model library " + l.named +
-                         " has not loaded in 10 s: its own code is still running as it loads (its constructors); "
-                         "the command goes on waiting\n");
+  EXPECT_TRUE(Matches(out.err, "quorvel: warning: the model library " + l.named +
+                                   " has not loaded in 10 s: it waits in the kernel, in system call {n}; the command "
+                                   "goes on waiting\n"))
+      << out.err;
 }
 
 // What the process meets around a load, preloaded (load_shims.cpp); not
@@ -762,6 +824,19 @@ TEST_F(AroundTheLoad, NothingRunsAfterACaughtFault) {
       << faulted.output.err;
 }
 
+// The command's reads of a library are guarded once for all its types, not
+// once a type: a plain list, which makes every type of the library, sets
+// the SIGBUS action a handful of times (four for one guarded step), not
+// hundreds.
+TEST_F(AroundTheLoad, AListIsGuardedOnceForAllItsTypes) {
+  const ScopedVariable preload("LD_PRELOAD", testsupport::kLoadShims), count("QV_COUNT_SIGACTION", "1");
+  const Ending e = RunCommand({"list"});
+  EXPECT_EQ(e.output.status, 0) << e.output.text;
+  const size_t at = e.output.err.rfind("sigaction: ");
+  ASSERT_NE(at, std::string::npos) << e.output.err;
+  EXPECT_LE(std::stol(e.output.err.substr(at + 11)), 8) << e.output.err;
+}
+
 // A library cut once the loader has loaded it faults where the command reads
 // it (its exports): the line names it, never a bare "Bus error".
 TEST_F(AroundTheLoad, ALibraryCutOnceLoadedIsNamedWhereTheCommandReadsIt) {
@@ -773,6 +848,323 @@ TEST_F(AroundTheLoad, ALibraryCutOnceLoadedIsNamedWhereTheCommandReadsIt) {
   EXPECT_TRUE(Matches(e.output.err, "quorvel: error: cannot read the model library " + l.named +
                                         ": the file is cut short: it holds 4096 bytes, its headers declare {n}\n"))
       << e.output.err;
+}
+
+// A library that cuts its own file as it loads, in a folder whose name holds
+// a newline (the maps show "\012"), or named as the maps name a removed
+// file: it is known by the file's identity, never by its path read back, and
+// is cut short, not replaced. So is a dependency cut short there, which the
+// loader maps, and which the library needs.
+struct NameCase {
+  const char* name;
+  const char* folder;   // below the scratch folder
+  const char* library;  // the file's name in plugin/
+  const char* top;      // libplugin_TOP.so
+  bool cutDependency;
+  // After "cannot load the model library ../plugin/LIBRARY: ", "{plugin}"
+  // standing for the plugin's folder, shown as the command shows a path.
+  const char* says;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadFaultNamed : public testing::TestWithParam<NameCase> {};
+
+TEST_P(LoadFaultNamed, IsCutShortNeverReplaced) {
+  const NameCase& c = GetParam();
+  const LaidOut l = LayOut(c.folder, c.top);
+  const std::string named = std::string("../plugin/") + c.library;
+  if (named != l.named) fs::rename(l.plugin / "libtop.so", l.plugin / c.library);
+  if (c.cutDependency) {
+    fs::remove(l.plugin / "libplugin_dep.so");
+    CutLibrary(l.plugin / "libplugin_dep.so", kCutBytes, Plugin("dep"));
+  }
+  ASSERT_FALSE(HasFatalFailure());
+  const Verdict loader = LoaderVerdict(named, l.elsewhere, l.folder);
+  EXPECT_EQ(loader.signal, SIGBUS);
+  fs::remove(l.plugin / c.library);
+  fs::copy_file(Plugin(c.top), l.plugin / c.library);
+  const ScopedFolder from(l.elsewhere);
+  const Ending e = RunCommand({"list", "--library", named});
+  EXPECT_EQ(e.output.status, 1) << e.output.text;
+  // A newline in a name is shown as "\n".
+  const std::string says = "quorvel: error: cannot load the model library " + Shown(named) + ": " +
+                           Replaced(c.says, "{plugin}", Replaced(Shown(l.plugin), "\n", "\\n")) + "\n";
+  EXPECT_TRUE(Matches(e.output.err, says)) << e.output.err << "is not\n" << says;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LoadFaultNamed,
+    testing::Values(
+        NameCase{"itself_in_a_folder_with_a_newline", "new\nline", "libtop.so", "top_cuts_itself", false,
+                 "the file is cut short: it holds 4096 bytes, its headers declare {n}"},
+        NameCase{"itself_named_as_removed", "named_deleted", "libtop.so (deleted)", "top_cuts_itself", false,
+                 "the file is cut short: it holds 4096 bytes, its headers declare {n}"},
+        NameCase{"dependency_in_a_folder_with_a_newline", "dep\nline", "libtop.so", "top_origin", true,
+                 "it needs {plugin}/libplugin_dep.so, and the file is cut short: it holds 4096 bytes, its headers "
+                 "declare {n}"}),
+    [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+
+// A folder reached through a path longer than PATH_MAX, made and removed a
+// folder at a time, as no single call takes such a path.
+class DeepFolder {
+ public:
+  explicit DeepFolder(const fs::path& top) : top_(top) {
+    fs::remove_all(top);
+    fs::create_directories(top);
+    int folder = open(top.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const std::string part(200, 'd');
+    for (int k = 0; k < 24 && folder >= 0; ++k) {
+      mkdirat(folder, part.c_str(), 0700);
+      const int inner = openat(folder, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      close(folder);
+      folder = inner;
+      length_ += part.size() + 1;
+    }
+    folder_ = folder;
+  }
+  ~DeepFolder() {
+    if (folder_ >= 0) close(folder_);
+    Remove(AT_FDCWD, top_.c_str());
+  }
+  DeepFolder(const DeepFolder&) = delete;
+  DeepFolder& operator=(const DeepFolder&) = delete;
+
+  int folder() const { return folder_; }  // the deepest folder, as O_PATH
+  size_t length() const { return length_ + top_.string().size(); }
+  // A folder made below the deepest one, opened.
+  int Folder(const char* name) const {
+    mkdirat(folder_, name, 0700);
+    return openat(folder_, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  }
+  static bool Copy(const fs::path& from, int folder, const char* name) {
+    const std::string bytes = Read(from);
+    const int file = openat(folder, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0700);
+    const bool written = file >= 0 && write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (file >= 0) close(file);
+    return written;
+  }
+
+ private:
+  static void Remove(int at, const char* name) {
+    const int folder = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder >= 0) {
+      if (DIR* entries = fdopendir(dup(folder))) {
+        std::vector<std::string> names;
+        while (const dirent* e = readdir(entries))
+          if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+        closedir(entries);
+        for (const std::string& n : names)
+          if (unlinkat(folder, n.c_str(), 0) != 0) Remove(folder, n.c_str());
+      }
+      close(folder);
+    }
+    unlinkat(at, name, AT_REMOVEDIR);
+  }
+  fs::path top_;
+  int folder_ = -1;
+  size_t length_ = 0;
+};
+
+// A library named by a short relative path from a folder whose own path is
+// longer than PATH_MAX, that cuts its own file as it loads: cut short. The
+// loader makes no $ORIGIN of such a folder: what the library needs is found
+// along LD_LIBRARY_PATH, which the loader reads as a program starts, so the
+// loader alone is not run here (the rows above show it is killed).
+TEST(LoadFaultNamed, ThroughAPathLongerThanPathMaxIsCutShort) {
+  const DeepFolder deep(Scratch() / "deep");
+  ASSERT_GE(deep.folder(), 0);
+  ASSERT_GT(deep.length(), static_cast<size_t>(PATH_MAX));
+  const int plugin = deep.Folder("plugin"), elsewhere = deep.Folder("elsewhere");
+  ASSERT_GE(plugin, 0);
+  ASSERT_GE(elsewhere, 0);
+  ASSERT_TRUE(DeepFolder::Copy(Plugin("top_cuts_itself"), plugin, "libtop.so"));
+  ASSERT_TRUE(DeepFolder::Copy(Plugin("dep"), plugin, "libplugin_dep.so"));
+  const fs::path needed = FreshFolder("deep_needs");
+  fs::copy_file(Plugin("dep"), needed / "libplugin_dep.so");
+  const std::string named = "../plugin/libtop.so", search = needed.string();
+  const auto there = [elsewhere, &search] {
+    return fchdir(elsewhere) == 0 && setenv("LD_LIBRARY_PATH", search.c_str(), 1) == 0;
+  };
+  const Ending e = RunCommand({"list", "--library", named}, there);
+  close(plugin);
+  close(elsewhere);
+  EXPECT_EQ(e.output.status, 1) << e.output.text;
+  EXPECT_TRUE(Matches(e.output.err, "quorvel: error: cannot load the model library " + named +
+                                        ": the file is cut short: it holds 4096 bytes, its headers declare {n}\n"))
+      << e.output.err;
+}
+
+// What a library's constructors do with processes and descriptors is
+// theirs: the command holds none of its own across the load, and its watch
+// is woken by nothing a forked process keeps. Each loads as under the loader
+// alone, at once and without a word.
+struct ConstructorCase {
+  const char* name;
+  const char* top;
+  const char* set = nullptr;  // a variable of the plugin's, set
+};
+
+void PrintTo(const ConstructorCase& c, std::ostream* os) { *os << c.name; }
+
+class ConstructorAtWork : public testing::TestWithParam<ConstructorCase> {};
+
+// The helper a plugin forked, as it wrote its number, is ended.
+void EndHelper(const fs::path& written) {
+  const std::string number = Read(written);
+  if (!number.empty()) kill(static_cast<pid_t>(std::stol(number)), SIGKILL);
+  fs::remove(written);
+}
+
+TEST_P(ConstructorAtWork, LoadsAtOnceAsUnderTheLoader) {
+  const ConstructorCase& c = GetParam();
+  const LaidOut l = LayOut(std::string("constructor_") + c.name, c.top);
+  const fs::path helper = l.folder / "helper.txt";
+  const ScopedVariable written("QV_PLUGIN_HELPER", helper.string());
+  std::optional<ScopedVariable> set;
+  if (c.set != nullptr) set.emplace(c.set, "1");
+  const Verdict loader = LoaderVerdict(l.named, l.elsewhere, l.folder);
+  EndHelper(helper);
+  ASSERT_TRUE(loader.made) << loader.error;
+  const ScopedFolder from(l.elsewhere);
+  const Ending e = RunCommand({"list", "--library", l.named});
+  EndHelper(helper);
+  EXPECT_LT(e.seconds, 2.0);
+  EXPECT_EQ(e.output.status, 0) << e.output.text;
+  EXPECT_EQ(e.output.out, kListedTop);
+  EXPECT_EQ(e.output.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Constructors, ConstructorAtWork,
+                         testing::Values(ConstructorCase{"forks_a_helper_that_stays", "top_forks"},
+                                         ConstructorCase{"forks_a_helper_that_execs", "top_forks", "QV_PLUGIN_EXEC"},
+                                         ConstructorCase{"closes_every_descriptor_and_opens_its_own", "top_closes"}),
+                         [](const testing::TestParamInfo<ConstructorCase>& info) { return info.param.name; });
+
+// The fewest descriptors (ulimit -n) the loader alone loads the plugin with,
+// and the next two: the command loads it with each.
+TEST(LoadWithFewDescriptors, LoadsWhereTheLoaderLoads) {
+  const LaidOut l = LayOut("few_descriptors", "top_origin");
+  const auto limited = [](rlim_t n) {
+    return [n] {
+      const rlimit limit{n, n};
+      return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+    };
+  };
+  rlim_t fewest = 0;
+  for (rlim_t n = 3; n <= 16 && fewest == 0; ++n)
+    if (LoaderVerdict(l.named, l.elsewhere, l.folder, false, limited(n)).made) fewest = n;
+  ASSERT_NE(fewest, 0u) << "the loader alone loads it with no limit up to 16";
+  const ScopedFolder from(l.elsewhere);
+  for (rlim_t n = fewest; n < fewest + 3; ++n) {
+    const Ending e = RunCommand({"list", "--library", l.named}, limited(n));
+    EXPECT_EQ(e.output.status, 0) << "ulimit -n " << n << ": " << e.output.text;
+    EXPECT_EQ(e.output.out, kListedTop) << "ulimit -n " << n;
+  }
+}
+
+// Whether the process's main thread sleeps opening a FIFO, as the kernel's
+// record of where it sleeps names it.
+bool OpensAFifo(pid_t process) {
+  const std::string where = Read("/proc/" + std::to_string(process) + "/wchan");
+  return where.find("partner") != std::string::npos || where.find("fifo") != std::string::npos;
+}
+
+bool Until(const std::function<bool()>& done, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// A SIGBUS sent while the process ignores it, and while the loader waits to
+// open a FIFO: the kernel drops it, the open goes on, and once a writer has
+// come and gone the command ends as the loader alone does.
+TEST(SentWhileIgnored, InterruptsNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's runtime puts a SIGBUS handler of its own in place of SIG_IGN";
+#endif
+  const LaidOut l = LayOut("ignored_fifo", "top_origin");
+  const fs::path fifo = l.plugin / "libplugin_dep.so";
+  fs::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t loaderAlone = StartLoader(l.named, l.elsewhere, l.folder, true);
+  const ScopedFolder from(l.elsewhere);
+  bool blocked = false;
+  const Ending e = RunCommand(
+      {"list", "--library", l.named}, [] { return signal(SIGBUS, SIG_IGN) != SIG_ERR; }, 60,
+      [&](pid_t command) {
+        blocked = Until([&] { return OpensAFifo(command) && OpensAFifo(loaderAlone); }, 20);
+        kill(command, SIGBUS);
+        kill(loaderAlone, SIGBUS);
+        // A handler put over the ignored action would have the open return
+        // at once: the loader would look on and find nothing.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) close(writer);
+      });
+  const Verdict loader = FinishLoader(loaderAlone, l.folder);
+  ASSERT_TRUE(blocked);
+  ASSERT_FALSE(loader.loads);
+  ASSERT_FALSE(loader.error.empty());
+  EXPECT_EQ(e.output.status, 1) << e.output.text;
+  EXPECT_EQ(e.output.err, "quorvel: error: cannot load the model library " + l.named + ": " + loader.error + "\n");
+}
+
+// A folder the plugin's run path names, on a FUSE file system that never
+// answers: the loader waits to open what it looks for there, and so would a
+// stat of it. The warning comes at 10 s all the same, naming the file and
+// no FIFO; once the file system goes away the command ends as the loader
+// alone does. Mounting needs root and /dev/fuse.
+TEST(SlowLoad, OnAFileSystemThatDoesNotAnswer) {
+  const int forLoader = open("/dev/fuse", O_RDWR | O_CLOEXEC), forCommand = open("/dev/fuse", O_RDWR | O_CLOEXEC);
+  if (forLoader < 0 || forCommand < 0) {
+    if (forLoader >= 0) close(forLoader);
+    if (forCommand >= 0) close(forCommand);
+    GTEST_SKIP() << "/dev/fuse cannot be opened here";
+  }
+  const LaidOut l = LayOut("silent_file_system", "top_sub");
+  const fs::path sub = l.plugin / "sub";
+  fs::create_directories(sub);
+  // Mounted in a namespace of the child's own, served by a descriptor this
+  // process holds and never reads: every request waits until it is closed.
+  const auto mounted = [&sub, forLoader, forCommand](int served) {
+    return [&sub, forLoader, forCommand, served] {
+      const std::string options = "fd=" + std::to_string(served) + ",rootmode=40000,user_id=" +
+                                  std::to_string(getuid()) + ",group_id=" + std::to_string(getgid());
+      const bool made = OwnMountNamespace() && mount("qv", sub.c_str(), "fuse.qv", MS_NOSUID | MS_NODEV,
+                                                     options.c_str()) == 0;
+      close(forLoader);
+      close(forCommand);
+      return made;
+    };
+  };
+  const pid_t loaderAlone = StartLoader(l.named, l.elsewhere, l.folder, false, mounted(forLoader));
+  const fs::path err = Scratch() / "child_err.txt";
+  fs::remove(err);
+  const ScopedFolder from(l.elsewhere);
+  bool warned = false;
+  const Ending e = RunCommand({"list", "--library", l.named}, mounted(forCommand), 60, [&](pid_t) {
+    warned = Until([&] { return Read(err).find('\n') != std::string::npos; }, 20);
+    close(forLoader);
+    close(forCommand);
+  });
+  const Verdict loader = FinishLoader(loaderAlone, l.folder);
+  if (e.output.status == 99 || loader.status == 99) GTEST_SKIP() << "no FUSE file system can be mounted here";
+  EXPECT_TRUE(warned) << "no warning within 20 s";
+  ASSERT_FALSE(loader.loads);
+  // The folder as the loader makes it of the plugin's $ORIGIN.
+  const std::string warning = "quorvel: warning: the model library " + l.named +
+                              " has not loaded in 10 s: it waits to open " + Shown(l.elsewhere) + "/../plugin/sub/";
+  const std::string waits = "libplugin_dep.so; the command goes on waiting\n";
+  const size_t end = e.output.err.find('\n');
+  ASSERT_NE(end, std::string::npos) << e.output.err;
+  EXPECT_EQ(e.output.err.rfind(warning, 0), 0u) << e.output.err;
+  EXPECT_EQ(e.output.err.compare(end + 1 - waits.size(), waits.size(), waits), 0) << e.output.err;
+  EXPECT_EQ(e.output.err.substr(end + 1),
+            "quorvel: error: cannot load the model library " + l.named + ": " + loader.error + "\n");
 }
 
 #endif

@@ -18,13 +18,23 @@
 //                          ... on a thread of its own, which it waits for
 //   QV_PLUGIN_CUTS_ITSELF  a constructor changes the current folder, then
 //                          cuts its own file to its first page (and with
-//                          QV_PLUGIN_REPLACE set first puts such a copy in
-//                          its place), and so faults in its own code
+//                          QV_PLUGIN_REPLACE set first renames such a copy
+//                          over its path, with QV_PLUGIN_BIND mounts one
+//                          over it), and so faults in its own code
 //   QV_PLUGIN_SENDS_SIGBUS a constructor has a child process send the
 //                          command SIGBUS, and waits for it (with
 //                          QV_PLUGIN_BLOCK set, blocking it on its own
 //                          thread until the child has sent it)
 //   QV_PLUGIN_SLOW         a constructor sleeps QV_PLUGIN_SLEEP seconds
+//   QV_PLUGIN_READS_PAST   a constructor maps the file QV_PLUGIN_READ names
+//                          (without it, an empty memory file "qv-empty") and
+//                          reads the page past its last
+//   QV_PLUGIN_FORKS        a constructor forks a helper that stays for 30 s
+//                          (with QV_PLUGIN_EXEC set, as sleep(1)), its
+//                          process number written to QV_PLUGIN_HELPER
+//   QV_PLUGIN_CLOSES       a constructor closes every descriptor above 2 and
+//                          opens /dev/null twice, which the factory checks
+//                          it still holds
 // The factory writes where the plugin lies, as dladdr() names it, into the
 // file QV_PLUGIN_WHERE names.
 #include <dlfcn.h>
@@ -32,7 +42,10 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -127,12 +140,18 @@ __attribute__((constructor)) void CutItself() {
   const int file = open(self.c_str(), O_RDWR | O_CLOEXEC);
   if (file < 0) std::abort();
   const long page = sysconf(_SC_PAGESIZE);
-  if (std::getenv("QV_PLUGIN_REPLACE") != nullptr) {
+  const bool rename = std::getenv("QV_PLUGIN_REPLACE") != nullptr, bind = std::getenv("QV_PLUGIN_BIND") != nullptr;
+  if (rename || bind) {
     char head[65536];
     const std::string copy = self + ".cut";
     const int cut = open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0700);
     if (cut < 0 || pread(file, head, static_cast<size_t>(page), 0) != page || write(cut, head, static_cast<size_t>(page)) != page ||
-        close(cut) != 0 || rename(copy.c_str(), self.c_str()) != 0)
+        close(cut) != 0)
+      std::abort();
+    // Renamed over its path, or mounted over it: the path then still names
+    // the file it was loaded from as the process's maps show it.
+    if (rename ? std::rename(copy.c_str(), self.c_str()) != 0
+               : mount(copy.c_str(), self.c_str(), nullptr, MS_BIND, nullptr) != 0)
       std::abort();
   }
   if (chdir("/") != 0) std::abort();
@@ -176,6 +195,51 @@ __attribute__((constructor)) void TakeItsTime() {
 }
 #endif
 
+#if defined(QV_PLUGIN_READS_PAST)
+__attribute__((constructor)) void ReadPastItsEnd() {
+  const long page = sysconf(_SC_PAGESIZE);
+  const char* named = std::getenv("QV_PLUGIN_READ");
+  const int file = named != nullptr ? open(named, O_RDONLY | O_CLOEXEC) : memfd_create("qv-empty", MFD_CLOEXEC);
+  struct stat held;
+  if (file < 0 || fstat(file, &held) != 0) std::abort();
+  const size_t pages = (static_cast<size_t>(held.st_size) + page - 1) / page;
+  void* mapped = mmap(nullptr, (pages + 1) * page, PROT_READ, MAP_SHARED, file, 0);
+  if (mapped == MAP_FAILED) std::abort();
+  std::printf("%d", static_cast<const volatile char*>(mapped)[pages * page]);
+}
+#endif
+
+#if defined(QV_PLUGIN_FORKS)
+__attribute__((constructor)) void ForkAHelper() {
+  const pid_t helper = fork();
+  if (helper == 0) {
+    if (std::getenv("QV_PLUGIN_EXEC") != nullptr) execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
+    sleep(30);
+    _exit(0);
+  }
+  if (FILE* out = std::fopen(std::getenv("QV_PLUGIN_HELPER"), "w")) {
+    std::fprintf(out, "%d", static_cast<int>(helper));
+    std::fclose(out);
+  }
+}
+#endif
+
+#if defined(QV_PLUGIN_CLOSES)
+int g_held[2] = {-1, -1};
+__attribute__((constructor)) void CloseAllAndOpen() {
+  if (syscall(SYS_close_range, 3U, ~0U, 0U) != 0) std::abort();
+  for (int& held : g_held) held = open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+// Both still open, and still /dev/null.
+bool StillHeld() {
+  struct stat null, held;
+  if (stat("/dev/null", &null) != 0) return false;
+  for (const int fd : g_held)
+    if (fd < 0 || fstat(fd, &held) != 0 || held.st_rdev != null.st_rdev || held.st_ino != null.st_ino) return false;
+  return true;
+}
+#endif
+
 #if defined(QV_PLUGIN_CHAIN)
 IUnknown* Make() { return PluginMidWorkstream(); }
 #elif defined(QV_PLUGIN_AT_RUN_TIME)
@@ -195,6 +259,9 @@ extern "C" QV_DLL_EXPORT IUnknown* TOPFactory() {
 #if defined(QV_PLUGIN_OWN_HANDLER)
   raise(SIGBUS);
   if (g_handled == 0) return nullptr;
+#endif
+#if defined(QV_PLUGIN_CLOSES)
+  if (!StillHeld()) return nullptr;
 #endif
   return Make();
 }

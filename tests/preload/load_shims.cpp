@@ -7,10 +7,16 @@
 //                            to its first page
 //   QV_SAY_AT_EXIT=1         an exit handler writes "exit handlers ran" to
 //                            standard error
+//   QV_COUNT_SIGACTION=1     an exit handler writes "sigaction: N", the
+//                            number of calls of sigaction() the process made
 #include <dlfcn.h>
 #include <errno.h>
 #include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <string>
 
 #include <cstdlib>
 #include <cstring>
@@ -27,9 +33,15 @@ bool Set(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
+std::atomic<long> g_sigactions{0};
+
 __attribute__((destructor)) void SayAtExit() {
   static const char said[] = "exit handlers ran\n";
   if (Set("QV_SAY_AT_EXIT") && write(STDERR_FILENO, said, sizeof said - 1) < 0) return;
+  if (Set("QV_COUNT_SIGACTION")) {
+    const std::string count = "sigaction: " + std::to_string(g_sigactions.load()) + "\n";
+    if (write(STDERR_FILENO, count.data(), count.size()) < 0) return;
+  }
 }
 
 }  // namespace
@@ -49,4 +61,11 @@ extern "C" void* dlopen(const char* file, int mode) {
   const char* cut = std::getenv("QV_CUT_AFTER_LOAD");
   if (handle != nullptr && cut != nullptr && truncate(cut, sysconf(_SC_PAGESIZE)) != 0) std::abort();
   return handle;
+}
+
+extern "C" int sigaction(int signal, const struct sigaction* action, struct sigaction* before) {
+  using Action = int (*)(int, const struct sigaction*, struct sigaction*);
+  static const Action next = Next<Action>("sigaction");
+  ++g_sigactions;
+  return next(signal, action, before);
 }
