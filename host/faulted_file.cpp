@@ -108,32 +108,42 @@ bool EndsWith(std::string_view text, std::string_view end) {
 constexpr std::string_view kDeleted = " (deleted)";
 
 // The name of a file the maps show, read back: a path whose file is the one
-// mapped; or, where the maps mark it removed, the path it had; or none,
-// where neither reading of what the maps show can be confirmed (a line too
-// long to read whole, a name that itself ends in " (deleted)" or holds
-// "\012" that names some other file).
+// mapped; or the path the maps gave it, which names it no more (a file
+// removed, or replaced since); or none, where what the maps show can be read
+// two ways and neither is confirmed (a name that itself ends in " (deleted)"
+// or holds "\012"), or is too long to read whole.
 struct FileName {
-  enum { Live, Removed, Unnameable } kind = Unnameable;
+  enum { Live, Gone, Unnameable } kind = Unnameable;
+  bool removed = false;  // the maps mark it removed
   char path[kMapsLine];
   std::optional<PathNow> now;  // what the path names now, made in place
 };
 
-// Each path the maps' text can be read as, tried against the file mapped.
 void ReadBack(const Mapping& m, FileName& name) {
+  name.kind = FileName::Unnameable;
+  name.removed = false;
+  name.now.reset();
   if (!m.pathWhole || !DecodedPath(m.path, name.path, sizeof name.path)) return;
   name.now.emplace(name.path, m.file);
   if (name.now->names == PathNow::Same) {
     name.kind = FileName::Live;
     return;
   }
+  const bool marked = EndsWith(m.path, kDeleted);
+  if (!marked && m.path.find("\\012") == std::string_view::npos) {
+    // One reading: the path the file had as the maps were read.
+    name.kind = FileName::Gone;
+    return;
+  }
   const bool absent = name.now->names == PathNow::None;
   name.now.reset();
-  if (!absent || !EndsWith(m.path, kDeleted)) return;
+  if (!marked || !absent) return;
   // The maps mark the file removed, and no file of the whole name is there:
   // the path it had, and what that names now.
   if (!DecodedPath(m.path.substr(0, m.path.size() - kDeleted.size()), name.path, sizeof name.path)) return;
-  name.kind = FileName::Removed;
+  name.removed = true;
   name.now.emplace(name.path, m.file);
+  name.kind = name.now->names == PathNow::Same ? FileName::Live : FileName::Gone;
 }
 
 // Made at start-up, not in the handler: a static made on first use there
@@ -175,13 +185,26 @@ void SayLibraryFault(const FaultedLibrary& library, const Mapping& m, unsigned l
   }
 }
 
+// What became of a file the path no longer names: ", which was removed",
+// ", which was replaced: the path now names another file", and the like.
+void SayGone(const FileName& name, FixedLine& line) {
+  switch (name.now->names) {
+    case PathNow::Other: line.Raw(", which was replaced: the path now names another file"); return;
+    case PathNow::None: line.Raw(name.removed ? ", which was removed" : ", and the path now names no file"); return;
+    case PathNow::Same:
+    case PathNow::Unknown:
+      if (name.removed) line.Raw(", which was removed");
+      return;
+  }
+}
+
 // A file the loader found at the library's path, of another identity than
 // the one the path named before the step: the path was swapped in between.
 void SaySwapped(const FileName& name, unsigned long long at, std::string_view during, FixedLine& line) {
   line.Raw("it was replaced ").Raw(during);
-  if (name.kind == FileName::Removed) {
-    line.Raw(": a bus error (SIGBUS) at byte ").Number(at).Raw(" of a file loaded from its path and removed since");
-    return;
+  if (name.kind == FileName::Gone) {
+    line.Raw(": a bus error (SIGBUS) at byte ").Number(at).Raw(" of a file loaded from its path");
+    return SayGone(name, line);
   }
   const PathNow& now = *name.now;
   const FileSize declared = DeclaredEnd(Image(now.file, now.size));
@@ -194,23 +217,15 @@ void SaySwapped(const FileName& name, unsigned long long at, std::string_view du
       now.size).Raw(" bytes");
 }
 
-// ", which was removed" or ", which was replaced: ...", of a removed file.
-void SayRemoved(const PathNow& now, FixedLine& line) {
-  if (now.names == PathNow::Other)
-    line.Raw(", which was replaced: the path now names another file");
-  else
-    line.Raw(", which was removed");
-}
-
 // A fault in a file the loader touched: the library needs it.
 void SayNeeded(const FileName& name, unsigned long long at, FixedLine& line) {
   switch (name.kind) {
     case FileName::Live:
       line.Raw("it needs ").Shown(name.path).Raw(", and ");
       return SayWhatItHolds(*name.now, at, line);
-    case FileName::Removed:
+    case FileName::Gone:
       line.Raw("it needs ").Shown(name.path);
-      SayRemoved(*name.now, line);
+      SayGone(name, line);
       line.Raw(": a bus error (SIGBUS) at byte ").Number(at).Raw(" of the file mapped");
       return;
     case FileName::Unnameable:
@@ -236,9 +251,9 @@ void SayByteOf(const FileName& name, unsigned long long at, FixedLine& line) {
       line.Raw(", which holds ").Number(now.size).Raw(" bytes");
       return;
     }
-    case FileName::Removed:
+    case FileName::Gone:
       line.Shown(name.path);
-      return SayRemoved(*name.now, line);
+      return SayGone(name, line);
     case FileName::Unnameable: line.Raw("a file whose name cannot be read back"); return;
   }
 }
