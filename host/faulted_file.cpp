@@ -150,14 +150,20 @@ void ReadBack(const Mapping& m, FileName& name) {
 // would take the guard lock of its making.
 FileName g_name;
 
-// "the file is cut short: it holds N bytes, its headers declare M", or the
-// byte the fault met in a file that is not.
-void SayWhatItHolds(const PathNow& now, unsigned long long at, FixedLine& line) {
+// "LEAD cut short: it holds N bytes, its headers declare M", where the
+// file's headers declare more than it holds; false, and nothing said, where
+// they do not.
+bool SaidCutShort(const PathNow& now, std::string_view lead, FixedLine& line) {
   const FileSize declared = DeclaredEnd(Image(now.file, now.size));
-  if (declared > now.size) {
-    line.Raw("the file is cut short: it holds ").Number(now.size).Raw(" bytes, its headers declare ").Number(declared);
-    return;
-  }
+  if (declared <= now.size) return false;
+  line.Raw(lead).Raw("cut short: it holds ").Number(now.size).Raw(" bytes, its headers declare ").Number(declared);
+  return true;
+}
+
+// "the file is cut short: ...", or the byte the fault met in a file that is
+// not.
+void SayWhatItHolds(const PathNow& now, unsigned long long at, FixedLine& line) {
+  if (SaidCutShort(now, "the file is ", line)) return;
   line.Raw("a bus error (SIGBUS) at byte ").Number(at).Raw(" of it, which holds ").Number(now.size).Raw(" bytes");
 }
 
@@ -207,12 +213,7 @@ void SaySwapped(const FileName& name, unsigned long long at, std::string_view du
     return SayGone(name, line);
   }
   const PathNow& now = *name.now;
-  const FileSize declared = DeclaredEnd(Image(now.file, now.size));
-  if (declared > now.size) {
-    line.Raw(", and the file now at its path is cut short: it holds ").Number(now.size).Raw(
-        " bytes, its headers declare ").Number(declared);
-    return;
-  }
+  if (SaidCutShort(now, ", and the file now at its path is ", line)) return;
   line.Raw(": a bus error (SIGBUS) at byte ").Number(at).Raw(" of the file now at its path, which holds ").Number(
       now.size).Raw(" bytes");
 }
@@ -239,18 +240,10 @@ void SayNeeded(const FileName& name, unsigned long long at, FixedLine& line) {
 void SayByteOf(const FileName& name, unsigned long long at, FixedLine& line) {
   line.Raw(", at byte ").Number(at).Raw(" of ");
   switch (name.kind) {
-    case FileName::Live: {
+    case FileName::Live:
       line.Shown(name.path);
-      const PathNow& now = *name.now;
-      const FileSize declared = DeclaredEnd(Image(now.file, now.size));
-      if (declared > now.size) {
-        line.Raw(", which is cut short: it holds ").Number(now.size).Raw(" bytes, its headers declare ").Number(
-            declared);
-        return;
-      }
-      line.Raw(", which holds ").Number(now.size).Raw(" bytes");
+      if (!SaidCutShort(*name.now, ", which is ", line)) line.Raw(", which holds ").Number(name.now->size).Raw(" bytes");
       return;
-    }
     case FileName::Gone:
       line.Shown(name.path);
       return SayGone(name, line);
