@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/counters.h"
-#include "host/image_headers.h"
-#include "host/opened_file.h"
+#include "host/loading/image_headers.h"
+#include "host/loading/opened_file.h"
 #include "tests/support/pe_image.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "host/library_file.h"
+#include "host/loading/library_file.h"
 #include "host/user_input.h"
 #include "host/utf8.h"
 #include "runtime/eop.h"

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/guarded_load.h"
-#include "host/library_file.h"
+#include "host/loading/guarded_load.h"
+#include "host/loading/library_file.h"
 #include "runtime/component_list.h"
 #include "runtime/container.h"
 #include "runtime/recorder.h"

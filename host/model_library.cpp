@@ -1,8 +1,8 @@
 // Opening the model library and finding its exports, on Linux and Windows.
 #include "host/driver.h"
-#include "host/dll_imports.h"
-#include "host/guarded_load.h"
-#include "host/library_file.h"
+#include "host/loading/dll_imports.h"
+#include "host/loading/guarded_load.h"
+#include "host/loading/library_file.h"
 
 #if defined(_WIN32)
 #include "runtime/windows_lean.h"

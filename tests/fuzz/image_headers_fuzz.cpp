@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/image_headers.h"
+#include "host/loading/image_headers.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/image_headers.h"
-#include "host/opened_file.h"
+#include "host/loading/image_headers.h"
+#include "host/loading/opened_file.h"
 #include "tests/support/library_files.h"
 #include "tests/support/pe_image.h"
 

@@ -1,4 +1,4 @@
-#include "host/slow_load.h"
+#include "host/loading/slow_load.h"
 
 #if !defined(_WIN32)
 
@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/fixed_line.h"
-#include "host/mapped_files.h"
+#include "host/loading/fixed_line.h"
+#include "host/loading/mapped_files.h"
 
 namespace host {
 

@@ -1,11 +1,11 @@
-#include "host/opened_file.h"
+#include "host/loading/opened_file.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
 #if defined(_WIN32)
-#include "host/library_file.h"
+#include "host/loading/library_file.h"
 #include "runtime/windows_lean.h"
 #else
 #include <fcntl.h>

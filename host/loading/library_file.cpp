@@ -1,4 +1,4 @@
-#include "host/library_file.h"
+#include "host/loading/library_file.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,8 +6,8 @@
 #include <system_error>
 #include <utility>
 
-#include "host/image_headers.h"
-#include "host/opened_file.h"
+#include "host/loading/image_headers.h"
+#include "host/loading/opened_file.h"
 
 #if defined(_WIN32)
 #include "runtime/windows_lean.h"

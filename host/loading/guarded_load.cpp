@@ -1,4 +1,4 @@
-#include "host/guarded_load.h"
+#include "host/loading/guarded_load.h"
 
 #if !defined(_WIN32)
 
@@ -11,9 +11,9 @@
 #include <atomic>
 #include <mutex>
 
-#include "host/faulted_file.h"
-#include "host/fixed_line.h"
-#include "host/slow_load.h"
+#include "host/loading/faulted_file.h"
+#include "host/loading/fixed_line.h"
+#include "host/loading/slow_load.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/dll_imports.h"
+#include "host/loading/dll_imports.h"
 
 #if defined(_WIN32)
 
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/image_headers.h"
-#include "host/opened_file.h"
+#include "host/loading/image_headers.h"
+#include "host/loading/opened_file.h"
 #include "runtime/windows_lean.h"
 
 namespace host {

@@ -1,4 +1,4 @@
-#include "host/image_headers.h"
+#include "host/loading/image_headers.h"
 
 #include <algorithm>
 #include <limits>

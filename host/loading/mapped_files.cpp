@@ -1,4 +1,4 @@
-#include "host/mapped_files.h"
+#include "host/loading/mapped_files.h"
 
 #if !defined(_WIN32)
 

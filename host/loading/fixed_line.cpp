@@ -1,4 +1,4 @@
-#include "host/fixed_line.h"
+#include "host/loading/fixed_line.h"
 
 #if !defined(_WIN32)
 

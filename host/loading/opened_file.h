@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/image_headers.h"
+#include "host/loading/image_headers.h"
 
 namespace host {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/fixed_line.h"
-#include "host/mapped_files.h"
+#include "host/loading/fixed_line.h"
+#include "host/loading/mapped_files.h"
 
 namespace host {
 

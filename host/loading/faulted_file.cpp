@@ -1,4 +1,4 @@
-#include "host/faulted_file.h"
+#include "host/loading/faulted_file.h"
 
 #if !defined(_WIN32)
 
@@ -15,7 +15,7 @@
 #include <cstring>
 #include <optional>
 
-#include "host/image_headers.h"
+#include "host/loading/image_headers.h"
 
 namespace host {
 
