@@ -246,7 +246,10 @@ std::string ReadArguments(const CommandSpec& command, const std::vector<std::str
       hasOperand = true;
       continue;
     }
-    // After any other command, or help's topic, they ask for its own page.
+    // After help's topic they are one word too many, as any word is.
+    if (!optionsEnded && IsHelp(args[k]) && command.command == Command::Help)
+      return "unexpected argument '" + args[k] + "'";
+    // After any other command they ask for its own page.
     if (!optionsEnded && IsHelp(args[k])) {
       line = CommandLine{};
       line.command = Command::Help;

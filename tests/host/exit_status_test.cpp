@@ -276,6 +276,18 @@ INSTANTIATE_TEST_SUITE_P(
                               "usage: quorvel list [", 5, kEveryCommand},
                     UsageCase{"help --help -- extra", "quorvel: error: unexpected argument 'extra'",
                               "usage: quorvel list [", 5, kEveryCommand},
+                    // ... another --help or -h among them, after help's
+                    // topic as after "help help".
+                    UsageCase{"help --help -h", "quorvel: error: unexpected argument '-h'", "usage: quorvel list [",
+                              5, kEveryCommand},
+                    UsageCase{"help -h -h", "quorvel: error: unexpected argument '-h'", "usage: quorvel list [", 5,
+                              kEveryCommand},
+                    UsageCase{"help help --help", "quorvel: error: unexpected argument '--help'",
+                              "usage: quorvel list [", 5, kEveryCommand},
+                    UsageCase{"help list --help", "quorvel: error: unexpected argument '--help'",
+                              "usage: quorvel list [", 5, kEveryCommand},
+                    UsageCase{"-h show -h", "quorvel: error: unexpected argument '-h'", "usage: quorvel list [", 5,
+                              kEveryCommand},
                     UsageCase{"help -h --json", "quorvel: error: help takes no option '--json'",
                               "usage: quorvel list [", 5, kEveryCommand},
                     // A command is named as it was written.
