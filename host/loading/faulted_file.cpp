@@ -5,7 +5,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <sys/auxv.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "host/loading/image_headers.h"
@@ -38,6 +39,12 @@ bool FaultingInstruction(const void* context, unsigned long long& at) {
   return true;
 }
 
+// What the handler reads the maps into, kept off the stack (it may run on a
+// small alternate stack): the faulting mapping's line, kept while the rest
+// is looked up, and every other read of them. The handler runs on one thread
+// at a time, the guarded one, and ends the process.
+MapsBuffer g_faulted, g_looked;
+
 // Who touched the page: the system's loader, mapping or relocating a file
 // it loads; code that it loaded (the library's, and what it needs); or, where
 // the instruction's place cannot be told, nobody is named.
@@ -46,9 +53,8 @@ enum class Toucher { Loader, Loaded, Unknown };
 Toucher WhoTouched(const void* context, const FaultedLibrary& library) {
   unsigned long long at = 0;
   if (!library.loader.known() || !FaultingInstruction(context, at)) return Toucher::Unknown;
-  static char path[kMapsLine];
   Mapping code;
-  switch (MappingAt(at, code, path)) {
+  switch (MappingAt(at, code, g_looked)) {
     case Maps::Unreadable: return Toucher::Unknown;
     case Maps::NotFound: return Toucher::Loaded;
     case Maps::Found: return code.file == library.loader ? Toucher::Loader : Toucher::Loaded;
@@ -70,13 +76,17 @@ struct PathNow {
   PathNow& operator=(const PathNow&) = delete;
 };
 
-// "Same" and "Other" are said only where both files' identities were
-// measured as the system maps them; a path that names no regular file now
-// names another than the one mapped.
+bool Absent(int error) { return error == ENOENT || error == ENOTDIR; }
+
+// "Same" is said only where the identity of the file the path names was
+// measured as the system maps it, and "Other" where it was measured to
+// differ, or the path names no regular file, which a mapped file is. One
+// descriptor is open at a time: the file is opened, mapped and closed for
+// its identity, then opened again to be read, where the path still names it.
 PathNow::PathNow(const char* path, const FileIdentity& mapped) {
   struct stat named;
   if (StatAnyLength(path, named) != 0) {
-    names = errno == ENOENT || errno == ENOTDIR ? None : Unknown;
+    names = Absent(errno) ? None : Unknown;
     return;
   }
   if (!S_ISREG(named.st_mode)) {
@@ -84,34 +94,45 @@ PathNow::PathNow(const char* path, const FileIdentity& mapped) {
     return;
   }
   // Opened without blocking: the path may name a FIFO by now.
-  const int opened = OpenAnyLength(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  constexpr int kReading = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  struct stat first, again;
+  int opened = OpenAnyLength(path, kReading);
   if (opened < 0) return;
-  struct stat held;
+  const int status = fstat(opened, &first);
+  if (status != 0 || !S_ISREG(first.st_mode)) {
+    close(opened);
+    if (status == 0) names = Other;
+    return;
+  }
   FileIdentity identity;
-  if (fstat(opened, &held) != 0 || !S_ISREG(held.st_mode)) {
+  if (!IdentityClosing(opened, identity, g_looked)) return;
+  if (!(identity == mapped)) {
     names = Other;
-  } else if (MappedIdentity(opened, identity)) {
-    names = identity == mapped ? Same : Other;
+    return;
+  }
+  opened = OpenAnyLength(path, kReading);
+  if (opened < 0) {
+    names = Absent(errno) ? None : Unknown;
+    return;
+  }
+  if (fstat(opened, &again) == 0) {
+    const bool same = again.st_dev == first.st_dev && again.st_ino == first.st_ino;
+    names = same ? Same : Other;
   }
   if (names != Same) {
     close(opened);
     return;
   }
   file = opened;
-  size = static_cast<FileSize>(held.st_size);
+  size = static_cast<FileSize>(again.st_size);
 }
-
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-constexpr std::string_view kDeleted = " (deleted)";
 
 // The name of a file the maps show, read back: a path whose file is the one
 // mapped; or the path the maps gave it, which names it no more (a file
 // removed, or replaced since); or none, where what the maps show can be read
-// two ways and neither is confirmed (a name that itself ends in " (deleted)"
-// or holds "\012"), or is too long to read whole.
+// two ways and neither is confirmed, or is too long to read whole. The maps
+// show a newline as "\012" and a removed file's path with " (deleted)"
+// after it, and a name may hold either itself.
 struct FileName {
   enum { Live, Gone, Unnameable } kind = Unnameable;
   bool removed = false;  // the maps mark it removed
@@ -119,31 +140,54 @@ struct FileName {
   std::optional<PathNow> now;  // what the path names now, made in place
 };
 
+// `shown` read as a path, with "\012" decoded or as it stands, into `name`;
+// whether that path names the file mapped.
+bool NamesIt(std::string_view shown, bool decoded, const Mapping& m, FileName& name) {
+  name.now.reset();
+  if (!PathAsRead(shown, decoded, name.path, sizeof name.path)) return false;
+  name.now.emplace(name.path, m.file);
+  return name.now->names == PathNow::Same;
+}
+
 void ReadBack(const Mapping& m, FileName& name) {
   name.kind = FileName::Unnameable;
   name.removed = false;
   name.now.reset();
-  if (!m.pathWhole || !DecodedPath(m.path, name.path, sizeof name.path)) return;
-  name.now.emplace(name.path, m.file);
-  if (name.now->names == PathNow::Same) {
-    name.kind = FileName::Live;
-    return;
+  if (!m.pathWhole) return;
+  const bool twoWays = m.path.find("\\012") != std::string_view::npos;
+  const bool marked = MarkedRemoved(m.path);
+  bool absent = true;  // no reading of the whole name names a file
+  for (const bool decoded : {true, false}) {
+    if (!decoded && !twoWays) break;
+    if (NamesIt(m.path, decoded, m, name)) {
+      name.kind = FileName::Live;
+      return;
+    }
+    absent = absent && name.now.has_value() && name.now->names == PathNow::None;
   }
-  const bool marked = EndsWith(m.path, kDeleted);
-  if (!marked && m.path.find("\\012") == std::string_view::npos) {
+  if (!marked && !twoWays) {
     // One reading: the path the file had as the maps were read.
-    name.kind = FileName::Gone;
+    name.kind = name.now.has_value() ? FileName::Gone : FileName::Unnameable;
     return;
   }
-  const bool absent = name.now->names == PathNow::None;
   name.now.reset();
   if (!marked || !absent) return;
   // The maps mark the file removed, and no file of the whole name is there:
   // the path it had, and what that names now.
-  if (!DecodedPath(m.path.substr(0, m.path.size() - kDeleted.size()), name.path, sizeof name.path)) return;
+  const std::string_view had = WithoutRemovedMark(m.path);
   name.removed = true;
-  name.now.emplace(name.path, m.file);
-  name.kind = name.now->names == PathNow::Same ? FileName::Live : FileName::Gone;
+  for (const bool decoded : {true, false}) {
+    if (!decoded && !twoWays) break;
+    if (NamesIt(had, decoded, m, name)) {
+      name.kind = FileName::Live;
+      return;
+    }
+  }
+  if (twoWays || !name.now.has_value()) {
+    name.now.reset();
+    return;
+  }
+  name.kind = FileName::Gone;
 }
 
 // Made at start-up, not in the handler: a static made on first use there
@@ -251,13 +295,14 @@ void SayByteOf(const FileName& name, unsigned long long at, FixedLine& line) {
   }
 }
 
-void SayFileFault(const siginfo_t& fault, const void* context, const FaultedLibrary& library, const Mapping& m,
+// A fault in another file than the library's own.
+void SayFileFault(unsigned long long at, const void* context, const FaultedLibrary& library, const Mapping& m,
                   std::string_view during, FixedLine& line) {
-  const unsigned long long at = m.offset + (reinterpret_cast<std::uintptr_t>(fault.si_addr) - m.start);
-  if (library.identity.known() && m.file == library.identity) return SayLibraryFault(library, m, at, during, line);
   FileName& name = g_name;
   ReadBack(m, name);
-  if (name.kind != FileName::Unnameable && library.path == name.path) return SaySwapped(name, at, during, line);
+  // Swapped only where both files' identities were measured and differ.
+  if (library.identity.known() && name.kind != FileName::Unnameable && library.path == name.path)
+    return SaySwapped(name, at, during, line);
   // Where the library's own file cannot be told, neither can whether a file
   // the loader touched is another one.
   const Toucher who = library.identity.known() ? WhoTouched(context, library) : Toucher::Unknown;
@@ -269,15 +314,25 @@ void SayFileFault(const siginfo_t& fault, const void* context, const FaultedLibr
   SayByteOf(name, at, line);
 }
 
-// The loader's file: the interpreter the kernel mapped, or, for a program
-// started by the loader itself, the file that holds the loader's own data.
-FileIdentity Loader() {
+// ", at byte B of memory the system names NAME": memory it holds as a file
+// of its own, named as the maps name it, less the mark of a removed file
+// that every such file has.
+void SayMemory(const Mapping& m, unsigned long long at, FixedLine& line) {
+  line.Raw(", at byte ").Number(at).Raw(" of memory the system ");
+  if (m.pathWhole && PathAsRead(WithoutRemovedMark(m.path), true, g_name.path, sizeof g_name.path))
+    line.Raw("names ").Shown(g_name.path);
+  else
+    line.Raw("holds as a file of its own");
+}
+
+// The loader's file, found at the base the loader gives itself: the same
+// whether the kernel mapped it as the program's interpreter or ran it as
+// the program; unknown where nothing names it.
+FileIdentity Loader(MapsBuffer& buffer) {
   FileIdentity loader;
-  unsigned long long base = getauxval(AT_BASE);
-  if (base == 0) base = reinterpret_cast<std::uintptr_t>(&getauxval);  // statically linked: nothing else loads
-  char path[kMapsLine];
+  const auto base = static_cast<unsigned long long>(_r_debug.r_ldbase);
   Mapping m;
-  if (MappingAt(base, m, path) == Maps::Found) loader = m.file;
+  if (base != 0 && MappingAt(base, m, buffer) == Maps::Found) loader = m.file;
   return loader;
 }
 
@@ -302,8 +357,9 @@ std::string Absolute(const std::string& path) {
 FaultedLibrary LibraryToGuard(const std::string& path) {
   FaultedLibrary library;
   library.path = Absolute(path);
-  IdentityAsMapped(library.path.c_str(), library.identity);
-  library.loader = Loader();
+  const auto buffer = std::make_unique<MapsBuffer>();
+  IdentityAsMapped(library.path.c_str(), library.identity, *buffer);
+  library.loader = Loader(*buffer);
   return library;
 }
 
@@ -316,9 +372,8 @@ void SayWhatFaulted(const siginfo_t& fault, const void* context, const FaultedLi
         " sent the command a bus error (SIGBUS) ").Raw(during);
     return;
   }
-  static char path[kMapsLine];
   Mapping m;
-  switch (MappingAt(reinterpret_cast<std::uintptr_t>(fault.si_addr), m, path)) {
+  switch (MappingAt(reinterpret_cast<std::uintptr_t>(fault.si_addr), m, g_faulted)) {
     case Maps::Unreadable:
       line.Raw("a bus error (SIGBUS) ").Raw(during).Raw(
           ", at an address whose file cannot be named: /proc/self/maps cannot be read");
@@ -326,10 +381,17 @@ void SayWhatFaulted(const siginfo_t& fault, const void* context, const FaultedLi
     case Maps::NotFound: return SayOwnCode(during, line);
     case Maps::Found: break;
   }
+  const unsigned long long at = m.offset + (reinterpret_cast<std::uintptr_t>(fault.si_addr) - m.start);
+  if (library.identity.known() && m.file == library.identity) return SayLibraryFault(library, m, at, during, line);
   // Memory that maps no file ("", "[heap]", "[anon:...]") is the library's
-  // own to have touched.
-  if (m.path.empty() || m.path.front() != '/') return SayOwnCode(during, line);
-  SayFileFault(fault, context, library, m, during, line);
+  // own to have touched, and so is memory the system holds as a file of its
+  // own, which it names.
+  if (!NamesAPath(m)) return SayOwnCode(during, line);
+  if (IsSystemMemory(m.file, g_looked)) {
+    SayOwnCode(during, line);
+    return SayMemory(m, at, line);
+  }
+  SayFileFault(at, context, library, m, during, line);
 }
 
 }  // namespace host

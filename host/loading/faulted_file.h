@@ -19,8 +19,8 @@ namespace host {
 
 // What is known of a guarded step's library before the step: its path
 // absolute (and canonical where it can be made, of any length), and the
-// identities as mapped of its file and of the system's loader, unknown
-// where they cannot be told.
+// identities as mapped of its file and of the system's loader (however the
+// command was started), unknown where they cannot be told.
 struct FaultedLibrary {
   std::string path;
   FileIdentity identity;
@@ -39,9 +39,13 @@ FaultedLibrary LibraryToGuard(const std::string& path);
 //   same file; that the path names another file or none, where it is not;
 // - in another file: "it needs" it where the faulting instruction is the
 //   loader's own (it was mapping or relocating the file), or else the
-//   library's own code touched it; what it holds, or that it was removed,
-//   or that its name cannot be read back;
-// - in memory that maps no file: the library's own code;
+//   library's own code touched it, and nobody where either cannot be told;
+//   what it holds, or that it was removed, or that its name cannot be read
+//   back; that the library was replaced, only where the file at its path is
+//   measured to be another than the one checked before the step;
+// - in memory that maps no file: the library's own code; memory the system
+//   holds as a file of its own (a memory file, huge pages) named as the
+//   system names it, never as a file;
 // - where /proc/self/maps cannot be read, that the file cannot be named.
 void SayWhatFaulted(const siginfo_t& fault, const void* context, const FaultedLibrary& library,
                     std::string_view during, FixedLine& line);

@@ -2,6 +2,7 @@
 
 #if !defined(_WIN32)
 
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,18 +49,24 @@ FixedLine& FixedLine::Number(unsigned long long n) {
 }
 
 void FixedLine::Say() const {
-  char line[kCapacity + 1];
-  size_t size = size_;
-  std::copy_n(text_, size, line);
-  if (cut_) {
-    std::copy_n(kCut.data(), kCut.size(), line + size);
-    size += kCut.size();
-  }
-  line[size++] = '\n';
-  for (size_t written = 0; written < size;) {
-    const ssize_t n = write(STDERR_FILENO, line + written, size - written);
+  // Written from where it lies, never copied: a signal handler that says it
+  // may run on a small alternate stack.
+  static const char kEnd = '\n';
+  iovec parts[3];
+  int count = 0;
+  parts[count++] = {const_cast<char*>(text_), size_};
+  if (cut_) parts[count++] = {const_cast<char*>(kCut.data()), kCut.size()};
+  parts[count++] = {const_cast<char*>(&kEnd), 1};
+  for (int first = 0; first < count;) {
+    const ssize_t n = writev(STDERR_FILENO, parts + first, count - first);
     if (n <= 0) break;
-    written += static_cast<size_t>(n);
+    // Past what was written, which may end inside a part.
+    size_t written = static_cast<size_t>(n);
+    while (first < count && written >= parts[first].iov_len) written -= parts[first++].iov_len;
+    if (first < count) {
+      parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + written;
+      parts[first].iov_len -= written;
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 // A line said while the process may hold the allocator's or the loader's
 // lock: in a signal handler, or on a thread that watches one that may be
-// stuck holding them. It is built in a fixed buffer and written with
-// write(2), so it takes no memory and no lock. Linux only.
+// stuck holding them. It is built in a fixed buffer and written from there
+// with writev(2), so it takes no memory, no lock and little stack. Linux
+// only.
 #pragma once
 
 #include <cstddef>

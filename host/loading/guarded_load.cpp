@@ -91,7 +91,8 @@ class Guarding {
     struct sigaction onBusError = {};
     onBusError.sa_sigaction = OnBusError;
     // As the action before restarted the calls it interrupted, and ran on
-    // the alternate stack, so does this one where it passes a signal on.
+    // the alternate stack, so does this one where it passes a signal on; its
+    // own line needs a few KiB of stack at most, its buffers being static.
     onBusError.sa_flags = SA_SIGINFO | (g_before.sa_flags & (SA_RESTART | SA_ONSTACK));
     sigemptyset(&onBusError.sa_mask);
     sigaction(SIGBUS, &onBusError, nullptr);

@@ -28,7 +28,9 @@ namespace host {
 //
 // Everything the line needs that is known before the step (the path made
 // absolute and canonical, the name shown escaped) is made when the guard is;
-// at the fault, only system calls on fixed buffers run.
+// at the fault, only system calls on static buffers run, with little stack:
+// the handler runs on the alternate stack where the action before it did,
+// which may be as small as 8 KiB.
 class FaultGuard {
  public:
   FaultGuard(const std::string& path, const std::string& what);

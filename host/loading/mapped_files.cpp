@@ -11,16 +11,19 @@
 #include <cstdint>
 #include <cstring>
 
+#include "host/loading/proc_fields.h"
+
 namespace host {
 
 namespace {
 
-// The lines of a file read through a descriptor into a fixed buffer. A line
-// longer than the buffer is given as far as it holds, marked cut, and the
-// rest of it is passed over.
+// The lines of a file read through a descriptor into the caller's buffer. A
+// line longer than the buffer is given as far as it holds, marked cut, and
+// the rest of it is passed over. A line given stays in the buffer until the
+// next is asked for.
 class LineReader {
  public:
-  explicit LineReader(int file) : file_(file) {}
+  LineReader(int file, MapsBuffer& buffer) : file_(file), buffer_(buffer.text) {}
 
   bool Next(std::string_view& line, bool& whole) {
     whole = true;
@@ -35,7 +38,7 @@ class LineReader {
         }
         return true;
       }
-      if (ended_ || to_ - from_ == sizeof buffer_) {
+      if (ended_ || to_ - from_ == kMapsLine) {
         if (from_ == to_) return false;
         line = {start, to_ - from_};
         from_ = to_ = 0;
@@ -47,7 +50,7 @@ class LineReader {
       std::memmove(buffer_, start, to_ - from_);
       to_ -= from_;
       from_ = 0;
-      const ssize_t n = read(file_, buffer_ + to_, sizeof buffer_ - to_);
+      const ssize_t n = read(file_, buffer_ + to_, kMapsLine - to_);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0)
         ended_ = true;
@@ -58,55 +61,28 @@ class LineReader {
 
  private:
   int file_;
-  char buffer_[kMapsLine];
+  char* buffer_;
   size_t from_ = 0, to_ = 0;
   bool ended_ = false;
   bool skipping_ = false;  // the rest of a line too long for the buffer
 };
 
-bool Hex(std::string_view& s, unsigned long long& n) {
-  size_t k = 0;
-  n = 0;
-  for (; k < s.size(); ++k) {
-    const char c = s[k];
-    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-    if (digit < 0) break;
-    n = n * 16 + static_cast<unsigned>(digit);
-  }
-  s.remove_prefix(k);
-  return k > 0;
-}
-
-bool Decimal(std::string_view& s, unsigned long long& n) {
-  size_t k = 0;
-  n = 0;
-  for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) n = n * 10 + static_cast<unsigned>(s[k] - '0');
-  s.remove_prefix(k);
-  return k > 0;
-}
-
-// Past the field and the blanks after it.
-void SkipField(std::string_view& s) {
-  while (!s.empty() && s.front() != ' ') s.remove_prefix(1);
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-}
-
 bool Parse(std::string_view s, Mapping& m) {
-  if (!Hex(s, m.start) || s.empty() || s.front() != '-') return false;
+  if (!TakeHex(s, m.start) || s.empty() || s.front() != '-') return false;
   s.remove_prefix(1);
-  if (!Hex(s, m.end)) return false;
+  if (!TakeHex(s, m.end)) return false;
   SkipField(s);  // the end's blank
   SkipField(s);  // the permissions
-  if (!Hex(s, m.offset)) return false;
+  if (!TakeHex(s, m.offset)) return false;
   SkipField(s);
   unsigned long long major = 0, minor = 0;
-  if (!Hex(s, major) || s.empty() || s.front() != ':') return false;
+  if (!TakeHex(s, major) || s.empty() || s.front() != ':') return false;
   s.remove_prefix(1);
-  if (!Hex(s, minor)) return false;
+  if (!TakeHex(s, minor)) return false;
   m.file.device = major << 32 | minor;
   SkipField(s);
-  if (!Decimal(s, m.file.inode)) return false;
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  if (!TakeDecimal(s, m.file.inode)) return false;
+  SkipBlanks(s);
   m.path = s;
   return true;
 }
@@ -147,18 +123,16 @@ int FolderOf(const char* path, const char*& leaf) {
 }  // namespace
 
 Maps FindMapping(bool (*test)(const Mapping&, const void*), const void* context, Mapping& found,
-                 char (&buffer)[kMapsLine]) {
+                 MapsBuffer& buffer) {
   const int file = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
   if (file < 0) return Maps::Unreadable;
-  LineReader lines(file);
+  LineReader lines(file, buffer);
   Maps result = Maps::NotFound;
   bool whole = true;
   for (std::string_view line; lines.Next(line, whole);) {
     Mapping m;
     if (!Parse(line, m) || !test(m, context)) continue;
-    std::memcpy(buffer, m.path.data(), m.path.size());
     found = m;
-    found.path = {buffer, m.path.size()};
     found.pathWhole = whole;
     result = Maps::Found;
     break;
@@ -167,7 +141,7 @@ Maps FindMapping(bool (*test)(const Mapping&, const void*), const void* context,
   return result;
 }
 
-Maps MappingAt(unsigned long long address, Mapping& found, char (&buffer)[kMapsLine]) {
+Maps MappingAt(unsigned long long address, Mapping& found, MapsBuffer& buffer) {
   return FindMapping(
       [](const Mapping& m, const void* at) {
         const auto a = *static_cast<const unsigned long long*>(at);
@@ -176,11 +150,75 @@ Maps MappingAt(unsigned long long address, Mapping& found, char (&buffer)[kMapsL
       &address, found, buffer);
 }
 
-bool DecodedPath(std::string_view shown, char* out, size_t room) {
+bool NamesAPath(const Mapping& m) { return !m.path.empty() && m.path.front() == '/'; }
+
+namespace {
+
+// Memory mapped to see which device the system holds it on: shared
+// anonymous memory (which System V segments and memory files share), and
+// anonymous huge pages of each size the system may have, each size on a
+// file system of its own.
+struct MemoryProbes {
+  struct Probe {
+    void* at = MAP_FAILED;
+    size_t length = 0;
+  };
+  static constexpr int kSmallestHugePage = 16, kLargestHugePage = 34;  // 64 KiB .. 16 GiB
+  Probe probes[2 + kLargestHugePage - kSmallestHugePage];
+  int count = 0;
+  FileIdentity file;  // the file looked for
+  bool held = false;  // on a device of one of the probes
+
+  void Map(size_t length, int flags) {
+    void* at = mmap(nullptr, length, PROT_NONE, flags | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (at != MAP_FAILED) probes[count++] = {at, length};
+  }
+  MemoryProbes() {
+    Map(1, MAP_SHARED);
+#if defined(MAP_HUGETLB) && defined(MAP_HUGE_SHIFT)
+    for (int shift = kSmallestHugePage; shift <= kLargestHugePage; ++shift)
+      if (static_cast<unsigned long long>(shift) < 8 * sizeof(size_t))
+        Map(size_t{1} << shift, MAP_PRIVATE | MAP_HUGETLB | (shift << MAP_HUGE_SHIFT));
+#endif
+  }
+  ~MemoryProbes() {
+    for (int k = 0; k < count; ++k) munmap(probes[k].at, probes[k].length);
+  }
+  MemoryProbes(const MemoryProbes&) = delete;
+  MemoryProbes& operator=(const MemoryProbes&) = delete;
+};
+
+}  // namespace
+
+bool IsSystemMemory(const FileIdentity& file, MapsBuffer& buffer) {
+  MemoryProbes memory;
+  memory.file = file;
+  Mapping none;
+  FindMapping(
+      [](const Mapping& m, const void* context) {
+        auto& memory = *static_cast<MemoryProbes*>(const_cast<void*>(context));
+        for (int k = 0; k < memory.count; ++k)
+          if (m.start == reinterpret_cast<std::uintptr_t>(memory.probes[k].at) && m.file.device == memory.file.device)
+            memory.held = true;
+        return false;
+      },
+      &memory, none, buffer);
+  return memory.held;
+}
+
+bool MarkedRemoved(std::string_view path) {
+  return path.size() >= kRemovedMark.size() && path.substr(path.size() - kRemovedMark.size()) == kRemovedMark;
+}
+
+std::string_view WithoutRemovedMark(std::string_view path) {
+  return MarkedRemoved(path) ? path.substr(0, path.size() - kRemovedMark.size()) : path;
+}
+
+bool PathAsRead(std::string_view shown, bool decoded, char* out, size_t room) {
   size_t n = 0;
   for (size_t k = 0; k < shown.size(); ++k) {
     if (n + 1 >= room) return false;
-    if (shown.compare(k, 4, "\\012") == 0) {
+    if (decoded && shown.compare(k, 4, "\\012") == 0) {
       out[n++] = '\n';
       k += 3;
     } else {
@@ -215,24 +253,20 @@ int StatAnyLength(const char* path, struct stat& status) {
   return result;
 }
 
-bool MappedIdentity(int file, FileIdentity& identity) {
+bool IdentityClosing(int file, FileIdentity& identity, MapsBuffer& buffer) {
   void* page = mmap(nullptr, 1, PROT_READ, MAP_SHARED, file, 0);
+  close(file);
   if (page == MAP_FAILED) return false;
-  char path[kMapsLine];
   Mapping m;
-  const bool found = MappingAt(reinterpret_cast<std::uintptr_t>(page), m, path) == Maps::Found;
+  const bool found = MappingAt(reinterpret_cast<std::uintptr_t>(page), m, buffer) == Maps::Found;
   munmap(page, 1);
   if (found) identity = m.file;
   return found && identity.known();
 }
 
-bool IdentityAsMapped(const char* path, FileIdentity& identity) {
-  // Without blocking: the path may name a FIFO by now.
+bool IdentityAsMapped(const char* path, FileIdentity& identity, MapsBuffer& buffer) {
   const int file = OpenAnyLength(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (file < 0) return false;
-  const bool known = MappedIdentity(file, identity);
-  close(file);
-  return known;
+  return file >= 0 && IdentityClosing(file, identity, buffer);
 }
 
 }  // namespace host

@@ -19,6 +19,7 @@
 
 #include "host/loading/fixed_line.h"
 #include "host/loading/mapped_files.h"
+#include "host/loading/proc_fields.h"
 
 namespace host {
 
@@ -28,6 +29,7 @@ namespace host {
 // closes can reach.
 struct SlowLoadWatch::Watch {
   FixedLine line;  // "quorvel: warning: WHAT has not loaded in 10 s: "
+  MapsBuffer maps, looked;  // the mapping of an instruction, and every other read
   pid_t loader = 0;
   sem_t ended;  // posted at the load's end
   pthread_t thread;
@@ -92,65 +94,108 @@ bool TextAt(unsigned long long address, char (&text)[PATH_MAX]) {
   return text[0] != '\0';
 }
 
-// What a system call the record may show does with a file: where its
-// arguments name the file (a path, the folder a relative path is in, a
-// descriptor), and how the warning says it waits there.
+// The system calls the record may show, by name, and what one does with a
+// file: where its arguments name the file (a path, the folder a relative
+// path is in, a descriptor), and how the warning says it waits there.
 enum class Waits { Opening, Reading, Mapping, InCall };
 
-struct FileCall {
+struct SystemCall {
   long number;
-  Waits waits;
+  const char* name;
+  Waits waits = Waits::InCall;
   int path = -1, folder = -1, descriptor = -1;  // the argument that holds each
 };
 
-constexpr FileCall kFileCalls[] = {
-    {SYS_openat, Waits::Opening, 1, 0},
+#define QV_CALL(name, ...) SystemCall{SYS_##name, #name, __VA_ARGS__}
+
+constexpr SystemCall kSystemCalls[] = {
+    QV_CALL(openat, Waits::Opening, 1, 0),
 #if defined(SYS_openat2)
-    {SYS_openat2, Waits::Opening, 1, 0},
+    QV_CALL(openat2, Waits::Opening, 1, 0),
 #endif
 #if defined(SYS_open)
-    {SYS_open, Waits::Opening, 0},
+    QV_CALL(open, Waits::Opening, 0),
 #endif
-    {SYS_read, Waits::Reading, -1, -1, 0},
-    {SYS_pread64, Waits::Reading, -1, -1, 0},
-    {SYS_readv, Waits::Reading, -1, -1, 0},
-    {SYS_preadv, Waits::Reading, -1, -1, 0},
-#if defined(SYS_mmap)
-    {SYS_mmap, Waits::Mapping, -1, -1, 4},
+    QV_CALL(read, Waits::Reading, -1, -1, 0),
+    QV_CALL(pread64, Waits::Reading, -1, -1, 0),
+    QV_CALL(readv, Waits::Reading, -1, -1, 0),
+    QV_CALL(preadv, Waits::Reading, -1, -1, 0),
+    // On 32-bit x86 the old mmap takes a pointer to a block of its
+    // arguments, not the arguments: it names no descriptor there.
+#if defined(SYS_mmap) && !defined(__i386__)
+    QV_CALL(mmap, Waits::Mapping, -1, -1, 4),
+#elif defined(SYS_mmap)
+    QV_CALL(mmap),
 #endif
 #if defined(SYS_mmap2)
-    {SYS_mmap2, Waits::Mapping, -1, -1, 4},
+    QV_CALL(mmap2, Waits::Mapping, -1, -1, 4),
 #endif
     // What the loader and a library's constructors look a file up with.
 #if defined(SYS_newfstatat)
-    {SYS_newfstatat, Waits::InCall, 1, 0},
+    QV_CALL(newfstatat, Waits::InCall, 1, 0),
 #endif
 #if defined(SYS_fstatat64)
-    {SYS_fstatat64, Waits::InCall, 1, 0},
+    QV_CALL(fstatat64, Waits::InCall, 1, 0),
 #endif
-    {SYS_statx, Waits::InCall, 1, 0},
+    QV_CALL(statx, Waits::InCall, 1, 0),
 #if defined(SYS_stat)
-    {SYS_stat, Waits::InCall, 0},
-    {SYS_lstat, Waits::InCall, 0},
+    QV_CALL(stat, Waits::InCall, 0),
+    QV_CALL(lstat, Waits::InCall, 0),
 #endif
 #if defined(SYS_access)
-    {SYS_access, Waits::InCall, 0},
+    QV_CALL(access, Waits::InCall, 0),
 #endif
-    {SYS_faccessat, Waits::InCall, 1, 0},
+    QV_CALL(faccessat, Waits::InCall, 1, 0),
 #if defined(SYS_faccessat2)
-    {SYS_faccessat2, Waits::InCall, 1, 0},
+    QV_CALL(faccessat2, Waits::InCall, 1, 0),
 #endif
 #if defined(SYS_readlink)
-    {SYS_readlink, Waits::InCall, 0},
+    QV_CALL(readlink, Waits::InCall, 0),
 #endif
-    {SYS_readlinkat, Waits::InCall, 1, 0},
-    {SYS_fstat, Waits::InCall, -1, -1, 0},
-    {SYS_getdents64, Waits::InCall, -1, -1, 0},
-    {SYS_close, Waits::InCall, -1, -1, 0},
+    QV_CALL(readlinkat, Waits::InCall, 1, 0),
+    QV_CALL(fstat, Waits::InCall, -1, -1, 0),
+    QV_CALL(getdents64, Waits::InCall, -1, -1, 0),
+    QV_CALL(close, Waits::InCall, -1, -1, 0),
+    QV_CALL(flock, Waits::InCall, -1, -1, 0),
+    QV_CALL(fcntl, Waits::InCall, -1, -1, 0),
+    QV_CALL(ioctl, Waits::InCall, -1, -1, 0),
+    QV_CALL(write, Waits::InCall, -1, -1, 0),
+    // What else a constructor waits in: sleeps, locks, polls, children,
+    // signals and sockets.
+#if defined(SYS_nanosleep)
+    QV_CALL(nanosleep),
+#endif
+    QV_CALL(clock_nanosleep),
+    QV_CALL(futex),
+#if defined(SYS_poll)
+    QV_CALL(poll),
+#endif
+    QV_CALL(ppoll),
+#if defined(SYS_select)
+    QV_CALL(select),
+#endif
+    QV_CALL(pselect6),
+#if defined(SYS_epoll_wait)
+    QV_CALL(epoll_wait),
+#endif
+    QV_CALL(epoll_pwait),
+    QV_CALL(wait4),
+    QV_CALL(waitid),
+#if defined(SYS_pause)
+    QV_CALL(pause),
+#endif
+    QV_CALL(rt_sigsuspend),
+    QV_CALL(rt_sigtimedwait),
+    QV_CALL(accept4),
+    QV_CALL(connect),
+    QV_CALL(recvfrom),
+    QV_CALL(recvmsg),
 };
 
-const FileCall* FileCallOf(long long number) {
-  for (const FileCall& c : kFileCalls)
+#undef QV_CALL
+
+const SystemCall* SystemCallOf(long long number) {
+  for (const SystemCall& c : kSystemCalls)
     if (c.number == number) return &c;
   return nullptr;
 }
@@ -170,40 +215,30 @@ bool ReadRecord(std::string_view s, Record& r) {
     r.running = true;
     return true;
   }
-  const auto take = [&s](unsigned long long& n, int base) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    if (base == 16 && s.size() > 2 && s[0] == '0' && s[1] == 'x') s.remove_prefix(2);
-    size_t k = 0;
-    n = 0;
-    for (; k < s.size(); ++k) {
-      const char c = s[k];
-      const int d = c >= '0' && c <= '9' ? c - '0' : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-      if (d < 0) break;
-      n = n * static_cast<unsigned>(base) + static_cast<unsigned>(d);
-    }
-    s.remove_prefix(k);
-    return k > 0;
+  const auto field = [&s](unsigned long long& n, bool hex) {
+    SkipBlanks(s);
+    return hex ? TakeHex(s, n) : TakeDecimal(s, n);
   };
   unsigned long long number = 0;
   const bool negative = !s.empty() && s.front() == '-';
   if (negative) s.remove_prefix(1);
-  if (!take(number, 10)) return false;
+  if (!field(number, false)) return false;
   r.call = negative ? -static_cast<long long>(number) : static_cast<long long>(number);
   if (negative) {
     unsigned long long stack = 0;
-    return take(stack, 16) && take(r.instruction, 16);
+    return field(stack, true) && field(r.instruction, true);
   }
   for (unsigned long long& arg : r.a)
-    if (!take(arg, 16)) return false;
+    if (!field(arg, true)) return false;
   return true;
 }
 
-// Whether the thread sleeps where a FIFO (or pipe) waits for the other end,
+// Whether the thread sleeps where a FIFO or a pipe waits for the other end,
 // as the kernel's record of where it sleeps (wchan) names it: no file is
 // looked at. The functions' names change between kernels ("pipe_read",
 // "anon_pipe_read", "pipe_wait"; "wait_for_partner" in "fifo_open"): the
 // words they share are looked for.
-bool WaitsOnAFifo(pid_t thread, Waits waits) {
+bool WaitsForTheOtherEnd(pid_t thread, Waits waits) {
   const ProcPath record("/proc/self/task/", static_cast<unsigned long long>(thread), "/wchan");
   char where[128];
   if (ReadProc(record.text, where, sizeof where) == 0) return false;
@@ -216,9 +251,9 @@ bool WaitsOnAFifo(pid_t thread, Waits waits) {
 
 // The file a call of the record names, as the system names it; false where
 // it names none that can be read.
-bool FileOfCall(const FileCall& c, const Record& r, char (&file)[PATH_MAX]) {
+bool FileOfCall(const SystemCall& c, const Record& r, char (&file)[PATH_MAX]) {
   if (c.descriptor >= 0) return FileBehind(static_cast<int>(r.a[c.descriptor]), file);
-  if (!TextAt(r.a[c.path], file)) return false;
+  if (c.path < 0 || !TextAt(r.a[c.path], file)) return false;
   char in[PATH_MAX];
   const int folder = c.folder >= 0 ? static_cast<int>(r.a[c.folder]) : AT_FDCWD;
   if (file[0] == '/' || !FileBehind(folder, in)) return true;
@@ -231,11 +266,24 @@ bool FileOfCall(const FileCall& c, const Record& r, char (&file)[PATH_MAX]) {
   return true;
 }
 
+// ", at an instruction of FILE", or of memory the system names, for a
+// thread in the kernel outside any call; nothing for other memory.
+void SayWhereItStopped(unsigned long long instruction, SlowLoadWatch::Watch& watch) {
+  Mapping m;
+  if (MappingAt(instruction, m, watch.maps) != Maps::Found || !NamesAPath(m) || !m.pathWhole) return;
+  const bool memory = IsSystemMemory(m.file, watch.looked);
+  char named[kMapsLine];
+  if (!PathAsRead(memory ? WithoutRemovedMark(m.path) : m.path, true, named, sizeof named)) return;
+  watch.line.Raw(memory ? ", at an instruction in memory the system names " : ", at an instruction of ").Shown(named);
+}
+
 // What the system's record of the loading thread says it is in
 // (/proc/self/task/TID/syscall), from the record alone: the call it waits
 // in and the file that call names; the file of the instruction where it
 // waits in the kernel outside any call; or that it runs.
-void SayWhatItIsIn(pid_t loader, FixedLine& line) {
+void SayWhatItIsIn(SlowLoadWatch::Watch& watch) {
+  const pid_t loader = watch.loader;
+  FixedLine& line = watch.line;
   const ProcPath path("/proc/self/task/", static_cast<unsigned long long>(loader), "/syscall");
   char text[512];
   Record r;
@@ -250,30 +298,31 @@ void SayWhatItIsIn(pid_t loader, FixedLine& line) {
   }
   if (r.call < 0) {
     line.Raw("it waits in the kernel outside any system call");
-    char shown[kMapsLine];
-    char named[kMapsLine];
-    Mapping m;
-    if (MappingAt(r.instruction, m, shown) == Maps::Found && !m.path.empty() &&
-        DecodedPath(m.path, named, sizeof named))
-      line.Raw(", at an instruction of ").Shown(named);
-    return;
+    return SayWhereItStopped(r.instruction, watch);
   }
-  const FileCall* c = FileCallOf(r.call);
+  const SystemCall* c = SystemCallOf(r.call);
   char file[PATH_MAX];
-  if (c == nullptr || !FileOfCall(*c, r, file)) {
-    line.Raw("it waits in the kernel, in system call ").Number(static_cast<unsigned long long>(r.call));
+  const bool named = c != nullptr && FileOfCall(*c, r, file);
+  if (!named || c->waits == Waits::InCall) {
+    line.Raw("it waits in the kernel, in system call ");
+    if (c != nullptr)
+      line.Raw(c->name);
+    else
+      line.Number(static_cast<unsigned long long>(r.call));
+    if (named) line.Raw(" on ").Shown(file);
     return;
   }
   switch (c->waits) {
     case Waits::Opening: line.Raw("it waits to open ").Shown(file); break;
     case Waits::Reading: line.Raw("it waits reading ").Shown(file); break;
     case Waits::Mapping: line.Raw("it waits mapping ").Shown(file); break;
-    case Waits::InCall:
-      line.Raw("it waits in the kernel, in system call ").Number(static_cast<unsigned long long>(r.call)).Raw(
-          " on ").Shown(file);
-      break;
+    case Waits::InCall: break;
   }
-  if (WaitsOnAFifo(loader, c->waits)) line.Raw(", a FIFO, until something writes to it");
+  // What a descriptor's link names without a path ("pipe:[1234]") is no
+  // file: an anonymous pipe, not a FIFO.
+  if (WaitsForTheOtherEnd(loader, c->waits))
+    line.Raw(file[0] == '/' || c->waits == Waits::Opening ? ", a FIFO" : ", a pipe").Raw(
+        ", until something writes to it");
 }
 
 void* WatchTheLoad(void* argument) {
@@ -286,7 +335,10 @@ void* WatchTheLoad(void* argument) {
     if (errno != EINTR) break;
   }
   if (errno != ETIMEDOUT) return nullptr;
-  SayWhatItIsIn(watch.loader, watch.line);
+  SayWhatItIsIn(watch);
+  // A load that ended as the time ran out, or while its record was read,
+  // gets no word: the record may show the command's own wait after it.
+  if (sem_trywait(&watch.ended) == 0) return nullptr;
   watch.line.Raw("; the command goes on waiting").Say();
   return nullptr;
 }

@@ -11,13 +11,17 @@
 
 namespace host {
 
-// Watches a load on the thread that makes it, from its making to its end:
-// one that has not ended within kSlowLoadSeconds gets one warning on
-// standard error naming `what` is loading and what the system says the
-// loading thread is in (slow_load.cpp). The load goes on: a slow file system
-// may answer yet. The watch never stops a load: where its thread cannot be
-// made, the load runs unwatched. Its thread blocks every signal, so that
-// none meant for the process is handled there.
+// Watches the load itself (the loader's call) on the thread that makes it,
+// from the watch's making to the load's end: one that has not ended within
+// kSlowLoadSeconds gets one warning on standard error naming `what` is
+// loading and what the system says the loading thread is in
+// (slow_load.cpp); one that ends as the time runs out gets none. What the
+// command does before the load is not watched: its check of the named file
+// and the guard's set-up (a library whose own file lies on a file system
+// that does not answer waits there without a word). The load goes on: a
+// slow file system may answer yet. The watch never stops a load: where its
+// thread cannot be made, the load runs unwatched. Its thread blocks every
+// signal, so that none meant for the process is handled there.
 class SlowLoadWatch {
  public:
   static constexpr int kSlowLoadSeconds = 10;

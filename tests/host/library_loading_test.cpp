@@ -28,6 +28,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -38,6 +39,9 @@
 #include "tests/support/library_files.h"
 #include "tests/support/paths.h"
 #include "tests/support/quorvel.h"
+#if !defined(_WIN32)
+#include "tests/support/small_signal_stack.h"
+#endif
 
 namespace {
 
@@ -162,10 +166,13 @@ std::string SubfolderTheLoaderTriesFirst() {
 // directory of its name.
 enum class Put { Whole, Cut, CutInItsData, Directory };
 
-// Where a 64-bit ELF file's loaded segments end, less half of its last
-// one, down to a page.
-size_t MiddleOfItsData(const fs::path& file) {
-  const std::string image = Read(file);
+// A 64-bit ELF file's program headers: each one's type, and the place and
+// size of its bytes in the file.
+struct ProgramHeader {
+  uint64_t type, offset, bytes;
+};
+
+std::vector<ProgramHeader> ProgramHeaders(const std::string& image) {
   const auto number = [&](size_t at, size_t width) {
     uint64_t n = 0;
     for (size_t k = 0; k < width && at + k < image.size(); ++k)
@@ -173,11 +180,30 @@ size_t MiddleOfItsData(const fs::path& file) {
     return n;
   };
   const uint64_t table = number(32, 8), size = number(54, 2), count = number(56, 2);
+  std::vector<ProgramHeader> headers;
+  for (uint64_t k = 0; k < count; ++k) {
+    const uint64_t at = table + k * size;
+    headers.push_back({number(at, 4), number(at + 8, 8), number(at + 32, 8)});
+  }
+  return headers;
+}
+
+// Where a 64-bit ELF file's loaded segments end, less half of its last
+// one, down to a page.
+size_t MiddleOfItsData(const fs::path& file) {
   uint64_t offset = 0, bytes = 0;
-  for (uint64_t k = 0; k < count; ++k)
-    if (number(table + k * size, 4) == 1 /* PT_LOAD */)
-      offset = number(table + k * size + 8, 8), bytes = number(table + k * size + 32, 8);
+  for (const ProgramHeader& h : ProgramHeaders(Read(file)))
+    if (h.type == 1 /* PT_LOAD */) offset = h.offset, bytes = h.bytes;
   return static_cast<size_t>((offset + bytes / 2) & ~uint64_t{4095});
+}
+
+// The loader a program names to be started by (PT_INTERP), "" for none.
+std::string InterpreterOf(const fs::path& program) {
+  const std::string image = Read(program);
+  for (const ProgramHeader& h : ProgramHeaders(image))
+    if (h.type == 3 /* PT_INTERP */ && h.offset + h.bytes <= image.size())
+      return std::string(image.c_str() + h.offset);  // NUL-ended
+  return "";
 }
 
 // libplugin_NAME.so put in a folder below the plugin's own, as
@@ -452,21 +478,28 @@ struct Ending {
   bool hung = false;  // still running at the deadline, and killed then
 };
 
+// How the command is started: by itself, or by the system's loader, as one
+// runs a program against another loader or library path.
+enum class Start { Itself, ThroughTheLoader };
+
 // The command with `arguments`, from the current folder, `prepare` run in
 // the child before it starts (limits, signal actions, namespaces), and
 // `meanwhile` in this process once it has started; killed at `deadline`
 // seconds.
 Ending RunCommand(const std::vector<std::string>& arguments, const std::function<bool()>& prepare = [] { return true; },
-                  int deadline = 60, const std::function<void(pid_t)>& meanwhile = {}) {
+                  int deadline = 60, const std::function<void(pid_t)>& meanwhile = {}, Start start = Start::Itself) {
   const fs::path out = Scratch() / "child_out.txt", err = Scratch() / "child_err.txt";
+  std::vector<std::string> words{testsupport::kQuorvel};
+  if (start == Start::ThroughTheLoader) words.insert(words.begin(), InterpreterOf(testsupport::kQuorvel));
+  words.insert(words.end(), arguments.begin(), arguments.end());
   const auto started = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     if (!prepare() || !freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(99);
-    std::vector<char*> argv{const_cast<char*>(testsupport::kQuorvel)};
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    std::vector<char*> argv;
+    for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
-    execv(testsupport::kQuorvel, argv.data());
+    execv(argv[0], argv.data());
     _exit(98);
   }
   if (meanwhile) meanwhile(child);
@@ -575,6 +608,23 @@ bool OwnMountNamespace() {
   return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
+// A child's limit of open descriptors (ulimit -n), set as it starts.
+std::function<bool()> LimitedTo(rlim_t descriptors) {
+  return [descriptors] {
+    const rlimit limit{descriptors, descriptors};
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+  };
+}
+
+// The fewest descriptors the loader alone loads a plugin laid out whole
+// with, as plugin/libtop.so; 0 where no limit up to 16 will do.
+rlim_t FewestDescriptors() {
+  const LaidOut l = LayOut("fewest_descriptors", "top_origin");
+  for (rlim_t n = 3; n <= 16; ++n)
+    if (LoaderVerdict(l.named, l.elsewhere, l.folder, false, LimitedTo(n)).made) return n;
+  return 0;
+}
+
 // A bus error while a plugin loads, from its own code or its own files,
 // compared with the loader alone: where the loader alone is killed, the
 // command ends within 5 s, either as the loader alone does or with exit
@@ -656,8 +706,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "its own code raised a bus error (SIGBUS) while it was loaded, at byte 4096 of {data}, which "
                   "holds 4096 bytes"},
         FaultCase{"in_a_memory_file", "faults", false, nullptr, false,
-                  "its own code raised a bus error (SIGBUS) while it was loaded, at byte 4096 of "
-                  "/memfd:plugin_data, which was removed"},
+                  "its own code raised a bus error (SIGBUS) while it was loaded, at byte 4096 of memory the system "
+                  "names /memfd:plugin_data"},
         // An image it reads as data is none it needs, and neither is a file
         // of no bytes, on disk or in memory.
         FaultCase{.name = "reading_an_image_past_its_end",
@@ -672,8 +722,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .read = FaultCase::Read::Empty},
         FaultCase{.name = "reading_an_empty_memory_file",
                   .top = "reads_past",
-                  .says = "its own code raised a bus error (SIGBUS) while it was loaded, at byte 0 of "
-                          "/memfd:qv-empty, which was removed"},
+                  .says = "its own code raised a bus error (SIGBUS) while it was loaded, at byte 0 of memory the "
+                          "system names /memfd:qv-empty"},
         // With the allocator's lock held: the line takes no memory.
         FaultCase{"inside_malloc", "faults_in_malloc", true, nullptr, false,
                   "its own code raised a bus error (SIGBUS) while it was loaded, at byte 4096 of {data}, which "
@@ -683,6 +733,10 @@ INSTANTIATE_TEST_SUITE_P(
         // gives a fault, rather than faulting for ever.
         FaultCase{"on_another_thread", "thread_faults", true},
         FaultCase{"on_another_thread_ignored", "thread_faults", true, nullptr, true},
+        // A bus error of the loading thread while the process ignores SIGBUS
+        // ends it by the signal, as it ends the loader alone: the command
+        // puts no handler in its way.
+        FaultCase{"in_a_data_file_ignored", "faults", true, nullptr, true},
         // In its own file, named by a path from a folder it has left.
         FaultCase{"itself_after_changing_folder", "cuts_itself", false, nullptr, false,
                   "the file is cut short: it holds 4096 bytes, its headers declare {n}"},
@@ -707,9 +761,88 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"sent_while_the_loading_thread_blocks_it", "sends_sigbus", false, "QV_PLUGIN_BLOCK", false,
                   "process {n} sent the command a bus error (SIGBUS) while it was loaded"},
         // ... which the process ignores: the load goes on, as it does
-        // without the command.
-        FaultCase{"sent_by_a_process_ignored", "sends_sigbus", false, nullptr, true}),
+        // without the command, and a sleep it is sent during is not cut
+        // short (a handler's SA_RESTART would not restart it).
+        FaultCase{"sent_by_a_process_ignored", "sends_sigbus", false, nullptr, true},
+        FaultCase{"sent_while_it_sleeps_ignored", "sleeps_through", false, nullptr, true}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// The command started through the system's loader (the program PT_INTERP
+// names), as one runs a program against another loader or library path,
+// tells who touched a file as it does started by itself: the loader, which
+// relocates a dependency cut short, needs it; the library's own code reads a
+// data file past its end in the C library (strlen). The loader alone is
+// killed.
+struct StartCase {
+  const char* name;
+  const char* top;
+  bool cutDependency;
+  bool readsData;    // QV_PLUGIN_READ names DATA, an image, read in the C library
+  const char* says;  // after "cannot load the model library ../plugin/libtop.so: "
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class StartedEitherWay : public testing::TestWithParam<StartCase> {};
+
+TEST_P(StartedEitherWay, SaysWhoTouchedTheFile) {
+  const StartCase& c = GetParam();
+  ASSERT_FALSE(InterpreterOf(testsupport::kQuorvel).empty()) << "the command names no loader to start it";
+  const LaidOut l = LayOut(std::string("started_") + c.name, std::string("top_") + c.top);
+  const fs::path data = l.folder / "data.bin";
+  if (c.cutDependency) {
+    fs::remove(l.plugin / "libplugin_dep.so");
+    CutLibrary(l.plugin / "libplugin_dep.so", kCutBytes, Plugin("dep"));
+  }
+  std::optional<ScopedVariable> read, inLibc;
+  if (c.readsData) {
+    fs::copy_file(Plugin("dep"), data);
+    read.emplace("QV_PLUGIN_READ", data.string());
+    inLibc.emplace("QV_PLUGIN_READ_IN_LIBC", "1");
+  }
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(LoaderVerdict(l.named, l.elsewhere, l.folder).loads);
+  const ScopedFolder from(l.elsewhere);
+  const std::string says = "quorvel: error: cannot load the model library " + l.named + ": " +
+                           Replaced(Replaced(c.says, "{plugin}", l.plugin.string()), "{data}", data.string()) + "\n";
+  for (const Start start : {Start::Itself, Start::ThroughTheLoader}) {
+    const Ending e = RunCommand({"list", "--library", l.named}, [] { return true; }, 60, {}, start);
+    const char* how = start == Start::Itself ? "started by itself" : "started through the loader";
+    EXPECT_EQ(e.output.status, 1) << how << ": " << e.output.text;
+    EXPECT_TRUE(Matches(e.output.err, says)) << how << ": " << e.output.err << "is not\n" << says;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartedEitherWay,
+    testing::Values(StartCase{"cut_dependency", "origin", true, false,
+                              "it needs {plugin}/libplugin_dep.so, and the file is cut short: it holds 4096 bytes, its "
+                              "headers declare {n}"},
+                    StartCase{"data_read_in_the_c_library", "reads_past", false, true,
+                              "its own code raised a bus error (SIGBUS) while it was loaded, at byte {n} of {data}, "
+                              "which holds {n} bytes"}),
+    [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+
+// Anonymous huge pages that no page is reserved for, read by a constructor:
+// memory, which the system names, not a file that was removed. Where they
+// cannot be mapped, or a page is reserved and reading them faults not, there
+// is nothing to see.
+TEST(LoadFaultInMemory, OfAnonymousHugePagesNamesNoFile) {
+  const size_t length = size_t{1} << 21;
+  void* huge = mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_HUGETLB | MAP_NORESERVE, -1, 0);
+  if (huge == MAP_FAILED) GTEST_SKIP() << "anonymous huge pages cannot be mapped here";
+  munmap(huge, length);
+  const LaidOut l = LayOut("huge_pages", "top_reads_past");
+  const ScopedVariable hugePages("QV_PLUGIN_HUGE_PAGES", "1");
+  const Verdict loader = LoaderVerdict(l.named, l.elsewhere, l.folder);
+  if (loader.loads) GTEST_SKIP() << "a huge page is reserved here: reading one faults not";
+  const ScopedFolder from(l.elsewhere);
+  const Ending e = RunCommand({"list", "--library", l.named});
+  EXPECT_EQ(e.output.status, 1) << e.output.text;
+  EXPECT_EQ(e.output.err, "quorvel: error: cannot load the model library " + l.named +
+                              ": its own code raised a bus error (SIGBUS) while it was loaded, at byte 0 of memory the "
+                              "system names /anon_hugepage\n");
+}
 
 // Where /proc cannot be read, the file a fault met cannot be named: the
 // line says so, and blames nobody. /proc is hidden in a mount namespace of
@@ -767,19 +900,33 @@ TEST(LoadFaultOnOverlay, NamesACopiedUpDependencyCutShort) {
       << e.output.err;
 }
 
-// A constructor that sleeps for a while: the warning names the call it
-// waits in, as the system records it, and the library loads.
-TEST(SlowLoad, SaysTheCallItWaitsIn) {
-  const LaidOut l = LayOut("slow_constructor", "top_slow");
+// Constructors that wait: the warning names the call the loading thread
+// waits in, by its name, or the pipe it reads, which is no FIFO, as the
+// system records them; the library loads. Both run at once, to share the
+// wait.
+TEST(SlowLoad, SaysWhatItWaitsIn) {
+  struct Waiting {
+    const char* top;
+    const char* says;  // after "has not loaded in 10 s: "
+  };
+  const Waiting cases[] = {{"slow", "it waits in the kernel, in system call clock_nanosleep"},
+                           {"reads_pipe", "it waits reading pipe:[{n}], a pipe, until something writes to it"}};
   const ScopedVariable sleep("QV_PLUGIN_SLEEP", "11");
-  const ScopedFolder from(l.elsewhere);
-  const Output out = testsupport::Quorvel("list --library " + l.named);
-  EXPECT_EQ(out.status, 0) << out.text;
-  EXPECT_EQ(out.out, kListedTop);
-  EXPECT_TRUE(Matches(out.err, "quorvel: warning: the model library " + l.named +
-                                   " has not loaded in 10 s: it waits in the kernel, in system call {n}; the command "
-                                   "goes on waiting\n"))
-      << out.err;
+  std::vector<std::pair<std::string, std::future<Output>>> runs;
+  for (const Waiting& c : cases) {
+    const std::string named = (LayOut(std::string("waits_") + c.top, std::string("top_") + c.top).plugin / "libtop.so")
+                                  .string();
+    runs.emplace_back(named, std::async(std::launch::async, [named] { return testsupport::Quorvel("list --library " + named); }));
+  }
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const std::string& named = runs[k].first;
+    const Output out = runs[k].second.get();
+    EXPECT_EQ(out.status, 0) << out.text;
+    EXPECT_EQ(out.out, kListedTop);
+    const std::string says = "quorvel: warning: the model library " + named + " has not loaded in 10 s: " +
+                             cases[k].says + "; the command goes on waiting\n";
+    EXPECT_TRUE(Matches(out.err, says)) << out.err << "is not\n" << says;
+  }
 }
 
 // What the process meets around a load, preloaded (load_shims.cpp); not
@@ -789,10 +936,11 @@ class AroundTheLoad : public testing::Test {
   void SetUp() override {
     if (std::string(testsupport::kLoadShims).empty()) GTEST_SKIP() << "no preloaded shims in this build";
   }
-  Ending Run(const LaidOut& l, const char* variable, const std::string& value) {
+  Ending Run(const LaidOut& l, const char* variable, const std::string& value,
+             const std::function<bool()>& prepare = [] { return true; }) {
     const ScopedVariable preload("LD_PRELOAD", testsupport::kLoadShims), set(variable, value);
     const ScopedFolder from(l.elsewhere);
-    return RunCommand({"list", "--library", l.named});
+    return RunCommand({"list", "--library", l.named}, prepare);
   }
 };
 
@@ -850,6 +998,87 @@ TEST_F(AroundTheLoad, ALibraryCutOnceLoadedIsNamedWhereTheCommandReadsIt) {
       << e.output.err;
 }
 
+// ... at the loader's fewest descriptors: cut short, never replaced.
+TEST_F(AroundTheLoad, ALibraryCutOnceLoadedAtTheFewestDescriptorsIsCutShort) {
+  const rlim_t fewest = FewestDescriptors();
+  ASSERT_NE(fewest, 0u) << "the loader alone loads it with no limit up to 16";
+  const LaidOut l = LayOut("cut_once_loaded_few", "top_origin");
+  const Ending e = Run(l, "QV_CUT_AFTER_LOAD", (l.plugin / "libtop.so").string(), LimitedTo(fewest));
+  EXPECT_EQ(e.output.status, 1) << e.output.text;
+  EXPECT_TRUE(Matches(e.output.err, "quorvel: error: cannot read the model library " + l.named +
+                                        ": the file is cut short: it holds 4096 bytes, its headers declare {n}\n"))
+      << "ulimit -n " << fewest << ": " << e.output.err;
+}
+
+// A load that ends just as the watch's 10 s run out (its wait made to time
+// out only once the load has ended): no warning, for what the record shows
+// then is the command's own wait, not the load's.
+TEST_F(AroundTheLoad, ALoadEndingAsTheTimeRunsOutGetsNoWarning) {
+  const LaidOut l = LayOut("ends_as_time_runs_out", "top_origin");
+  const Ending e = Run(l, "QV_LATE_TIMEOUT", "1");
+  EXPECT_EQ(e.output.status, 0) << e.output.text;
+  EXPECT_EQ(e.output.out, kListedTop);
+  EXPECT_EQ(e.output.err, "sem_clockwait timed out as the semaphore was posted\n");
+}
+
+// An earlier SIGBUS handler that runs on a small alternate stack, with an
+// unmapped page below it (small_signal_stack.h), set by a library loaded
+// first or by the plugin's own constructor: the command's handler takes the
+// stack the one before it took, and says its line within it. The loader
+// alone reaches the earlier handler on its stack.
+struct SmallStackCase {
+  const char* name;
+  const char* top;
+  bool cutDependency;
+  const char* variable;  // set to "1", or to the plugin's path where it is QV_CUT_AFTER_LOAD
+  bool shimsStack;       // the preloaded shims set the stack (QV_SMALL_STACK)
+  const char* says;      // after "quorvel: error: ", "{plugin}" the plugin's folder
+};
+
+void PrintTo(const SmallStackCase& c, std::ostream* os) { *os << c.name; }
+
+class OnAnEarlierHandlersSmallStack : public testing::TestWithParam<SmallStackCase> {};
+
+TEST_P(OnAnEarlierHandlersSmallStack, TheLineIsSaid) {
+  const SmallStackCase& c = GetParam();
+  if (std::string(testsupport::kLoadShims).empty()) GTEST_SKIP() << "no preloaded shims in this build";
+  const LaidOut l = LayOut(std::string("small_stack_") + c.name, std::string("top_") + c.top);
+  if (c.cutDependency) {
+    fs::remove(l.plugin / "libplugin_dep.so");
+    CutLibrary(l.plugin / "libplugin_dep.so", kCutBytes, Plugin("dep"));
+  }
+  ASSERT_FALSE(HasFatalFailure());
+  if (c.cutDependency) {
+    const Verdict loader = LoaderVerdict(l.named, l.elsewhere, l.folder, false,
+                                         [] { return testsupport::HandleBusErrorsOnASmallStack(); });
+    EXPECT_EQ(loader.status, testsupport::kEarlierHandlerStatus);
+  }
+  const std::string value = std::string(c.variable) == "QV_CUT_AFTER_LOAD" ? (l.plugin / "libtop.so").string() : "1";
+  std::optional<ScopedVariable> stack;
+  if (c.shimsStack) stack.emplace("QV_SMALL_STACK", "1");
+  const ScopedVariable preload("LD_PRELOAD", testsupport::kLoadShims), set(c.variable, value);
+  const ScopedFolder from(l.elsewhere);
+  const Ending e = RunCommand({"list", "--library", l.named});
+  EXPECT_EQ(e.signal, 0) << e.output.text;
+  EXPECT_EQ(e.output.status, 1) << e.output.text;
+  const std::string says = "quorvel: error: " + Replaced(c.says, "{plugin}", l.plugin.string()) + "\n";
+  EXPECT_TRUE(Matches(e.output.err, says)) << e.output.err << "is not\n" << says;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stacks, OnAnEarlierHandlersSmallStack,
+    testing::Values(
+        SmallStackCase{"preloaded_cut_dependency", "origin", true, "QV_SMALL_STACK", true,
+                       "cannot load the model library ../plugin/libtop.so: it needs {plugin}/libplugin_dep.so, and the "
+                       "file is cut short: it holds 4096 bytes, its headers declare {n}"},
+        SmallStackCase{"preloaded_cut_once_loaded", "origin", false, "QV_CUT_AFTER_LOAD", true,
+                       "cannot read the model library ../plugin/libtop.so: the file is cut short: it holds 4096 bytes, "
+                       "its headers declare {n}"},
+        SmallStackCase{"constructors_own_cut_once_loaded", "small_stack", false, "QV_CUT_AFTER_LOAD", false,
+                       "cannot read the model library ../plugin/libtop.so: the file is cut short: it holds 4096 bytes, "
+                       "its headers declare {n}"}),
+    [](const testing::TestParamInfo<SmallStackCase>& info) { return info.param.name; });
+
 // A library that cuts its own file as it loads, in a folder whose name holds
 // a newline (the maps show "\012"), or named as the maps name a removed
 // file: it is known by the file's identity, never by its path read back, and
@@ -903,6 +1132,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"itself_named_as_removed", "named_deleted", "libtop.so (deleted)", "top_cuts_itself", false,
                  "the file is cut short: it holds 4096 bytes, its headers declare {n}"},
         NameCase{"dependency_in_a_folder_with_a_newline", "dep\nline", "libtop.so", "top_origin", true,
+                 "it needs {plugin}/libplugin_dep.so, and the file is cut short: it holds 4096 bytes, its headers "
+                 "declare {n}"},
+        // The maps show this folder's name as they show a newline: read as
+        // it stands, the path names the very file.
+        NameCase{"dependency_in_a_folder_named_as_a_newline_is_shown", "dep\\012line", "libtop.so", "top_origin",
+                 true,
                  "it needs {plugin}/libplugin_dep.so, and the file is cut short: it holds 4096 bytes, its headers "
                  "declare {n}"}),
     [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
@@ -1046,23 +1281,31 @@ INSTANTIATE_TEST_SUITE_P(Constructors, ConstructorAtWork,
 // The fewest descriptors (ulimit -n) the loader alone loads the plugin with,
 // and the next two: the command loads it with each.
 TEST(LoadWithFewDescriptors, LoadsWhereTheLoaderLoads) {
-  const LaidOut l = LayOut("few_descriptors", "top_origin");
-  const auto limited = [](rlim_t n) {
-    return [n] {
-      const rlimit limit{n, n};
-      return setrlimit(RLIMIT_NOFILE, &limit) == 0;
-    };
-  };
-  rlim_t fewest = 0;
-  for (rlim_t n = 3; n <= 16 && fewest == 0; ++n)
-    if (LoaderVerdict(l.named, l.elsewhere, l.folder, false, limited(n)).made) fewest = n;
+  const rlim_t fewest = FewestDescriptors();
   ASSERT_NE(fewest, 0u) << "the loader alone loads it with no limit up to 16";
+  const LaidOut l = LayOut("few_descriptors", "top_origin");
   const ScopedFolder from(l.elsewhere);
   for (rlim_t n = fewest; n < fewest + 3; ++n) {
-    const Ending e = RunCommand({"list", "--library", l.named}, limited(n));
+    const Ending e = RunCommand({"list", "--library", l.named}, LimitedTo(n));
     EXPECT_EQ(e.output.status, 0) << "ulimit -n " << n << ": " << e.output.text;
     EXPECT_EQ(e.output.out, kListedTop) << "ulimit -n " << n;
   }
+}
+
+// A library that cuts its own file as it loads, at the loader's fewest
+// descriptors and one more, which its constructor holds as it faults: the
+// file's identity is told one descriptor at a time, before the load and
+// after the fault, so it is cut short as it is, never replaced.
+TEST(LoadWithFewDescriptors, ALibraryCutAsItLoadsIsCutShort) {
+  const rlim_t fewest = FewestDescriptors();
+  ASSERT_NE(fewest, 0u) << "the loader alone loads it with no limit up to 16";
+  const LaidOut l = LayOut("few_descriptors_cut", "top_cuts_itself");
+  const ScopedFolder from(l.elsewhere);
+  const Ending e = RunCommand({"list", "--library", l.named}, LimitedTo(fewest + 1));
+  EXPECT_EQ(e.output.status, 1) << e.output.text;
+  EXPECT_TRUE(Matches(e.output.err, "quorvel: error: cannot load the model library " + l.named +
+                                        ": the file is cut short: it holds 4096 bytes, its headers declare {n}\n"))
+      << "ulimit -n " << fewest + 1 << ": " << e.output.err;
 }
 
 // Whether the process's main thread sleeps opening a FIFO, as the kernel's

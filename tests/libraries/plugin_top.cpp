@@ -27,14 +27,26 @@
 //                          thread until the child has sent it)
 //   QV_PLUGIN_SLOW         a constructor sleeps QV_PLUGIN_SLEEP seconds
 //   QV_PLUGIN_READS_PAST   a constructor maps the file QV_PLUGIN_READ names
-//                          (without it, an empty memory file "qv-empty") and
-//                          reads the page past its last
+//                          (without it, an empty memory file "qv-empty";
+//                          with QV_PLUGIN_HUGE_PAGES set, anonymous huge
+//                          pages that none are reserved for) and reads the
+//                          page past its last (with QV_PLUGIN_READ_IN_LIBC
+//                          set, through strlen())
 //   QV_PLUGIN_FORKS        a constructor forks a helper that stays for 30 s
 //                          (with QV_PLUGIN_EXEC set, as sleep(1)), its
 //                          process number written to QV_PLUGIN_HELPER
 //   QV_PLUGIN_CLOSES       a constructor closes every descriptor above 2 and
 //                          opens /dev/null twice, which the factory checks
 //                          it still holds
+//   QV_PLUGIN_SMALL_STACK  a constructor puts its own SIGBUS handler on an
+//                          8 KiB alternate stack (small_signal_stack.h)
+//   QV_PLUGIN_SLEEPS_THROUGH
+//                          a constructor sleeps 1 s once, while a child
+//                          process sends the command SIGBUS 0.3 s into it;
+//                          the factory makes nothing where the sleep was
+//                          cut short
+//   QV_PLUGIN_READS_PIPE   a constructor reads a pipe that a child process
+//                          writes to after QV_PLUGIN_SLEEP seconds
 // The factory writes where the plugin lies, as dladdr() names it, into the
 // file QV_PLUGIN_WHERE names.
 #include <dlfcn.h>
@@ -52,9 +64,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "frame/exports.h"
+#include "tests/support/small_signal_stack.h"
 
 extern "C" QV_DLL_EXPORT IUnknown* TOPFactory();
 extern "C" IUnknown* PluginWorkstream();
@@ -197,6 +211,14 @@ __attribute__((constructor)) void TakeItsTime() {
 
 #if defined(QV_PLUGIN_READS_PAST)
 __attribute__((constructor)) void ReadPastItsEnd() {
+  if (std::getenv("QV_PLUGIN_HUGE_PAGES") != nullptr) {
+    // Mapped without a page reserved: the first touch finds none.
+    const size_t length = size_t{1} << 21;
+    void* huge = mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_HUGETLB | MAP_NORESERVE, -1, 0);
+    if (huge == MAP_FAILED) std::abort();
+    std::printf("%d", *static_cast<const volatile char*>(huge));
+    return;
+  }
   const long page = sysconf(_SC_PAGESIZE);
   const char* named = std::getenv("QV_PLUGIN_READ");
   const int file = named != nullptr ? open(named, O_RDONLY | O_CLOEXEC) : memfd_create("qv-empty", MFD_CLOEXEC);
@@ -205,7 +227,14 @@ __attribute__((constructor)) void ReadPastItsEnd() {
   const size_t pages = (static_cast<size_t>(held.st_size) + page - 1) / page;
   void* mapped = mmap(nullptr, (pages + 1) * page, PROT_READ, MAP_SHARED, file, 0);
   if (mapped == MAP_FAILED) std::abort();
-  std::printf("%d", static_cast<const volatile char*>(mapped)[pages * page]);
+  const char* past = static_cast<const char*>(mapped) + pages * page;
+  if (std::getenv("QV_PLUGIN_READ_IN_LIBC") != nullptr) {
+    // Read by the C library's code, not the plugin's.
+    size_t (*const volatile length)(const char*) = std::strlen;
+    std::printf("%zu", length(past));
+    return;
+  }
+  std::printf("%d", *static_cast<const volatile char*>(past));
 }
 #endif
 
@@ -240,6 +269,51 @@ bool StillHeld() {
 }
 #endif
 
+#if defined(QV_PLUGIN_SMALL_STACK)
+__attribute__((constructor)) void HandleOnASmallStack() {
+  if (!testsupport::HandleBusErrorsOnASmallStack()) std::abort();
+}
+#endif
+
+#if defined(QV_PLUGIN_SLEEPS_THROUGH)
+bool g_sleptWhole = false;
+__attribute__((constructor)) void SleepThroughASignal() {
+  const pid_t command = getpid();
+  const pid_t child = fork();
+  if (child == 0) {
+    timespec moment{0, 300 * 1000 * 1000};
+    nanosleep(&moment, nullptr);
+    kill(command, SIGBUS);
+    _exit(0);
+  }
+  // Once, without going on where it is cut short: a handler's SA_RESTART
+  // restarts no sleep.
+  timespec wait{1, 0};
+  g_sleptWhole = nanosleep(&wait, nullptr) == 0;
+  waitpid(child, nullptr, 0);
+}
+#endif
+
+#if defined(QV_PLUGIN_READS_PIPE)
+__attribute__((constructor)) void ReadAPipe() {
+  int ends[2];
+  if (pipe(ends) != 0) std::abort();
+  const char* seconds = std::getenv("QV_PLUGIN_SLEEP");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    sleep(seconds != nullptr ? static_cast<unsigned>(std::atoi(seconds)) : 1);
+    _exit(write(ends[1], "x", 1) == 1 ? 0 : 1);
+  }
+  close(ends[1]);
+  char byte;
+  while (read(ends[0], &byte, 1) < 0) {
+  }
+  close(ends[0]);
+  waitpid(child, nullptr, 0);
+}
+#endif
+
 #if defined(QV_PLUGIN_CHAIN)
 IUnknown* Make() { return PluginMidWorkstream(); }
 #elif defined(QV_PLUGIN_AT_RUN_TIME)
@@ -262,6 +336,9 @@ extern "C" QV_DLL_EXPORT IUnknown* TOPFactory() {
 #endif
 #if defined(QV_PLUGIN_CLOSES)
   if (!StillHeld()) return nullptr;
+#endif
+#if defined(QV_PLUGIN_SLEEPS_THROUGH)
+  if (!g_sleptWhole) return nullptr;
 #endif
   return Make();
 }

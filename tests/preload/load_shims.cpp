@@ -9,9 +9,17 @@
 //                            standard error
 //   QV_COUNT_SIGACTION=1     an exit handler writes "sigaction: N", the
 //                            number of calls of sigaction() the process made
+//   QV_SMALL_STACK=1         as it is loaded, a SIGBUS handler of its own is
+//                            put on an 8 KiB alternate stack
+//                            (small_signal_stack.h)
+//   QV_LATE_TIMEOUT=1        sem_clockwait() times out only once the
+//                            semaphore is posted, and says so on standard
+//                            error: a wait whose time runs out just as what
+//                            it waits for ends
 #include <dlfcn.h>
 #include <errno.h>
 #include <pthread.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -20,6 +28,8 @@
 
 #include <cstdlib>
 #include <cstring>
+
+#include "tests/support/small_signal_stack.h"
 
 namespace {
 
@@ -34,6 +44,10 @@ bool Set(const char* variable) {
 }
 
 std::atomic<long> g_sigactions{0};
+
+__attribute__((constructor)) void HandleOnASmallStack() {
+  if (Set("QV_SMALL_STACK") && !testsupport::HandleBusErrorsOnASmallStack()) std::abort();
+}
 
 __attribute__((destructor)) void SayAtExit() {
   static const char said[] = "exit handlers ran\n";
@@ -68,4 +82,17 @@ extern "C" int sigaction(int signal, const struct sigaction* action, struct siga
   static const Action next = Next<Action>("sigaction");
   ++g_sigactions;
   return next(signal, action, before);
+}
+
+extern "C" int sem_clockwait(sem_t* semaphore, clockid_t clock, const timespec* deadline) {
+  using Wait = int (*)(sem_t*, clockid_t, const timespec*);
+  static const Wait wait = Next<Wait>("sem_clockwait");
+  if (!Set("QV_LATE_TIMEOUT")) return wait(semaphore, clock, deadline);
+  while (sem_wait(semaphore) != 0) {
+  }
+  sem_post(semaphore);
+  static const char said[] = "sem_clockwait timed out as the semaphore was posted\n";
+  if (write(STDERR_FILENO, said, sizeof said - 1) < 0) std::abort();
+  errno = ETIMEDOUT;
+  return -1;
 }
