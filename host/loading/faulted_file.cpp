@@ -140,13 +140,19 @@ struct FileName {
   std::optional<PathNow> now;  // what the path names now, made in place
 };
 
-// `shown` read as a path, with "\012" decoded or as it stands, into `name`;
-// whether that path names the file mapped.
-bool NamesIt(std::string_view shown, bool decoded, const Mapping& m, FileName& name) {
-  name.now.reset();
-  if (!PathAsRead(shown, decoded, name.path, sizeof name.path)) return false;
-  name.now.emplace(name.path, m.file);
-  return name.now->names == PathNow::Same;
+// `shown` read as a path each way it can be (with "\012" decoded, and as it
+// stands where it holds one) into `name`: whether a reading names the file
+// mapped. `absent` ends false where a reading names some file.
+bool ReadingNamesIt(std::string_view shown, bool twoWays, const Mapping& m, FileName& name, bool& absent) {
+  for (const bool decoded : {true, false}) {
+    if (!decoded && !twoWays) break;
+    name.now.reset();
+    if (!PathAsRead(shown, decoded, name.path, sizeof name.path)) return false;
+    name.now.emplace(name.path, m.file);
+    if (name.now->names == PathNow::Same) return true;
+    absent = absent && name.now->names == PathNow::None;
+  }
+  return false;
 }
 
 void ReadBack(const Mapping& m, FileName& name) {
@@ -155,34 +161,25 @@ void ReadBack(const Mapping& m, FileName& name) {
   name.now.reset();
   if (!m.pathWhole) return;
   const bool twoWays = m.path.find("\\012") != std::string_view::npos;
-  const bool marked = MarkedRemoved(m.path);
-  bool absent = true;  // no reading of the whole name names a file
-  for (const bool decoded : {true, false}) {
-    if (!decoded && !twoWays) break;
-    if (NamesIt(m.path, decoded, m, name)) {
-      name.kind = FileName::Live;
-      return;
-    }
-    absent = absent && name.now.has_value() && name.now->names == PathNow::None;
-  }
-  if (!marked && !twoWays) {
-    // One reading: the path the file had as the maps were read.
-    name.kind = name.now.has_value() ? FileName::Gone : FileName::Unnameable;
+  bool absent = true;
+  if (ReadingNamesIt(m.path, twoWays, m, name, absent)) {
+    name.kind = FileName::Live;
     return;
   }
-  name.now.reset();
-  if (!marked || !absent) return;
   // The maps mark the file removed, and no file of the whole name is there:
   // the path it had, and what that names now.
-  const std::string_view had = WithoutRemovedMark(m.path);
-  name.removed = true;
-  for (const bool decoded : {true, false}) {
-    if (!decoded && !twoWays) break;
-    if (NamesIt(had, decoded, m, name)) {
+  if (MarkedRemoved(m.path) && absent) {
+    name.removed = true;
+    if (ReadingNamesIt(WithoutRemovedMark(m.path), twoWays, m, name, absent)) {
       name.kind = FileName::Live;
       return;
     }
+  } else if (MarkedRemoved(m.path)) {
+    name.now.reset();  // a file of the whole name, not the one mapped
+    return;
   }
+  // One reading, the path the file had as the maps were read; two that
+  // neither confirms name none.
   if (twoWays || !name.now.has_value()) {
     name.now.reset();
     return;

@@ -190,6 +190,19 @@ constexpr SystemCall kSystemCalls[] = {
     QV_CALL(connect),
     QV_CALL(recvfrom),
     QV_CALL(recvmsg),
+    // What a 32-bit program with 64-bit time calls in their place.
+#if defined(SYS_clock_nanosleep_time64)
+    QV_CALL(clock_nanosleep_time64),
+#endif
+#if defined(SYS_futex_time64)
+    QV_CALL(futex_time64),
+#endif
+#if defined(SYS_ppoll_time64)
+    QV_CALL(ppoll_time64),
+#endif
+#if defined(SYS_pselect6_time64)
+    QV_CALL(pselect6_time64),
+#endif
 };
 
 #undef QV_CALL
