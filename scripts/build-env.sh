@@ -41,6 +41,8 @@ QV_JOBS=${QV_JOBS:-$(nproc)}
 
 # Each stage's wall time goes to one file, which scripts/ci-times.sh prints.
 export QV_STAGE_TIMES=${QV_STAGE_TIMES:-$PWD/build/stage-times.txt}
+# A stage run alone in a fresh clone has no build folder yet.
+mkdir -p "$(dirname "$QV_STAGE_TIMES")"
 timed() {  # label, command...
   local label=$1 started=$SECONDS
   shift
