@@ -1024,24 +1024,35 @@ TEST_F(AroundTheLoad, ALoadEndingAsTheTimeRunsOutGetsNoWarning) {
 // An earlier SIGBUS handler that runs on a small alternate stack, with an
 // unmapped page below it (small_signal_stack.h), set by a library loaded
 // first or by the plugin's own constructor: the command's handler takes the
-// stack the one before it took, and says its line within it. The loader
-// alone reaches the earlier handler on its stack.
+// stack the one before it took, and says its line within it: within 8 KiB,
+// and within 3 KiB past the system's own frame of the signal, which is what
+// "little stack" means. The loader alone reaches the earlier handler on its
+// stack.
 struct SmallStackCase {
   const char* name;
   const char* top;
-  bool cutDependency;
-  const char* variable;  // set to "1", or to the plugin's path where it is QV_CUT_AFTER_LOAD
-  bool shimsStack;       // the preloaded shims set the stack (QV_SMALL_STACK)
-  const char* says;      // after "quorvel: error: ", "{plugin}" the plugin's folder
+  bool cutDependency;  // else the library is cut once loaded (QV_CUT_AFTER_LOAD)
+  // The bytes of the stack the preloaded shims set (QV_SMALL_STACK); null
+  // where the plugin's constructor sets its own of 8 KiB.
+  size_t (*preloadedStack)();
+  const char* says;  // after "quorvel: error: ", "{plugin}" the plugin's folder
 };
 
 void PrintTo(const SmallStackCase& c, std::ostream* os) { *os << c.name; }
 
 class OnAnEarlierHandlersSmallStack : public testing::TestWithParam<SmallStackCase> {};
 
+size_t EightKiB() { return testsupport::kSmallSignalStack; }
+size_t ThreeKiBPastTheFrame() {
+  const size_t frame = testsupport::SignalFrameBytes();
+  return frame == 0 ? 0 : frame + 3 * 1024;
+}
+
 TEST_P(OnAnEarlierHandlersSmallStack, TheLineIsSaid) {
   const SmallStackCase& c = GetParam();
   if (std::string(testsupport::kLoadShims).empty()) GTEST_SKIP() << "no preloaded shims in this build";
+  const size_t bytes = c.preloadedStack != nullptr ? c.preloadedStack() : testsupport::kSmallSignalStack;
+  ASSERT_NE(bytes, 0u) << "the system's frame of a signal cannot be measured here";
   const LaidOut l = LayOut(std::string("small_stack_") + c.name, std::string("top_") + c.top);
   if (c.cutDependency) {
     fs::remove(l.plugin / "libplugin_dep.so");
@@ -1049,34 +1060,41 @@ TEST_P(OnAnEarlierHandlersSmallStack, TheLineIsSaid) {
   }
   ASSERT_FALSE(HasFatalFailure());
   if (c.cutDependency) {
+    // On 8 KiB: the earlier handler here binds the calls it makes as it
+    // makes them, which takes more than 3 KiB.
     const Verdict loader = LoaderVerdict(l.named, l.elsewhere, l.folder, false,
                                          [] { return testsupport::HandleBusErrorsOnASmallStack(); });
     EXPECT_EQ(loader.status, testsupport::kEarlierHandlerStatus);
   }
-  const std::string value = std::string(c.variable) == "QV_CUT_AFTER_LOAD" ? (l.plugin / "libtop.so").string() : "1";
-  std::optional<ScopedVariable> stack;
-  if (c.shimsStack) stack.emplace("QV_SMALL_STACK", "1");
-  const ScopedVariable preload("LD_PRELOAD", testsupport::kLoadShims), set(c.variable, value);
+  std::optional<ScopedVariable> stack, cut;
+  if (c.preloadedStack != nullptr) stack.emplace("QV_SMALL_STACK", std::to_string(bytes));
+  if (!c.cutDependency) cut.emplace("QV_CUT_AFTER_LOAD", (l.plugin / "libtop.so").string());
+  const ScopedVariable preload("LD_PRELOAD", testsupport::kLoadShims);
   const ScopedFolder from(l.elsewhere);
   const Ending e = RunCommand({"list", "--library", l.named});
-  EXPECT_EQ(e.signal, 0) << e.output.text;
+  EXPECT_EQ(e.signal, 0) << "on " << bytes << " bytes: " << e.output.text;
   EXPECT_EQ(e.output.status, 1) << e.output.text;
   const std::string says = "quorvel: error: " + Replaced(c.says, "{plugin}", l.plugin.string()) + "\n";
   EXPECT_TRUE(Matches(e.output.err, says)) << e.output.err << "is not\n" << says;
 }
 
+constexpr const char* kNeedsCutDependency =
+    "cannot load the model library ../plugin/libtop.so: it needs {plugin}/libplugin_dep.so, and the file is cut "
+    "short: it holds 4096 bytes, its headers declare {n}";
+constexpr const char* kReadCutOnceLoaded =
+    "cannot read the model library ../plugin/libtop.so: the file is cut short: it holds 4096 bytes, its headers "
+    "declare {n}";
+
 INSTANTIATE_TEST_SUITE_P(
     Stacks, OnAnEarlierHandlersSmallStack,
-    testing::Values(
-        SmallStackCase{"preloaded_cut_dependency", "origin", true, "QV_SMALL_STACK", true,
-                       "cannot load the model library ../plugin/libtop.so: it needs {plugin}/libplugin_dep.so, and the "
-                       "file is cut short: it holds 4096 bytes, its headers declare {n}"},
-        SmallStackCase{"preloaded_cut_once_loaded", "origin", false, "QV_CUT_AFTER_LOAD", true,
-                       "cannot read the model library ../plugin/libtop.so: the file is cut short: it holds 4096 bytes, "
-                       "its headers declare {n}"},
-        SmallStackCase{"constructors_own_cut_once_loaded", "small_stack", false, "QV_CUT_AFTER_LOAD", false,
-                       "cannot read the model library ../plugin/libtop.so: the file is cut short: it holds 4096 bytes, "
-                       "its headers declare {n}"}),
+    testing::Values(SmallStackCase{"preloaded_cut_dependency", "origin", true, EightKiB, kNeedsCutDependency},
+                    SmallStackCase{"preloaded_cut_once_loaded", "origin", false, EightKiB, kReadCutOnceLoaded},
+                    SmallStackCase{"constructors_own_cut_once_loaded", "small_stack", false, nullptr,
+                                   kReadCutOnceLoaded},
+                    SmallStackCase{"cut_dependency_3_kib_past_the_frame", "origin", true, ThreeKiBPastTheFrame,
+                                   kNeedsCutDependency},
+                    SmallStackCase{"cut_once_loaded_3_kib_past_the_frame", "origin", false, ThreeKiBPastTheFrame,
+                                   kReadCutOnceLoaded}),
     [](const testing::TestParamInfo<SmallStackCase>& info) { return info.param.name; });
 
 // A library that cuts its own file as it loads, in a folder whose name holds

@@ -9,8 +9,8 @@
 //                            standard error
 //   QV_COUNT_SIGACTION=1     an exit handler writes "sigaction: N", the
 //                            number of calls of sigaction() the process made
-//   QV_SMALL_STACK=1         as it is loaded, a SIGBUS handler of its own is
-//                            put on an 8 KiB alternate stack
+//   QV_SMALL_STACK=BYTES     as it is loaded, a SIGBUS handler of its own is
+//                            put on an alternate stack of BYTES
 //                            (small_signal_stack.h)
 //   QV_LATE_TIMEOUT=1        sem_clockwait() times out only once the
 //                            semaphore is posted, and says so on standard
@@ -46,7 +46,9 @@ bool Set(const char* variable) {
 std::atomic<long> g_sigactions{0};
 
 __attribute__((constructor)) void HandleOnASmallStack() {
-  if (Set("QV_SMALL_STACK") && !testsupport::HandleBusErrorsOnASmallStack()) std::abort();
+  if (Set("QV_SMALL_STACK") &&
+      !testsupport::HandleBusErrorsOnASmallStack(std::strtoul(std::getenv("QV_SMALL_STACK"), nullptr, 10)))
+    std::abort();
 }
 
 __attribute__((destructor)) void SayAtExit() {

@@ -22,6 +22,37 @@ inline void EarlierHandler(int, siginfo_t*, void*) {
   _exit(kEarlierHandlerStatus);
 }
 
+// How much of an alternate stack the system's own frame of a signal takes
+// here (the registers it saves, which grow with the processor's
+// extensions), as a handler that takes next to none finds it; 0 where it
+// cannot be told.
+inline size_t SignalFrameBytes() {
+  static char* top = nullptr;
+  static size_t used = 0;
+  const size_t bytes = 64 * 1024;
+  void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return 0;
+  top = static_cast<char*>(mapped) + bytes;
+  stack_t stack = {}, before = {};
+  stack.ss_sp = mapped;
+  stack.ss_size = bytes;
+  struct sigaction action = {}, previous = {};
+  action.sa_handler = [](int) {
+    char here;
+    used = static_cast<size_t>(top - &here);
+  };
+  action.sa_flags = SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  used = 0;
+  if (sigaltstack(&stack, &before) == 0 && sigaction(SIGUSR2, &action, &previous) == 0) {
+    raise(SIGUSR2);
+    sigaction(SIGUSR2, &previous, nullptr);
+  }
+  sigaltstack(&before, nullptr);
+  munmap(mapped, bytes);
+  return used;
+}
+
 // False where the stack or the handler cannot be set.
 inline bool HandleBusErrorsOnASmallStack(size_t bytes = kSmallSignalStack) {
   const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
