@@ -166,17 +166,19 @@ void ReadBack(const Mapping& m, FileName& name) {
     name.kind = FileName::Live;
     return;
   }
-  // The maps mark the file removed, and no file of the whole name is there:
-  // the path it had, and what that names now.
-  if (MarkedRemoved(m.path) && absent) {
+  if (MarkedRemoved(m.path)) {
+    // A file of the whole name is there, and it is not the one mapped.
+    if (!absent) {
+      name.now.reset();
+      return;
+    }
+    // The maps mark the file removed: the path it had, and what that names
+    // now.
     name.removed = true;
     if (ReadingNamesIt(WithoutRemovedMark(m.path), twoWays, m, name, absent)) {
       name.kind = FileName::Live;
       return;
     }
-  } else if (MarkedRemoved(m.path)) {
-    name.now.reset();  // a file of the whole name, not the one mapped
-    return;
   }
   // One reading, the path the file had as the maps were read; two that
   // neither confirms name none.
@@ -312,11 +314,10 @@ void SayFileFault(unsigned long long at, const void* context, const FaultedLibra
 }
 
 // ", at byte B of memory the system names NAME": memory it holds as a file
-// of its own, named as the maps name it, less the mark of a removed file
-// that every such file has.
+// of its own.
 void SayMemory(const Mapping& m, unsigned long long at, FixedLine& line) {
   line.Raw(", at byte ").Number(at).Raw(" of memory the system ");
-  if (m.pathWhole && PathAsRead(WithoutRemovedMark(m.path), true, g_name.path, sizeof g_name.path))
+  if (MemoryName(m, g_name.path, sizeof g_name.path))
     line.Raw("names ").Shown(g_name.path);
   else
     line.Raw("holds as a file of its own");

@@ -214,6 +214,10 @@ std::string_view WithoutRemovedMark(std::string_view path) {
   return MarkedRemoved(path) ? path.substr(0, path.size() - kRemovedMark.size()) : path;
 }
 
+bool MemoryName(const Mapping& m, char* out, size_t room) {
+  return m.pathWhole && PathAsRead(WithoutRemovedMark(m.path), true, out, room);
+}
+
 bool PathAsRead(std::string_view shown, bool decoded, char* out, size_t room) {
   size_t n = 0;
   for (size_t k = 0; k < shown.size(); ++k) {

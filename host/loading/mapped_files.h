@@ -83,6 +83,10 @@ std::string_view WithoutRemovedMark(std::string_view path);
 // (`decoded`) or as it stands, into `out` with a NUL after it; false where
 // it does not fit.
 bool PathAsRead(std::string_view shown, bool decoded, char* out, size_t room);
+// The name of memory the system holds as a file of its own (IsSystemMemory)
+// as the maps give it, decoded and less the mark of a removed file, which
+// every such file has; false where the line was cut or it does not fit.
+bool MemoryName(const Mapping& m, char* out, size_t room);
 
 // open(2) and stat(2) of a path of any length: a path too long for one call
 // is walked a folder at a time.

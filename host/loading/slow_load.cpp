@@ -284,10 +284,12 @@ bool FileOfCall(const SystemCall& c, const Record& r, char (&file)[PATH_MAX]) {
 void SayWhereItStopped(unsigned long long instruction, SlowLoadWatch::Watch& watch) {
   Mapping m;
   if (MappingAt(instruction, m, watch.maps) != Maps::Found || !NamesAPath(m) || !m.pathWhole) return;
-  const bool memory = IsSystemMemory(m.file, watch.looked);
   char named[kMapsLine];
-  if (!PathAsRead(memory ? WithoutRemovedMark(m.path) : m.path, true, named, sizeof named)) return;
-  watch.line.Raw(memory ? ", at an instruction in memory the system names " : ", at an instruction of ").Shown(named);
+  if (IsSystemMemory(m.file, watch.looked)) {
+    if (MemoryName(m, named, sizeof named)) watch.line.Raw(", at an instruction in memory the system names ").Shown(named);
+  } else if (PathAsRead(m.path, true, named, sizeof named)) {
+    watch.line.Raw(", at an instruction of ").Shown(named);
+  }
 }
 
 // What the system's record of the loading thread says it is in
