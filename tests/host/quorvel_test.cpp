@@ -342,7 +342,9 @@ class QuorvelStreams : public ::testing::TestWithParam<StreamCase> {};
 
 TEST_P(QuorvelStreams, SayTheirFirstLineOnTheirStream) {
   const StreamCase& c = GetParam();
-  const std::string file = testing::TempDir() + "quorvel_streams_report.txt";
+  // The report file is this process's own: the shards run side by side, and
+  // on Windows a file another process writes cannot be opened to write.
+  const std::string file = testing::TempDir() + "quorvel_streams_report_" + std::to_string(QV_TEST_PID()) + ".txt";
   const Output out = Quorvel(c.arguments, c.redirected ? "> \"" + file + "\"" : "");
   EXPECT_EQ(out.status, c.status) << out.text;
   const std::string& said = c.onError ? out.err : out.out;
